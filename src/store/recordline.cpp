@@ -1,0 +1,428 @@
+#include "store/recordline.h"
+
+#include "store/values.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QStringDecoder>
+
+#include <cmath>
+
+namespace store {
+
+namespace {
+
+const QString kLineEnd = QStringLiteral("\r\n");
+
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t';
+}
+
+bool isLineEnd(QChar c)
+{
+    return c == u'\r' || c == u'\n';
+}
+
+// Moves the point of a "d.ddde+XX" text so that no exponent remains.
+QString withoutExponent(const QString &text)
+{
+    const qsizetype e = text.indexOf(u'e');
+    QString mantissa = text.left(e);
+    const int exponent = text.mid(e + 1).toInt();
+    QString sign;
+    if (mantissa.startsWith(u'-')) {
+        sign = QStringLiteral("-");
+        mantissa.remove(0, 1);
+    }
+    qsizetype point = mantissa.indexOf(u'.');
+    if (point < 0)
+        point = mantissa.size();
+    QString digits = mantissa;
+    digits.remove(u'.');
+    const qsizetype newPoint = point + exponent;
+    QString result;
+    if (newPoint <= 0)
+        result = QStringLiteral("0.") + QString(-newPoint, u'0') + digits;
+    else if (newPoint >= digits.size())
+        result = digits + QString(newPoint - digits.size(), u'0');
+    else
+        result = digits.left(newPoint) + u'.' + digits.mid(newPoint);
+    return sign + result;
+}
+
+QString formatReal(double value, int precision)
+{
+    // Nothing the program computes is infinite or undefined; a reader could
+    // not take such a field back, so it is stored as 0.
+    if (!std::isfinite(value) || value == 0)
+        return QStringLiteral("0");
+    const QString text = QString::number(value, 'g', precision);
+    return text.contains(u'e') ? withoutExponent(text) : text;
+}
+
+bool parseNumber(const QString &text, double &out)
+{
+    static const QRegularExpression number(
+        QStringLiteral("^[+-]?(\\d+(\\.\\d*)?|\\.\\d+)([eE][+-]?\\d+)?$"));
+    if (!number.match(text).hasMatch())
+        return false;
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        return false;
+    out = value;
+    return true;
+}
+
+int windowYear(int year, qsizetype digits)
+{
+    if (digits > 2)
+        return year;
+    return year < 30 ? 2000 + year : 1900 + year;
+}
+
+// Windows-1252 differs from Latin-1 only in 0x80..0x9F; the five unassigned
+// codes pass through as the control characters of the same value.
+const char16_t kCp1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+QString decodeCp1252(const QByteArray &bytes)
+{
+    QString text;
+    text.reserve(bytes.size());
+    for (const char byte : bytes) {
+        const auto b = static_cast<unsigned char>(byte);
+        text += (b >= 0x80 && b <= 0x9F) ? QChar(kCp1252High[b - 0x80]) : QChar(b);
+    }
+    return text;
+}
+
+} // namespace
+
+// ---- writer ----
+
+RecordWriter &RecordWriter::text(const QString &value)
+{
+    QString safe = value;
+    safe.replace(u'"', u'\'');
+    safe.replace(u'\r', u' ');
+    safe.replace(u'\n', u' ');
+    if (!m_first)
+        m_line += u',';
+    m_first = false;
+    m_line += u'"' + safe + u'"';
+    return *this;
+}
+
+RecordWriter &RecordWriter::integer(qint64 value)
+{
+    if (!m_first)
+        m_line += u',';
+    m_first = false;
+    m_line += QString::number(value);
+    return *this;
+}
+
+RecordWriter &RecordWriter::real(double value)
+{
+    if (!m_first)
+        m_line += u',';
+    m_first = false;
+    m_line += formatReal(value, 15);
+    return *this;
+}
+
+RecordWriter &RecordWriter::single(float value)
+{
+    if (!m_first)
+        m_line += u',';
+    m_first = false;
+    m_line += formatReal(static_cast<double>(value), 7);
+    return *this;
+}
+
+RecordWriter &RecordWriter::date(const QDate &value)
+{
+    if (!m_first)
+        m_line += u',';
+    m_first = false;
+    const QDate d = value.isValid() ? value : zeroDate();
+    m_line += u'#' + d.toString(QStringLiteral("yyyy-MM-dd")) + u'#';
+    return *this;
+}
+
+RecordWriter &RecordWriter::dateTime(const QDateTime &value)
+{
+    if (!value.isValid())
+        return date(QDate());
+    if (!m_first)
+        m_line += u',';
+    m_first = false;
+    m_line += u'#' + value.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")) + u'#';
+    return *this;
+}
+
+QString RecordWriter::line() const
+{
+    return m_line + kLineEnd;
+}
+
+// ---- reader ----
+
+RecordReader::RecordReader(const QString &content)
+    : m_text(content)
+{
+}
+
+bool RecordReader::open(const QString &path, RecordReader &reader, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    reader = RecordReader(decodeText(bytes));
+    return true;
+}
+
+bool RecordReader::atEnd() const
+{
+    for (qsizetype i = m_pos; i < m_text.size(); ++i) {
+        const QChar c = m_text.at(i);
+        if (!isBlank(c) && !isLineEnd(c))
+            return false;
+    }
+    return true;
+}
+
+bool RecordReader::fail(const QString &why)
+{
+    if (!m_failed) {
+        m_failed = true;
+        const qsizetype upTo = std::min(m_pos, m_text.size());
+        const qsizetype line = QStringView(m_text).left(upTo).count(u'\n') + 1;
+        m_error = QStringLiteral("line %1: %2").arg(line).arg(why);
+    }
+    return false;
+}
+
+void RecordReader::skipBlanks()
+{
+    while (m_pos < m_text.size() && isBlank(m_text.at(m_pos)))
+        ++m_pos;
+}
+
+void RecordReader::skipToSeparator()
+{
+    while (m_pos < m_text.size() && m_text.at(m_pos) != u',' && !isLineEnd(m_text.at(m_pos)))
+        ++m_pos;
+}
+
+void RecordReader::consumeSeparator()
+{
+    if (m_pos >= m_text.size())
+        return;
+    const QChar c = m_text.at(m_pos);
+    if (c == u',') {
+        ++m_pos;
+    } else if (c == u'\r') {
+        ++m_pos;
+        if (m_pos < m_text.size() && m_text.at(m_pos) == u'\n')
+            ++m_pos;
+    } else if (c == u'\n') {
+        ++m_pos;
+    }
+}
+
+bool RecordReader::nextRaw(Field &out)
+{
+    if (m_failed)
+        return false;
+    skipBlanks();
+    if (m_pos >= m_text.size())
+        return fail(QStringLiteral("input past end of file"));
+
+    Field field;
+    const QChar first = m_text.at(m_pos);
+    if (first == u'"') {
+        const qsizetype start = m_pos + 1;
+        qsizetype end = start;
+        while (end < m_text.size() && m_text.at(end) != u'"' && !isLineEnd(m_text.at(end)))
+            ++end;
+        field.kind = Field::Text;
+        field.text = m_text.mid(start, end - start);
+        field.date = parseRecordDate(field.text);
+        m_pos = end;
+        skipToSeparator();
+    } else if (first == u'#') {
+        const qsizetype start = m_pos + 1;
+        qsizetype end = start;
+        while (end < m_text.size() && m_text.at(end) != u'#' && !isLineEnd(m_text.at(end)))
+            ++end;
+        if (end >= m_text.size() || m_text.at(end) != u'#')
+            return fail(QStringLiteral("date without closing #"));
+        field.kind = Field::Date;
+        field.text = m_text.mid(start, end - start);
+        field.date = parseRecordDate(field.text);
+        if (!field.date.isValid())
+            return fail(QStringLiteral("bad date #%1#").arg(field.text));
+        m_pos = end + 1;
+        skipToSeparator();
+    } else {
+        const qsizetype start = m_pos;
+        skipToSeparator();
+        field.text = m_text.mid(start, m_pos - start).trimmed();
+        double value = 0;
+        if (parseNumber(field.text, value)) {
+            field.kind = Field::Number;
+            field.number = value;
+        } else {
+            field.kind = Field::Text;
+        }
+    }
+    consumeSeparator();
+    out = field;
+    return true;
+}
+
+bool RecordReader::readField(Field &out)
+{
+    return nextRaw(out);
+}
+
+bool RecordReader::readText(QString &out)
+{
+    Field field;
+    if (!nextRaw(field))
+        return false;
+    out = field.text;
+    return true;
+}
+
+bool RecordReader::readNumber(double &out)
+{
+    Field field;
+    if (!nextRaw(field))
+        return false;
+    if (!fieldToNumber(field, out))
+        return fail(QStringLiteral("not a number: %1").arg(field.text));
+    return true;
+}
+
+bool RecordReader::readInt16(qint16 &out)
+{
+    double value = 0;
+    if (!readNumber(value))
+        return false;
+    if (!toInt16(value, out))
+        return fail(QStringLiteral("value out of range: %1").arg(value));
+    return true;
+}
+
+bool RecordReader::readInt32(qint32 &out)
+{
+    double value = 0;
+    if (!readNumber(value))
+        return false;
+    if (!toInt32(value, out))
+        return fail(QStringLiteral("value out of range: %1").arg(value));
+    return true;
+}
+
+bool RecordReader::readReal(double &out)
+{
+    return readNumber(out);
+}
+
+bool RecordReader::readDate(QDate &out)
+{
+    Field field;
+    if (!nextRaw(field))
+        return false;
+    if (!fieldToDate(field, out))
+        return fail(QStringLiteral("not a date: %1").arg(field.text));
+    return true;
+}
+
+// ---- conversions ----
+
+bool fieldToNumber(const Field &field, double &out)
+{
+    switch (field.kind) {
+    case Field::Number:
+        out = field.number;
+        return true;
+    case Field::Date:
+        return false;
+    case Field::Text:
+        break;
+    }
+    const QString text = field.text.trimmed();
+    if (text.isEmpty()) {
+        out = 0;
+        return true;
+    }
+    qsizetype end = 0;
+    while (end < text.size() && !isBlank(text.at(end)))
+        ++end;
+    return parseNumber(text.left(end), out);
+}
+
+bool fieldToDate(const Field &field, QDate &out)
+{
+    if (field.kind == Field::Number)
+        return false;
+    const QDate date = field.date.isValid() ? field.date : parseRecordDate(field.text);
+    if (!date.isValid())
+        return false;
+    out = date;
+    return true;
+}
+
+QDate parseRecordDate(const QString &text)
+{
+    static const QRegularExpression form(QStringLiteral(
+        "^(?:(\\d{4})[-/](\\d{1,2})[-/](\\d{1,2})|(\\d{1,2})[-/](\\d{1,2})[-/](\\d{4}|\\d{2}))"
+        "(?:\\s+(\\d{1,2}):(\\d{2})(?::(\\d{2}))?)?$"));
+    const QRegularExpressionMatch m = form.match(text.trimmed());
+    if (!m.hasMatch())
+        return QDate();
+    QDate date;
+    if (m.capturedLength(1) > 0) {
+        date = QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+    } else {
+        const int year = windowYear(m.captured(6).toInt(), m.capturedLength(6));
+        date = QDate(year, m.captured(4).toInt(), m.captured(5).toInt());
+    }
+    if (m.capturedLength(7) > 0) {
+        const QTime time(m.captured(7).toInt(), m.captured(8).toInt(),
+                         m.capturedLength(9) > 0 ? m.captured(9).toInt() : 0);
+        if (!time.isValid())
+            return QDate();
+    }
+    return date;
+}
+
+QString decodeText(const QByteArray &bytes)
+{
+    // Stateless: a sequence cut short at the end of the file is an error too.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
+    QString text = utf8(bytes);
+    if (!utf8.hasError())
+        return text;
+    return decodeCp1252(bytes);
+}
+
+} // namespace store

@@ -1,0 +1,127 @@
+#include "store/registry.h"
+
+#include "store/datafiles.h"
+#include "store/recordline.h"
+#include "store/values.h"
+
+namespace store {
+
+namespace {
+
+void setError(QString *error, const QString &why)
+{
+    if (error)
+        *error = registryPath() + QStringLiteral(": ") + why;
+}
+
+bool readVehicle(RecordReader &reader, VehicleRecord &record)
+{
+    return reader.readText(record.Year) && reader.readText(record.Description)
+        && reader.readText(record.Mileage) && reader.readText(record.GasLog)
+        && reader.readText(record.MaintLog) && reader.readText(record.FileStem)
+        && reader.readDate(record.MileageDate);
+}
+
+} // namespace
+
+QString registryPath()
+{
+    return dataPath(QStringLiteral("carinfo.dat"));
+}
+
+QString vehicleLine(const VehicleRecord &record)
+{
+    return RecordWriter()
+        .text(record.Year)
+        .text(record.Description)
+        .text(record.Mileage)
+        .text(record.GasLog)
+        .text(record.MaintLog)
+        .text(record.FileStem)
+        .date(record.MileageDate)
+        .line();
+}
+
+bool readVehicles(QList<VehicleRecord> &out, QString *error)
+{
+    out.clear();
+    RecordReader reader;
+    QString why;
+    if (!RecordReader::open(registryPath(), reader, &why)) {
+        setError(error, why);
+        return false;
+    }
+    while (!reader.atEnd()) {
+        VehicleRecord record;
+        if (!readVehicle(reader, record)) {
+            setError(error, reader.errorString());
+            return false;
+        }
+        out.append(record);
+    }
+    return true;
+}
+
+bool ReadRegistry(QList<VehicleRecord> &registry, CurrentVehicleState &current, QString *error)
+{
+    registry.clear();
+    RecordReader reader;
+    QString why;
+    if (!RecordReader::open(registryPath(), reader, &why)) {
+        setError(error, why);
+        return false;
+    }
+    // The first record is read before the end is tested: an empty file fails.
+    do {
+        const qint32 n = static_cast<qint32>(registry.size()) + 1;
+        if (n > kMaxVehicles) {
+            setError(error, QStringLiteral("more than %1 vehicles").arg(kMaxVehicles));
+            return false;
+        }
+        VehicleRecord record;
+        if (!readVehicle(reader, record)) {
+            setError(error, reader.errorString());
+            return false;
+        }
+        registry.append(record);
+        if (record.Description == current.Description) {
+            qint32 mileage = 0;
+            if (!toInt32(Val(record.Mileage), mileage)) {
+                setError(error, QStringLiteral("line %1: mileage out of range").arg(n));
+                return false;
+            }
+            current.RegistryIndex = n;
+            current.Mileage = mileage;
+            current.FileStem = record.FileStem;
+            current.GasLogOn = record.GasLog == QLatin1String("YES");
+            current.MaintLogOn = record.MaintLog == QLatin1String("YES");
+            current.MileageDate = record.MileageDate;
+        }
+    } while (!reader.atEnd());
+    return true;
+}
+
+bool WriteRegistry(const QList<VehicleRecord> &registry, QString *error)
+{
+    QStringList lines;
+    for (const VehicleRecord &record : registry)
+        lines << vehicleLine(record);
+    QString why;
+    if (!rewriteFile(registryPath(), lines, &why)) {
+        setError(error, why);
+        return false;
+    }
+    return true;
+}
+
+bool AppendVehicle(const VehicleRecord &record, QString *error)
+{
+    QString why;
+    if (!appendLine(registryPath(), vehicleLine(record), &why)) {
+        setError(error, why);
+        return false;
+    }
+    return true;
+}
+
+} // namespace store
