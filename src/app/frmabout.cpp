@@ -1,0 +1,70 @@
+#include "app/frmabout.h"
+
+#include "ui/appinfo.h"
+#include "ui/controls.h"
+
+#include <QCoreApplication>
+#include <QFrame>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+frmAbout::frmAbout() : ui::Form(QStringLiteral("frmAbout"))
+{
+    setWindowTitle(QStringLiteral("About Torvane"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                   | Qt::WindowCloseButtonHint);
+    setSizeTwips(5895, 3645);
+
+    auto *icon = ui::makeImage(this, QStringLiteral("picIcon"));
+    icon->setFixedSize(48, 48);
+    ui::LoadPicture(icon, QStringLiteral(":/torvane/torvane.png"));
+    auto *title = ui::makeLabel(this, QStringLiteral("lblTitle"), QStringLiteral("Torvane"));
+    ui::setFont(title, 9.75, true);
+    lblVersion = ui::makeLabel(this, QStringLiteral("lblVersion"), QString());
+    auto *description = ui::makeLabel(
+        this, QStringLiteral("lblDescription"),
+        QStringLiteral("A comprehensive, customizable, easy to use,  auto maintenance software system. "
+                       "Helps you maintain your vehicle so that you can keep it running (almost) forever."));
+    auto *line1 = new QFrame(this);
+    line1->setObjectName(QStringLiteral("Line1(1)"));
+    line1->setFrameShape(QFrame::HLine);
+    line1->setFrameShadow(QFrame::Sunken);
+    auto *line0 = new QFrame(this);
+    line0->setObjectName(QStringLiteral("Line1(0)"));
+    line0->setFixedHeight(0);
+    auto *disclaimer = ui::makeLabel(
+        this, QStringLiteral("lblDisclaimer"),
+        QStringLiteral("Warning: Not responsible for suitability of this program for its intended application ..."));
+    auto *ok = ui::makeButton(this, QStringLiteral("cmdOK"), QStringLiteral("OK"));
+    ok->setDefault(true);
+    ok->setAutoDefault(true);
+
+    auto *grid = new QGridLayout(this);
+    grid->addWidget(icon, 0, 0, 2, 1, Qt::AlignTop);
+    grid->addWidget(title, 0, 1);
+    grid->addWidget(lblVersion, 1, 1);
+    grid->addWidget(description, 2, 1);
+    grid->addWidget(line1, 3, 0, 1, 3);
+    grid->addWidget(line0, 4, 0, 1, 3);
+    grid->addWidget(disclaimer, 5, 0, 1, 2);
+    grid->addWidget(ok, 5, 2);
+    grid->setColumnStretch(1, 1);
+    connect(ok, &QPushButton::clicked, this, [this] { ui::Unload(this); });
+}
+
+void frmAbout::Form_Load()
+{
+    lblVersion->setText(ui::versionText());
+}
+
+void frmAbout::keyPressEvent(QKeyEvent *event)
+{
+    // OK is both the default and the cancel button.
+    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        ui::Unload(this);
+        return;
+    }
+    ui::Form::keyPressEvent(event);
+}

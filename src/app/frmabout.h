@@ -1,0 +1,17 @@
+#pragma once
+#include "ui/forms.h"
+
+class QLabel;
+
+class frmAbout : public ui::Form {
+    Q_OBJECT
+public:
+    frmAbout();
+
+protected:
+    void Form_Load() override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    QLabel *lblVersion;
+};

@@ -1,0 +1,35 @@
+#include "app/frmhelp.h"
+
+#include "app/module1.h"
+#include "app/selection.h"
+#include "ui/controls.h"
+#include "ui/msgbox.h"
+
+#include <QGroupBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+frmhelp::frmhelp() : ui::Form(QStringLiteral("frmhelp"))
+{
+    setWindowTitle(QStringLiteral("Torvane 1.0 Help"));
+    setSizeTwips(8475, 6180);
+    auto *frame = ui::makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("Torvane -- HELP"));
+    lsthelp = ui::makeListBox(frame, QStringLiteral("lsthelp"));
+    auto *inner = new QVBoxLayout(frame);
+    inner->addWidget(lsthelp);
+    auto *close = ui::makeButton(this, QStringLiteral("btnclosehelp"), QStringLiteral("Exit Help"));
+    auto *outer = new QVBoxLayout(this);
+    outer->addWidget(frame, 1);
+    outer->addWidget(close, 0, Qt::AlignHCenter);
+    connect(close, &QPushButton::clicked, this, [this] { ui::Unload(this); });
+}
+
+void frmhelp::Form_Load()
+{
+    QStringList rows;
+    const bool ok = app::readHelpRows(module1().HelpFile, rows);
+    lsthelp->addItems(rows);
+    if (!ok)
+        ui::MsgBox(QStringLiteral("Error: could not find or open help file."), ui::vbCritical);
+}

@@ -1,0 +1,201 @@
+#include "app/frmselectcar.h"
+
+#include "app/module1.h"
+#include "app/selection.h"
+#include "backup/forms.h"
+#include "ui/controls.h"
+#include "ui/msgbox.h"
+#include "ui/settings.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+namespace {
+const char *const kAccessError = "Fatal Error. Could not access file. You may need to restore from backup.";
+}
+
+frmSelectCar::frmSelectCar() : ui::Form(QStringLiteral("frmSelectCar"))
+{
+    setWindowTitle(QStringLiteral("Torvane 1.0"));
+    setSizeTwips(6870, 5445);
+
+    auto *title = ui::makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Torvane"));
+    ui::setFont(title, 18, true);
+    ui::setForeColor(title, 0xC00000);
+
+    auto *frame1 = ui::makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("Select Vehicle"));
+    lstCarlist = ui::makeListBox(frame1, QStringLiteral("lstCarlist"));
+    auto *label1 = ui::makeLabel(frame1, QStringLiteral("Label1"),
+                                 QStringLiteral("To set up a new vehicle, select <Setup New Car>"));
+    Command1 = ui::makeButton(frame1, QStringLiteral("Command1"), QStringLiteral("Select Vehicle"));
+    Command1->setDefault(true);
+    label1->setBuddy(lstCarlist);
+    auto *left = new QVBoxLayout(frame1);
+    left->addWidget(lstCarlist, 1);
+    left->addWidget(label1);
+    left->addWidget(Command1);
+
+    auto *frame2 = ui::makeFrame(this, QStringLiteral("Frame2"), QStringLiteral("Program Options"));
+    auto *right = new QVBoxLayout(frame2);
+    auto *command2 = ui::makeButton(frame2, QStringLiteral("Command2"), QStringLiteral("Delete Vehicle"));
+    auto *command3 = ui::makeButton(frame2, QStringLiteral("Command3"), QStringLiteral("Backup..."));
+    auto *command6 = ui::makeButton(frame2, QStringLiteral("Command6"), QStringLiteral("Restore..."));
+    auto *command4 = ui::makeButton(frame2, QStringLiteral("Command4"), QStringLiteral("Help"));
+    auto *command7 = ui::makeButton(frame2, QStringLiteral("Command7"), QStringLiteral("About..."));
+    auto *command5 = ui::makeButton(frame2, QStringLiteral("Command5"), QStringLiteral("Exit Program"));
+    ui::setFont(command5, 8.25, true);
+    for (QPushButton *b : {command2, command3, command6, command4, command7})
+        right->addWidget(b);
+    right->addStretch(1);
+    right->addWidget(command5);
+
+    auto *body = new QHBoxLayout;
+    body->addWidget(frame1, 1);
+    body->addWidget(frame2);
+    auto *outer = new QVBoxLayout(this);
+    outer->addWidget(title);
+    outer->addLayout(body, 1);
+    outer->addWidget(ui::makeStatusBar(this, QStringLiteral("sbStatusBar")));
+    outer->setContentsMargins(8, 8, 8, 0);
+
+    connect(lstCarlist, &QListWidget::itemDoubleClicked, this, [this] { openSelectedEntry(); });
+    connect(Command1, &QPushButton::clicked, this, &frmSelectCar::Command1_Click);
+    connect(command2, &QPushButton::clicked, this, &frmSelectCar::Command2_Click);
+    connect(command3, &QPushButton::clicked, this, [] { ui::Show(QStringLiteral("frmBackup")); });
+    connect(command6, &QPushButton::clicked, this, [] { RestoreData(); });
+    connect(command4, &QPushButton::clicked, this, [] {
+        module1().HelpFile = QStringLiteral("select.txt");
+        ui::Show(QStringLiteral("frmhelp"));
+    });
+    connect(command7, &QPushButton::clicked, this, [] { ui::Show(QStringLiteral("frmAbout")); });
+    connect(command5, &QPushButton::clicked, this, &frmSelectCar::Command5_Click);
+}
+
+void frmSelectCar::Form_Load()
+{
+    fillVehicleList();
+}
+
+void frmSelectCar::fillVehicleList()
+{
+    QList<store::VehicleRecord> records;
+    const bool ok = store::readVehicles(records);
+    for (const store::VehicleRecord &r : records)
+        lstCarlist->addItem(app::vehicleEntry(r));
+    if (!ok) {
+        ui::MsgBox(QStringLiteral("Fatal Error: Could not open or find file carinfo.dat in the TVNDATA directory."),
+                   ui::vbCritical);
+        return;
+    }
+    lstCarlist->addItem(app::setupNewCarEntry());
+    if (records.isEmpty())
+        lstCarlist->setCurrentRow(0);
+    else
+        lstCarlist->setCurrentRow(-1);
+}
+
+void frmSelectCar::keyPressEvent(QKeyEvent *event)
+{
+    // Enter anywhere on the screen is the default button, as in the list.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        Command1_Click();
+        return;
+    }
+    ui::Form::keyPressEvent(event);
+}
+
+void frmSelectCar::Command1_Click()
+{
+    QListWidgetItem *item = lstCarlist->currentItem();
+    if (!item || !item->isSelected() || item->text().isEmpty()) {
+        ui::MsgBox(QStringLiteral("Error: No item selected"), ui::vbOKOnly);
+        return;
+    }
+    openSelectedEntry();
+}
+
+void frmSelectCar::openSelectedEntry()
+{
+    QListWidgetItem *item = lstCarlist->currentItem();
+    if (!item)
+        return;
+    const QString entry = item->text();
+    Module1 &m = module1();
+    if (entry == app::setupNewCarEntry()) {
+        m.NewVehicleSetup = true;
+        if (!store::readDefaultCatalogue(m.Schedule)) {
+            ui::MsgBox(QStringLiteral("Fatal Error: Could not find or open file srcfile.txt in the TVNDATA directory."),
+                       ui::vbCritical);
+            return;
+        }
+        ui::Unload(this);
+        ui::Show(QStringLiteral("frmGetInfo"));
+        return;
+    }
+    app::parseVehicleEntry(entry, m.CurrentVehicle.Year, m.CurrentVehicle.Description);
+    ui::Unload(this);
+    ui::Show(QStringLiteral("frmMainScreen"));
+}
+
+void frmSelectCar::Command2_Click()
+{
+    QList<store::VehicleRecord> records;
+    if (!store::readVehicles(records) || records.size() > store::kMaxVehicles) {
+        ui::MsgBox(QString::fromLatin1(kAccessError), ui::vbCritical);
+        return;
+    }
+    const int n = int(records.size());
+    QListWidgetItem *item = lstCarlist->currentItem();
+    const int s = (item && item->isSelected()) ? lstCarlist->currentRow() : -1;
+    if (s == n || n == 0) {
+        ui::MsgBox(QStringLiteral("Error: You can't delete that!"), ui::vbExclamation);
+        return;
+    }
+    if (s < 0 || s > n) {
+        ui::MsgBox(QStringLiteral("Error: No item selected to delete"), ui::vbExclamation);
+        return;
+    }
+    if (ui::MsgBox(QStringLiteral("Are you SURE you want to delete the selected vehicle?"), ui::vbYesNo) != ui::vbYes)
+        return;
+    if (ui::MsgBox(QStringLiteral("Are you REALLY SURE you want to delete the selected vehicle in the 'Select Vehicle' section?"),
+                   ui::vbYesNo) != ui::vbYes)
+        return;
+    QListWidgetItem *removed = lstCarlist->takeItem(s);
+    if (!app::deleteVehicle(records, s)) {
+        lstCarlist->insertItem(s, removed);
+        ui::MsgBox(QString::fromLatin1(kAccessError), ui::vbCritical);
+        return;
+    }
+    delete removed;
+    lstCarlist->setCurrentRow(-1);
+}
+
+void frmSelectCar::Command5_Click()
+{
+    Module1 &m = module1();
+    m.BackupDue = CheckBackupReminder();
+    if (m.BackupDue) {
+        ui::Show(QStringLiteral("frmBackup"));
+        return;
+    }
+    ui::UnloadFormsDownTo(1);
+    ui::End();
+}
+
+void frmSelectCar::Form_Unload()
+{
+    ui::UnloadFormsDownTo(1);
+    if (isMinimised())
+        return;
+    const QString app = QStringLiteral("Torvane"), section = QStringLiteral("Settings");
+    ui::SaveSetting(app, section, QStringLiteral("MainLeft"), QString::number(leftTwips()));
+    ui::SaveSetting(app, section, QStringLiteral("MainTop"), QString::number(topTwips()));
+    ui::SaveSetting(app, section, QStringLiteral("MainWidth"), QString::number(widthTwips()));
+    ui::SaveSetting(app, section, QStringLiteral("MainHeight"), QString::number(heightTwips()));
+}

@@ -1,0 +1,29 @@
+#pragma once
+#include "ui/forms.h"
+
+class QListWidget;
+class QPushButton;
+class QStatusBar;
+
+class frmSelectCar : public ui::Form {
+    Q_OBJECT
+public:
+    frmSelectCar();
+
+    // The actions of its buttons, callable as a click would.
+    void openSelectedEntry();
+    void Command1_Click();
+    void Command2_Click();
+    void Command5_Click();
+
+protected:
+    void Form_Load() override;
+    void Form_Unload() override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void fillVehicleList();
+
+    QListWidget *lstCarlist;
+    QPushButton *Command1;
+};

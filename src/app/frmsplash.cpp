@@ -1,0 +1,46 @@
+#include "app/frmsplash.h"
+
+#include "ui/controls.h"
+
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+
+frmTorvaneSplash::frmTorvaneSplash() : ui::Form(QStringLiteral("frmTorvaneSplash"))
+{
+    setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
+    setSizeTwips(7485, 4740);
+
+    auto *frame = ui::makeFrame(this, QStringLiteral("fraMainFrame"), QString());
+    auto *name = ui::makeLabel(frame, QStringLiteral("lblswname"), QStringLiteral("Torvane"));
+    ui::setFont(name, 24, true);
+    ui::setForeColor(name, 0xC00000);
+    auto *platform = ui::makeLabel(frame, QStringLiteral("lblPlatform"), QStringLiteral("for Win95/98"));
+    ui::setFont(platform, 13.5, true);
+    platform->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto *version = ui::makeLabel(frame, QStringLiteral("lblVersion"), QStringLiteral("Version 1.0"));
+    ui::setFont(version, 12, true);
+    version->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto *image = ui::makeImage(frame, QStringLiteral("Image1"));
+    image->setFixedSize(ui::twips(2400), ui::twips(1800));
+    // Built into the program; without it the splash still shows its texts.
+    ui::LoadPicture(image, QStringLiteral(":/torvane/splash.bmp"));
+    auto *motto = ui::makeLabel(frame, QStringLiteral("Label2"),
+                                QStringLiteral("Keep your car running forever! (almost)"));
+    ui::setFont(motto, 8.25, true);
+
+    auto *grid = new QGridLayout(frame);
+    grid->addWidget(name, 0, 0, 1, 2, Qt::AlignHCenter);
+    grid->addWidget(image, 1, 0, 2, 1, Qt::AlignLeft | Qt::AlignBottom);
+    grid->addWidget(platform, 1, 1);
+    grid->addWidget(version, 2, 1);
+    grid->addWidget(motto, 3, 0, 1, 2);
+    auto *outer = new QGridLayout(this);
+    outer->addWidget(frame);
+}
+
+void frmTorvaneSplash::Form_Unload()
+{
+    ui::Show(QStringLiteral("frmSelectCar"));
+}

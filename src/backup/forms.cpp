@@ -1,0 +1,14 @@
+#include "backup/forms.h"
+
+void registerBackupForms()
+{
+}
+
+bool CheckBackupReminder()
+{
+    return false;
+}
+
+void RestoreData()
+{
+}

@@ -1,0 +1,5 @@
+#include "fuel/forms.h"
+
+void registerFuelForms()
+{
+}

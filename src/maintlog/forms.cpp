@@ -1,0 +1,5 @@
+#include "maintlog/forms.h"
+
+void registerMaintlogForms()
+{
+}

@@ -1,0 +1,16 @@
+#pragma once
+// A vehicle's maintenance log: TVNDATA/<stem>.log, one LogEntry per line.
+#include <QDate>
+#include <QString>
+
+namespace maintlog {
+
+constexpr int kMaxLogEntries = 1500;
+
+struct LogEntry {
+    QDate EntryDate;
+    qint32 Mileage = 0;
+    QString Description;
+};
+
+} // namespace maintlog

@@ -1,0 +1,5 @@
+#include "setup/forms.h"
+
+void registerSetupForms()
+{
+}

@@ -1,0 +1,5 @@
+#include "status/forms.h"
+
+void registerStatusForms()
+{
+}

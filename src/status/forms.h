@@ -1,0 +1,4 @@
+#pragma once
+
+// Makes this subsystem's forms known by name.
+void registerStatusForms();

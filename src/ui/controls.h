@@ -1,0 +1,55 @@
+#pragma once
+// Named controls. Every control carries its name as objectName; members of
+// a control array are named "family(index)".
+#include <QColor>
+#include <QString>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QStatusBar;
+class QTableWidget;
+class QWidget;
+
+namespace ui {
+
+QString arrayName(const QString &family, int index);
+
+QLabel *makeLabel(QWidget *parent, const QString &name, const QString &caption);
+// A text box; maxLength 0 means no limit.
+QLineEdit *makeTextBox(QWidget *parent, const QString &name, int maxLength = 0);
+QCheckBox *makeCheckBox(QWidget *parent, const QString &name, const QString &caption);
+QRadioButton *makeOption(QWidget *parent, const QString &name, const QString &caption);
+QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption);
+QListWidget *makeListBox(QWidget *parent, const QString &name);
+// A drop-down list that only allows its own rows.
+QComboBox *makeDropDown(QWidget *parent, const QString &name);
+QGroupBox *makeFrame(QWidget *parent, const QString &name, const QString &caption);
+// A picture stretched to its box.
+QLabel *makeImage(QWidget *parent, const QString &name);
+// A read-only grid with one header row described by a format string:
+// titles separated by "|", a leading "<" meaning left-aligned.
+QTableWidget *makeGrid(QWidget *parent, const QString &name, const QString &format);
+// The selection screen's status bar: "Status", today's date and the time,
+// the last two kept current.
+QStatusBar *makeStatusBar(QWidget *parent, const QString &name);
+
+// Loads a picture from a BMP (or other image) file into an image control;
+// false when the file is missing or unreadable.
+bool LoadPicture(QLabel *image, const QString &path);
+
+// A colour number: a 24-bit blue-green-red value, or a system colour (top bit set).
+QColor colorFromNumber(qint64 number);
+void setForeColor(QWidget *widget, qint64 number);
+void setBackColor(QWidget *widget, const QColor &color);
+void setFont(QWidget *widget, double points, bool bold);
+
+// Layout units (1/1440 inch) in pixels of the primary screen.
+int twips(int units);
+
+} // namespace ui

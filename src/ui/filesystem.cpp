@@ -1,0 +1,76 @@
+#include "ui/filesystem.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace ui::fs {
+
+QString dirQuery(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists() || !info.isFile() || info.isHidden())
+        return {};
+    return info.fileName();
+}
+
+QStringList listFiles(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+bool copyFile(const QString &from, const QString &to, QString *error)
+{
+    QFile in(from);
+    if (!in.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = from + QLatin1String(": ") + in.errorString();
+        return false;
+    }
+    QSaveFile out(to);
+    if (!out.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = to + QLatin1String(": ") + out.errorString();
+        return false;
+    }
+    while (!in.atEnd()) {
+        const QByteArray chunk = in.read(1 << 16);
+        if (chunk.isEmpty() && in.error() != QFileDevice::NoError)
+            break;
+        if (out.write(chunk) != chunk.size())
+            break;
+    }
+    if (in.error() != QFileDevice::NoError || !out.commit()) {
+        if (error)
+            *error = to + QLatin1String(": ")
+                     + (in.error() != QFileDevice::NoError ? in.errorString() : out.errorString());
+        out.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
+bool removeFile(const QString &path)
+{
+    return QFileInfo(path).isFile() && QFile::remove(path);
+}
+
+bool makeDir(const QString &path)
+{
+    if (QFileInfo::exists(path))
+        return false;
+    return QDir().mkdir(path);
+}
+
+QString currentDir()
+{
+    return QDir::currentPath();
+}
+
+bool setCurrentDir(const QString &path)
+{
+    return QDir::setCurrent(path);
+}
+
+} // namespace ui::fs

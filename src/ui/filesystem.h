@@ -1,0 +1,21 @@
+#pragma once
+// File system operations beyond reading and writing a data file.
+#include <QString>
+#include <QStringList>
+
+namespace ui::fs {
+
+// The file name when path names an existing ordinary file, otherwise "".
+QString dirQuery(const QString &path);
+// Names of the ordinary, non-hidden files of a folder, sorted by name.
+QStringList listFiles(const QString &folder);
+// Copies a file over the target through a temporary file in the target's
+// folder renamed into place: an interrupted copy never leaves half a file.
+bool copyFile(const QString &from, const QString &to, QString *error = nullptr);
+bool removeFile(const QString &path);
+// Makes one directory; false when it cannot be made or exists already.
+bool makeDir(const QString &path);
+QString currentDir();
+bool setCurrentDir(const QString &path);
+
+} // namespace ui::fs

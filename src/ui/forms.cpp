@@ -1,0 +1,242 @@
+#include "ui/forms.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHash>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+
+namespace ui {
+namespace {
+QHash<QString, FormFactory> &factories()
+{
+    static QHash<QString, FormFactory> map;
+    return map;
+}
+QList<QPointer<Form>> &collection()
+{
+    static QList<QPointer<Form>> list;
+    return list;
+}
+std::function<void()> g_endHandler;
+bool g_ended = false;
+
+double pixelsPerTwip()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const double dpi = screen ? screen->logicalDotsPerInch() : 96.0;
+    return dpi / 1440.0;
+}
+
+void removeFromCollection(Form *form)
+{
+    collection().removeAll(QPointer<Form>(form));
+    collection().removeAll(QPointer<Form>());
+}
+
+// With no form left the program is over; checked after the current event so
+// that a form may unload itself and show the next one.
+void quitWhenNoForms()
+{
+    QTimer::singleShot(0, qApp, [] {
+        if (collection().isEmpty() && !g_ended)
+            End();
+    });
+}
+} // namespace
+
+Form::Form(const QString &name, QWidget *parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(name);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+Form::~Form()
+{
+    removeFromCollection(this);
+}
+
+void Form::setSizeTwips(int width, int height)
+{
+    resize(qRound(width * pixelsPerTwip()), qRound(height * pixelsPerTwip()));
+}
+
+int Form::leftTwips() const { return qRound(geometry().x() / pixelsPerTwip()); }
+int Form::topTwips() const { return qRound(geometry().y() / pixelsPerTwip()); }
+int Form::widthTwips() const { return qRound(frameGeometry().width() / pixelsPerTwip()); }
+int Form::heightTwips() const { return qRound(frameGeometry().height() / pixelsPerTwip()); }
+
+void Form::closeEvent(QCloseEvent *event)
+{
+    if (m_unloading || !m_loaded) {
+        event->accept();
+        return;
+    }
+    // Closing the window is an unload.
+    if (Unload(this))
+        event->accept();
+    else
+        event->ignore();
+}
+
+void Form::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_centred && !(windowFlags() & Qt::SubWindow)) {
+        m_centred = true;
+        if (const QScreen *screen = this->screen()) {
+            QRect r = frameGeometry();
+            r.moveCenter(screen->availableGeometry().center());
+            move(r.topLeft());
+        }
+    }
+}
+
+void registerForm(const QString &name, FormFactory factory)
+{
+    factories().insert(name, std::move(factory));
+}
+
+bool isFormRegistered(const QString &name)
+{
+    return factories().contains(name);
+}
+
+Form *Find(const QString &name)
+{
+    for (const QPointer<Form> &f : collection())
+        if (f && f->m_loaded && f->objectName() == name)
+            return f;
+    return nullptr;
+}
+
+Form *Load(const QString &name)
+{
+    if (Form *existing = Find(name))
+        return existing;
+    const auto it = factories().constFind(name);
+    if (it == factories().constEnd()) {
+        qWarning("Torvane: no form named %s", qPrintable(name));
+        return nullptr;
+    }
+    Form *form = (*it)();
+    form->setObjectName(name);
+    form->m_loaded = true;
+    form->m_loading = true;
+    collection().append(form);
+    form->Form_Load();
+    form->m_loading = false;
+    if (form->m_unloadedDuringLoad || g_ended) {
+        removeFromCollection(form);
+        form->m_loaded = false;
+        form->hide();
+        form->deleteLater();
+        return nullptr;
+    }
+    return form;
+}
+
+Form *Show(const QString &name)
+{
+    Form *form = Load(name);
+    if (!form)
+        return nullptr;
+    if (form->isMinimized())
+        form->showNormal();
+    form->show();
+    form->raise();
+    form->activateWindow();
+    return form;
+}
+
+bool Unload(Form *form)
+{
+    if (!form || !form->m_loaded || form->m_unloading)
+        return form == nullptr || !form->m_loaded;
+    form->m_unloading = true;
+    if (form->Form_QueryUnload()) {
+        form->m_unloading = false;
+        return false;
+    }
+    form->Form_Unload();
+    if (form->m_loading) {
+        form->m_unloadedDuringLoad = true;
+        form->m_unloading = false;
+        return true;
+    }
+    form->m_loaded = false;
+    removeFromCollection(form);
+    form->hide();
+    form->deleteLater();
+    quitWhenNoForms();
+    return true;
+}
+
+bool Unload(const QString &name)
+{
+    return Unload(Find(name));
+}
+
+void Refresh(Form *form)
+{
+    if (form)
+        form->repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+int FormsCount()
+{
+    removeFromCollection(nullptr);
+    return int(collection().size());
+}
+
+Form *FormAt(int index)
+{
+    removeFromCollection(nullptr);
+    return (index >= 0 && index < collection().size()) ? collection().at(index).data() : nullptr;
+}
+
+void UnloadFormsDownTo(int first)
+{
+    for (int i = FormsCount() - 1; i >= first; --i) {
+        if (i < FormsCount())
+            Unload(FormAt(i));
+    }
+}
+
+void End()
+{
+    g_ended = true;
+    const QList<QPointer<Form>> forms = collection();
+    collection().clear();
+    for (const QPointer<Form> &f : forms) {
+        if (!f)
+            continue;
+        f->m_loaded = false;
+        f->m_unloading = true;
+        f->hide();
+        f->deleteLater();
+    }
+    if (g_endHandler)
+        g_endHandler();
+    else
+        QCoreApplication::exit(0);
+}
+
+bool programEnded()
+{
+    return g_ended;
+}
+
+void setEndHandler(std::function<void()> handler)
+{
+    g_endHandler = std::move(handler);
+}
+
+void resetProgramEnded()
+{
+    g_ended = false;
+}
+
+} // namespace ui

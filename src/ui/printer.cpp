@@ -1,0 +1,178 @@
+#include "ui/printer.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace ui {
+
+PrintLine &PrintLine::text(const QString &value)
+{
+    m_text += value;
+    return *this;
+}
+
+QString numberWithSignPlace(double value)
+{
+    const QString digits = QString::number(std::abs(value), 'g', 15);
+    return (value < 0 ? QLatin1String("-") : QLatin1String(" ")) + digits;
+}
+
+PrintLine &PrintLine::number(double value)
+{
+    m_text += numberWithSignPlace(value) + QLatin1Char(' ');
+    return *this;
+}
+
+PrintLine &PrintLine::zone()
+{
+    const int next = (int(m_text.size()) / kPrintZoneWidth + 1) * kPrintZoneWidth;
+    m_text = m_text.leftJustified(next, QLatin1Char(' '));
+    return *this;
+}
+
+PrintLine &PrintLine::spc(int n)
+{
+    if (n > 0)
+        m_text += QString(n, QLatin1Char(' '));
+    return *this;
+}
+
+PrintLine &PrintLine::tab(int n)
+{
+    if (n - 1 > m_text.size())
+        m_text = m_text.leftJustified(n - 1, QLatin1Char(' '));
+    return *this;
+}
+
+namespace {
+
+// Collects the lines and paints them when the document ends, so that a
+// cancelled dialog or a failing printer never leaves half a report.
+class SystemPrinter : public Printer {
+public:
+    bool begin(const QString &documentName) override
+    {
+        m_lines.clear();
+        m_scaleLeft = m_scaleTop = 0;
+        m_fontSize = 12;
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        m_printer->setDocName(documentName);
+        QPrintDialog dialog(m_printer.get(), QApplication::activeWindow());
+        dialog.setWindowTitle(QStringLiteral("Print"));
+        if (dialog.exec() != QDialog::Accepted) {
+            m_printer.reset();
+            return false;
+        }
+        return true;
+    }
+    void setScaleLeft(int value) override { m_scaleLeft = value; }
+    void setScaleTop(int value) override { m_scaleTop = value; }
+    void setFontSize(double points) override { m_fontSize = points; }
+    void print(const PrintLine &line) override
+    {
+        m_lines.append({line.render(), m_fontSize, m_scaleLeft, m_scaleTop});
+    }
+    bool endDoc() override
+    {
+        if (!m_printer)
+            return false;
+        QPainter painter;
+        if (!painter.begin(m_printer.get())) {
+            m_printer.reset();
+            return false;
+        }
+        const QRectF page = m_printer->pageLayout().paintRectPixels(m_printer->resolution());
+        double y = 0;
+        bool firstLine = true;
+        for (const Entry &e : m_lines) {
+            QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+            font.setPointSizeF(e.fontSize);
+            painter.setFont(font);
+            const QFontMetricsF fm(font, m_printer.get());
+            if (firstLine) {
+                y = -e.scaleTop * fm.lineSpacing();
+                firstLine = false;
+            }
+            if (y + fm.lineSpacing() > page.height()) {
+                m_printer->newPage();
+                y = -e.scaleTop * fm.lineSpacing();
+            }
+            const double x = -e.scaleLeft * fm.horizontalAdvance(QLatin1Char('0'));
+            painter.drawText(QPointF(x, y + fm.ascent()), e.text);
+            y += fm.lineSpacing();
+        }
+        const bool ok = painter.end();
+        m_printer.reset();
+        m_lines.clear();
+        return ok;
+    }
+
+private:
+    struct Entry {
+        QString text;
+        double fontSize;
+        int scaleLeft;
+        int scaleTop;
+    };
+    std::unique_ptr<QPrinter> m_printer;
+    QList<Entry> m_lines;
+    int m_scaleLeft = 0;
+    int m_scaleTop = 0;
+    double m_fontSize = 12;
+};
+
+std::unique_ptr<Printer> &current()
+{
+    static std::unique_ptr<Printer> p;
+    return p;
+}
+} // namespace
+
+Printer &printer()
+{
+    if (!current())
+        current() = std::make_unique<SystemPrinter>();
+    return *current();
+}
+
+void setPrinter(std::unique_ptr<Printer> replacement)
+{
+    current() = std::move(replacement);
+}
+
+bool RecordingPrinter::begin(const QString &name)
+{
+    if (cancelDialog)
+        return false;
+    begun = true;
+    documentName = name;
+    lines.clear();
+    return true;
+}
+
+void RecordingPrinter::print(const PrintLine &line)
+{
+    lines.append({line.render(), fontSize});
+}
+
+bool RecordingPrinter::endDoc()
+{
+    if (failPrinting)
+        return false;
+    ended = true;
+    return true;
+}
+
+QStringList RecordingPrinter::texts() const
+{
+    QStringList out;
+    for (const Line &l : lines)
+        out << l.text;
+    return out;
+}
+
+} // namespace ui

@@ -1,0 +1,114 @@
+#include "testsupport.h"
+
+#include "ui/clock.h"
+#include "ui/dates.h"
+#include "ui/forms.h"
+#include "ui/msgbox.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+
+namespace testsupport {
+
+MsgBoxScript::MsgBoxScript()
+{
+    ui::setMsgBoxHandler([this](const QString &text, int style) { return answer(text, style); });
+}
+
+MsgBoxScript::~MsgBoxScript()
+{
+    ui::setMsgBoxHandler({});
+}
+
+MsgBoxScript &MsgBoxScript::expect(const QString &text, int answer)
+{
+    m_expected.append({text, answer});
+    return *this;
+}
+
+QStringList MsgBoxScript::texts() const
+{
+    QStringList out;
+    for (const Call &c : calls)
+        out << c.text;
+    return out;
+}
+
+int MsgBoxScript::answer(const QString &text, int style)
+{
+    calls.append({text, style});
+    int result = 0;
+    if (!m_expected.isEmpty()) {
+        const Expected e = m_expected.takeFirst();
+        EXPECT_TRUE(e.text.isEmpty() || e.text == text)
+            << "expected box: " << e.text.toStdString() << "\n   got box: " << text.toStdString();
+        result = e.answer;
+    }
+    if (result == 0) {
+        switch (style & 7) {
+        case ui::vbYesNo: return ui::vbYes;
+        default: return ui::vbOK;
+        }
+    }
+    return result;
+}
+
+void WorkDirTest::SetUp()
+{
+    ASSERT_TRUE(m_dir.isValid());
+    m_previousDir = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(m_dir.path()));
+    ASSERT_TRUE(QDir().mkdir(QStringLiteral("TVNDATA")));
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.filePath(QStringLiteral("settings")));
+    ui::setToday(QDate(2026, 12, 13));
+    ui::setShortDateFormat(QStringLiteral("M/d/yyyy"));
+    ui::resetProgramEnded();
+    m_ended = false;
+    ui::setEndHandler([this] { m_ended = true; });
+    auto printer = std::make_unique<ui::RecordingPrinter>();
+    m_printer = printer.get();
+    ui::setPrinter(std::move(printer));
+}
+
+void WorkDirTest::TearDown()
+{
+    ui::End();
+    processEvents();
+    ui::resetProgramEnded();
+    ui::setEndHandler({});
+    ui::setMsgBoxHandler({});
+    ui::setPrinter(nullptr);
+    ui::setToday(QDate());
+    QDir::setCurrent(m_previousDir);
+}
+
+void WorkDirTest::writeFile(const QString &relativePath, const QByteArray &content)
+{
+    QFile f(m_dir.filePath(relativePath));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << f.errorString().toStdString();
+    f.write(content);
+}
+
+QByteArray WorkDirTest::readFile(const QString &relativePath) const
+{
+    QFile f(m_dir.filePath(relativePath));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+bool WorkDirTest::exists(const QString &relativePath) const
+{
+    return QFile::exists(m_dir.filePath(relativePath));
+}
+
+void WorkDirTest::processEvents()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace testsupport

@@ -1,0 +1,64 @@
+#pragma once
+// What the form tests share: a temporary working folder with TVNDATA, a
+// scripted message box, a fixed today and a recording printer.
+#include "ui/printer.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace testsupport {
+
+// A message box that a test scripts: each expected text (or any text, when
+// empty) is answered with the given result; every call is recorded.
+class MsgBoxScript {
+public:
+    struct Call {
+        QString text;
+        int style;
+    };
+    MsgBoxScript();
+    ~MsgBoxScript();
+    MsgBoxScript(const MsgBoxScript &) = delete;
+    MsgBoxScript &operator=(const MsgBoxScript &) = delete;
+
+    // Expects this text next and answers it; answer 0 means the box's first button.
+    MsgBoxScript &expect(const QString &text, int answer = 0);
+    // Boxes not scripted are answered with their first button (OK or Yes).
+    QList<Call> calls;
+    QStringList texts() const;
+    bool allConsumed() const { return m_expected.isEmpty(); }
+
+private:
+    int answer(const QString &text, int style);
+    struct Expected {
+        QString text;
+        int answer;
+    };
+    QList<Expected> m_expected;
+};
+
+// Each test in its own working folder holding an empty TVNDATA; module state,
+// the clock and the printer are reset around it.
+class WorkDirTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Writes a file below the working folder (CRLF as given).
+    void writeFile(const QString &relativePath, const QByteArray &content);
+    QByteArray readFile(const QString &relativePath) const;
+    bool exists(const QString &relativePath) const;
+    // Runs posted events (deferred deletes, queued calls).
+    static void processEvents();
+
+    QTemporaryDir m_dir;
+    QString m_previousDir;
+    ui::RecordingPrinter *m_printer = nullptr;
+    bool m_ended = false;
+};
+
+} // namespace testsupport
