@@ -1,0 +1,136 @@
+#include "fuel/fuellogfile.h"
+
+#include "store/datafiles.h"
+#include "store/recordline.h"
+
+#include <algorithm>
+
+namespace fuel {
+
+namespace {
+
+void setError(QString *error, const QString &path, const QString &why)
+{
+    if (error)
+        *error = path + QStringLiteral(": ") + why;
+}
+
+double asSingle(double value)
+{
+    return static_cast<double>(static_cast<float>(value));
+}
+
+} // namespace
+
+bool operator==(const FuelRecord &a, const FuelRecord &b)
+{
+    return a.FuelDate == b.FuelDate && a.Mileage == b.Mileage && a.Gallons == b.Gallons
+        && a.Mpg == b.Mpg;
+}
+
+void SwapFuelRecords(int a, int b, QList<FuelRecord> &table)
+{
+    if (a == b)
+        return;
+    std::swap(table[a - 1], table[b - 1]);
+}
+
+void sortByMileage(QList<FuelRecord> &table)
+{
+    std::stable_sort(table.begin(), table.end(),
+                     [](const FuelRecord &x, const FuelRecord &y) { return x.Mileage < y.Mileage; });
+}
+
+QString fuelLogPath(const QString &stem)
+{
+    return store::dataPath(stem + QStringLiteral(".gas"));
+}
+
+FuelLogRead readFuelLog(const QString &stem, int maxRecords)
+{
+    FuelLogRead result;
+    const QString path = fuelLogPath(stem);
+    store::RecordReader reader;
+    QString why;
+    if (!store::RecordReader::open(path, reader, &why)) {
+        setError(&result.error, path, why);
+        return result;
+    }
+    while (!reader.atEnd()) {
+        if (maxRecords >= 0 && result.records.size() >= maxRecords) {
+            result.tooMany = true;
+            setError(&result.error, path, QStringLiteral("more than %1 records").arg(maxRecords));
+            return result;
+        }
+        FuelRecord record;
+        double gallons = 0, mpg = 0;
+        if (!reader.readDate(record.FuelDate) || !reader.readInt32(record.Mileage)
+            || !reader.readReal(gallons) || !reader.readReal(mpg)) {
+            setError(&result.error, path, reader.errorString());
+            return result;
+        }
+        record.Gallons = asSingle(gallons);
+        record.Mpg = asSingle(mpg);
+        result.records.append(record);
+    }
+    result.complete = true;
+    return result;
+}
+
+QString fuelLineDouble(const FuelRecord &record)
+{
+    return store::RecordWriter()
+        .date(record.FuelDate)
+        .integer(record.Mileage)
+        .real(record.Gallons)
+        .real(record.Mpg)
+        .line();
+}
+
+QString fuelLineSingle(const FuelRecord &record)
+{
+    return store::RecordWriter()
+        .date(record.FuelDate)
+        .integer(record.Mileage)
+        .single(static_cast<float>(record.Gallons))
+        .single(static_cast<float>(record.Mpg))
+        .line();
+}
+
+bool appendFuelRecord(const QString &stem, const FuelRecord &record, QString *error)
+{
+    const QString path = fuelLogPath(stem);
+    QString why;
+    if (!store::appendLine(path, fuelLineDouble(record), &why)) {
+        setError(error, path, why);
+        return false;
+    }
+    return true;
+}
+
+bool createFuelLog(const QString &stem, const FuelRecord &first, QString *error)
+{
+    const QString path = fuelLogPath(stem);
+    QString why;
+    if (!store::rewriteFile(path, {fuelLineDouble(first)}, &why)) {
+        setError(error, path, why);
+        return false;
+    }
+    return true;
+}
+
+bool rewriteFuelLog(const QString &stem, const QList<FuelRecord> &records, QString *error)
+{
+    QStringList lines;
+    for (const FuelRecord &record : records)
+        lines << fuelLineSingle(record);
+    const QString path = fuelLogPath(stem);
+    QString why;
+    if (!store::rewriteFile(path, lines, &why)) {
+        setError(error, path, why);
+        return false;
+    }
+    return true;
+}
+
+} // namespace fuel
