@@ -24,7 +24,10 @@ bool rewriteFile(const QString &path, const QStringList &lines, QString *error)
         return false;
     }
     const QByteArray bytes = lines.join(QString()).toUtf8();
-    if (file.write(bytes) != bytes.size()) {
+    // flush() before commit(): commit() itself does not notice a buffered
+    // write that fails on close (a full disk), and would rename the short
+    // file over the good one.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         if (error)
             *error = file.errorString();
         file.cancelWriting();
@@ -41,14 +44,16 @@ bool rewriteFile(const QString &path, const QStringList &lines, QString *error)
 bool appendLine(const QString &path, const QString &line, QString *error)
 {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
+    // Unbuffered, so that a failed write leaves nothing pending that close()
+    // could add after the half line has been taken back.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
         if (error)
             *error = file.errorString();
         return false;
     }
     const qint64 oldSize = file.size();
     const QByteArray bytes = line.toUtf8();
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
+    if (file.write(bytes) != bytes.size()) {
         if (error)
             *error = file.errorString();
         // Take back a half-written line so that the next reader still sees

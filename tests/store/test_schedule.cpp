@@ -1,0 +1,307 @@
+#include "store/datafiles.h"
+#include "store/recordline.h"
+#include "store/schedule.h"
+#include "store/values.h"
+#include "storetest.h"
+
+using namespace store;
+
+namespace {
+
+QString padded(const QString &text)
+{
+    return text + QString(kDescriptionLength - text.size(), u' ');
+}
+
+// A schedule whose every slot differs from a default one in every field.
+Schedule sampleSchedule()
+{
+    Schedule s;
+    for (int n = 1; n <= kCatalogueItems; ++n) {
+        ServiceItem &item = s[n];
+        item.ItemNo = static_cast<qint16>(n);
+        item.Enabled = static_cast<qint16>(n % 2);
+        item.setDescription(QStringLiteral("Item %1, with a comma").arg(n));
+        item.MileInterval = 1000 * n;
+        item.MonthInterval = static_cast<qint16>(n % 13);
+        item.LastMileage = 40000 + n;
+        item.LastDate = QDate(1999, 1 + n % 12, n % 28 + 1);
+    }
+    s[1].setDescription(QStringLiteral("Change oil and replace filter"));
+    s[2].setDescription(QString(69, u'x') + u'y'); // exactly 70
+    s[3].setDescription(QStringLiteral(u"Citroën service, part 1 — check the “belt”"));
+    return s;
+}
+
+QByteArray scheduleLines(int count)
+{
+    QByteArray bytes;
+    for (int n = 1; n <= count; ++n)
+        bytes += QStringLiteral("%1,1,\"Item %1\",%2,6,%3,#2003-10-05#\r\n")
+                     .arg(n)
+                     .arg(n * 1000)
+                     .arg(45000 + n)
+                     .toUtf8();
+    return bytes;
+}
+
+} // namespace
+
+// ---- ServiceItem ----
+
+TEST(ServiceItem, descriptionIsAlwaysSeventyCharacters)
+{
+    ServiceItem item;
+    item.setDescription(QStringLiteral("Change oil and replace filter"));
+    EXPECT_EQ(item.Description, padded(QStringLiteral("Change oil and replace filter")));
+    EXPECT_EQ(item.trimmedDescription(), QStringLiteral("Change oil and replace filter"));
+
+    const QString fifty(50, u'a');
+    item.setDescription(fifty);
+    EXPECT_EQ(item.Description, fifty + QString(20, u' '));
+
+    const QString seventy = QString(69, u'b') + u'c';
+    item.setDescription(seventy);
+    EXPECT_EQ(item.Description, seventy);
+
+    item.setDescription(seventy + QStringLiteral("cut off"));
+    EXPECT_EQ(item.Description, seventy);
+
+    item.setDescription(QString());
+    EXPECT_EQ(item.Description, QString(70, u' '));
+    EXPECT_EQ(item.trimmedDescription(), QString());
+
+    // Characters outside the BMP count once each.
+    const QString car = QString::fromUtf8("\xF0\x9F\x9A\x97");
+    item.setDescription(car.repeated(71));
+    EXPECT_EQ(item.Description, car.repeated(70));
+    item.setDescription(car);
+    EXPECT_EQ(item.Description, car + QString(69, u' '));
+}
+
+TEST(ServiceItem, emptySlotHoldsNulsZerosAndTheZeroDate)
+{
+    const ServiceItem empty = emptySlot();
+    EXPECT_EQ(empty.ItemNo, 0);
+    EXPECT_EQ(empty.Enabled, 0);
+    EXPECT_EQ(empty.MileInterval, 0);
+    EXPECT_EQ(empty.MonthInterval, 0);
+    EXPECT_EQ(empty.LastMileage, 0);
+    EXPECT_EQ(empty.Description, QString(70, QChar(0)));
+    EXPECT_EQ(empty.LastDate, QDate(1899, 12, 30));
+    EXPECT_EQ(empty.trimmedDescription(), QString());
+    EXPECT_EQ(Schedule()[36], empty);
+}
+
+// ---- stems ----
+
+TEST(MakeFileStem, firstFourAndLastFourCharacters)
+{
+    const struct {
+        const char *description;
+        const char *stem;
+    } cases[] = {
+        {"Bob's Bomber LX", "Bob'r LX"},
+        {"My Truck", "My Truck"},
+        {"Golf GT", "Golff GT"},
+        {"Camry1", "Camrmry1"},
+        {"Civic7", "Civivic7"},
+        {"20 characters long!!", "20 cng!!"},
+        {"Citro\xC3\xABn C5", "Citrn C5"},
+        {"M\xC3\xA9ga Renault Cl\xC3\xA9", "M\xC3\xA9ga Cl\xC3\xA9"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(MakeFileStem(QString::fromUtf8(c.description)), QString::fromUtf8(c.stem))
+            << c.description;
+
+    const QString car = QString::fromUtf8("\xF0\x9F\x9A\x97");
+    EXPECT_EQ(MakeFileStem(car + QStringLiteral("abcdef") + car),
+              car + QStringLiteral("abcdef") + car);
+    EXPECT_EQ(MakeFileStem(car + QStringLiteral("abcdefg") + car),
+              car + QStringLiteral("abcefg") + car);
+}
+
+// ---- schedule files ----
+
+class ScheduleFileTest : public storetest::StoreTest {};
+
+TEST_F(ScheduleFileTest, writesThirtySixLinesEndingWithTheEmptySlot)
+{
+    const Schedule schedule = sampleSchedule();
+    QString error;
+    ASSERT_TRUE(writeScheduleFile(QStringLiteral("Bob'r LX"), schedule, &error)) << error.toStdString();
+    EXPECT_EQ(scheduleFilePath(QStringLiteral("Bob'r LX")), QStringLiteral("TVNDATA/Bob'r LX"));
+
+    const QByteArray bytes = readBytes(QStringLiteral("TVNDATA/Bob'r LX"));
+    const QList<QByteArray> lines = bytes.split('\n');
+    ASSERT_EQ(lines.size(), 37) << "36 lines, each ending in CRLF";
+    EXPECT_TRUE(lines.last().isEmpty());
+    for (int i = 0; i < 36; ++i)
+        EXPECT_TRUE(lines[i].endsWith('\r')) << "line " << i + 1;
+    EXPECT_EQ(lines[0], QByteArray("1,1,\"Change oil and replace filter") + QByteArray(41, ' ')
+                            + "\",1000,1,40001,#1999-02-02#\r");
+    EXPECT_EQ(lines[35], QByteArray("0,0,\"") + QByteArray(70, '\0') + "\",0,0,0,#1899-12-30#\r");
+}
+
+TEST_F(ScheduleFileTest, readsBackThirtyFiveSlotsAndLeavesSlot36Alone)
+{
+    const Schedule written = sampleSchedule();
+    QString error;
+    ASSERT_TRUE(writeScheduleFile(QStringLiteral("Golff GT"), written, &error)) << error.toStdString();
+
+    Schedule read;
+    read[36].setDescription(QStringLiteral("untouched"));
+    read[36].MileInterval = 123;
+    const ServiceItem slot36 = read[36];
+    ASSERT_TRUE(readScheduleFile(QStringLiteral("Golff GT"), read, &error)) << error.toStdString();
+    for (int n = 1; n <= kCatalogueItems; ++n)
+        EXPECT_EQ(read[n], written[n]) << "slot " << n;
+    EXPECT_EQ(read[36], slot36);
+    EXPECT_EQ(read[3].trimmedDescription(), QStringLiteral(u"Citroën service, part 1 — check the “belt”"));
+}
+
+TEST_F(ScheduleFileTest, thirtyFiveLinesAreEnoughAndLaterLinesAreNotRead)
+{
+    const struct {
+        QByteArray content;
+        bool ok;
+    } cases[] = {
+        {scheduleLines(34), false},
+        {scheduleLines(35), true},
+        {scheduleLines(35) + "garbage that is no record\r\n", true},
+        {scheduleLines(36) + "more garbage\r\n", true},
+        {scheduleLines(35).replace("\r\n", "\n"), true},
+    };
+    for (const auto &c : cases) {
+        writeBytes(QStringLiteral("TVNDATA/My Truck"), c.content);
+        Schedule schedule;
+        QString error;
+        EXPECT_EQ(readScheduleFile(QStringLiteral("My Truck"), schedule, &error), c.ok)
+            << c.content.count('\n') << " lines: " << error.toStdString();
+        if (c.ok) {
+            EXPECT_EQ(schedule[35].ItemNo, 35);
+            EXPECT_EQ(schedule[35].LastMileage, 45035);
+            EXPECT_EQ(schedule[35].trimmedDescription(), QStringLiteral("Item 35"));
+            EXPECT_EQ(schedule[36], emptySlot());
+        }
+    }
+}
+
+TEST_F(ScheduleFileTest, slotsReadBeforeAFailureKeepTheirNewValues)
+{
+    writeBytes(QStringLiteral("TVNDATA/My Truck"), scheduleLines(34));
+    Schedule schedule = sampleSchedule();
+    const ServiceItem slot35 = schedule[35];
+    QString error;
+    EXPECT_FALSE(readScheduleFile(QStringLiteral("My Truck"), schedule, &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("TVNDATA/My Truck"))) << error.toStdString();
+    EXPECT_EQ(schedule[34].LastMileage, 45034);
+    EXPECT_EQ(schedule[35], slot35);
+}
+
+TEST_F(ScheduleFileTest, valuesThatDoNotFitTheirFieldsFail)
+{
+    const QByteArray good = scheduleLines(35);
+    const QByteArray bad[] = {
+        QByteArray(good).replace("7,1,\"Item 7\",7000,6,", "7,1,\"Item 7\",7000,40000,"),
+        QByteArray(good).replace("7,1,\"Item 7\",7000,", "7,1,\"Item 7\",9999999999,"),
+        QByteArray(good).replace("7,1,\"Item 7\",7000,", "7,1,\"Item 7\",lots,"),
+        QByteArray(good).replace("8,1,", "70000,1,"),
+        QByteArray(good).replace("#2003-10-05#", "#2003-13-05#"),
+    };
+    for (const QByteArray &content : bad) {
+        writeBytes(QStringLiteral("TVNDATA/My Truck"), content);
+        Schedule schedule;
+        EXPECT_FALSE(readScheduleFile(QStringLiteral("My Truck"), schedule));
+    }
+    Schedule schedule;
+    QString error;
+    EXPECT_FALSE(readScheduleFile(QStringLiteral("Nobody"), schedule, &error)) << "missing file";
+    EXPECT_FALSE(error.isEmpty());
+}
+
+TEST_F(ScheduleFileTest, longDescriptionInTheFileIsCutToSeventy)
+{
+    QByteArray content = scheduleLines(35);
+    content.replace("\"Item 4\"", "\"" + QByteArray(80, 'L') + "\"");
+    writeBytes(QStringLiteral("TVNDATA/My Truck"), content);
+    Schedule schedule;
+    ASSERT_TRUE(readScheduleFile(QStringLiteral("My Truck"), schedule));
+    EXPECT_EQ(schedule[4].Description, QString(70, u'L'));
+    EXPECT_EQ(schedule[5].Description, padded(QStringLiteral("Item 5")));
+}
+
+TEST_F(ScheduleFileTest, writeFailsWhenTheDataDirectoryIsMissing)
+{
+    ASSERT_TRUE(QDir(dataDirName()).removeRecursively());
+    QString error;
+    EXPECT_FALSE(writeScheduleFile(QStringLiteral("My Truck"), sampleSchedule(), &error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
+// ---- default catalogue ----
+
+class DefaultCatalogueTest : public storetest::StoreTest {
+protected:
+    static QByteArray catalogue(int count)
+    {
+        QByteArray bytes;
+        for (int n = 1; n <= count; ++n)
+            bytes += QStringLiteral("%1,0,\"Item %1\",3000,6,0,#1899-12-30#\r\n").arg(n).toUtf8();
+        return bytes;
+    }
+};
+
+TEST_F(DefaultCatalogueTest, readsUntypedFieldsRoundingHalfToEven)
+{
+    QByteArray content = catalogue(35);
+    content.replace("1,0,\"Item 1\",3000,6,0,#1899-12-30#",
+                    "1,1.5,\"Change oil and replace filter\",2999.5,6.5,\"45000\",#2003-10-05#");
+    content.replace("2,0,\"Item 2\",3000,6,0,", "2.5,0.5,Replace timing belt ,\"3000\",-2.5,3000.5,");
+    content.replace("3,0,\"Item 3\",3000,6,0,#1899-12-30#", "3,0,\"Item 3\",3000,6,0,\"10/05/2003\"");
+    writeBytes(dataPath(QStringLiteral("srcfile.txt")), content);
+
+    Schedule schedule;
+    QString error;
+    ASSERT_TRUE(readDefaultCatalogue(schedule, &error)) << error.toStdString();
+    EXPECT_EQ(schedule[1].ItemNo, 1);
+    EXPECT_EQ(schedule[1].Enabled, 2);
+    EXPECT_EQ(schedule[1].Description, padded(QStringLiteral("Change oil and replace filter")));
+    EXPECT_EQ(schedule[1].MileInterval, 3000);
+    EXPECT_EQ(schedule[1].MonthInterval, 6);
+    EXPECT_EQ(schedule[1].LastMileage, 45000);
+    EXPECT_EQ(schedule[1].LastDate, QDate(2003, 10, 5));
+
+    EXPECT_EQ(schedule[2].ItemNo, 2);
+    EXPECT_EQ(schedule[2].Enabled, 0);
+    EXPECT_EQ(schedule[2].Description, padded(QStringLiteral("Replace timing belt")));
+    EXPECT_EQ(schedule[2].MileInterval, 3000);
+    EXPECT_EQ(schedule[2].MonthInterval, -2);
+    EXPECT_EQ(schedule[2].LastMileage, 3000);
+
+    EXPECT_EQ(schedule[3].LastDate, QDate(2003, 10, 5));
+    EXPECT_EQ(schedule[35].ItemNo, 35);
+    EXPECT_EQ(schedule[35].LastDate, zeroDate());
+    EXPECT_EQ(schedule[36], emptySlot());
+}
+
+TEST_F(DefaultCatalogueTest, failures)
+{
+    Schedule schedule;
+    QString error;
+    EXPECT_FALSE(readDefaultCatalogue(schedule, &error)) << "missing srcfile.txt";
+    EXPECT_FALSE(error.isEmpty());
+
+    const QByteArray bad[] = {
+        catalogue(34),
+        QByteArray(catalogue(35)).replace("9,0,", "32767.5,0,"),
+        QByteArray(catalogue(35)).replace("9,0,\"Item 9\",3000,", "9,0,\"Item 9\",3e9,"),
+        QByteArray(catalogue(35)).replace("9,0,\"Item 9\",3000,", "9,0,\"Item 9\",often,"),
+        QByteArray(catalogue(35)).replace("9,0,\"Item 9\",3000,6,0,#1899-12-30#",
+                                          "9,0,\"Item 9\",3000,6,0,12"),
+    };
+    for (const QByteArray &content : bad) {
+        writeBytes(dataPath(QStringLiteral("srcfile.txt")), content);
+        EXPECT_FALSE(readDefaultCatalogue(schedule, &error)) << content.constData();
+    }
+}
