@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 frmhelp::frmhelp() : ui::Form(QStringLiteral("frmhelp"))
@@ -23,6 +24,8 @@ frmhelp::frmhelp() : ui::Form(QStringLiteral("frmhelp"))
     outer->addWidget(frame, 1);
     outer->addWidget(close, 0, Qt::AlignHCenter);
     connect(close, &QPushButton::clicked, this, [this] { ui::Unload(this); });
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, [this] { ui::Unload(this); });
 }
 
 void frmhelp::Form_Load()

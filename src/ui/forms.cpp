@@ -40,8 +40,12 @@ void removeFromCollection(Form *form)
 void quitWhenNoForms()
 {
     QTimer::singleShot(0, qApp, [] {
-        if (collection().isEmpty() && !g_ended)
-            End();
+        if (!collection().isEmpty() || g_ended)
+            return;
+        if (g_endHandler)
+            g_endHandler();
+        else
+            QCoreApplication::exit(0);
     });
 }
 } // namespace
@@ -83,14 +87,6 @@ void Form::closeEvent(QCloseEvent *event)
 void Form::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (!m_centred && !(windowFlags() & Qt::SubWindow)) {
-        m_centred = true;
-        if (const QScreen *screen = this->screen()) {
-            QRect r = frameGeometry();
-            r.moveCenter(screen->availableGeometry().center());
-            move(r.topLeft());
-        }
-    }
 }
 
 void registerForm(const QString &name, FormFactory factory)
@@ -144,6 +140,15 @@ Form *Show(const QString &name)
         return nullptr;
     if (form->isMinimized())
         form->showNormal();
+    if (!form->m_centred) {
+        // Every form opens centred on the screen.
+        form->m_centred = true;
+        if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+            QRect r(QPoint(0, 0), form->size().expandedTo(form->minimumSizeHint()));
+            r.moveCenter(screen->availableGeometry().center());
+            form->move(r.topLeft());
+        }
+    }
     form->show();
     form->raise();
     form->activateWindow();

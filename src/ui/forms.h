@@ -38,6 +38,7 @@ protected:
 
 private:
     friend Form *Load(const QString &name);
+    friend Form *Show(const QString &name);
     friend Form *Find(const QString &name);
     friend bool Unload(Form *form);
     friend void End();

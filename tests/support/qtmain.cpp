@@ -4,6 +4,9 @@
 
 int main(int argc, char **argv)
 {
+    // Tests never need a display; listing them at build time must not either.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

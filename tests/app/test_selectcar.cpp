@@ -1,0 +1,268 @@
+#include "app/forms.h"
+#include "app/frmselectcar.h"
+#include "app/module1.h"
+#include "testsupport.h"
+#include "ui/forms.h"
+#include "ui/msgbox.h"
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QSettings>
+#include <csignal>
+#include <sys/resource.h>
+
+using testsupport::MsgBoxScript;
+
+namespace {
+
+// A stand-in for screens of other subsystems that the selection screen opens.
+class StubForm : public ui::Form {
+public:
+    using ui::Form::Form;
+};
+
+const QByteArray kThreeVehicles =
+    "\"1999\",\"Bob's Bomber LX\",\"27999\",\"YES\",\"YES\",\"Bob'r LX\",#2000-01-14#\r\n"
+    "\"2004\",\"My Truck\",\"45000\",\"YES\",\"NO\",\"My Truck\",#2003-10-05#\r\n"
+    "\"2010\",\"Golf GT\",\"1000\",\"NO\",\"NO\",\"Golff GT\",#2010-05-01#\r\n";
+
+class SelectCarTest : public testsupport::WorkDirTest {
+protected:
+    void SetUp() override
+    {
+        WorkDirTest::SetUp();
+        resetModule1();
+        registerAppForms();
+        for (const char *name : {"frmGetInfo", "frmMainScreen", "frmBackup"})
+            ui::registerForm(QString::fromLatin1(name), [name] { return new StubForm(QString::fromLatin1(name)); });
+        writeFile(QStringLiteral("TVNDATA/srcfile.txt"), catalogue());
+    }
+
+    static QByteArray catalogue()
+    {
+        QByteArray out;
+        for (int n = 1; n <= 35; ++n)
+            out += QByteArray::number(n) + ",1,\"Item " + QByteArray::number(n) + "\",3000,6,0,#1899-12-30#\r\n";
+        return out;
+    }
+
+    frmSelectCar *open()
+    {
+        return qobject_cast<frmSelectCar *>(ui::Show(QStringLiteral("frmSelectCar")));
+    }
+    QListWidget *list(frmSelectCar *f) { return f->findChild<QListWidget *>(QStringLiteral("lstCarlist")); }
+    QStringList rows(frmSelectCar *f)
+    {
+        QStringList out;
+        for (int i = 0; i < list(f)->count(); ++i)
+            out << list(f)->item(i)->text();
+        return out;
+    }
+    void select(frmSelectCar *f, int row)
+    {
+        list(f)->setCurrentRow(row);
+    }
+    void threeVehiclesWithFiles()
+    {
+        writeFile(QStringLiteral("TVNDATA/carinfo.dat"), kThreeVehicles);
+        for (const char *f : {"Bob'r LX", "Bob'r LX.gas", "Bob'r LX.log", "My Truck", "My Truck.gas",
+                              "My Truck.log", "Golff GT"})
+            writeFile(QStringLiteral("TVNDATA/") + QString::fromLatin1(f), "x\r\n");
+    }
+};
+
+TEST_F(SelectCarTest, emptyRegistry_listsOnlySetupNewCarSelected)
+{
+    writeFile(QStringLiteral("TVNDATA/carinfo.dat"), "");
+    frmSelectCar *f = open();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(rows(f), QStringList{QStringLiteral("<Setup New Car>")});
+    EXPECT_EQ(list(f)->currentRow(), 0);
+
+    MsgBoxScript boxes;
+    boxes.expect(QStringLiteral("Error: You can't delete that!"));
+    f->Command2_Click();
+    EXPECT_EQ(boxes.calls.size(), 1);
+    EXPECT_EQ(boxes.calls.value(0).style, 48);
+
+    f->Command1_Click();
+    processEvents();
+    EXPECT_TRUE(module1().NewVehicleSetup);
+    EXPECT_EQ(module1().Schedule[35].trimmedDescription(), QStringLiteral("Item 35"));
+    EXPECT_EQ(ui::Find(QStringLiteral("frmSelectCar")), nullptr);
+    EXPECT_NE(ui::Find(QStringLiteral("frmGetInfo")), nullptr);
+}
+
+TEST_F(SelectCarTest, listsVehiclesInFileOrderWithNothingSelected)
+{
+    writeFile(QStringLiteral("TVNDATA/carinfo.dat"), kThreeVehicles);
+    frmSelectCar *f = open();
+    EXPECT_EQ(rows(f), (QStringList{QStringLiteral("1999 Bob's Bomber LX"), QStringLiteral("2004 My Truck"),
+                                    QStringLiteral("2010 Golf GT"), QStringLiteral("<Setup New Car>")}));
+    EXPECT_TRUE(list(f)->selectedItems().isEmpty());
+
+    MsgBoxScript boxes;
+    boxes.expect(QStringLiteral("Error: No item selected"))
+        .expect(QStringLiteral("Error: No item selected to delete"))
+        .expect(QStringLiteral("Error: You can't delete that!"));
+    f->Command1_Click();
+    f->Command2_Click();
+    select(f, 3);
+    f->Command2_Click();
+    EXPECT_TRUE(boxes.allConsumed());
+    EXPECT_EQ(boxes.calls.value(0).style, 0);
+}
+
+TEST_F(SelectCarTest, openingAVehicle_setsYearAndDescriptionAndShowsMainScreen)
+{
+    writeFile(QStringLiteral("TVNDATA/carinfo.dat"), kThreeVehicles);
+    frmSelectCar *f = open();
+    select(f, 0);
+    f->openSelectedEntry();
+    processEvents();
+    EXPECT_EQ(module1().CurrentVehicle.Year, 1999);
+    EXPECT_EQ(module1().CurrentVehicle.Description, QStringLiteral("Bob's Bomber LX"));
+    EXPECT_NE(ui::Find(QStringLiteral("frmMainScreen")), nullptr);
+    EXPECT_EQ(ui::Find(QStringLiteral("frmSelectCar")), nullptr);
+}
+
+TEST_F(SelectCarTest, deletingTheSecondOfThree_keepsOrderAndRemovesItsFiles)
+{
+    threeVehiclesWithFiles();
+    frmSelectCar *f = open();
+    select(f, 1);
+    MsgBoxScript boxes;
+    boxes.expect(QStringLiteral("Are you SURE you want to delete the selected vehicle?"), ui::vbYes)
+        .expect(QStringLiteral("Are you REALLY SURE you want to delete the selected vehicle in the 'Select Vehicle' section?"),
+                ui::vbYes);
+    f->Command2_Click();
+    EXPECT_EQ(boxes.calls.value(0).style, 4);
+    EXPECT_EQ(rows(f).size(), 3);
+    const QList<QByteArray> lines = readFile(QStringLiteral("TVNDATA/carinfo.dat")).split('\n');
+    EXPECT_EQ(readFile(QStringLiteral("TVNDATA/carinfo.dat")),
+              kThreeVehicles.split('\n').at(0) + '\n' + kThreeVehicles.split('\n').at(2) + '\n');
+    EXPECT_FALSE(exists(QStringLiteral("TVNDATA/My Truck")));
+    EXPECT_FALSE(exists(QStringLiteral("TVNDATA/My Truck.gas")));
+    // Its maintenance log flag is "NO", so that file is not its own.
+    EXPECT_TRUE(exists(QStringLiteral("TVNDATA/My Truck.log")));
+    EXPECT_TRUE(exists(QStringLiteral("TVNDATA/Bob'r LX.gas")));
+}
+
+TEST_F(SelectCarTest, answeringNoToEitherQuestion_changesNothing)
+{
+    for (int noAt : {0, 1}) {
+        threeVehiclesWithFiles();
+        frmSelectCar *f = open();
+        select(f, 0);
+        MsgBoxScript boxes;
+        boxes.expect(QString(), noAt == 0 ? ui::vbNo : ui::vbYes);
+        if (noAt == 1)
+            boxes.expect(QString(), ui::vbNo);
+        f->Command2_Click();
+        EXPECT_EQ(rows(f).size(), 4) << noAt;
+        EXPECT_EQ(readFile(QStringLiteral("TVNDATA/carinfo.dat")), kThreeVehicles);
+        EXPECT_TRUE(exists(QStringLiteral("TVNDATA/Bob'r LX")));
+        ui::End();
+        processEvents();
+        ui::resetProgramEnded();
+    }
+}
+
+TEST_F(SelectCarTest, vehicleWithoutScheduleFile_keepsItsLogsButLeavesTheRegistry)
+{
+    threeVehiclesWithFiles();
+    QFile::remove(QStringLiteral("TVNDATA/Bob'r LX"));
+    frmSelectCar *f = open();
+    select(f, 0);
+    MsgBoxScript boxes;
+    f->Command2_Click();
+    EXPECT_EQ(boxes.calls.size(), 2);
+    EXPECT_TRUE(exists(QStringLiteral("TVNDATA/Bob'r LX.gas")));
+    EXPECT_TRUE(exists(QStringLiteral("TVNDATA/Bob'r LX.log")));
+    EXPECT_FALSE(readFile(QStringLiteral("TVNDATA/carinfo.dat")).contains("Bob's"));
+}
+
+TEST_F(SelectCarTest, registryRewriteFails_deletesNothingAndShowsTheVehicleAgain)
+{
+    threeVehiclesWithFiles();
+    frmSelectCar *f = open();
+    select(f, 1);
+    MsgBoxScript boxes;
+    boxes.expect(QString(), ui::vbYes).expect(QString(), ui::vbYes)
+        .expect(QStringLiteral("Fatal Error. Could not access file. You may need to restore from backup."));
+
+    // A file size limit makes every write fail while reads go on.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    rlimit tiny = old;
+    tiny.rlim_cur = 16;
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    f->Command2_Click();
+    setrlimit(RLIMIT_FSIZE, &old);
+
+    EXPECT_TRUE(boxes.allConsumed());
+    EXPECT_EQ(boxes.calls.value(2).style, 16);
+    EXPECT_EQ(rows(f).value(1), QStringLiteral("2004 My Truck"));
+    EXPECT_EQ(readFile(QStringLiteral("TVNDATA/carinfo.dat")), kThreeVehicles);
+    EXPECT_TRUE(exists(QStringLiteral("TVNDATA/My Truck")));
+    EXPECT_TRUE(exists(QStringLiteral("TVNDATA/My Truck.gas")));
+}
+
+TEST_F(SelectCarTest, missingFiles_showTheirMessages)
+{
+    MsgBoxScript boxes;
+    boxes.expect(QStringLiteral("Fatal Error: Could not open or find file carinfo.dat in the TVNDATA directory."));
+    frmSelectCar *f = open();
+    EXPECT_EQ(list(f)->count(), 0);
+    ui::Unload(f);
+    processEvents();
+    ui::resetProgramEnded(); // the last form went, which ends the program
+
+    writeFile(QStringLiteral("TVNDATA/carinfo.dat"), "");
+    QFile::remove(QStringLiteral("TVNDATA/srcfile.txt"));
+    boxes.expect(QStringLiteral("Fatal Error: Could not find or open file srcfile.txt in the TVNDATA directory."));
+    f = open();
+    f->Command1_Click();
+    EXPECT_TRUE(boxes.allConsumed());
+    EXPECT_TRUE(module1().NewVehicleSetup);
+    EXPECT_NE(ui::Find(QStringLiteral("frmSelectCar")), nullptr);
+}
+
+TEST_F(SelectCarTest, closingTheWindowWritesSettingsButExitDoesNot)
+{
+    writeFile(QStringLiteral("TVNDATA/carinfo.dat"), "");
+    frmSelectCar *f = open();
+    f->close();
+    processEvents();
+    EXPECT_TRUE(m_ended);
+    ui::resetProgramEnded();
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Torvane"), QStringLiteral("Torvane"));
+    settings.beginGroup(QStringLiteral("Settings"));
+    EXPECT_EQ(settings.childKeys().size(), 4);
+    EXPECT_GT(settings.value(QStringLiteral("MainWidth")).toString().toInt(), 1000);
+    settings.remove(QString());
+    settings.sync();
+
+    f = open();
+    f->Command5_Click();
+    processEvents();
+    EXPECT_TRUE(m_ended);
+    EXPECT_EQ(ui::FormsCount(), 0);
+    QSettings after(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Torvane"), QStringLiteral("Torvane"));
+    after.beginGroup(QStringLiteral("Settings"));
+    EXPECT_TRUE(after.childKeys().isEmpty());
+}
+
+TEST_F(SelectCarTest, startProgram_showsTheSelectionScreenAndDropsTheSplash)
+{
+    writeFile(QStringLiteral("TVNDATA/carinfo.dat"), "");
+    StartProgram();
+    processEvents();
+    EXPECT_EQ(ui::Find(QStringLiteral("frmTorvaneSplash")), nullptr);
+    ASSERT_NE(ui::Find(QStringLiteral("frmSelectCar")), nullptr);
+    EXPECT_TRUE(ui::Find(QStringLiteral("frmSelectCar"))->isVisible());
+    EXPECT_FALSE(m_ended);
+}
+
+} // namespace
