@@ -12,8 +12,9 @@ data="${XDG_DATA_HOME:-$HOME/.local/share}/Torvane"
 mkdir -p "$data/TVNDATA"
 # -n: a file the owner already has is kept as it is.
 cp -n "$src"/data/TVNDATA/* "$data/TVNDATA/"
-for f in "$src"/data/*.txt "$src"/data/*.bmp; do
-  cp -n "$f" "$data/"
+for f in select.txt mnscreen.txt rout1.txt rout2.txt rout3.txt rout4.txt rout5.txt \
+         'go!.bmp' slow.bmp stop.bmp mybomb.bmp; do
+  cp -n "$src/data/$f" "$data/"
 done
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
