@@ -1,0 +1,92 @@
+#include "testsupport.h"
+#include "ui/clock.h"
+#include "ui/dates.h"
+#include "ui/filesystem.h"
+#include "ui/printer.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+using Platform = testsupport::WorkDirTest;
+
+TEST_F(Platform, datesAreReadInEveryFormOwnersType)
+{
+    ui::setShortDateFormat(QStringLiteral("M/d/yyyy"));
+    struct Case {
+        const char *text;
+        QDate date;
+    } cases[] = {
+        {"12/13/2026", QDate(2026, 12, 13)},
+        {"12-13-26", QDate(2026, 12, 13)},
+        {"1/5/25", QDate(2025, 1, 5)},
+        {"1/5/29", QDate(2029, 1, 5)},
+        {"1/5/30", QDate(1930, 1, 5)},
+        {"06/15/99", QDate(1999, 6, 15)},
+        {"2003-10-05", QDate(2003, 10, 5)},
+        {"2/29/2000", QDate(2000, 2, 29)},
+        {"2/29/00", QDate(2000, 2, 29)},
+        {"2/29/2001", QDate()},
+        {"2/31/2026", QDate()},
+        {"13/45/99", QDate()},
+        {"", QDate()},
+        {"tomorrow", QDate()},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(ui::parseDate(QString::fromLatin1(c.text)), c.date) << c.text;
+    EXPECT_EQ(ui::formatShortDate(QDate(2003, 10, 5)), QStringLiteral("10/5/2003"));
+}
+
+TEST_F(Platform, dayFirstSystemsReadTheirOwnOrder)
+{
+    ui::setShortDateFormat(QStringLiteral("dd/MM/yyyy"));
+    EXPECT_EQ(ui::parseDate(QStringLiteral("05/10/2003")), QDate(2003, 10, 5));
+    EXPECT_EQ(ui::parseDate(QStringLiteral("10-25-03")), QDate(2003, 10, 25));
+}
+
+TEST_F(Platform, theClockCanBeFixed)
+{
+    ui::setToday(QDate(2024, 2, 29));
+    EXPECT_EQ(ui::today(), QDate(2024, 2, 29));
+    EXPECT_EQ(ui::now().date(), QDate(2024, 2, 29));
+    ui::setToday(QDate());
+    EXPECT_EQ(ui::today(), QDate::currentDate());
+}
+
+TEST_F(Platform, printLinesUseZonesSignPlacesAndSkips)
+{
+    EXPECT_EQ(ui::PrintLine().text("DATE").zone().text("MILEAGE").zone().text("GALS").render(),
+              QStringLiteral("DATE          MILEAGE       GALS"));
+    EXPECT_EQ(ui::PrintLine().zone().number(45000).render(), QString(14, ' ') + QStringLiteral(" 45000 "));
+    EXPECT_EQ(ui::PrintLine().number(-3).text("x").render(), QStringLiteral("-3 x"));
+    EXPECT_EQ(ui::PrintLine().text(QString(14, 'x')).zone().text("y").render(), QString(14, 'x') + QString(14, ' ') + "y");
+    EXPECT_EQ(ui::PrintLine().text("a").spc(3).text("b").render(), QStringLiteral("a   b"));
+    EXPECT_EQ(ui::PrintLine().text("a").tab(5).text("b").render(), QStringLiteral("a   b"));
+    EXPECT_EQ(ui::numberWithSignPlace(27.5), QStringLiteral(" 27.5"));
+}
+
+TEST_F(Platform, fileOperationsSeeOnlyOrdinaryVisibleFiles)
+{
+    writeFile(QStringLiteral("TVNDATA/a.dat"), "a");
+    writeFile(QStringLiteral("TVNDATA/.hidden"), "h");
+    QDir().mkdir(QStringLiteral("TVNDATA/sub"));
+    EXPECT_EQ(ui::fs::listFiles(QStringLiteral("TVNDATA")), QStringList{QStringLiteral("a.dat")});
+    EXPECT_EQ(ui::fs::dirQuery(QStringLiteral("TVNDATA/a.dat")), QStringLiteral("a.dat"));
+    EXPECT_EQ(ui::fs::dirQuery(QStringLiteral("TVNDATA/sub")), QString());
+    EXPECT_EQ(ui::fs::dirQuery(QStringLiteral("TVNDATA/none")), QString());
+
+    writeFile(QStringLiteral("b.dat"), "old");
+    EXPECT_TRUE(ui::fs::copyFile(QStringLiteral("TVNDATA/a.dat"), QStringLiteral("b.dat")));
+    EXPECT_EQ(readFile(QStringLiteral("b.dat")), "a");
+    EXPECT_FALSE(ui::fs::copyFile(QStringLiteral("TVNDATA/none"), QStringLiteral("b.dat")));
+    EXPECT_EQ(readFile(QStringLiteral("b.dat")), "a");
+    EXPECT_FALSE(ui::fs::copyFile(QStringLiteral("TVNDATA/a.dat"), QStringLiteral("TVNDATA/a.dat/x")));
+
+    EXPECT_TRUE(ui::fs::makeDir(QStringLiteral("made")));
+    EXPECT_FALSE(ui::fs::makeDir(QStringLiteral("made")));
+    EXPECT_TRUE(ui::fs::removeFile(QStringLiteral("b.dat")));
+    EXPECT_FALSE(ui::fs::removeFile(QStringLiteral("b.dat")));
+}
+
+} // namespace
