@@ -1,0 +1,77 @@
+#pragma once
+// The due computation behind the main screen: the schedule ordered by due
+// mileage and by due date, the rows of the two due lists, their classes and
+// the service notice.
+#include "status/duetables.h"
+#include "store/schedule.h"
+
+#include <QDate>
+#include <QString>
+
+namespace status {
+
+// Which list can hold a catalogue item (items without a date or without a
+// mileage interval stay out of the list they cannot fall due in).
+bool mileListHolds(int itemNo);
+bool dateListHolds(int itemNo);
+
+qint64 dueMileage(const store::ServiceItem &item);
+QDate dueDate(const store::ServiceItem &item);
+
+// Copies slots 1..36.
+void CopySchedule(const store::Schedule &source, store::Schedule &target);
+
+// Slots 1..35 in ascending order of their key; equal keys keep catalogue order.
+void sortByDueMileage(store::Schedule &table);
+void sortByDueDate(store::Schedule &table);
+
+// Fills the due tables from the two sorted copies. False when a listed
+// item's due mileage does not fit a 32-bit number (the tables then hold the
+// rows up to it).
+bool BuildDueLists(const store::Schedule &mileOrder, const store::Schedule &dateOrder,
+                   DueTables &due);
+
+// A number preceded by a blank when not negative, by "-" when negative.
+QString withSignPlace(qint64 value);
+
+QString mileageRowText(qint32 dueMileage, const QString &description);
+QString dateRowText(const QDate &dueDate, const QString &description);
+
+enum class DueClass { NotDue, DueSoon, Due, Overdue };
+
+DueClass classifyMileage(qint64 dueMileage, qint64 currentMileage);
+DueClass classifyDate(const QDate &dueDate, const QDate &today);
+
+struct DueCounts {
+    int mileDue = 0, mileSoon = 0, mileOverdue = 0;
+    int dateDue = 0, dateSoon = 0, dateOverdue = 0;
+
+    void addMileageRow(DueClass c);
+    void addDateRow(DueClass c);
+    // What lbldumi and lbldudt show: due and overdue rows of each list.
+    int dueByMileage() const { return mileDue + mileOverdue; }
+    int dueByDate() const { return dateDue + dateOverdue; }
+};
+
+struct ServiceNotice {
+    QString text;
+    QString picture; // a file name in the working directory
+};
+
+ServiceNotice serviceNotice(const DueCounts &counts);
+
+// lblCurMi: the mileage padded with zeros to six digits.
+QString paddedMileage(qint32 mileage);
+
+// Where the main screen goes, in layout units: centred on a screen of at
+// least 12000 by 9000 units, otherwise at the top-left corner (1, 1).
+struct Placement {
+    int left;
+    int top;
+};
+Placement mainScreenPlacement(int screenWidth, int screenHeight, int formWidth, int formHeight);
+
+// A registry mileage that the load can take as a number.
+bool isReadableMileage(const QString &text);
+
+} // namespace status

@@ -1,0 +1,400 @@
+#include "status/frmmainscreen.h"
+
+#include "app/module1.h"
+#include "fuel/fuellogfile.h"
+#include "status/duelists.h"
+#include "status/fuelsummary.h"
+#include "ui/clock.h"
+#include "ui/controls.h"
+#include "ui/dates.h"
+#include "ui/msgbox.h"
+
+#include <QGroupBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace {
+
+const char *const kFatal = "Fatal Error: Needed files are probably missing. You may need to restore from a backup.";
+const char *const kNoItem = "Error. No item selected. Please click on an item first.";
+
+QString text(const char *s)
+{
+    return QString::fromLatin1(s);
+}
+
+} // namespace
+
+frmMainScreen::frmMainScreen() : ui::Form(QStringLiteral("frmMainScreen"))
+{
+    setWindowTitle(QStringLiteral("Torvane 1.0"));
+    ui::setFont(this, 8.25, false);
+    setSizeTwips(kWidth, kHeight);
+
+    // Top: the vehicle on the left, the heading on the right.
+    lblCarName = ui::makeLabel(this, QStringLiteral("lblCarName"), QStringLiteral("CarName"));
+    ui::setFont(lblCarName, 13.5, false);
+    auto *label2 = ui::makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Mileage last updated on:"));
+    lbllastdate = ui::makeLabel(this, QStringLiteral("lbllastdate"), QString());
+    auto *label7 = ui::makeLabel(this, QStringLiteral("Label7"), QStringLiteral("Vehicle Service Information"));
+    ui::setFont(label7, 13.5, false);
+
+    // Left column.
+    auto *frameMileage = ui::makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("Current Mileage"));
+    lblCurMi = ui::makeLabel(frameMileage, QStringLiteral("lblCurMi"), QString());
+    ui::setFont(lblCurMi, 12, true);
+    lblCurMi->setAlignment(Qt::AlignCenter);
+    {
+        QPalette pal = lblCurMi->palette();
+        pal.setColor(QPalette::Window, pal.color(QPalette::ButtonText));
+        pal.setColor(QPalette::WindowText, pal.color(QPalette::HighlightedText));
+        lblCurMi->setPalette(pal);
+        lblCurMi->setAutoFillBackground(true);
+    }
+    Command1 = ui::makeButton(frameMileage, QStringLiteral("Command1"), QStringLiteral("Update"));
+    auto *mileageLayout = new QHBoxLayout(frameMileage);
+    mileageLayout->addWidget(lblCurMi, 1);
+    mileageLayout->addWidget(Command1);
+
+    auto *frameGas = ui::makeFrame(this, QStringLiteral("Frame2"), QStringLiteral("Gas Mileage"));
+    auto *label4 = ui::makeLabel(frameGas, QStringLiteral("Label4"), QStringLiteral("Current Gas Mileage:"));
+    lblcurgasmi = ui::makeLabel(frameGas, QStringLiteral("lblcurgasmi"), QString());
+    ui::setForeColor(lblcurgasmi, 0xC000C0);
+    auto *label5 = ui::makeLabel(frameGas, QStringLiteral("Label5"), QStringLiteral("Average Gas Mileage:"));
+    lblavggasmi = ui::makeLabel(frameGas, QStringLiteral("lblavggasmi"), QString());
+    ui::setForeColor(lblavggasmi, 0xFF0000);
+    auto *label6 = ui::makeLabel(frameGas, QStringLiteral("Label6"), QStringLiteral("Gas Mileage is:"));
+    lblgasstat = ui::makeLabel(frameGas, QStringLiteral("lblgasstat"), QString());
+    ui::setForeColor(lblgasstat, 16777215);
+    Command10 = ui::makeButton(frameGas, QStringLiteral("Command10"), QStringLiteral("Update Gas Usage"));
+    auto *gasLayout = new QGridLayout(frameGas);
+    gasLayout->addWidget(label4, 0, 0);
+    gasLayout->addWidget(lblcurgasmi, 0, 1);
+    gasLayout->addWidget(label5, 1, 0);
+    gasLayout->addWidget(lblavggasmi, 1, 1);
+    gasLayout->addWidget(label6, 2, 0);
+    gasLayout->addWidget(lblgasstat, 2, 1);
+    gasLayout->addWidget(Command10, 3, 0, 1, 2);
+
+    Command2 = ui::makeButton(this, QStringLiteral("Command2"), QStringLiteral("Add entry to maintenance log"));
+    Command3 = ui::makeButton(this, QStringLiteral("Command3"), QStringLiteral("View/Print Maintenance Log"));
+    Command8 = ui::makeButton(this, QStringLiteral("Command8"), QStringLiteral("View/Print Gas Log"));
+    Command4 = ui::makeButton(this, QStringLiteral("Command4"), QStringLiteral("Modify Setup"));
+    Command9 = ui::makeButton(this, QStringLiteral("Command9"), QStringLiteral("HELP!"));
+    Command7 = ui::makeButton(this, QStringLiteral("Command7"), QStringLiteral("Return to Main Menu"));
+    ui::setFont(Command7, 9.75, true);
+    Command7->setDefault(true);
+
+    auto *left = new QVBoxLayout;
+    left->addWidget(lblCarName);
+    left->addWidget(label2);
+    left->addWidget(lbllastdate);
+    left->addWidget(frameMileage);
+    left->addWidget(frameGas);
+    for (QPushButton *b : {Command2, Command3, Command8, Command4, Command9})
+        left->addWidget(b);
+    left->addStretch(1);
+    left->addWidget(Command7);
+
+    // Right column: notice, then the two lists.
+    auto *frameNotice = ui::makeFrame(this, QStringLiteral("Frame3"), QStringLiteral("Service Notice"));
+    imgstatus = ui::makeImage(frameNotice, QStringLiteral("imgstatus"));
+    imgstatus->setFixedSize(48, 48);
+    ui::LoadPicture(imgstatus, QStringLiteral(":/torvane/torvane.png"));
+    lblsvcnotice = ui::makeLabel(frameNotice, QStringLiteral("lblsvcnotice"), QString());
+    ui::setFont(lblsvcnotice, 9.75, true);
+    auto *label3 = ui::makeLabel(frameNotice, QStringLiteral("Label3"), QStringLiteral("Due by Mileage:"));
+    lbldumi = ui::makeLabel(frameNotice, QStringLiteral("lbldumi"), QString());
+    ui::setFont(lbldumi, 9.75, true);
+    auto *label10 = ui::makeLabel(frameNotice, QStringLiteral("Label10"), QStringLiteral("Due by Date:"));
+    lbldudt = ui::makeLabel(frameNotice, QStringLiteral("lbldudt"), QString());
+    ui::setFont(lbldudt, 9.75, true);
+    auto *noticeLayout = new QGridLayout(frameNotice);
+    noticeLayout->addWidget(imgstatus, 0, 0, 2, 1);
+    noticeLayout->addWidget(lblsvcnotice, 0, 1, 1, 4);
+    noticeLayout->addWidget(label3, 1, 1);
+    noticeLayout->addWidget(lbldumi, 1, 2);
+    noticeLayout->addWidget(label10, 1, 3);
+    noticeLayout->addWidget(lbldudt, 1, 4);
+    noticeLayout->setColumnStretch(2, 1);
+    noticeLayout->setColumnStretch(4, 1);
+
+    auto makeListFrame = [this](const QString &frameName, const QString &caption, const QString &listName,
+                                const QString &labelName, const QString &buttonName, QListWidget *&list,
+                                QPushButton *&button) {
+        auto *frame = ui::makeFrame(this, frameName, caption);
+        list = ui::makeListBox(frame, listName);
+        QFont mono = list->font();
+        mono.setStyleHint(QFont::TypeWriter);
+        mono.setFamily(QStringLiteral("Monospace"));
+        list->setFont(mono);
+        auto *label = ui::makeLabel(frame, labelName,
+                                    QStringLiteral("To update: double-click item, or select item and press:"));
+        button = ui::makeButton(frame, buttonName, QStringLiteral("Update"));
+        auto *layout = new QVBoxLayout(frame);
+        layout->addWidget(list, 1);
+        auto *row = new QHBoxLayout;
+        row->addWidget(label, 1);
+        row->addWidget(button);
+        layout->addLayout(row);
+        return frame;
+    };
+    QGroupBox *frameMi = makeListFrame(QStringLiteral("Frame4"), QStringLiteral("Service Due By Mileage"),
+                                       QStringLiteral("lstmi"), QStringLiteral("Label8"),
+                                       QStringLiteral("btnDueByMi"), lstmi, btnDueByMi);
+    QGroupBox *frameDt = makeListFrame(QStringLiteral("Frame5"), QStringLiteral("Service Due By Date"),
+                                       QStringLiteral("lstdt"), QStringLiteral("Label9"),
+                                       QStringLiteral("btnDueByDate"), lstdt, btnDueByDate);
+
+    auto *right = new QVBoxLayout;
+    right->addWidget(label7, 0, Qt::AlignRight);
+    right->addWidget(frameNotice);
+    right->addWidget(frameMi, 3);
+    right->addWidget(frameDt, 2);
+
+    auto *outer = new QHBoxLayout(this);
+    outer->addLayout(left);
+    outer->addLayout(right, 1);
+
+    connect(lstmi, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { lstmi_Click(lstmi->row(item)); });
+    // Keyboard moves select too; gaining the focus alone selects nothing.
+    connect(lstmi, &QListWidget::itemSelectionChanged, this, [this] {
+        if (QListWidgetItem *item = lstmi->currentItem(); item && item->isSelected())
+            lstmi_Click(lstmi->row(item));
+    });
+    connect(lstdt, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { lstdt_Click(lstdt->row(item)); });
+    connect(lstdt, &QListWidget::itemSelectionChanged, this, [this] {
+        if (QListWidgetItem *item = lstdt->currentItem(); item && item->isSelected())
+            lstdt_Click(lstdt->row(item));
+    });
+    connect(lstmi, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem *item) { lstmi_DblClick(lstmi->row(item)); });
+    connect(lstdt, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem *item) { lstdt_DblClick(lstdt->row(item)); });
+    connect(btnDueByMi, &QPushButton::clicked, this, &frmMainScreen::btnDueByMi_Click);
+    connect(btnDueByDate, &QPushButton::clicked, this, &frmMainScreen::btnDueByDate_Click);
+    connect(Command1, &QPushButton::clicked, this, [] { ui::Show(QStringLiteral("frmmiupdate")); });
+    connect(Command10, &QPushButton::clicked, this, [] { ui::Show(QStringLiteral("frmfuelupdate")); });
+    connect(Command2, &QPushButton::clicked, this, [] { ui::Show(QStringLiteral("frmmaintadd")); });
+    connect(Command3, &QPushButton::clicked, this, [] { ui::Show(QStringLiteral("frmviewmaint")); });
+    connect(Command8, &QPushButton::clicked, this, [] { ui::Show(QStringLiteral("frmviewgas")); });
+    connect(Command4, &QPushButton::clicked, this, &frmMainScreen::Command4_Click);
+    connect(Command9, &QPushButton::clicked, this, &frmMainScreen::Command9_Click);
+    connect(Command7, &QPushButton::clicked, this, &frmMainScreen::Command7_Click);
+}
+
+void frmMainScreen::showEvent(QShowEvent *event)
+{
+    ui::Form::showEvent(event);
+    if (m_placed)
+        return;
+    m_placed = true;
+    const QScreen *screen = this->screen();
+    if (!screen)
+        return;
+    const double perTwip = screen->logicalDotsPerInch() / 1440.0;
+    const QSize size = screen->geometry().size();
+    const status::Placement p = status::mainScreenPlacement(
+        qRound(size.width() / perTwip), qRound(size.height() / perTwip), kWidth, kHeight);
+    move(qRound(p.left * perTwip), qRound(p.top * perTwip));
+}
+
+void frmMainScreen::Form_Load()
+{
+    Module1 &m = module1();
+    m.FuelUpdatePending = false;
+    m.SelectedDueIndex = 999;
+    if (loadSequence() == LoadResult::Failed)
+        ui::MsgBox(text(kFatal), ui::vbCritical);
+}
+
+frmMainScreen::LoadResult frmMainScreen::loadSequence()
+{
+    Module1 &m = module1();
+    // Without a matching record the screen would work on another vehicle's
+    // files; a registry that did not load whole is never written back.
+    m.CurrentVehicle.RegistryIndex = 0;
+    if (!store::ReadRegistry(m.Registry, m.CurrentVehicle) || m.CurrentVehicle.RegistryIndex < 1) {
+        m.Registry.clear();
+        m.RegistryCount = 0;
+        m.CurrentVehicle.RegistryIndex = 0;
+        return LoadResult::Failed;
+    }
+    m.RegistryCount = int(m.Registry.size());
+    const store::VehicleRecord &record = m.Registry.at(m.CurrentVehicle.RegistryIndex - 1);
+    if (!status::isReadableMileage(record.Mileage))
+        return LoadResult::Failed;
+
+    if (!m.CurrentVehicle.MaintLogOn) {
+        Command2->setEnabled(false);
+        Command3->setEnabled(false);
+    }
+    if (!m.CurrentVehicle.GasLogOn) {
+        Command10->setEnabled(false);
+        Command8->setEnabled(false);
+    }
+    lblCarName->setText(record.Description);
+    lblCurMi->setText(status::paddedMileage(m.CurrentVehicle.Mileage));
+    lbllastdate->setText(ui::formatShortDate(m.CurrentVehicle.MileageDate));
+
+    if (!ReadScheduleFile(m.CurrentVehicle.FileStem))
+        return LoadResult::Ended;
+    if (!showDueLists())
+        return LoadResult::Failed;
+    if (m.CurrentVehicle.GasLogOn && !showFuelSummary())
+        return LoadResult::Failed;
+    return LoadResult::Done;
+}
+
+bool frmMainScreen::showDueLists()
+{
+    Module1 &m = module1();
+    status::CopySchedule(m.Schedule, m.MileOrder);
+    status::CopySchedule(m.Schedule, m.DateOrder);
+    status::sortByDueMileage(m.MileOrder);
+    status::sortByDueDate(m.DateOrder);
+    status::DueCounts counts;
+    const bool built = status::BuildDueLists(m.MileOrder, m.DateOrder, m.Due);
+
+    const qint32 current = m.CurrentVehicle.Mileage;
+    const QDate today = ui::today();
+    for (int k = 0; k <= m.Due.DueMiLast; ++k) {
+        const qint32 due = m.Due.DueMiValues[size_t(k)];
+        lstmi->addItem(status::mileageRowText(due, m.Schedule[m.Due.DueMiItems[size_t(k)]].Description));
+        counts.addMileageRow(status::classifyMileage(due, current));
+    }
+    if (!built)
+        return false;
+    for (int k = 0; k <= m.Due.DueDtLast; ++k) {
+        const QDate due = m.Due.DueDtValues[size_t(k)];
+        lstdt->addItem(status::dateRowText(due, m.Schedule[m.Due.DueDtItems[size_t(k)]].Description));
+        counts.addDateRow(status::classifyDate(due, today));
+    }
+    // Rows appear without a selection: the shared index starts at "none".
+    lstmi->setCurrentRow(-1);
+    lstdt->setCurrentRow(-1);
+
+    const status::ServiceNotice notice = status::serviceNotice(counts);
+    lblsvcnotice->setText(notice.text);
+    lbldumi->setText(QString::number(counts.dueByMileage()));
+    lbldudt->setText(QString::number(counts.dueByDate()));
+    return ui::LoadPicture(imgstatus, notice.picture);
+}
+
+bool frmMainScreen::showFuelSummary()
+{
+    Module1 &m = module1();
+    const fuel::FuelLogRead read = fuel::readFuelLog(m.CurrentVehicle.FileStem);
+    if (!read.complete) {
+        m.FuelLog = read.records;
+        m.FuelCount = int(read.records.size());
+        return false;
+    }
+    status::FuelSummary summary;
+    if (!status::summariseFuelLog(read.records, {m.FuelLog, m.FuelCount, m.AvgMpg}, summary))
+        return false;
+    ui::setFont(lblcurgasmi, 8.25, true);
+    ui::setFont(lblavggasmi, 8.25, true);
+    lblcurgasmi->setText(summary.current);
+    lblavggasmi->setText(summary.average);
+    ui::setForeColor(lblgasstat, summary.trend.colour);
+    lblgasstat->setText(summary.trend.text);
+    return true;
+}
+
+bool frmMainScreen::Form_QueryUnload()
+{
+    ui::Show(QStringLiteral("frmSelectCar"));
+    return false;
+}
+
+void frmMainScreen::Form_Unload()
+{
+    // The update dialogs act on this vehicle's rows and registry slot; they
+    // must not outlive the screen they were opened from.
+    ui::Unload(QStringLiteral("frmServiceUpdate"));
+    ui::Unload(QStringLiteral("frmmiupdate"));
+}
+
+void frmMainScreen::lstmi_Click(int row)
+{
+    if (row >= 0)
+        module1().SelectedDueIndex = qint16(row);
+}
+
+void frmMainScreen::lstdt_Click(int row)
+{
+    if (row >= 0)
+        module1().SelectedDueIndex = qint16(row);
+}
+
+void frmMainScreen::lstmi_DblClick(int row)
+{
+    // A double-click where no row is has nothing to update.
+    if (row < 0 || row > module1().Due.DueMiLast)
+        return;
+    module1().SelectedDueIndex = qint16(row);
+    openServiceUpdate(true);
+}
+
+void frmMainScreen::lstdt_DblClick(int row)
+{
+    if (row < 0 || row > module1().Due.DueDtLast)
+        return;
+    module1().SelectedDueIndex = qint16(row);
+    openServiceUpdate(false);
+}
+
+void frmMainScreen::btnDueByMi_Click()
+{
+    const Module1 &m = module1();
+    // The index is shared by both lists: it may lie beyond this list's rows.
+    if (m.SelectedDueIndex < 0 || m.SelectedDueIndex > m.Due.DueMiLast) {
+        ui::MsgBox(text(kNoItem), ui::vbCritical);
+        return;
+    }
+    openServiceUpdate(true);
+}
+
+void frmMainScreen::btnDueByDate_Click()
+{
+    const Module1 &m = module1();
+    if (m.SelectedDueIndex < 0 || m.SelectedDueIndex > m.Due.DueDtLast) {
+        ui::MsgBox(text(kNoItem), ui::vbCritical);
+        return;
+    }
+    openServiceUpdate(false);
+}
+
+void frmMainScreen::openServiceUpdate(bool fromMileList)
+{
+    Module1 &m = module1();
+    m.FromMileList = fromMileList;
+    m.FromDateList = !fromMileList;
+    ui::Show(QStringLiteral("frmServiceUpdate"));
+}
+
+void frmMainScreen::Command4_Click()
+{
+    module1().NewVehicleSetup = false;
+    ui::Unload(this);
+    ui::Show(QStringLiteral("frmRoutMaint1"));
+}
+
+void frmMainScreen::Command7_Click()
+{
+    ui::Unload(this);
+    ui::Show(QStringLiteral("frmSelectCar"));
+}
+
+void frmMainScreen::Command9_Click()
+{
+    module1().HelpFile = QStringLiteral("mnscreen.txt");
+    ui::Show(QStringLiteral("frmhelp"));
+}

@@ -1,0 +1,138 @@
+#include "status/frmmiupdate.h"
+
+#include "app/module1.h"
+#include "status/forms.h"
+#include "status/updatechecks.h"
+#include "store/registry.h"
+#include "ui/clock.h"
+#include "ui/controls.h"
+#include "ui/msgbox.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+frmmiupdate::frmmiupdate() : ui::Form(QStringLiteral("frmmiupdate"))
+{
+    setWindowTitle(QStringLiteral("Torvane"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    ui::setFont(this, 8.25, false);
+    setSizeTwips(3015, 3195);
+
+    auto *label1 = ui::makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Mileage Update"));
+    ui::setFont(label1, 12, true);
+    auto *image1 = ui::makeImage(this, QStringLiteral("Image1"));
+    image1->setFixedSize(32, 32);
+    image1->setPixmap(style()->standardIcon(QStyle::SP_FileDialogDetailedView).pixmap(32, 32));
+    auto *label2 = ui::makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Current Mileage:"));
+    lblcurmi = ui::makeLabel(this, QStringLiteral("lblcurmi"), QString());
+    auto *label3 = ui::makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Enter new mileage:"));
+    txtnewmi = ui::makeTextBox(this, QStringLiteral("txtnewmi"), 7);
+    cmdupdategas = ui::makeButton(this, QStringLiteral("cmdupdategas"), QStringLiteral("Update fuel usage"));
+    auto *cmdok = ui::makeButton(this, QStringLiteral("cmdok"), QStringLiteral("OK"));
+    cmdok->setDefault(true);
+    auto *cmdcancel = ui::makeButton(this, QStringLiteral("cmdcancel"), QStringLiteral("Cancel"));
+
+    auto *top = new QHBoxLayout;
+    top->addWidget(image1);
+    top->addWidget(label1, 1);
+    auto *grid = new QGridLayout;
+    grid->addWidget(label2, 0, 0);
+    grid->addWidget(lblcurmi, 0, 1);
+    grid->addWidget(label3, 1, 0);
+    grid->addWidget(txtnewmi, 1, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(cmdok);
+    buttons->addWidget(cmdcancel);
+    auto *outer = new QVBoxLayout(this);
+    outer->addLayout(top);
+    outer->addLayout(grid);
+    outer->addStretch(1);
+    outer->addWidget(cmdupdategas);
+    outer->addLayout(buttons);
+
+    connect(cmdok, &QPushButton::clicked, this, &frmmiupdate::cmdok_Click);
+    connect(cmdupdategas, &QPushButton::clicked, this, &frmmiupdate::cmdupdategas_Click);
+    connect(cmdcancel, &QPushButton::clicked, this, &frmmiupdate::cmdcancel_Click);
+}
+
+void frmmiupdate::Form_Load()
+{
+    const Module1 &m = module1();
+    if (!m.CurrentVehicle.GasLogOn)
+        cmdupdategas->setEnabled(false);
+    lblcurmi->setText(QString::number(m.CurrentVehicle.Mileage));
+}
+
+void frmmiupdate::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        cmdok_Click();
+        return;
+    }
+    if (event->key() == Qt::Key_Escape) {
+        cmdcancel_Click();
+        return;
+    }
+    ui::Form::keyPressEvent(event);
+}
+
+void frmmiupdate::cmdok_Click()
+{
+    Module1 &m = module1();
+    const QString typed = txtnewmi->text();
+    for (const status::UpdateCheck &check : status::mileageUpdateChecks(typed, m.CurrentVehicle.Mileage)) {
+        const int answer = ui::MsgBox(check.text, check.style);
+        if (check.kind == status::UpdateCheck::Refuse || answer != ui::vbYes) {
+            txtnewmi->setFocus();
+            return;
+        }
+    }
+
+    // The registry changes only once the file holds the new mileage.
+    const int index = m.CurrentVehicle.RegistryIndex;
+    QList<store::VehicleRecord> registry = m.Registry;
+    bool written = index >= 1 && index <= registry.size();
+    if (written) {
+        store::VehicleRecord &record = registry[index - 1];
+        record.Mileage = typed;
+        record.MileageDate = ui::today();
+        written = store::WriteRegistry(registry);
+    }
+    if (!written) {
+        ui::MsgBox(QStringLiteral("Error. Could not write the new mileage to carinfo.dat. Nothing was changed."),
+                   ui::vbCritical);
+        txtnewmi->setFocus();
+        return;
+    }
+    m.Registry = registry;
+    m.RegistryCount = int(registry.size());
+
+    if (m.FuelUpdatePending) {
+        m.NewMileage = typed;
+        if (ui::isFormRegistered(QStringLiteral("frmfuelupdate"))) {
+            ui::Unload(this);
+            ui::Show(QStringLiteral("frmfuelupdate"));
+            return;
+        }
+    }
+    ReloadMainScreen();
+    ui::Unload(this);
+}
+
+void frmmiupdate::cmdupdategas_Click()
+{
+    module1().FuelUpdatePending = true;
+    cmdok_Click();
+}
+
+void frmmiupdate::cmdcancel_Click()
+{
+    ui::Unload(this);
+}

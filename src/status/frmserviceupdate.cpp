@@ -1,0 +1,220 @@
+#include "status/frmserviceupdate.h"
+
+#include "app/module1.h"
+#include "maintlog/maintlogfile.h"
+#include "status/forms.h"
+#include "status/updatechecks.h"
+#include "store/values.h"
+#include "ui/clock.h"
+#include "ui/controls.h"
+#include "ui/dates.h"
+#include "ui/msgbox.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+qint32 plusInterval(qint32 value, qint32 interval)
+{
+    const qint64 sum = qint64(value) + interval;
+    return qint32(std::clamp<qint64>(sum, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()));
+}
+
+} // namespace
+
+frmServiceUpdate::frmServiceUpdate() : ui::Form(QStringLiteral("frmServiceUpdate"))
+{
+    setWindowTitle(QStringLiteral("Torvane 1.0"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    ui::setFont(this, 8.25, false);
+    setSizeTwips(3945, 4425);
+
+    auto *label1 = ui::makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Service Update"));
+    ui::setFont(label1, 12, true);
+    auto *label2 = ui::makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Service :"));
+    lblsvc = ui::makeLabel(this, QStringLiteral("lblsvc"), QString());
+    lblsvc->setWordWrap(true);
+    lblsvc->setMinimumHeight(2 * lblsvc->fontMetrics().lineSpacing());
+    lblsvc->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto *label6 = ui::makeLabel(this, QStringLiteral("Label6"), QStringLiteral("Every:"));
+    lblinc = ui::makeLabel(this, QStringLiteral("lblinc"), QString());
+    lblm = ui::makeLabel(this, QStringLiteral("lblm"), QString());
+    auto *label3 = ui::makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Date/Mileage due:"));
+    lbldtmi = ui::makeLabel(this, QStringLiteral("lbldtmi"), QString());
+    optservice = ui::makeOption(this, QStringLiteral("optservice"), QStringLiteral("Service performed at:"));
+    optservice->setChecked(true);
+    auto *label4 = ui::makeLabel(this, QStringLiteral("Label4"), QStringLiteral("Date:"));
+    txtdt = ui::makeTextBox(this, QStringLiteral("txtdt"));
+    auto *label5 = ui::makeLabel(this, QStringLiteral("Label5"), QStringLiteral("Mileage:"));
+    txtmi = ui::makeTextBox(this, QStringLiteral("txtmi"));
+    optmi = ui::makeOption(this, QStringLiteral("optmi"), QStringLiteral("Wait until due by mileage"));
+    optdt = ui::makeOption(this, QStringLiteral("optdt"), QStringLiteral("Wait until due by date"));
+    opti = ui::makeOption(this, QStringLiteral("opti"), QStringLiteral("Ignore/Reset to next due date/mileage"));
+    auto *group = new QButtonGroup(this);
+    for (QRadioButton *o : {optservice, optmi, optdt, opti})
+        group->addButton(o);
+    auto *command1 = ui::makeButton(this, QStringLiteral("Command1"), QStringLiteral("OK"));
+    command1->setDefault(true);
+    auto *command2 = ui::makeButton(this, QStringLiteral("Command2"), QStringLiteral("Cancel"));
+
+    auto *grid = new QGridLayout;
+    grid->addWidget(label2, 0, 0, Qt::AlignTop);
+    grid->addWidget(lblsvc, 0, 1, 1, 2);
+    grid->addWidget(label6, 1, 0);
+    grid->addWidget(lblinc, 1, 1);
+    grid->addWidget(lblm, 1, 2);
+    grid->addWidget(label3, 2, 0);
+    grid->addWidget(lbldtmi, 2, 1, 1, 2);
+    grid->setColumnStretch(2, 1);
+
+    auto *performed = new QGridLayout;
+    performed->setContentsMargins(24, 0, 0, 0);
+    performed->addWidget(label4, 0, 0);
+    performed->addWidget(txtdt, 0, 1);
+    performed->addWidget(label5, 1, 0);
+    performed->addWidget(txtmi, 1, 1);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(command1);
+    buttons->addWidget(command2);
+
+    auto *outer = new QVBoxLayout(this);
+    outer->addWidget(label1, 0, Qt::AlignHCenter);
+    outer->addLayout(grid);
+    outer->addWidget(optservice);
+    outer->addLayout(performed);
+    outer->addWidget(optmi);
+    outer->addWidget(optdt);
+    outer->addWidget(opti);
+    outer->addStretch(1);
+    outer->addLayout(buttons);
+
+    connect(command1, &QPushButton::clicked, this, &frmServiceUpdate::Command1_Click);
+    connect(command2, &QPushButton::clicked, this, &frmServiceUpdate::Command2_Click);
+}
+
+void frmServiceUpdate::Form_Load()
+{
+    Module1 &m = module1();
+    const bool fromMile = m.FromMileList;
+    const int index = m.SelectedDueIndex;
+    const int last = fromMile ? m.Due.DueMiLast : m.Due.DueDtLast;
+    if (index < 0 || index > last) {
+        // No row behind the selection: nothing to update.
+        ui::Unload(this);
+        return;
+    }
+    const size_t k = size_t(index);
+    m_itemNo = fromMile ? m.Due.DueMiItems[k] : m.Due.DueDtItems[k];
+    const store::ServiceItem &item = m.Schedule[m_itemNo];
+    lblsvc->setText(item.Description);
+    if (fromMile) {
+        lblinc->setText(QString::number(item.MileInterval));
+        lblm->setText(QStringLiteral("Miles"));
+        lbldtmi->setText(QString::number(m.Due.DueMiValues[k]));
+        if (m_itemNo == 14 || (m_itemNo >= 24 && m_itemNo <= 35))
+            optdt->setEnabled(false);
+        optmi->setEnabled(false);
+    } else {
+        lblinc->setText(QString::number(item.MonthInterval));
+        lblm->setText(QStringLiteral("Month(s)"));
+        lbldtmi->setText(ui::formatShortDate(m.Due.DueDtValues[k]));
+        if (m_itemNo == 12 || m_itemNo == 13 || m_itemNo == 15 || m_itemNo == 16)
+            optmi->setEnabled(false);
+        optdt->setEnabled(false);
+    }
+    txtmi->setText(QString::number(m.CurrentVehicle.Mileage));
+    txtdt->setText(ui::formatShortDate(ui::today()));
+}
+
+void frmServiceUpdate::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        Command1_Click();
+        return;
+    }
+    if (event->key() == Qt::Key_Escape) {
+        Command2_Click();
+        return;
+    }
+    ui::Form::keyPressEvent(event);
+}
+
+bool frmServiceUpdate::recordService()
+{
+    Module1 &m = module1();
+    const QList<status::UpdateCheck> checks =
+        status::serviceChecks(txtmi->text(), txtdt->text(), m.CurrentVehicle.Mileage, ui::today());
+    for (const status::UpdateCheck &check : checks) {
+        QLineEdit *box = check.box == status::UpdateCheck::MileageBox ? txtmi : txtdt;
+        if (check.kind == status::UpdateCheck::Refuse) {
+            ui::MsgBox(check.text, check.style);
+            box->setFocus();
+            return false;
+        }
+        if (ui::MsgBox(check.text, check.style) != ui::vbYes) {
+            box->setFocus();
+            return false;
+        }
+    }
+    store::ServiceItem item = m.Schedule[m_itemNo];
+    store::toInt32(store::Val(txtmi->text()), item.LastMileage);
+    item.LastDate = ui::parseDate(txtdt->text());
+    if (m.CurrentVehicle.MaintLogOn) {
+        maintlog::LogEntry entry;
+        entry.EntryDate = item.LastDate;
+        entry.Description = item.Description;
+        entry.Mileage = item.LastMileage;
+        // The log and the schedule stay in step: nothing is stored when the
+        // log cannot be written.
+        if (!maintlog::appendLogEntry(m.CurrentVehicle.FileStem, entry)) {
+            ui::MsgBox(QStringLiteral("Fatal error: could not open log file. You may need to restore from backup."),
+                       ui::vbCritical);
+            return false;
+        }
+    }
+    m.Schedule[m_itemNo] = item;
+    return true;
+}
+
+void frmServiceUpdate::Command1_Click()
+{
+    Module1 &m = module1();
+    if (m_itemNo < 1 || m_itemNo > store::kCatalogueItems)
+        return;
+    if (optservice->isChecked()) {
+        if (!recordService())
+            return;
+    } else {
+        store::ServiceItem &item = m.Schedule[m_itemNo];
+        if (optmi->isChecked()) {
+            item.LastDate = store::addMonths(item.LastDate, item.MonthInterval);
+        } else if (optdt->isChecked()) {
+            item.LastMileage = plusInterval(item.LastMileage, item.MileInterval);
+        } else if (opti->isChecked()) {
+            item.LastMileage = plusInterval(item.LastMileage, item.MileInterval);
+            item.LastDate = store::addMonths(item.LastDate, item.MonthInterval);
+        }
+    }
+    WriteScheduleFile(m.CurrentVehicle.FileStem);
+    ui::Unload(this);
+    ReloadMainScreen();
+    module1().SelectedDueIndex = 999;
+}
+
+void frmServiceUpdate::Command2_Click()
+{
+    ui::Unload(this);
+}

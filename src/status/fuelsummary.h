@@ -1,0 +1,54 @@
+#pragma once
+// The main screen's fuel economy summary: current and average gas mileage
+// and the long-term trend of the vehicle's fuel log.
+#include "fuel/fuellog.h"
+
+#include <QList>
+#include <QString>
+
+namespace status {
+
+// Colour numbers of the trend text.
+constexpr qint64 kTrendBlack = 0;
+constexpr qint64 kTrendRed = 255;
+constexpr qint64 kTrendWhite = 16777215;
+constexpr qint64 kTrendButtonText = -2147483630;
+
+struct Trend {
+    QString text;
+    qint64 colour = kTrendBlack;
+};
+
+// The trend of two halves; false when the needed ratio divides by zero.
+bool trendFromHalves(double earlier, double later, Trend &out);
+
+// The trend of records sorted by odometer ("N/A" for eight or fewer).
+// When the records after the first make only three whole groups, the
+// fourth group's average is taken over the records that remain.
+bool fuelTrend(const QList<fuel::FuelRecord> &sorted, Trend &out);
+
+// A figure rounded to one decimal, halves to the even digit, judged on the
+// value as written with that many significant digits; a whole value shows no
+// decimals; the system's decimal separator.
+QString oneDecimal(double value, int significantDigits = 15);
+
+// The shared fuel state the summary fills.
+struct FuelState {
+    QList<fuel::FuelRecord> &log;
+    int &count;
+    double &avgMpg;
+};
+
+struct FuelSummary {
+    QString current;
+    QString average;
+    Trend trend;
+};
+
+// Runs the summary over the records of the log in file order: fills the
+// state (the log ends sorted by odometer) and the texts. On a failure (a
+// division by zero) the state keeps what was set up to that point.
+bool summariseFuelLog(const QList<fuel::FuelRecord> &fileOrder, FuelState state, FuelSummary &out,
+                      QString *error = nullptr);
+
+} // namespace status
