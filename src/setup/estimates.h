@@ -1,0 +1,22 @@
+#pragma once
+// First guesses at a new vehicle's service history, from its model year and
+// mileage, assuming the vehicle has been driven evenly.
+#include "store/schedule.h"
+
+#include <QDate>
+
+namespace setup {
+
+// LastMileage and LastDate of items 1..35 from the registration mileage:
+// the last multiple of each mileage interval, and for the Phase II items
+// (12..16) a date half an interval back. A mileage of 0 means never
+// serviced: 0 miles on 1 June of the model year.
+void EstimateServiceHistory(store::Schedule &schedule, qint32 mileage, qint16 modelYear,
+                            const QDate &today);
+
+// The day the vehicle stood at baseMileage, counting back from today at
+// the vehicle's yearly mileage (12000 when that is unknown).
+QDate EstimateLastServiceDate(qint32 baseMileage, qint32 mileage, qint16 modelYear,
+                              const QDate &today);
+
+} // namespace setup

@@ -1,0 +1,147 @@
+#include "setup/profile.h"
+
+#include "store/datafiles.h"
+#include "store/recordline.h"
+#include "store/schedule.h"
+#include "store/values.h"
+
+namespace setup {
+
+const char *const kFileErrorMessage =
+    "Fatal File Error. Unable to open files, or file CarInfo.Dat is corrupt or missing";
+const char *const kZeroMileageQuestion = "Are you sure that the current mileage of your car is 0?";
+
+namespace {
+
+const char *const kYearMessage =
+    "The vehicle year you entered is not valid. Please select a year between 1900 and 2050";
+const char *const kShortDescriptionMessage =
+    "The vehicle description you entered is not valid. Please enter a longer description";
+const char *const kBadCharacterMessage =
+    "The vehicle description you entered is not valid. It cannot contain a control character "
+    "or any of the characters \" \\ / : * ? < > |. Please change vehicle description.";
+const char *const kBadEndingMessage =
+    "The vehicle description you entered is not valid. It cannot end with a blank or a period. "
+    "Please change vehicle description.";
+const char *const kStemTakenMessage = "File error. Please change vehicle description.";
+const char *const kRegistryFullMessage =
+    "Torvane keeps at most 50 vehicles and 50 are set up. Please delete a vehicle before "
+    "setting up a new one.";
+const char *const kMileageMessage = "Invalid Mileage. No commas, periods, or other characters allowed";
+
+constexpr int kMinimumDescriptionLength = 6;
+
+ProfileCheck refused(const char *message, ProfileBox box)
+{
+    ProfileCheck check;
+    check.outcome = ProfileCheck::Refused;
+    check.message = QString::fromUtf8(message);
+    check.box = box;
+    return check;
+}
+
+// The description names files: what Windows and the common disk formats
+// refuse in a file name, and the double quote the record line cannot carry.
+bool unfitForFileName(QChar c)
+{
+    static const QString refused = QStringLiteral("\"\\/:*?<>|");
+    return refused.contains(c) || c.category() == QChar::Other_Control;
+}
+
+bool createWithLine(const QString &path, const QString &line, QString *error)
+{
+    return store::rewriteFile(path, QStringList{line}, error);
+}
+
+} // namespace
+
+bool holdsDoubleQuote(const QString &text)
+{
+    return text.contains(QLatin1Char('"'));
+}
+
+QString descriptionProblem(const QString &description)
+{
+    if (store::characterCount(description) < kMinimumDescriptionLength)
+        return QString::fromUtf8(kShortDescriptionMessage);
+    for (const QChar c : description) {
+        if (unfitForFileName(c))
+            return QString::fromUtf8(kBadCharacterMessage);
+    }
+    // The stem ends as the description ends; Windows drops a trailing blank
+    // or period from a file name, so "ABC." and "ABC" would share files.
+    const QChar last = description.back();
+    if (last == QLatin1Char(' ') || last == QLatin1Char('.'))
+        return QString::fromUtf8(kBadEndingMessage);
+    return {};
+}
+
+bool stemTaken(const QString &stem, const QList<store::VehicleRecord> &registered)
+{
+    for (const store::VehicleRecord &r : registered) {
+        if (store::MakeFileStem(r.Description).compare(stem, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+ProfileCheck checkProfile(const QString &year, const QString &description, const QString &mileage)
+{
+    const double yearValue = store::Val(year);
+    if (yearValue < 1900 || yearValue > 2050)
+        return refused(kYearMessage, ProfileBox::Year);
+
+    const QString problem = descriptionProblem(description);
+    if (!problem.isEmpty()) {
+        ProfileCheck check;
+        check.outcome = ProfileCheck::Refused;
+        check.message = problem;
+        check.box = ProfileBox::Description;
+        return check;
+    }
+    const QString stem = store::MakeFileStem(description);
+
+    QList<store::VehicleRecord> registered;
+    if (!store::readVehicles(registered)) {
+        ProfileCheck check;
+        check.outcome = ProfileCheck::FileError;
+        check.message = QString::fromUtf8(kFileErrorMessage);
+        return check;
+    }
+    // The registry and every screen that reads it hold 50 vehicles.
+    if (registered.size() >= store::kMaxVehicles)
+        return refused(kRegistryFullMessage, ProfileBox::None);
+    if (stemTaken(stem, registered))
+        return refused(kStemTakenMessage, ProfileBox::Description);
+
+    if (!store::IsAllDigits(mileage))
+        return refused(kMileageMessage, ProfileBox::Mileage);
+
+    ProfileCheck check;
+    check.stem = stem;
+    check.mileage = store::Val(mileage);
+    if (check.mileage == 0) {
+        check.outcome = ProfileCheck::AskZeroMileage;
+        check.message = QString::fromUtf8(kZeroMileageQuestion);
+        check.box = ProfileBox::Mileage;
+    }
+    return check;
+}
+
+bool writeFirstFuelRecord(const QString &stem, const QDate &today, qint32 mileage, QString *error)
+{
+    const QString line = store::RecordWriter().date(today).integer(mileage).integer(0).integer(0).line();
+    return createWithLine(store::dataPath(stem + QStringLiteral(".gas")), line, error);
+}
+
+bool writeFirstLogEntry(const QString &stem, const QDate &today, qint32 mileage, QString *error)
+{
+    const QString line = store::RecordWriter()
+                             .date(today)
+                             .text(QStringLiteral("Maintenance log started"))
+                             .integer(mileage)
+                             .line();
+    return createWithLine(store::dataPath(stem + QStringLiteral(".log")), line, error);
+}
+
+} // namespace setup

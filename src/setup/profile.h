@@ -1,0 +1,55 @@
+#pragma once
+// The new vehicle profile: the checks of its Continue, in their order, and
+// the first records of a new vehicle's logs.
+#include "store/registry.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+namespace setup {
+
+// The box a refused profile sends the owner back to.
+enum class ProfileBox { None, Year, Description, Mileage };
+
+struct ProfileCheck {
+    enum Outcome {
+        Accepted,
+        Refused,          // message in a warning box, focus to the box
+        AskZeroMileage,   // the mileage reads 0: ask before going on
+        FileError,        // carinfo.dat could not be read
+    };
+    Outcome outcome = Accepted;
+    QString message;
+    ProfileBox box = ProfileBox::None;
+    QString stem;         // the new vehicle's FileStem, once the description passed
+    double mileage = 0;   // the number in the mileage box
+};
+
+extern const char *const kFileErrorMessage;
+extern const char *const kZeroMileageQuestion;
+
+// Year, description, stem against the registered vehicles (reads
+// carinfo.dat), mileage digits and the zero-mileage question, in that order;
+// the first that fails is the answer.
+ProfileCheck checkProfile(const QString &year, const QString &description, const QString &mileage);
+
+// Why a description cannot name a vehicle (empty when it can): too short,
+// a character a data file or a file name cannot carry, or a stem ending in
+// a blank or a period.
+QString descriptionProblem(const QString &description);
+
+// A text the record line cannot carry: it would lose its double quote.
+bool holdsDoubleQuote(const QString &text);
+
+// True when a registered vehicle's description gives this stem, letter case
+// ignored: two such stems name the same files on many disks.
+bool stemTaken(const QString &stem, const QList<store::VehicleRecord> &registered);
+
+// The first line of a new fuel log (the registration mileage, 0 gallons,
+// 0 miles per gallon) and of a new maintenance log; each file is created or
+// replaced whole.
+bool writeFirstFuelRecord(const QString &stem, const QDate &today, qint32 mileage, QString *error = nullptr);
+bool writeFirstLogEntry(const QString &stem, const QDate &today, qint32 mileage, QString *error = nullptr);
+
+} // namespace setup
