@@ -1,0 +1,20 @@
+#!/bin/sh
+# Starts Torvane in the owner's data folder, seeding it on first use with the
+# default catalogue, an empty registry, the help texts and the status
+# pictures. A file the owner already has is never overwritten.
+set -eu
+here="$(cd "$(dirname "$0")" && pwd)"
+share="${TORVANE_SHARE:-$here/../share/torvane}"
+exe="${TORVANE_EXE:-$here/../libexec/torvane/torvane}"
+data="${XDG_DATA_HOME:-$HOME/.local/share}/Torvane"
+
+mkdir -p "$data/TVNDATA"
+for f in carinfo.dat srcfile.txt; do
+  [ -e "$data/TVNDATA/$f" ] || cp "$share/TVNDATA/$f" "$data/TVNDATA/$f"
+done
+for f in select.txt mnscreen.txt rout1.txt rout2.txt rout3.txt rout4.txt rout5.txt \
+         'go!.bmp' slow.bmp stop.bmp mybomb.bmp; do
+  [ -e "$data/$f" ] || cp "$share/$f" "$data/$f"
+done
+cd "$data"
+exec "$exe" "$@"
