@@ -1,14 +1,77 @@
 #include "backup/forms.h"
 
+#include "backup/backupdir.h"
+#include "backup/frmbackup.h"
+#include "backup/profile.h"
+#include "ui/clock.h"
+#include "ui/filesystem.h"
+#include "ui/msgbox.h"
+
+namespace {
+const char *const kCorruptProfile = "Error: Backup info file is corrupt or unreadable. Making new file.";
+const char *const kRestoreCopyFailed = "Error: Restore failed. Could not copy backup files. Try manually "
+                                       "restoring the files from the backup disk to the /TVNDATA directory.";
+
+// The damaged profile is dropped so that the backup screen makes a new one.
+void dropDamagedProfile()
+{
+    ui::MsgBox(QString::fromLatin1(kCorruptProfile), ui::vbCritical);
+    ui::fs::removeFile(backup::profilePath());
+}
+} // namespace
+
 void registerBackupForms()
 {
+    ui::registerForm(QStringLiteral("frmBackup"), [] { return new frmBackup; });
 }
 
 bool CheckBackupReminder()
 {
-    return false;
+    switch (backup::checkReminder(ui::today())) {
+    case backup::ReminderCheck::NotDue:
+        return false;
+    case backup::ReminderCheck::Due:
+        return true;
+    case backup::ReminderCheck::Damaged:
+        // Due whether or not the file could be deleted: deciding again on a
+        // file that cannot be deleted would only repeat the message.
+        dropDamagedProfile();
+        return true;
+    }
+    return true;
 }
 
 void RestoreData()
 {
+    if (!backup::profileExists()) {
+        ui::MsgBox(QStringLiteral("There is currently no Backup profile stored. Go into Backup, select a backup "
+                                  "option & directory, and press OK."),
+                   ui::vbOKOnly);
+        return;
+    }
+    backup::BackupProfile profile;
+    if (!backup::readProfile(profile)) {
+        dropDamagedProfile();
+        return;
+    }
+    const QString backupDir = profile.BackupDir;
+    if (backup::needsDiskPrompt(backupDir)
+        && ui::MsgBox(QStringLiteral("Please make sure your restore disk is in the drive. If the backup fails, "
+                                     "check your backup settings. Files are restored to the backup directory."),
+                      ui::vbOKCancel)
+               == ui::vbCancel)
+        return;
+    if (!backup::canEnterDir(backupDir)) {
+        ui::MsgBox(QStringLiteral("Error: Restore failed. Could not access restore disk."), ui::vbExclamation);
+        return;
+    }
+    const backup::RestoreResult result = backup::restoreFiles(backupDir, profile.DataDir);
+    if (!result.ok) {
+        ui::MsgBox(QString::fromLatin1(kRestoreCopyFailed), ui::vbExclamation);
+        return;
+    }
+    QString done = QStringLiteral("Restore completed successfully");
+    if (result.kept > 0)
+        done += QStringLiteral("\n\nThe data files it replaced are kept as they were in %1").arg(result.rescueDir);
+    ui::MsgBox(done, ui::vbInformation);
 }

@@ -1,0 +1,58 @@
+#pragma once
+// Where backups go and how files travel between the data directory and the
+// backup directory. On Windows a backup directory names its drive (A:\...),
+// and drive C is the program's own; elsewhere it is an absolute path, and
+// the file system of the working directory plays the part of drive C.
+#include <QString>
+
+namespace backup {
+
+// The data directory as a full path: the working directory and "TVNDATA".
+QString dataDirFullPath();
+// The backup directory of a new profile.
+QString defaultBackupDir();
+// The hint under the directory box and the message for a path that is not complete.
+QString fullPathHint();
+QString incompletePathMessage();
+
+bool isCompletePath(const QString &dir);
+// True when the directory lies away from the program's own disk, so the
+// owner is asked to insert one; a directory not made yet is judged by its
+// nearest existing parent.
+bool needsDiskPrompt(const QString &dir);
+
+// The path with links and "." and ".." resolved; the part that does not
+// exist yet is kept as written, made absolute against the working directory.
+QString resolvedPath(const QString &path);
+// True when `dir` is `folder` itself or lies inside it, links resolved.
+bool isSameOrInside(const QString &dir, const QString &folder);
+bool isSamePath(const QString &a, const QString &b);
+
+// Makes the backup directory when it does not exist yet (a failure is left to
+// the copy). False when the backup drive cannot be reached.
+bool prepareBackupDir(const QString &dir);
+// True when the directory exists and can be entered.
+bool canEnterDir(const QString &dir);
+
+// Copies every ordinary, non-hidden file of `from` into `to`, replacing files
+// of the same names; each file arrives whole or not at all. Stops at the
+// first failure; the files copied so far stay.
+bool copyAllFiles(const QString &from, const QString &to, QString *error = nullptr);
+
+// Where a restore into `dataDir` keeps the files it replaces: a folder beside
+// it, named after it with "-before-restore".
+QString rescueDirFor(const QString &dataDir);
+
+struct RestoreResult {
+    bool ok = false;
+    int kept = 0;       // data files replaced, kept in the rescue folder first
+    QString rescueDir;
+    QString error;
+};
+// Copies every file of the backup directory into the data directory. Each
+// data file it replaces is first kept in the rescue folder, which is made
+// afresh at each restore. Refuses (before anything is copied) a backup
+// directory that is the data directory or the rescue folder itself.
+RestoreResult restoreFiles(const QString &backupDir, const QString &dataDir);
+
+} // namespace backup

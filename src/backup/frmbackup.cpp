@@ -1,0 +1,199 @@
+#include "backup/frmbackup.h"
+
+#include "app/module1.h"
+#include "backup/backupdir.h"
+#include "backup/profile.h"
+#include "ui/clock.h"
+#include "ui/controls.h"
+#include "ui/dates.h"
+#include "ui/msgbox.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+const char *const kInvalidDays = "Error: Invalid number of days between backup.";
+const char *const kBackupFailed = "The backup FAILED. Make sure your drive and directory settings are correct.";
+} // namespace
+
+frmBackup::frmBackup() : ui::Form(QStringLiteral("frmBackup"))
+{
+    setWindowTitle(QStringLiteral("Torvane"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                   | Qt::WindowCloseButtonHint);
+    setSizeTwips(6360, 4680);
+
+    auto *frame2 = ui::makeFrame(this, QStringLiteral("Frame2"), QStringLiteral("Backup"));
+    auto *label4 = ui::makeLabel(
+        frame2, QStringLiteral("Label4"),
+        QStringLiteral("It's a good idea to periodically back up the program's data files."
+                       "                        "
+                       "You may accept the backup settings below, or modify them. For no backup reminder, "
+                       "uncheck the check box below. Make sure you save your new settings by pressing the "
+                       "'Save Settings' button."));
+    (new QVBoxLayout(frame2))->addWidget(label4);
+
+    auto *frame1 = ui::makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("Backup Options"));
+    auto *label3 = ui::makeLabel(frame1, QStringLiteral("label3"), QStringLiteral("Last backup reminder was on:"));
+    label3->setWordWrap(false);
+    lbllast_remind = ui::makeLabel(frame1, QStringLiteral("lbllast_remind"), QString());
+    chkbackup = ui::makeCheckBox(frame1, QStringLiteral("chkbackup"), QStringLiteral("Remind me to backup after every"));
+    txtbkdays = ui::makeTextBox(frame1, QStringLiteral("txtbkdays"), 3);
+    txtbkdays->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12);
+    auto *label6 = ui::makeLabel(frame1, QStringLiteral("Label6"), QStringLiteral("days"));
+    auto *label1 = ui::makeLabel(frame1, QStringLiteral("Label1"), QStringLiteral("Backup files to:"));
+    label1->setWordWrap(false);
+    txtdir = ui::makeTextBox(frame1, QStringLiteral("txtdir"));
+    label1->setBuddy(txtdir);
+    auto *label2 = ui::makeLabel(frame1, QStringLiteral("Label2"), backup::fullPathHint());
+    auto *label5 = ui::makeLabel(frame1, QStringLiteral("Label5"),
+                                 QStringLiteral("Press 'Save Settings' or 'Backup Now' to save your backup settings."));
+
+    auto *days = new QHBoxLayout;
+    days->addWidget(chkbackup);
+    days->addWidget(txtbkdays);
+    days->addWidget(label6);
+    days->addStretch(1);
+    auto *options = new QGridLayout(frame1);
+    options->addWidget(label3, 0, 0);
+    options->addWidget(lbllast_remind, 0, 1);
+    options->addLayout(days, 1, 0, 1, 2);
+    options->addWidget(label1, 2, 0);
+    options->addWidget(txtdir, 2, 1);
+    options->addWidget(label2, 3, 0, 1, 2);
+    options->addWidget(label5, 4, 0, 1, 2);
+    options->setColumnStretch(1, 1);
+
+    auto *command3 = ui::makeButton(this, QStringLiteral("Command3"), QStringLiteral("Save Settings"));
+    auto *command2 = ui::makeButton(this, QStringLiteral("Command2"), QStringLiteral("BACKUP NOW!"));
+    auto *command4 = ui::makeButton(this, QStringLiteral("Command4"), QStringLiteral("Exit Backup"));
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(command3);
+    buttons->addStretch(1);
+    buttons->addWidget(command2);
+    buttons->addStretch(1);
+    buttons->addWidget(command4);
+
+    auto *outer = new QVBoxLayout(this);
+    outer->addWidget(frame2);
+    outer->addWidget(frame1, 1);
+    outer->addLayout(buttons);
+
+    connect(chkbackup, &QCheckBox::clicked, this, &frmBackup::chkbackup_Click);
+    connect(command3, &QPushButton::clicked, this, &frmBackup::Command3_Click);
+    connect(command2, &QPushButton::clicked, this, &frmBackup::Command2_Click);
+    connect(command4, &QPushButton::clicked, this, &frmBackup::Command4_Click);
+}
+
+void frmBackup::Form_Load()
+{
+    const QString dataDir = backup::dataDirFullPath();
+    if (!backup::profileExists()) {
+        chkbackup->setChecked(true);
+        txtbkdays->setEnabled(true);
+        txtbkdays->setText(QStringLiteral("30"));
+        txtdir->setText(backup::defaultBackupDir());
+        backup::writeProfile({txtdir->text(), dataDir, ui::today(), QStringLiteral("30")});
+        return;
+    }
+    // A damaged profile shows what could be read, without a message.
+    backup::BackupProfile profile;
+    backup::readProfile(profile);
+    txtdir->setText(profile.BackupDir);
+    const bool remind = backup::remindDaysValue(profile.RemindDays) > 0;
+    chkbackup->setChecked(remind);
+    txtbkdays->setEnabled(remind);
+    txtbkdays->setText(remind ? profile.RemindDays : QStringLiteral("0"));
+    lbllast_remind->setText(profile.LastRemindDate.isValid() ? ui::formatShortDate(profile.LastRemindDate)
+                                                             : QString());
+}
+
+void frmBackup::chkbackup_Click()
+{
+    if (!chkbackup->isChecked())
+        txtbkdays->setText(QStringLiteral("0"));
+    txtbkdays->setEnabled(chkbackup->isChecked());
+}
+
+bool frmBackup::daysInvalid()
+{
+    if (!chkbackup->isChecked() || backup::remindDaysValue(txtbkdays->text()) >= 1)
+        return false;
+    ui::MsgBox(QString::fromLatin1(kInvalidDays), ui::vbExclamation);
+    txtbkdays->setFocus();
+    return true;
+}
+
+bool frmBackup::saveProfile(const QString &backupDir, const QString &dataDir)
+{
+    if (!chkbackup->isChecked())
+        txtbkdays->setText(QStringLiteral("0"));
+    return backup::writeProfile({backupDir, dataDir, ui::today(), txtbkdays->text()});
+}
+
+void frmBackup::Command3_Click()
+{
+    if (daysInvalid())
+        return;
+    // Telling the owner the settings were saved when they were not would
+    // leave the old reminder running unnoticed.
+    if (!saveProfile(txtdir->text(), backup::dataDirFullPath())) {
+        ui::MsgBox(QStringLiteral("Error: Backup settings could not be saved."), ui::vbCritical);
+        return;
+    }
+    if (ui::MsgBox(QStringLiteral("Backup Settings Saved. Would you like to backup now?"), ui::vbYesNo) == ui::vbYes)
+        Command2_Click();
+    ui::Unload(this);
+    ui::Show(QStringLiteral("frmSelectCar"));
+}
+
+void frmBackup::Command2_Click()
+{
+    const QString dir = txtdir->text();
+    if (daysInvalid())
+        return;
+    if (backup::needsDiskPrompt(dir)
+        && ui::MsgBox(QStringLiteral("Please insert your backup disk into the drive. If the backup directory "
+                                     "does not exist, it will be created."),
+                      ui::vbOKCancel)
+               == ui::vbCancel)
+        return;
+    if (!backup::isCompletePath(dir)) {
+        ui::MsgBox(backup::incompletePathMessage(), ui::vbExclamation);
+        return;
+    }
+    const QString dataDir = backup::dataDirFullPath();
+    // Copying the data folder into itself would overwrite the files being read.
+    if (backup::isSameOrInside(dir, dataDir)) {
+        ui::MsgBox(QString::fromLatin1(kBackupFailed), ui::vbCritical);
+        return;
+    }
+    if (!backup::prepareBackupDir(dir)) {
+        ui::MsgBox(QStringLiteral("Error: Backup failed. Cannot access the backup drive. Or, your backup path is invalid."),
+                   ui::vbCritical);
+        return;
+    }
+    if (!backup::copyAllFiles(dataDir, dir) || !saveProfile(dir, dataDir)) {
+        ui::MsgBox(QString::fromLatin1(kBackupFailed), ui::vbCritical);
+        return;
+    }
+    ui::MsgBox(QStringLiteral("Backup completed successfully"), ui::vbInformation);
+}
+
+void frmBackup::Command4_Click()
+{
+    const bool due = module1().BackupDue;
+    ui::Unload(this);
+    if (due) {
+        ui::UnloadFormsDownTo(1);
+        ui::End();
+        return;
+    }
+    ui::Show(QStringLiteral("frmSelectCar"));
+}

@@ -1,0 +1,138 @@
+#include "backup/backupdir.h"
+#include "coretest.h"
+
+#include <QFileInfo>
+
+namespace {
+
+class BackupDirTest : public backuptest::CoreTest {
+protected:
+    QString data() const { return at(QStringLiteral("TVNDATA")); }
+    static void mkpath(const QString &path) { ASSERT_TRUE(QDir().mkpath(path)) << path.toStdString(); }
+    static void link(const QString &target, const QString &name)
+    {
+        ASSERT_TRUE(QFile::link(target, name)) << name.toStdString();
+    }
+    static QStringList entries(const QString &folder)
+    {
+        return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                      QDir::Name);
+    }
+};
+
+TEST_F(BackupDirTest, completePath_isAbsolute)
+{
+    EXPECT_TRUE(backup::isCompletePath(QStringLiteral("/media/usb/TVNBACKUP")));
+    for (const char *p : {"A:\\TVNBACKUP", "TVNBACKUP", "./TVNBACKUP", ""})
+        EXPECT_FALSE(backup::isCompletePath(QString::fromLatin1(p))) << p;
+    EXPECT_EQ(backup::defaultBackupDir(), QDir::homePath() + QStringLiteral("/TVNBACKUP"));
+}
+
+TEST_F(BackupDirTest, diskPrompt_onlyAwayFromTheWorkingFileSystem)
+{
+    EXPECT_FALSE(backup::needsDiskPrompt(at(QStringLiteral("not/made/yet"))));
+    EXPECT_FALSE(backup::needsDiskPrompt(data()));
+    if (!QFileInfo::exists(QStringLiteral("/proc/self")))
+        GTEST_SKIP() << "no /proc to stand for another disk";
+    EXPECT_TRUE(backup::needsDiskPrompt(QStringLiteral("/proc/torvane-none/TVNBACKUP")));
+}
+
+TEST_F(BackupDirTest, dataFolderAndWhatLiesInside_resolvedThroughLinksAndDots)
+{
+    mkpath(at(QStringLiteral("TVNDATA/a/b")));
+    mkpath(at(QStringLiteral("other")));
+    link(data(), at(QStringLiteral("datalink")));
+    link(at(QStringLiteral("TVNDATA/a/b")), at(QStringLiteral("deep")));
+    struct Case {
+        const char *dir;
+        bool refused;
+    } cases[] = {
+        {"TVNDATA", true},
+        {"TVNDATA/", true},
+        {"TVNDATA/new/..", true},
+        {"other/../TVNDATA", true},
+        {"datalink", true},
+        {"datalink/not-yet", true},
+        {"TVNDATA/a", true},
+        {"deep/..", true}, // the parent of the link's target, not the working folder
+        {"deep/../../..", false},
+        {"other", false},
+        {"TVNDATA2", false},
+        {"TVNDATA-before-restore", false},
+        {".", false},
+    };
+    for (const Case &c : cases) {
+        const QString dir = at(QString::fromLatin1(c.dir));
+        EXPECT_EQ(backup::isSameOrInside(dir, data()), c.refused) << c.dir << " -> " << backup::resolvedPath(dir).toStdString();
+    }
+    // The data folder as written in a profile need not be resolved either.
+    EXPECT_TRUE(backup::isSameOrInside(at(QStringLiteral("TVNDATA/a")), at(QStringLiteral("datalink"))));
+}
+
+TEST_F(BackupDirTest, copyAllFiles_takesOrdinaryVisibleFilesOnly)
+{
+    write(at(QStringLiteral("TVNDATA/carinfo.dat")), "cars");
+    write(at(QStringLiteral("TVNDATA/.hidden")), "h");
+    mkpath(at(QStringLiteral("TVNDATA/folder")));
+    write(at(QStringLiteral("TVNDATA/folder/inner.dat")), "i");
+    mkpath(at(QStringLiteral("target")));
+    ASSERT_TRUE(backup::copyAllFiles(data(), at(QStringLiteral("target"))));
+    EXPECT_EQ(entries(at(QStringLiteral("target"))), QStringList{QStringLiteral("carinfo.dat")});
+    EXPECT_EQ(read(at(QStringLiteral("target/carinfo.dat"))), QByteArray("cars"));
+
+    EXPECT_FALSE(backup::copyAllFiles(at(QStringLiteral("missing")), at(QStringLiteral("target"))));
+    EXPECT_FALSE(backup::copyAllFiles(data(), at(QStringLiteral("target/carinfo.dat/sub"))));
+}
+
+class RestoreFilesTest : public BackupDirTest {
+protected:
+    void SetUp() override
+    {
+        BackupDirTest::SetUp();
+        mkpath(at(QStringLiteral("backup")));
+        write(at(QStringLiteral("backup/carinfo.dat")), "old cars");
+        write(at(QStringLiteral("backup/Golff GT")), "old schedule");
+        write(at(QStringLiteral("TVNDATA/carinfo.dat")), "new cars");
+        write(at(QStringLiteral("TVNDATA/New Car")), "added later");
+    }
+    QString rescue() const { return at(QStringLiteral("TVNDATA-before-restore")); }
+};
+
+TEST_F(RestoreFilesTest, keepsReplacedFilesInAFreshRescueFolder)
+{
+    mkpath(rescue());
+    write(rescue() + QStringLiteral("/from last time"), "x");
+    const backup::RestoreResult r = backup::restoreFiles(at(QStringLiteral("backup")), data());
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_EQ(r.rescueDir, rescue());
+    EXPECT_EQ(r.kept, 1);
+    EXPECT_EQ(entries(data()), (QStringList{QStringLiteral("Golff GT"), QStringLiteral("New Car"),
+                                            QStringLiteral("carinfo.dat")}));
+    EXPECT_EQ(read(at(QStringLiteral("TVNDATA/carinfo.dat"))), QByteArray("old cars"));
+    EXPECT_EQ(read(at(QStringLiteral("TVNDATA/New Car"))), QByteArray("added later"));
+    EXPECT_EQ(entries(rescue()), QStringList{QStringLiteral("carinfo.dat")});
+    EXPECT_EQ(read(rescue() + QStringLiteral("/carinfo.dat")), QByteArray("new cars"));
+}
+
+TEST_F(RestoreFilesTest, refusesToCopyAFolderOntoItselfOrFromTheRescueFolder)
+{
+    mkpath(rescue() + QStringLiteral("/inner"));
+    write(rescue() + QStringLiteral("/carinfo.dat"), "rescued");
+    link(data(), at(QStringLiteral("datalink")));
+    for (const char *source : {"TVNDATA", "datalink", "TVNDATA/../TVNDATA", "TVNDATA-before-restore",
+                               "TVNDATA-before-restore/inner"}) {
+        const backup::RestoreResult r = backup::restoreFiles(at(QString::fromLatin1(source)), data());
+        EXPECT_FALSE(r.ok) << source;
+        EXPECT_EQ(read(at(QStringLiteral("TVNDATA/carinfo.dat"))), QByteArray("new cars")) << source;
+        EXPECT_EQ(read(rescue() + QStringLiteral("/carinfo.dat")), QByteArray("rescued")) << source;
+    }
+}
+
+TEST_F(RestoreFilesTest, aMissingDataFolderIsNotMade)
+{
+    const QString gone = at(QStringLiteral("moved/TVNDATA"));
+    EXPECT_FALSE(backup::restoreFiles(at(QStringLiteral("backup")), gone).ok);
+    EXPECT_FALSE(QFileInfo::exists(at(QStringLiteral("moved"))));
+}
+
+} // namespace

@@ -1,0 +1,275 @@
+#include "backup/backupdir.h"
+#include "formtest.h"
+#include "ui/clock.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <csignal>
+#include <sys/resource.h>
+
+using backuptest::BackupFormTest;
+using backuptest::kSaved;
+using testsupport::MsgBoxScript;
+
+namespace {
+
+const QDate kToday(2026, 12, 13);
+
+class FrmBackupTest : public BackupFormTest {
+protected:
+    // The backup screen with the directory typed in, ready for "BACKUP NOW!".
+    frmBackup *openWithDir(const QString &dir)
+    {
+        writeProfile(QStringLiteral("/elsewhere"), kToday.addDays(-3), "30");
+        frmBackup *f = openBackup();
+        if (f)
+            box(f, "txtdir")->setText(dir);
+        m_profileBefore = profile();
+        return f;
+    }
+    QByteArray m_profileBefore;
+};
+
+TEST_F(FrmBackupTest, load_withoutProfile_showsTheDefaultsAndWritesThem)
+{
+    MsgBoxScript boxes;
+    frmBackup *f = openBackup();
+    ASSERT_TRUE(f);
+    EXPECT_TRUE(child<QCheckBox>(f, "chkbackup")->isChecked());
+    EXPECT_TRUE(box(f, "txtbkdays")->isEnabled());
+    EXPECT_EQ(box(f, "txtbkdays")->text(), QStringLiteral("30"));
+    EXPECT_EQ(box(f, "txtdir")->text(), QDir::homePath() + QStringLiteral("/TVNBACKUP"));
+    EXPECT_EQ(child<QLabel>(f, "lbllast_remind")->text(), QString());
+    EXPECT_EQ(profile(), profileLine(QDir::homePath() + QStringLiteral("/TVNBACKUP"), dataDir(), kToday, "30"));
+    EXPECT_TRUE(boxes.calls.isEmpty());
+}
+
+TEST_F(FrmBackupTest, load_showsWhatTheProfileHolds)
+{
+    struct Case {
+        const char *name;
+        QByteArray line;
+        bool checked;
+        const char *days, *dir, *date;
+    } cases[] = {
+        {"no reminder", "\"/media/usb/B\",\"/x\",#2003-10-05#,\"0\"\r\n", false, "0", "/media/usb/B", "10/5/2003"},
+        {"45 days", "\"/media/usb/B\",\"/x\",#2003-10-05#,\"45\"\r\n", true, "45", "/media/usb/B", "10/5/2003"},
+        {"date holds text", "\"/media/usb/B\",\"/x\",\"Monday\",\"45\"\r\n", false, "0", "/media/usb/B", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        MsgBoxScript boxes;
+        writeFile(QStringLiteral("TVNDATA/bkinfo.dat"), c.line);
+        frmBackup *f = openBackup();
+        ASSERT_TRUE(f);
+        EXPECT_EQ(child<QCheckBox>(f, "chkbackup")->isChecked(), c.checked);
+        EXPECT_EQ(box(f, "txtbkdays")->isEnabled(), c.checked);
+        EXPECT_EQ(box(f, "txtbkdays")->text(), QString::fromLatin1(c.days));
+        EXPECT_EQ(box(f, "txtdir")->text(), QString::fromLatin1(c.dir));
+        EXPECT_EQ(child<QLabel>(f, "lbllast_remind")->text(), QString::fromLatin1(c.date));
+        EXPECT_EQ(profile(), c.line) << "loading never rewrites an existing profile";
+        EXPECT_TRUE(boxes.calls.isEmpty());
+        ui::Unload(f);
+        processEvents();
+    }
+}
+
+TEST_F(FrmBackupTest, saveSettings_checkedWithZeroDays_isRefused)
+{
+    writeProfile(QStringLiteral("/media/usb/B"), kToday.addDays(-3), "0");
+    const QByteArray before = profile();
+    frmBackup *f = openBackup();
+    ASSERT_TRUE(f);
+    auto *check = child<QCheckBox>(f, "chkbackup");
+    check->click();
+    EXPECT_TRUE(box(f, "txtbkdays")->isEnabled());
+    EXPECT_EQ(box(f, "txtbkdays")->text(), QStringLiteral("0"));
+
+    MsgBoxScript boxes;
+    f->Command3_Click();
+    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("Error: Invalid number of days between backup.")});
+    EXPECT_EQ(boxes.calls.value(0).style, int(ui::vbExclamation));
+    EXPECT_EQ(f->focusWidget(), box(f, "txtbkdays"));
+    EXPECT_EQ(profile(), before);
+    EXPECT_EQ(backupScreen(), f);
+
+    box(f, "txtbkdays")->setText(QStringLiteral("12"));
+    check->click();
+    EXPECT_FALSE(box(f, "txtbkdays")->isEnabled());
+    EXPECT_EQ(box(f, "txtbkdays")->text(), QStringLiteral("0"));
+}
+
+TEST_F(FrmBackupTest, saveSettings_writesTheScreenThenReturnsToTheSelection)
+{
+    for (const int answer : {int(ui::vbNo), int(ui::vbYes)}) {
+        SCOPED_TRACE(answer == ui::vbYes ? "backup now" : "no backup");
+        const QString target = cwd() + (answer == ui::vbYes ? QStringLiteral("/yes") : QStringLiteral("/no"));
+        frmBackup *f = openWithDir(target);
+        ASSERT_TRUE(f);
+        child<QCheckBox>(f, "chkbackup")->click(); // no reminder
+        MsgBoxScript boxes;
+        boxes.expect(kSaved, answer);
+        f->Command3_Click();
+        processEvents();
+        if (answer == ui::vbYes) {
+            EXPECT_EQ(boxes.texts(), (QStringList{kSaved, backuptest::kDone}));
+            EXPECT_EQ(files(target), (QStringList{QStringLiteral("Golff GT"), QStringLiteral("bkinfo.dat"),
+                                                  QStringLiteral("carinfo.dat")}));
+        } else {
+            EXPECT_EQ(boxes.texts(), QStringList{kSaved});
+            EXPECT_FALSE(QFileInfo::exists(target));
+        }
+        EXPECT_EQ(boxes.calls.value(0).style, int(ui::vbYesNo));
+        EXPECT_EQ(profile(), profileLine(target, dataDir(), kToday, "0"));
+        EXPECT_FALSE(backupScreen());
+        EXPECT_TRUE(ui::Find(QStringLiteral("frmSelectCar")));
+        EXPECT_FALSE(m_ended);
+    }
+}
+
+TEST_F(FrmBackupTest, backupNow_intoAnExistingFolder_replacesSameNamesAndLeavesOthers)
+{
+    const QString target = cwd() + QStringLiteral("/TVNBACKUP");
+    ASSERT_TRUE(QDir().mkdir(target));
+    writeFile(QStringLiteral("TVNBACKUP/carinfo.dat"), "stale");
+    writeFile(QStringLiteral("TVNBACKUP/notes.txt"), "mine");
+    frmBackup *f = openWithDir(target);
+    ASSERT_TRUE(f);
+    MsgBoxScript boxes;
+    f->Command2_Click();
+    EXPECT_EQ(boxes.texts(), QStringList{backuptest::kDone});
+    EXPECT_EQ(boxes.calls.value(0).style, int(ui::vbInformation));
+    EXPECT_EQ(readFile(QStringLiteral("TVNBACKUP/carinfo.dat")), backuptest::kCars);
+    EXPECT_EQ(readFile(QStringLiteral("TVNBACKUP/Golff GT")), QByteArray("the schedule\r\n"));
+    EXPECT_EQ(readFile(QStringLiteral("TVNBACKUP/notes.txt")), QByteArray("mine"));
+    EXPECT_EQ(readFile(QStringLiteral("TVNBACKUP/bkinfo.dat")), m_profileBefore) << "copied before its rewrite";
+    EXPECT_EQ(profile(), profileLine(target, dataDir(), kToday, "30"));
+    EXPECT_EQ(backupScreen(), f) << "the screen stays open";
+}
+
+TEST_F(FrmBackupTest, backupNow_intoTheDataFolder_isRefusedBeforeAnythingIsCopied)
+{
+    ASSERT_TRUE(QFile::link(dataDir(), cwd() + QStringLiteral("/datalink")));
+    for (const char *dir : {"/TVNDATA", "/TVNDATA/", "/TVNDATA/../TVNDATA", "/datalink", "/TVNDATA/inner"}) {
+        SCOPED_TRACE(dir);
+        frmBackup *f = openWithDir(cwd() + QString::fromLatin1(dir));
+        ASSERT_TRUE(f);
+        MsgBoxScript boxes;
+        f->Command2_Click();
+        EXPECT_EQ(boxes.texts(), QStringList{backuptest::kBackupFailed});
+        EXPECT_EQ(boxes.calls.value(0).style, int(ui::vbCritical));
+        EXPECT_EQ(files(dataDir()), (QStringList{QStringLiteral("Golff GT"), QStringLiteral("bkinfo.dat"),
+                                                 QStringLiteral("carinfo.dat")}));
+        EXPECT_EQ(readFile(QStringLiteral("TVNDATA/carinfo.dat")), backuptest::kCars);
+        EXPECT_EQ(profile(), m_profileBefore);
+        ui::Unload(f);
+        processEvents();
+    }
+}
+
+TEST_F(FrmBackupTest, backupNow_pathsThatCannotTakeTheBackup)
+{
+    writeFile(QStringLiteral("plain.txt"), "a file, not a folder");
+    const bool haveProc = QFileInfo::exists(QStringLiteral("/proc/self"));
+    const QString otherDisk = QStringLiteral("/proc/torvane-none/TVNBACKUP");
+    struct Case {
+        QString dir;
+        int promptAnswer;
+        QStringList texts;
+    } cases[] = {
+        {QStringLiteral("A:\\TVNBACKUP"), 0, {backup::incompletePathMessage()}},
+        {QStringLiteral("TVNBACKUP"), 0, {backup::incompletePathMessage()}},
+        {cwd() + QStringLiteral("/plain.txt/TVNBACKUP"), 0, {backuptest::kBackupFailed}},
+        {cwd() + QStringLiteral("/no/such/TVNBACKUP"), 0, {backuptest::kBackupFailed}},
+        {otherDisk, ui::vbCancel, {backuptest::kDiskPrompt}},
+        {otherDisk, ui::vbOK, {backuptest::kDiskPrompt, backuptest::kBackupFailed}},
+    };
+    EXPECT_EQ(backup::incompletePathMessage(),
+              QStringLiteral("Error: Backup directory must be a complete path (for example: /media/usb/TVNBACKUP)"));
+    const QStringList workingFolder = files(cwd());
+    for (const Case &c : cases) {
+        if (c.dir == otherDisk && !haveProc)
+            continue;
+        SCOPED_TRACE(c.dir.toStdString());
+        frmBackup *f = openWithDir(c.dir);
+        ASSERT_TRUE(f);
+        MsgBoxScript boxes;
+        if (c.promptAnswer)
+            boxes.expect(backuptest::kDiskPrompt, c.promptAnswer);
+        f->Command2_Click();
+        EXPECT_EQ(boxes.texts(), c.texts);
+        if (c.texts.first() == backuptest::kDiskPrompt) {
+            EXPECT_EQ(boxes.calls.value(0).style, int(ui::vbOKCancel));
+        }
+        EXPECT_EQ(profile(), m_profileBefore);
+        EXPECT_EQ(files(cwd()), workingFolder) << "nothing made in the working folder";
+        ui::Unload(f);
+        processEvents();
+    }
+}
+
+// Writes beyond a size fail as on a full disk (root ignores read-only folders).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        m_ok = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+    bool ok() const { return m_ok; }
+
+private:
+    rlimit m_old = {};
+    void (*m_oldHandler)(int) = nullptr;
+    bool m_ok = false;
+};
+
+TEST_F(FrmBackupTest, backupNow_aWriteThatFails_reportsItAndKeepsWhatWasCopied)
+{
+    const QString target = cwd() + QStringLiteral("/TVNBACKUP");
+    ASSERT_TRUE(QDir().mkdir(target));
+    writeFile(QStringLiteral("TVNBACKUP/zz big.gas"), "the old backup of it");
+    writeFile(QStringLiteral("TVNDATA/zz big.gas"), QByteArray(1 << 20, 'g'));
+    frmBackup *f = openWithDir(target);
+    ASSERT_TRUE(f);
+    MsgBoxScript boxes;
+    {
+        FileSizeLimit limit(256 * 1024);
+        ASSERT_TRUE(limit.ok());
+        f->Command2_Click();
+    }
+    EXPECT_EQ(boxes.texts(), QStringList{backuptest::kBackupFailed});
+    EXPECT_EQ(boxes.calls.value(0).style, int(ui::vbCritical));
+    EXPECT_EQ(files(target), (QStringList{QStringLiteral("Golff GT"), QStringLiteral("bkinfo.dat"),
+                                          QStringLiteral("carinfo.dat"), QStringLiteral("zz big.gas")}))
+        << "no half-written or temporary file left";
+    EXPECT_EQ(readFile(QStringLiteral("TVNBACKUP/carinfo.dat")), backuptest::kCars);
+    EXPECT_EQ(readFile(QStringLiteral("TVNBACKUP/zz big.gas")), QByteArray("the old backup of it"));
+    EXPECT_EQ(profile(), m_profileBefore);
+}
+
+TEST_F(FrmBackupTest, exitBackup_endsTheProgramOnlyAfterAReminder)
+{
+    for (const bool due : {false, true}) {
+        SCOPED_TRACE(due ? "reminder" : "no reminder");
+        module1().BackupDue = due;
+        ui::Show(QStringLiteral("frmSelectCar"));
+        frmBackup *f = openBackup();
+        ASSERT_TRUE(f);
+        f->Command4_Click();
+        processEvents();
+        EXPECT_FALSE(backupScreen());
+        EXPECT_EQ(m_ended, due);
+        EXPECT_EQ(bool(ui::Find(QStringLiteral("frmSelectCar"))), !due);
+    }
+}
+
+} // namespace

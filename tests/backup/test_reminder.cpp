@@ -1,0 +1,154 @@
+#include "app/forms.h"
+#include "app/frmselectcar.h"
+#include "formtest.h"
+
+#include <QPushButton>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+using backuptest::kCorrupt;
+using backuptest::kSaved;
+using testsupport::MsgBoxScript;
+
+namespace {
+
+const QDate kToday(2026, 12, 13);
+
+// Exit from the real selection screen.
+class ExitReminderTest : public backuptest::BackupFormTest {
+protected:
+    void SetUp() override
+    {
+        BackupFormTest::SetUp();
+        registerAppForms();
+    }
+    frmSelectCar *selection() { return ui::FindAs<frmSelectCar>(QStringLiteral("frmSelectCar")); }
+    frmSelectCar *openSelection() { return qobject_cast<frmSelectCar *>(ui::Show(QStringLiteral("frmSelectCar"))); }
+    void exitProgram()
+    {
+        ASSERT_TRUE(selection());
+        selection()->Command5_Click();
+        processEvents();
+    }
+};
+
+TEST_F(ExitReminderTest, exit_showsTheBackupScreenInsteadOfEndingWhenAReminderIsDue)
+{
+    struct Case {
+        const char *name;
+        int daysAgo; // -1: no profile
+        const char *days;
+        bool due;
+    } cases[] = {
+        {"no profile", -1, "", true},
+        {"29 of 30 days", 29, "30", false},
+        {"30 of 30 days", 30, "30", true},
+        {"30 days ahead", -30, "30", true},
+        {"no reminder", 5000, "0", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(QStringLiteral("TVNDATA/bkinfo.dat"));
+        if (c.daysAgo != -1)
+            writeProfile(QStringLiteral("/media/usb/B"), kToday.addDays(-c.daysAgo), c.days);
+        const QByteArray before = profile();
+        ui::resetProgramEnded();
+        m_ended = false;
+        openSelection();
+        MsgBoxScript boxes;
+        exitProgram();
+        EXPECT_TRUE(boxes.calls.isEmpty());
+        EXPECT_EQ(module1().BackupDue, c.due);
+        EXPECT_EQ(m_ended, !c.due);
+        EXPECT_EQ(bool(backupScreen()), c.due);
+        if (c.daysAgo == -1)
+            EXPECT_TRUE(exists(QStringLiteral("TVNDATA/bkinfo.dat"))) << "made by the backup screen";
+        else if (c.due)
+            EXPECT_EQ(profile(), profileLine(QStringLiteral("/media/usb/B"), dataDir(), kToday, c.days));
+        else
+            EXPECT_EQ(profile(), before);
+        ui::End();
+        processEvents();
+    }
+}
+
+TEST_F(ExitReminderTest, exit_withADamagedProfile_reportsItOnceAndShowsTheBackupScreen)
+{
+    writeFile(QStringLiteral("TVNDATA/bkinfo.dat"), "\"/media/usb/B\",\"/x\",\"never\",\"30\"\r\n");
+    openSelection();
+    MsgBoxScript boxes;
+    exitProgram();
+    EXPECT_EQ(boxes.texts(), QStringList{kCorrupt});
+    EXPECT_EQ(boxes.calls.value(0).style, int(ui::vbCritical));
+    EXPECT_TRUE(backupScreen());
+    EXPECT_FALSE(m_ended);
+    EXPECT_EQ(profile(), profileLine(QDir::homePath() + QStringLiteral("/TVNBACKUP"), dataDir(), kToday, "30"))
+        << "a new profile in its place";
+}
+
+// A file even root cannot delete.
+bool setImmutable(const QString &path, bool on)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (ok) {
+        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        ok = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return ok;
+}
+
+TEST_F(ExitReminderTest, exit_withADamagedProfileThatCannotBeDeleted_isDueWithoutALoop)
+{
+    const QByteArray damaged = "\"/media/usb/B\",\"/x\",\"never\",\"30\"\r\n";
+    writeFile(QStringLiteral("TVNDATA/bkinfo.dat"), damaged);
+    const QString path = dataDir() + QStringLiteral("/bkinfo.dat");
+    if (!setImmutable(path, true))
+        GTEST_SKIP() << "this file system cannot make a file undeletable";
+    struct Restore {
+        QString path;
+        ~Restore() { setImmutable(path, false); }
+    } restore{path};
+
+    openSelection();
+    MsgBoxScript boxes;
+    exitProgram();
+    EXPECT_EQ(boxes.texts(), QStringList{kCorrupt});
+    EXPECT_TRUE(module1().BackupDue);
+    ASSERT_TRUE(backupScreen());
+    EXPECT_EQ(profile(), damaged);
+    backupScreen()->Command4_Click();
+    processEvents();
+    EXPECT_TRUE(m_ended);
+    EXPECT_EQ(boxes.calls.size(), 1);
+}
+
+TEST_F(ExitReminderTest, backupDue_carriesOverToALaterExitBackup)
+{
+    writeProfile(QStringLiteral("/media/usb/B"), kToday.addDays(-30), "30");
+    openSelection();
+    MsgBoxScript boxes;
+    boxes.expect(kSaved, ui::vbNo);
+    exitProgram();
+    ASSERT_TRUE(backupScreen());
+    backupScreen()->Command3_Click();
+    processEvents();
+    EXPECT_FALSE(backupScreen());
+    ASSERT_TRUE(selection()) << "Save Settings goes back to the selection screen";
+    EXPECT_FALSE(m_ended);
+
+    child<QPushButton>(selection(), "Command3")->click(); // "Backup..."
+    ASSERT_TRUE(backupScreen());
+    backupScreen()->Command4_Click();
+    processEvents();
+    EXPECT_TRUE(m_ended);
+    EXPECT_EQ(boxes.texts(), QStringList{kSaved});
+}
+
+} // namespace

@@ -1,0 +1,116 @@
+#include "formtest.h"
+
+#include <QFileInfo>
+
+using testsupport::MsgBoxScript;
+
+namespace {
+
+const QDate kToday(2026, 12, 13);
+const QString kNoProfile = QStringLiteral(
+    "There is currently no Backup profile stored. Go into Backup, select a backup option & directory, and press OK.");
+const QString kCopyFailed = QStringLiteral(
+    "Error: Restore failed. Could not copy backup files. Try manually restoring the files from the backup disk to "
+    "the /TVNDATA directory.");
+const QString kNoAccess = QStringLiteral("Error: Restore failed. Could not access restore disk.");
+const QString kRestorePrompt = QStringLiteral(
+    "Please make sure your restore disk is in the drive. If the backup fails, check your backup settings. Files are "
+    "restored to the backup directory.");
+
+class RestoreTest : public backuptest::BackupFormTest {
+protected:
+    QString rescueDir() const { return cwd() + QStringLiteral("/TVNDATA-before-restore"); }
+};
+
+TEST_F(RestoreTest, backUpChangeAVehicleRestore_bringsTheEarlierDataBack)
+{
+    const QString target = cwd() + QStringLiteral("/TVNBACKUP");
+    writeProfile(target, kToday.addDays(-3), "30");
+    const QByteArray profileBefore = profile();
+    frmBackup *f = openBackup();
+    ASSERT_TRUE(f);
+    {
+        MsgBoxScript boxes;
+        f->Command2_Click();
+        ASSERT_EQ(boxes.texts(), QStringList{backuptest::kDone});
+    }
+    ui::Unload(f);
+    processEvents();
+
+    writeFile(QStringLiteral("TVNDATA/carinfo.dat"), "\"2010\",\"Golf GT\",\"99999\",\"NO\",\"NO\",\"Golff GT\",#2026-12-13#\r\n");
+    writeFile(QStringLiteral("TVNDATA/New Car"), "registered after the backup\r\n");
+    const QByteArray changed = readFile(QStringLiteral("TVNDATA/carinfo.dat"));
+    const QByteArray profileAfterBackup = profile();
+
+    MsgBoxScript boxes;
+    RestoreData();
+    ASSERT_EQ(boxes.calls.size(), 1);
+    EXPECT_EQ(boxes.calls[0].style, int(ui::vbInformation));
+    EXPECT_TRUE(boxes.calls[0].text.startsWith(QStringLiteral("Restore completed successfully\n")));
+    EXPECT_TRUE(boxes.calls[0].text.contains(rescueDir())) << "says where the replaced files are";
+    EXPECT_EQ(readFile(QStringLiteral("TVNDATA/carinfo.dat")), backuptest::kCars);
+    EXPECT_EQ(profile(), profileBefore) << "the profile as it was before that backup";
+    EXPECT_EQ(readFile(QStringLiteral("TVNDATA/New Car")), QByteArray("registered after the backup\r\n"));
+    EXPECT_EQ(readFile(QStringLiteral("TVNDATA-before-restore/carinfo.dat")), changed);
+    EXPECT_EQ(readFile(QStringLiteral("TVNDATA-before-restore/bkinfo.dat")), profileAfterBackup);
+    EXPECT_EQ(files(rescueDir()), (QStringList{QStringLiteral("Golff GT"), QStringLiteral("bkinfo.dat"),
+                                               QStringLiteral("carinfo.dat")}));
+}
+
+TEST_F(RestoreTest, withoutAProfile_saysSoAndDoesNothing)
+{
+    MsgBoxScript boxes;
+    RestoreData();
+    EXPECT_EQ(boxes.texts(), QStringList{kNoProfile});
+    EXPECT_EQ(boxes.calls.value(0).style, int(ui::vbOKOnly));
+    EXPECT_FALSE(QFileInfo::exists(rescueDir()));
+}
+
+TEST_F(RestoreTest, aDamagedProfile_isReportedAndDropped)
+{
+    writeFile(QStringLiteral("TVNDATA/bkinfo.dat"), "\"/media/usb/B\",\"/x\"\r\n");
+    MsgBoxScript boxes;
+    RestoreData();
+    EXPECT_EQ(boxes.texts(), QStringList{backuptest::kCorrupt});
+    EXPECT_EQ(boxes.calls.value(0).style, int(ui::vbCritical));
+    EXPECT_FALSE(exists(QStringLiteral("TVNDATA/bkinfo.dat")));
+    EXPECT_EQ(readFile(QStringLiteral("TVNDATA/carinfo.dat")), backuptest::kCars);
+}
+
+TEST_F(RestoreTest, aRestoreThatCannotRun_changesNothing)
+{
+    ASSERT_TRUE(QDir().mkdir(cwd() + QStringLiteral("/TVNBACKUP")));
+    writeFile(QStringLiteral("TVNBACKUP/carinfo.dat"), "from the backup");
+    const bool haveProc = QFileInfo::exists(QStringLiteral("/proc/self"));
+    struct Case {
+        const char *name;
+        QString backupDir, dataDir;
+        int promptAnswer;
+        QStringList texts;
+    } cases[] = {
+        {"backup is the data folder", dataDir(), dataDir(), 0, {kCopyFailed}},
+        {"backup is missing", cwd() + QStringLiteral("/gone"), dataDir(), 0, {kNoAccess}},
+        {"data folder has moved", cwd() + QStringLiteral("/TVNBACKUP"), cwd() + QStringLiteral("/old/TVNDATA"), 0,
+         {kCopyFailed}},
+        {"disk prompt cancelled", QStringLiteral("/proc/self"), dataDir(), ui::vbCancel, {kRestorePrompt}},
+    };
+    for (const Case &c : cases) {
+        if (c.promptAnswer && !haveProc)
+            continue;
+        SCOPED_TRACE(c.name);
+        const QByteArray line = profileLine(c.backupDir, c.dataDir, kToday, "30");
+        writeFile(QStringLiteral("TVNDATA/bkinfo.dat"), line);
+        MsgBoxScript boxes;
+        if (c.promptAnswer)
+            boxes.expect(kRestorePrompt, c.promptAnswer);
+        RestoreData();
+        EXPECT_EQ(boxes.texts(), c.texts);
+        EXPECT_EQ(boxes.calls.value(0).style, int(c.promptAnswer ? ui::vbOKCancel : ui::vbExclamation));
+        EXPECT_EQ(readFile(QStringLiteral("TVNDATA/carinfo.dat")), backuptest::kCars);
+        EXPECT_EQ(profile(), line);
+        EXPECT_FALSE(QFileInfo::exists(rescueDir()));
+        EXPECT_FALSE(QFileInfo::exists(cwd() + QStringLiteral("/old")));
+    }
+}
+
+} // namespace
