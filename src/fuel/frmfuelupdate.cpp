@@ -1,0 +1,253 @@
+#include "fuel/frmfuelupdate.h"
+
+#include "app/module1.h"
+#include "fuel/fuellogfile.h"
+#include "fuel/fuelrules.h"
+#include "store/registry.h"
+#include "store/values.h"
+#include "ui/clock.h"
+#include "ui/controls.h"
+#include "ui/dates.h"
+#include "ui/msgbox.h"
+
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QString criticalError()
+{
+    return QStringLiteral("Critical error. You entered an invalid data type. Please check the format of your input.");
+}
+
+struct PromptBox {
+    const char *text;
+    int style;
+};
+
+PromptBox promptBox(fuel::FuelUpPrompt prompt)
+{
+    switch (prompt) {
+    case fuel::FuelUpPrompt::FutureDate:
+        return {"Error. Date can't be greater than current date", ui::vbExclamation};
+    case fuel::FuelUpPrompt::OldDate:
+        return {"You entered an old date. Are you sure this is correct?", ui::vbYesNo};
+    case fuel::FuelUpPrompt::MileageNotDigits:
+        return {"Error. No periods, commas, or non-numeric input allowed", ui::vbExclamation};
+    case fuel::FuelUpPrompt::BelowLastMileage:
+        return {"You entered a mileage less than your last update mileage. This will confuse your gas "
+                "mileage readings. Do you wish to continue?",
+                ui::vbYesNo};
+    case fuel::FuelUpPrompt::FarAboveCurrent:
+        return {"You entered a substantially higher mileage. Is this correct?", ui::vbYesNo};
+    case fuel::FuelUpPrompt::NoGallons:
+        return {"Error. Gallons used must be greater than zero", ui::vbExclamation};
+    case fuel::FuelUpPrompt::Implausible:
+        return {"Are you sure the values you entered are correct?", ui::vbYesNo};
+    case fuel::FuelUpPrompt::RaiseCurrentMileage:
+        return {"The mileage you entered is greater than your current mileage. Pressing OK will update the "
+                "current mileage",
+                ui::vbOKCancel};
+    }
+    return {"", ui::vbOKOnly};
+}
+
+// Slot FuelCount of the sorted FuelLog; with an empty log the never-filled
+// slot 0: the zero date at odometer 0.
+fuel::FuelRecord lastRecord(const Module1 &m)
+{
+    if (m.FuelCount >= 1 && m.FuelCount <= m.FuelLog.size())
+        return m.FuelLog.at(m.FuelCount - 1);
+    fuel::FuelRecord none;
+    none.FuelDate = store::zeroDate();
+    return none;
+}
+
+} // namespace
+
+frmfuelupdate::frmfuelupdate() : ui::Form(QStringLiteral("frmfuelupdate"))
+{
+    setWindowTitle(QStringLiteral("Torvane"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                   | Qt::WindowCloseButtonHint);
+    setSizeTwips(3840, 4170);
+
+    auto *label1 = ui::makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Update Fuel Usage"));
+    ui::setFont(label1, 12, true);
+    auto *image1 = ui::makeImage(this, QStringLiteral("Image1"));
+    image1->setFixedSize(32, 32);
+    ui::LoadPicture(image1, QStringLiteral(":/torvane/torvane.png"));
+
+    auto *label2 = ui::makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Last updated:"));
+    lbllastupdated = ui::makeLabel(this, QStringLiteral("lbllastupdated"), QString());
+    auto *label3 = ui::makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Mileage last updated:"));
+    lbllastmi = ui::makeLabel(this, QStringLiteral("lbllastmi"), QString());
+    ui::setFont(lbllastmi, lbllastmi->font().pointSizeF(), true);
+    auto *label4 = ui::makeLabel(this, QStringLiteral("Label4"), QStringLiteral("Current Mileage:"));
+    lblcurmi = ui::makeLabel(this, QStringLiteral("lblcurmi"), QString());
+    auto *label8 = ui::makeLabel(this, QStringLiteral("Label8"), QStringLiteral("Miles travelled since last update:"));
+    lblmitravelled = ui::makeLabel(this, QStringLiteral("lblmitravelled"), QString());
+    ui::setFont(lblmitravelled, lblmitravelled->font().pointSizeF(), true);
+    auto *label5 = ui::makeLabel(this, QStringLiteral("Label5"), QStringLiteral("Enter date (mm-dd-yy):"));
+    txtnewdate = ui::makeTextBox(this, QStringLiteral("txtnewdate"));
+    auto *label6 = ui::makeLabel(this, QStringLiteral("Label6"), QStringLiteral("Enter Mileage:"));
+    txtnewmi = ui::makeTextBox(this, QStringLiteral("txtnewmi"), 7);
+    auto *label7 = ui::makeLabel(this, QStringLiteral("Label7"), QStringLiteral("Enter # of gallons used:"));
+    txtnewgas = ui::makeTextBox(this, QStringLiteral("txtnewgas"), 5);
+    auto *command1 = ui::makeButton(this, QStringLiteral("Command1"), QStringLiteral("OK"));
+    command1->setDefault(true);
+    auto *command2 = ui::makeButton(this, QStringLiteral("Command2"), QStringLiteral("Cancel"));
+    label5->setBuddy(txtnewdate);
+    label6->setBuddy(txtnewmi);
+    label7->setBuddy(txtnewgas);
+
+    auto *top = new QHBoxLayout;
+    top->addWidget(label1, 1);
+    top->addWidget(image1, 0, Qt::AlignTop);
+    auto *grid = new QGridLayout;
+    const std::pair<QLabel *, QWidget *> rows[] = {
+        {label2, lbllastupdated}, {label3, lbllastmi}, {label4, lblcurmi}, {label8, lblmitravelled},
+        {label5, txtnewdate},     {label6, txtnewmi},  {label7, txtnewgas},
+    };
+    int row = 0;
+    for (const auto &r : rows) {
+        grid->addWidget(r.first, row, 0);
+        grid->addWidget(r.second, row, 1);
+        ++row;
+    }
+    grid->setColumnStretch(1, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(command1);
+    buttons->addWidget(command2);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(grid);
+    layout->addStretch(1);
+    layout->addLayout(buttons);
+
+    txtnewdate->installEventFilter(this);
+    connect(command1, &QPushButton::clicked, this, &frmfuelupdate::Command1_Click);
+    connect(command2, &QPushButton::clicked, this, &frmfuelupdate::Command2_Click);
+}
+
+void frmfuelupdate::Form_Load()
+{
+    const Module1 &m = module1();
+    const fuel::FuelRecord last = lastRecord(m);
+    lbllastupdated->setText(ui::formatShortDate(last.FuelDate));
+    lbllastmi->setText(QString::number(last.Mileage));
+    const qint64 travelled = qint64(m.CurrentVehicle.Mileage) - last.Mileage;
+    lblmitravelled->setText(travelled == 0 ? QStringLiteral("N/A") : QString::number(travelled));
+    lblcurmi->setText(QString::number(m.CurrentVehicle.Mileage));
+    txtnewdate->setText(ui::formatShortDate(ui::today()));
+    txtnewmi->setText(QString::number(m.CurrentVehicle.Mileage));
+    if (m.FuelUpdatePending)
+        txtnewmi->setText(m.NewMileage);
+}
+
+bool frmfuelupdate::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == txtnewdate && event->type() == QEvent::FocusOut) {
+        // A message box or another window taking the focus is not the owner
+        // leaving the box.
+        const auto reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && isLoaded())
+            txtnewdate_LostFocus();
+    }
+    return ui::Form::eventFilter(watched, event);
+}
+
+void frmfuelupdate::txtnewdate_LostFocus()
+{
+    const QDate date = ui::parseDate(txtnewdate->text());
+    if (date.isValid()) {
+        txtnewdate->setText(ui::formatShortDate(date));
+        return;
+    }
+    ui::MsgBox(QStringLiteral("Error. You entered the date in an invalid format. Use mm-dd-yy format."),
+               ui::vbExclamation);
+    txtnewdate->setFocus();
+}
+
+void frmfuelupdate::Command1_Click()
+{
+    Module1 &m = module1();
+    fuel::FuelUpInput input;
+    input.dateText = txtnewdate->text();
+    input.mileageText = txtnewmi->text();
+    input.gallonsText = txtnewgas->text();
+    input.today = ui::today();
+    input.last = lastRecord(m);
+    input.currentMileage = m.CurrentVehicle.Mileage;
+    input.avgMpg = m.AvgMpg;
+    input.fuelUpdatePending = m.FuelUpdatePending;
+
+    const fuel::FuelUpResult result = fuel::checkFuelUp(input, [](fuel::FuelUpPrompt prompt) {
+        const PromptBox box = promptBox(prompt);
+        const int answer = ui::MsgBox(QString::fromLatin1(box.text), box.style);
+        return answer == ui::vbYes || answer == ui::vbOK;
+    });
+    switch (result.kind) {
+    case fuel::FuelUpResult::Invalid:
+        ui::MsgBox(criticalError(), ui::vbCritical);
+        return;
+    case fuel::FuelUpResult::Stopped:
+        switch (result.focus) {
+        case fuel::FuelUpField::Date: txtnewdate->setFocus(); break;
+        case fuel::FuelUpField::Mileage: txtnewmi->setFocus(); break;
+        case fuel::FuelUpField::Gallons: txtnewgas->setFocus(); break;
+        case fuel::FuelUpField::None: break;
+        }
+        return;
+    case fuel::FuelUpResult::Accepted:
+        break;
+    }
+
+    if (result.raiseMileage) {
+        const int slot = m.CurrentVehicle.RegistryIndex;
+        if (slot < 1 || slot > m.RegistryCount || slot > m.Registry.size()) {
+            ui::MsgBox(criticalError(), ui::vbCritical);
+            return;
+        }
+        store::VehicleRecord &record = m.Registry[slot - 1];
+        record.Mileage = txtnewmi->text();
+        record.MileageDate = ui::today();
+        if (!store::WriteRegistry(m.Registry.mid(0, m.RegistryCount))) {
+            ui::MsgBox(criticalError(), ui::vbCritical);
+            return;
+        }
+    }
+    if (!fuel::appendFuelRecord(m.CurrentVehicle.FileStem, result.record)) {
+        ui::MsgBox(criticalError(), ui::vbCritical);
+        return;
+    }
+    ui::Unload(QStringLiteral("frmMainScreen"));
+    ui::Show(QStringLiteral("frmMainScreen"));
+    ui::Unload(this);
+}
+
+void frmfuelupdate::Command2_Click()
+{
+    ui::Unload(this);
+}
+
+void frmfuelupdate::keyPressEvent(QKeyEvent *event)
+{
+    // Enter presses the button that has the focus, otherwise OK; the date
+    // box is then not left, so OK reads it as typed.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (auto *button = qobject_cast<QPushButton *>(focusWidget()))
+            button->click();
+        else
+            Command1_Click();
+        return;
+    }
+    ui::Form::keyPressEvent(event);
+}

@@ -1,0 +1,77 @@
+#pragma once
+// The rules of the fuel-up dialog and the fuel log viewer, free of widgets:
+// the checks of a fuel-up in their order, the miles per gallon of a fuel-up,
+// and the number forms of the grid and the printed report.
+#include "fuel/fuellog.h"
+
+#include <QDate>
+#include <QString>
+#include <functional>
+
+namespace fuel {
+
+// What the owner typed into the fuel-up dialog and what it is checked against.
+struct FuelUpInput {
+    QString dateText;
+    QString mileageText;
+    QString gallonsText;
+    QDate today;
+    FuelRecord last; // the record with the highest odometer reading
+    qint32 currentMileage = 0;
+    double avgMpg = 0;
+    bool fuelUpdatePending = false;
+};
+
+// The messages a fuel-up can raise, in the order they can come. The first
+// kind stops at once; the questions go on when answered Yes (or OK).
+enum class FuelUpPrompt {
+    FutureDate,          // error
+    OldDate,             // question
+    MileageNotDigits,    // error
+    BelowLastMileage,    // question
+    FarAboveCurrent,     // question
+    NoGallons,           // error
+    Implausible,         // question
+    RaiseCurrentMileage, // OK/Cancel, only when no mileage update is pending
+};
+
+enum class FuelUpField { None, Date, Mileage, Gallons };
+
+struct FuelUpResult {
+    enum Kind {
+        Stopped,  // a check or a question stopped it; focus says where to go
+        Invalid,  // the date or the gallons cannot be read as a whole
+        Accepted, // record is ready to append
+    };
+    Kind kind = Stopped;
+    FuelUpField focus = FuelUpField::None;
+    FuelRecord record;
+    // The registry's current mileage becomes the mileage text as typed.
+    bool raiseMileage = false;
+};
+
+// Shows a prompt and returns true to go on; ignored for the errors.
+using FuelUpAsk = std::function<bool(FuelUpPrompt)>;
+
+FuelUpResult checkFuelUp(const FuelUpInput &input, const FuelUpAsk &ask);
+
+// The miles per gallon of a fuel-up, compared with the average: above 80, or
+// more than 20 percent away from it, is worth a question.
+bool isImplausibleMpg(double mpg, double avgMpg);
+
+// A date earlier than two calendar months before today.
+bool isOldDate(const QDate &date, const QDate &today);
+
+// A gallons text read as one number as a whole ("5x" is not); false when it
+// is not a number.
+bool readWholeNumber(const QString &text, double &out);
+
+// "###.00": two decimals, no leading zero (0.5 as .50, 0 as .00).
+QString formatHashPoint00(double value);
+// "00.00": at least two digits before the point (5.5 as 05.50).
+QString formatZeroPoint00(double value);
+// A single-precision value as the number its 7 significant digits spell,
+// so that 11.3 read from a file prints as 11.3.
+double singleAsPrinted(double value);
+
+} // namespace fuel

@@ -1,0 +1,274 @@
+#include "fuel/fuelrules.h"
+#include "ui/dates.h"
+
+#include <gtest/gtest.h>
+
+#include <QList>
+
+using fuel::FuelUpPrompt;
+using fuel::FuelUpResult;
+
+namespace {
+
+// Runs the checks, answering each question with the next scripted answer
+// (Yes when none is left) and recording every prompt.
+struct Checked {
+    QList<FuelUpPrompt> prompts;
+    FuelUpResult result;
+};
+
+Checked run(const fuel::FuelUpInput &input, QList<bool> answers = {})
+{
+    Checked r;
+    r.result = fuel::checkFuelUp(input, [&](FuelUpPrompt p) {
+        r.prompts.append(p);
+        return answers.isEmpty() ? true : answers.takeFirst();
+    });
+    return r;
+}
+
+class FuelUpRules : public ::testing::Test {
+protected:
+    void SetUp() override { ui::setShortDateFormat(QStringLiteral("M/d/yyyy")); }
+    void TearDown() override { ui::setShortDateFormat(QString()); }
+
+    // Last record at 45000 on 4/1/2026, current mileage 45000, average 25;
+    // 250 miles on 10 gallons is 25 miles per gallon, plausible.
+    static fuel::FuelUpInput plain()
+    {
+        fuel::FuelUpInput in;
+        in.today = QDate(2026, 4, 30);
+        in.last.FuelDate = QDate(2026, 4, 1);
+        in.last.Mileage = 45000;
+        in.currentMileage = 45250;
+        in.avgMpg = 25;
+        in.dateText = QStringLiteral("4/30/2026");
+        in.mileageText = QStringLiteral("45250");
+        in.gallonsText = QStringLiteral("10");
+        return in;
+    }
+};
+
+TEST_F(FuelUpRules, datesAtTheirBounds)
+{
+    struct Case {
+        QDate today;
+        const char *date;
+        QList<FuelUpPrompt> prompts;
+        FuelUpResult::Kind kind;
+    } cases[] = {
+        {QDate(2026, 4, 30), "4/30/2026", {}, FuelUpResult::Accepted},
+        {QDate(2026, 4, 30), "5/1/2026", {FuelUpPrompt::FutureDate}, FuelUpResult::Stopped},
+        // Two months before 30 April is the last day of February.
+        {QDate(2026, 4, 30), "2/28/2026", {}, FuelUpResult::Accepted},
+        {QDate(2026, 4, 30), "2/27/2026", {FuelUpPrompt::OldDate}, FuelUpResult::Stopped},
+        {QDate(2028, 4, 30), "2/29/2028", {}, FuelUpResult::Accepted},
+        {QDate(2028, 4, 30), "2/28/2028", {FuelUpPrompt::OldDate}, FuelUpResult::Stopped},
+        {QDate(2026, 4, 30), "4/31/2026", {}, FuelUpResult::Invalid},
+        {QDate(2026, 4, 30), "yesterday", {}, FuelUpResult::Invalid},
+    };
+    for (const Case &c : cases) {
+        fuel::FuelUpInput in = plain();
+        in.today = c.today;
+        in.dateText = QString::fromLatin1(c.date);
+        const Checked r = run(in, {false});
+        EXPECT_EQ(r.prompts, c.prompts) << c.date;
+        EXPECT_EQ(r.result.kind, c.kind) << c.date;
+        if (c.kind == FuelUpResult::Stopped) {
+            EXPECT_EQ(r.result.focus, fuel::FuelUpField::Date) << c.date;
+        }
+    }
+}
+
+TEST_F(FuelUpRules, oldDateAnsweredYesGoesOn)
+{
+    fuel::FuelUpInput in = plain();
+    in.dateText = QStringLiteral("1/15/2026");
+    const Checked r = run(in, {true});
+    EXPECT_EQ(r.prompts, QList<FuelUpPrompt>{FuelUpPrompt::OldDate});
+    EXPECT_EQ(r.result.kind, FuelUpResult::Accepted);
+    EXPECT_EQ(r.result.record.FuelDate, QDate(2026, 1, 15));
+}
+
+TEST_F(FuelUpRules, mileageAgainstTheLastRecordAndTheCurrentMileage)
+{
+    // Gallons follow the miles so that every figure stays at 25 mpg.
+    struct Case {
+        qint32 last;
+        qint32 current;
+        const char *mileage;
+        const char *gallons;
+        QList<FuelUpPrompt> prompts;
+    } cases[] = {
+        {45000, 45000, "45000", "10", {FuelUpPrompt::BelowLastMileage}},
+        {45000, 45025, "45025", "1", {}},
+        {45000, 45000, "", "10", {FuelUpPrompt::BelowLastMileage}},
+        {45000, 45000, "46000", "40", {FuelUpPrompt::RaiseCurrentMileage}},
+        {45000, 45000, "46001", "40.04", {FuelUpPrompt::FarAboveCurrent, FuelUpPrompt::RaiseCurrentMileage}},
+        {44000, 45000, "45000", "40", {}},
+    };
+    for (const Case &c : cases) {
+        fuel::FuelUpInput in = plain();
+        in.last.Mileage = c.last;
+        in.currentMileage = c.current;
+        in.mileageText = QString::fromLatin1(c.mileage);
+        in.gallonsText = QString::fromLatin1(c.gallons);
+        in.avgMpg = 0; // only the questions of the mileage steps
+        const Checked r = run(in);
+        QList<FuelUpPrompt> mileagePrompts = r.prompts;
+        mileagePrompts.removeAll(FuelUpPrompt::Implausible);
+        EXPECT_EQ(mileagePrompts, c.prompts) << c.mileage;
+        EXPECT_EQ(r.result.kind, FuelUpResult::Accepted) << c.mileage;
+    }
+}
+
+TEST_F(FuelUpRules, mileageQuestionsAnsweredNoStopInTheMileageBox)
+{
+    for (const char *mileage : {"45000", "46251"}) {
+        fuel::FuelUpInput in = plain();
+        in.mileageText = QString::fromLatin1(mileage);
+        const Checked r = run(in, {false});
+        ASSERT_EQ(r.prompts.size(), 1) << mileage;
+        EXPECT_EQ(r.result.kind, FuelUpResult::Stopped) << mileage;
+        EXPECT_EQ(r.result.focus, fuel::FuelUpField::Mileage) << mileage;
+    }
+}
+
+TEST_F(FuelUpRules, mileageTextMustBeDigitsOnly)
+{
+    for (const char *text : {"45,210", "45210.5", "-45210", "45 210"}) {
+        fuel::FuelUpInput in = plain();
+        in.mileageText = QString::fromLatin1(text);
+        const Checked r = run(in);
+        EXPECT_EQ(r.prompts, QList<FuelUpPrompt>{FuelUpPrompt::MileageNotDigits}) << text;
+        EXPECT_EQ(r.result.focus, fuel::FuelUpField::Mileage) << text;
+    }
+    fuel::FuelUpInput in = plain();
+    in.mileageText = QStringLiteral("045250");
+    const Checked r = run(in);
+    EXPECT_EQ(r.result.kind, FuelUpResult::Accepted);
+    EXPECT_EQ(r.result.record.Mileage, 45250);
+}
+
+TEST_F(FuelUpRules, gallons)
+{
+    struct Case {
+        const char *gallons;
+        QList<FuelUpPrompt> prompts;
+        FuelUpResult::Kind kind;
+    } cases[] = {
+        {"0", {FuelUpPrompt::NoGallons}, FuelUpResult::Stopped},
+        {"-5", {FuelUpPrompt::NoGallons}, FuelUpResult::Stopped},
+        {"abc", {FuelUpPrompt::NoGallons}, FuelUpResult::Stopped},
+        {"", {FuelUpPrompt::NoGallons}, FuelUpResult::Stopped},
+        {"5x", {}, FuelUpResult::Invalid},
+        {"10", {}, FuelUpResult::Accepted},
+        {" 10 ", {}, FuelUpResult::Accepted},
+        {"10.", {}, FuelUpResult::Accepted},
+    };
+    for (const Case &c : cases) {
+        fuel::FuelUpInput in = plain();
+        in.gallonsText = QString::fromLatin1(c.gallons);
+        const Checked r = run(in);
+        EXPECT_EQ(r.prompts, c.prompts) << c.gallons;
+        EXPECT_EQ(r.result.kind, c.kind) << c.gallons;
+        if (c.kind == FuelUpResult::Stopped) {
+            EXPECT_EQ(r.result.focus, fuel::FuelUpField::Gallons) << c.gallons;
+        }
+    }
+}
+
+TEST_F(FuelUpRules, plausibilityBounds)
+{
+    // Miles on 10 gallons, so the figure is a tenth of the miles.
+    struct Case {
+        double avg;
+        int miles;
+        bool asks;
+    } cases[] = {
+        {25, 200, false}, {25, 300, false}, {25, 199, true}, {25, 301, true},
+        {70, 800, false}, {70, 810, true},  {0, 200, true},  {0, 1, true},
+    };
+    for (const Case &c : cases) {
+        fuel::FuelUpInput in = plain();
+        in.avgMpg = c.avg;
+        in.currentMileage = 45000 + c.miles;
+        in.mileageText = QString::number(45000 + c.miles);
+        const Checked r = run(in, {false});
+        EXPECT_EQ(r.prompts.contains(FuelUpPrompt::Implausible), c.asks) << c.avg << " " << c.miles;
+        EXPECT_EQ(r.result.kind, c.asks ? FuelUpResult::Stopped : FuelUpResult::Accepted)
+            << c.avg << " " << c.miles;
+    }
+}
+
+TEST_F(FuelUpRules, raisingTheCurrentMileage)
+{
+    struct Case {
+        qint32 current;
+        bool pending;
+        QList<bool> answers;
+        QList<FuelUpPrompt> prompts;
+        FuelUpResult::Kind kind;
+        bool raise;
+    } cases[] = {
+        {45100, false, {true}, {FuelUpPrompt::RaiseCurrentMileage}, FuelUpResult::Accepted, true},
+        {45100, false, {false}, {FuelUpPrompt::RaiseCurrentMileage}, FuelUpResult::Stopped, false},
+        {45100, true, {}, {}, FuelUpResult::Accepted, true},
+        {45250, false, {}, {}, FuelUpResult::Accepted, false},
+        {45300, true, {}, {}, FuelUpResult::Accepted, false},
+    };
+    for (const Case &c : cases) {
+        fuel::FuelUpInput in = plain();
+        in.currentMileage = c.current;
+        in.fuelUpdatePending = c.pending;
+        const Checked r = run(in, c.answers);
+        EXPECT_EQ(r.prompts, c.prompts) << c.current << " " << c.pending;
+        EXPECT_EQ(r.result.kind, c.kind) << c.current << " " << c.pending;
+        EXPECT_EQ(r.result.raiseMileage, c.raise) << c.current << " " << c.pending;
+    }
+}
+
+TEST_F(FuelUpRules, acceptedRecordCarriesTheComputedMilesPerGallon)
+{
+    fuel::FuelUpInput in = plain();
+    in.today = QDate(2003, 10, 19);
+    in.dateText = QStringLiteral("10-19-03");
+    in.last.Mileage = 44895;
+    in.currentMileage = 45210;
+    in.mileageText = QStringLiteral("45210");
+    in.gallonsText = QStringLiteral("11.5");
+    in.avgMpg = 27;
+    const Checked r = run(in);
+    ASSERT_EQ(r.result.kind, FuelUpResult::Accepted);
+    EXPECT_TRUE(r.prompts.isEmpty());
+    EXPECT_EQ(r.result.record.FuelDate, QDate(2003, 10, 19));
+    EXPECT_EQ(r.result.record.Mileage, 45210);
+    EXPECT_DOUBLE_EQ(r.result.record.Gallons, 11.5);
+    EXPECT_DOUBLE_EQ(r.result.record.Mpg, 315.0 / 11.5);
+}
+
+TEST(FuelNumberForms, gridAndReportPatterns)
+{
+    struct Case {
+        double value;
+        const char *hashPoint;
+        const char *zeroPoint;
+    } cases[] = {
+        {0, ".00", "00.00"},        {0.5, ".50", "00.50"},        {11.5, "11.50", "11.50"},
+        {5.5, "5.50", "05.50"},     {27.391304, "27.39", "27.39"}, {123.456, "123.46", "123.46"},
+        {1234.5, "1234.50", "1234.50"}, {-5.5, "-5.50", "-05.50"},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(fuel::formatHashPoint00(c.value), QString::fromLatin1(c.hashPoint)) << c.value;
+        EXPECT_EQ(fuel::formatZeroPoint00(c.value), QString::fromLatin1(c.zeroPoint)) << c.value;
+    }
+}
+
+TEST(FuelNumberForms, singlePrecisionPrintsItsSevenDigits)
+{
+    EXPECT_EQ(fuel::singleAsPrinted(double(float(11.3))), 11.3);
+    EXPECT_EQ(fuel::singleAsPrinted(double(float(27.3913043478261))), 27.3913);
+    EXPECT_EQ(fuel::singleAsPrinted(0), 0);
+}
+
+} // namespace

@@ -1,0 +1,234 @@
+#include "fuel/frmfuelupdate.h"
+#include "fueltest.h"
+#include "ui/msgbox.h"
+#include "writelimit.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using testsupport::MsgBoxScript;
+
+namespace {
+
+const QString kRaise = QStringLiteral(
+    "The mileage you entered is greater than your current mileage. Pressing OK will update the current mileage");
+const QString kCritical =
+    QStringLiteral("Critical error. You entered an invalid data type. Please check the format of your input.");
+
+fuel::FuelRecord record(QDate date, qint32 mileage, double gallons, double mpg)
+{
+    fuel::FuelRecord r;
+    r.FuelDate = date;
+    r.Mileage = mileage;
+    r.Gallons = gallons;
+    r.Mpg = mpg;
+    return r;
+}
+
+class FuelUpdateTest : public fueltest::FuelFormTest {
+protected:
+    void SetUp() override
+    {
+        FuelFormTest::SetUp();
+        // As the main screen leaves it: sorted, the last record at 44895;
+        // current mileage 45000 from the registry.
+        Module1 &m = module1();
+        m.FuelLog = {record(QDate(2026, 10, 1), 44500, 0, 0), record(QDate(2026, 11, 2), 44895, 14, 28.2)};
+        m.FuelCount = 2;
+        m.AvgMpg = 27;
+        writeFile(gasFile(), "#2026-10-01#,44500,0,0\r\n#2026-11-02#,44895,14,28.2\r\n");
+        ui::Show(QStringLiteral("frmMainScreen"));
+    }
+
+    frmfuelupdate *open()
+    {
+        auto *f = qobject_cast<frmfuelupdate *>(ui::Show(QStringLiteral("frmfuelupdate")));
+        EXPECT_NE(f, nullptr);
+        return f;
+    }
+    static QString label(frmfuelupdate *f, const char *name)
+    {
+        return f->findChild<QLabel *>(QString::fromLatin1(name))->text();
+    }
+    static QLineEdit *box(frmfuelupdate *f, const char *name)
+    {
+        return f->findChild<QLineEdit *>(QString::fromLatin1(name));
+    }
+    // Types into the three boxes and presses OK.
+    static void enter(frmfuelupdate *f, const char *mileage, const char *gallons)
+    {
+        box(f, "txtnewmi")->setText(QString::fromLatin1(mileage));
+        box(f, "txtnewgas")->setText(QString::fromLatin1(gallons));
+        f->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+        processEvents();
+    }
+    bool stillOpen() const { return ui::Find(QStringLiteral("frmfuelupdate")) != nullptr; }
+};
+
+TEST_F(FuelUpdateTest, loadFillsTheScreenFromTheFuelLog)
+{
+    struct Case {
+        qint32 current;
+        const char *travelled;
+    } cases[] = {{45000, "105"}, {44895, "N/A"}, {44890, "-5"}};
+    for (const Case &c : cases) {
+        module1().CurrentVehicle.Mileage = c.current;
+        frmfuelupdate *f = open();
+        EXPECT_EQ(label(f, "lbllastupdated"), QStringLiteral("11/2/2026"));
+        EXPECT_EQ(label(f, "lbllastmi"), QStringLiteral("44895"));
+        EXPECT_EQ(label(f, "lblcurmi"), QString::number(c.current));
+        EXPECT_EQ(label(f, "lblmitravelled"), QString::fromLatin1(c.travelled));
+        EXPECT_EQ(box(f, "txtnewdate")->text(), QStringLiteral("12/13/2026"));
+        EXPECT_EQ(box(f, "txtnewmi")->text(), QString::number(c.current));
+        EXPECT_EQ(box(f, "txtnewgas")->text(), QString());
+        ui::Unload(f);
+        processEvents();
+    }
+}
+
+TEST_F(FuelUpdateTest, emptyLogShowsTheZeroDate)
+{
+    module1().FuelLog.clear();
+    module1().FuelCount = 0;
+    frmfuelupdate *f = open();
+    EXPECT_EQ(label(f, "lbllastupdated"), QStringLiteral("12/30/1899"));
+    EXPECT_EQ(label(f, "lbllastmi"), QStringLiteral("0"));
+    EXPECT_EQ(label(f, "lblmitravelled"), QStringLiteral("45000"));
+}
+
+TEST_F(FuelUpdateTest, higherMileageAsksThenRaisesTheRegistryAndAppends)
+{
+    frmfuelupdate *f = open();
+    MsgBoxScript boxes;
+    boxes.expect(kRaise, ui::vbOK);
+    enter(f, "045210", "11.5");
+    EXPECT_TRUE(boxes.allConsumed());
+    EXPECT_EQ(boxes.calls.size(), 1);
+    EXPECT_EQ(boxes.calls.value(0).style, 1);
+    EXPECT_EQ(readFile(gasFile()), QByteArray("#2026-10-01#,44500,0,0\r\n#2026-11-02#,44895,14,28.2\r\n"
+                                              "#2026-12-13#,45210,11.5,27.3913043478261\r\n"));
+    // The mileage as typed, today's date; the other vehicle untouched.
+    EXPECT_EQ(readFile(QStringLiteral("TVNDATA/carinfo.dat")),
+              QByteArray("\"1999\",\"Bob's Bomber LX\",\"27999\",\"YES\",\"YES\",\"Bob'r LX\",#2000-01-14#\r\n"
+                         "\"2004\",\"My Truck\",\"045210\",\"YES\",\"NO\",\"My Truck\",#2026-12-13#\r\n"));
+    EXPECT_EQ(fueltest::MainScreenStub::loads, 2);
+    EXPECT_NE(ui::Find(QStringLiteral("frmMainScreen")), nullptr);
+    EXPECT_FALSE(stillOpen());
+}
+
+TEST_F(FuelUpdateTest, pendingMileageUpdateRaisesWithoutAsking)
+{
+    module1().FuelUpdatePending = true;
+    module1().NewMileage = QStringLiteral("45210");
+    frmfuelupdate *f = open();
+    EXPECT_EQ(box(f, "txtnewmi")->text(), QStringLiteral("45210"));
+    MsgBoxScript boxes;
+    enter(f, "45210", "11.5");
+    EXPECT_TRUE(boxes.calls.isEmpty());
+    EXPECT_TRUE(readFile(QStringLiteral("TVNDATA/carinfo.dat")).contains("\"45210\""));
+    EXPECT_FALSE(stillOpen());
+    EXPECT_TRUE(module1().FuelUpdatePending) << "only the main screen's load clears it";
+}
+
+TEST_F(FuelUpdateTest, mileageNotAboveCurrentLeavesTheRegistryAlone)
+{
+    frmfuelupdate *f = open();
+    MsgBoxScript boxes;
+    enter(f, "45000", "4");
+    EXPECT_TRUE(boxes.calls.isEmpty());
+    EXPECT_EQ(readFile(QStringLiteral("TVNDATA/carinfo.dat")), fueltest::kRegistry);
+    EXPECT_TRUE(readFile(gasFile()).endsWith("#2026-12-13#,45000,4,26.25\r\n"));
+    EXPECT_FALSE(stillOpen());
+}
+
+TEST_F(FuelUpdateTest, stopsThatWriteNothing)
+{
+    struct Case {
+        const char *what;
+        const char *mileage;
+        const char *gallons;
+        QList<std::pair<QString, int>> boxes;
+    } cases[] = {
+        {"gallons not a number as a whole", "45000", "5x", {{kCritical, 0}}},
+        {"no gallons", "45000", "abc", {{"Error. Gallons used must be greater than zero", 0}}},
+        {"digits only", "45,000", "4", {{"Error. No periods, commas, or non-numeric input allowed", 0}}},
+        {"raise cancelled", "45100", "7.5", {{kRaise, ui::vbCancel}}},
+        {"implausible answered No", "45000", "20", {{"Are you sure the values you entered are correct?", ui::vbNo}}},
+    };
+    for (const Case &c : cases) {
+        frmfuelupdate *f = open();
+        MsgBoxScript boxes;
+        for (const auto &b : c.boxes)
+            boxes.expect(b.first, b.second);
+        enter(f, c.mileage, c.gallons);
+        EXPECT_TRUE(boxes.allConsumed()) << c.what;
+        EXPECT_EQ(boxes.calls.size(), c.boxes.size()) << c.what;
+        EXPECT_TRUE(stillOpen()) << c.what;
+        EXPECT_EQ(readFile(gasFile()), QByteArray("#2026-10-01#,44500,0,0\r\n#2026-11-02#,44895,14,28.2\r\n"))
+            << c.what;
+        EXPECT_EQ(readFile(QStringLiteral("TVNDATA/carinfo.dat")), fueltest::kRegistry) << c.what;
+        EXPECT_EQ(fueltest::MainScreenStub::loads, 1) << c.what;
+        ui::Unload(f);
+        processEvents();
+    }
+}
+
+TEST_F(FuelUpdateTest, failedRegistryWriteStopsBeforeTheFuelLog)
+{
+    frmfuelupdate *f = open();
+    MsgBoxScript boxes;
+    boxes.expect(kRaise, ui::vbOK).expect(kCritical);
+    {
+        WriteLimit limit(10);
+        ASSERT_TRUE(limit.ok());
+        enter(f, "45210", "11.5");
+    }
+    EXPECT_TRUE(boxes.allConsumed());
+    EXPECT_EQ(boxes.calls.value(1).style, 16);
+    EXPECT_EQ(readFile(QStringLiteral("TVNDATA/carinfo.dat")), fueltest::kRegistry);
+    EXPECT_EQ(readFile(gasFile()), QByteArray("#2026-10-01#,44500,0,0\r\n#2026-11-02#,44895,14,28.2\r\n"));
+    EXPECT_TRUE(stillOpen());
+}
+
+TEST_F(FuelUpdateTest, cancelWritesNothing)
+{
+    frmfuelupdate *f = open();
+    box(f, "txtnewgas")->setText(QStringLiteral("11.5"));
+    f->findChild<QPushButton *>(QStringLiteral("Command2"))->click();
+    processEvents();
+    EXPECT_FALSE(stillOpen());
+    EXPECT_EQ(fueltest::MainScreenStub::loads, 1);
+    EXPECT_EQ(readFile(gasFile()), QByteArray("#2026-10-01#,44500,0,0\r\n#2026-11-02#,44895,14,28.2\r\n"));
+}
+
+TEST_F(FuelUpdateTest, dateBoxIsNormalisedWhenLeft)
+{
+    frmfuelupdate *f = open();
+    QLineEdit *date = box(f, "txtnewdate");
+    MsgBoxScript boxes;
+    date->setText(QStringLiteral("12-1-26"));
+    f->txtnewdate_LostFocus();
+    EXPECT_EQ(date->text(), QStringLiteral("12/1/2026"));
+    EXPECT_TRUE(boxes.calls.isEmpty());
+
+    date->setText(QStringLiteral("13/45/26"));
+    f->txtnewdate_LostFocus();
+    EXPECT_EQ(boxes.texts(),
+              QStringList{"Error. You entered the date in an invalid format. Use mm-dd-yy format."});
+    EXPECT_EQ(boxes.calls.value(0).style, 48);
+    EXPECT_EQ(date->text(), QStringLiteral("13/45/26"));
+}
+
+TEST_F(FuelUpdateTest, unreadableDateAtOkIsTheCriticalError)
+{
+    frmfuelupdate *f = open();
+    box(f, "txtnewdate")->setText(QStringLiteral("soon"));
+    MsgBoxScript boxes;
+    boxes.expect(kCritical);
+    enter(f, "45000", "4");
+    EXPECT_TRUE(boxes.allConsumed());
+    EXPECT_TRUE(stillOpen());
+}
+
+} // namespace

@@ -1,0 +1,280 @@
+#include "fuel/frmviewgas.h"
+#include "fueltest.h"
+#include "ui/msgbox.h"
+#include "writelimit.h"
+
+#include <QPushButton>
+
+using testsupport::MsgBoxScript;
+
+namespace {
+
+const QString kNoItem = QStringLiteral("Error: No item selected to delete");
+const QString kFirst = QStringLiteral("Error: You cannot delete the first record");
+const QString kSure = QStringLiteral("Are you sure you want to delete the selected entry?");
+const QString kRestart =
+    QStringLiteral("Your updated fuel mileage will not be displayed until the program is restarted.");
+const QString kLoadError =
+    QStringLiteral("Fatal Error: Unable to open gas file. You may need to restore from backup.");
+const QString kPrinterReady = QStringLiteral("Make sure printer is ready to print, then press OK");
+
+// Entry order, not odometer order: the baseline, a fuel-up appended in double
+// precision, then one with a lower reading.
+const QByteArray kThreeRecords = "#2026-10-01#,45000,0,0\r\n"
+                                 "#2026-11-20#,45615,11.5,27.3913043478261\r\n"
+                                 "#2026-11-01#,45300,10,30\r\n";
+
+QByteArray records(int count)
+{
+    QByteArray out;
+    for (int i = 0; i < count; ++i)
+        out += "#2026-01-01#," + QByteArray::number(10000 + 100 * i) + ",4,25\r\n";
+    return out;
+}
+
+class ViewGasTest : public fueltest::FuelFormTest {
+protected:
+    frmviewgas *open()
+    {
+        auto *f = qobject_cast<frmviewgas *>(ui::Show(QStringLiteral("frmviewgas")));
+        EXPECT_NE(f, nullptr);
+        return f;
+    }
+    static QTableWidget *grid(frmviewgas *f) { return f->findChild<QTableWidget *>(QStringLiteral("grdfuel")); }
+};
+
+TEST_F(ViewGasTest, showsTheLogInOdometerOrder)
+{
+    writeFile(gasFile(), kThreeRecords);
+    MsgBoxScript boxes;
+    frmviewgas *f = open();
+    EXPECT_TRUE(boxes.calls.isEmpty());
+    QTableWidget *g = grid(f);
+    QStringList headers;
+    for (int c = 0; c < g->columnCount(); ++c)
+        headers << g->horizontalHeaderItem(c)->text();
+    EXPECT_EQ(headers, (QStringList{"DATE", "MILEAGE", "GALLONS", "MPG"}));
+    EXPECT_EQ(g->rowCount(), 1499);
+    EXPECT_EQ(rowTexts(g, 1), (QStringList{"10/1/2026", "45000", ".00", ".00"}));
+    EXPECT_EQ(rowTexts(g, 2), (QStringList{"11/1/2026", "45300", "10.00", "30.00"}));
+    EXPECT_EQ(rowTexts(g, 3), (QStringList{"11/20/2026", "45615", "11.50", "27.39"}));
+    EXPECT_EQ(rowTexts(g, 4), (QStringList{"", "", "", ""}));
+    EXPECT_EQ(module1().FuelGridRow, 3);
+    EXPECT_FALSE(module1().FuelGridClicked);
+}
+
+TEST_F(ViewGasTest, deletionsThatAreRefused)
+{
+    struct Case {
+        const char *what;
+        int clickedRow; // 0: no click since the viewer opened
+        int answer;
+        QStringList boxes;
+    } cases[] = {
+        {"no click", 0, 0, {kNoItem}},
+        {"an empty row", 5, 0, {kNoItem}},
+        {"the first row", 1, 0, {kFirst}},
+        {"answered No", 2, ui::vbNo, {kSure}},
+    };
+    writeFile(gasFile(), kThreeRecords);
+    for (const Case &c : cases) {
+        frmviewgas *f = open();
+        if (c.clickedRow > 0)
+            clickRow(grid(f), c.clickedRow);
+        else
+            grid(f)->setCurrentCell(1, 0);
+        MsgBoxScript boxes;
+        if (c.answer)
+            boxes.expect(kSure, c.answer);
+        f->findChild<QPushButton *>(QStringLiteral("Command3"))->click();
+        EXPECT_EQ(boxes.texts(), c.boxes) << c.what;
+        EXPECT_EQ(readFile(gasFile()), kThreeRecords) << c.what;
+        EXPECT_EQ(module1().FuelGridRow, 3) << c.what;
+        EXPECT_EQ(rowTexts(grid(f), 2).value(1), QStringLiteral("45300")) << c.what;
+        ui::Unload(f);
+        processEvents();
+    }
+}
+
+TEST_F(ViewGasTest, deletingRowTwoOfThreeRewritesTheFileSorted)
+{
+    writeFile(gasFile(), kThreeRecords);
+    frmviewgas *f = open();
+    clickRow(grid(f), 2);
+    MsgBoxScript boxes;
+    f->Command3_Click();
+    EXPECT_EQ(boxes.texts(), (QStringList{kSure, kRestart}));
+    EXPECT_EQ(boxes.calls.value(0).style, 4);
+    EXPECT_EQ(boxes.calls.value(1).style, 64);
+    // Odometer order, the numbers in single precision.
+    EXPECT_EQ(readFile(gasFile()), QByteArray("#2026-10-01#,45000,0,0\r\n"
+                                              "#2026-11-20#,45615,11.5,27.3913\r\n"));
+    EXPECT_EQ(rowTexts(grid(f), 1).value(1), QStringLiteral("45000"));
+    EXPECT_EQ(rowTexts(grid(f), 2).value(1), QStringLiteral("45615"));
+    EXPECT_EQ(rowTexts(grid(f), 3).value(1), QString());
+    EXPECT_EQ(module1().FuelGridRow, 2);
+    EXPECT_EQ(module1().FuelRows.size(), 2);
+
+    // A second deletion needs a new click.
+    boxes.calls.clear();
+    f->Command3_Click();
+    EXPECT_EQ(boxes.texts(), QStringList{kNoItem});
+    clickRow(grid(f), 2);
+    f->Command3_Click();
+    EXPECT_EQ(readFile(gasFile()), QByteArray("#2026-10-01#,45000,0,0\r\n"));
+}
+
+TEST_F(ViewGasTest, failedRewriteShowsTheLoadMessageAndKeepsTheFile)
+{
+    writeFile(gasFile(), kThreeRecords);
+    frmviewgas *f = open();
+    clickRow(grid(f), 2);
+    MsgBoxScript boxes;
+    {
+        WriteLimit limit(10);
+        ASSERT_TRUE(limit.ok());
+        f->Command3_Click();
+    }
+    EXPECT_EQ(boxes.texts(), (QStringList{kSure, kRestart, kLoadError}));
+    EXPECT_EQ(boxes.calls.value(2).style, 16);
+    EXPECT_EQ(readFile(gasFile()), kThreeRecords);
+    EXPECT_EQ(module1().FuelGridRow, 3);
+    EXPECT_EQ(rowTexts(grid(f), 2).value(1), QStringLiteral("45300"));
+}
+
+TEST_F(ViewGasTest, logsAtTheTableLimit)
+{
+    // 1499 records fill the grid; 1500 have no row for the last one, a damaged
+    // line stops the reading: both show the load message and refuse every
+    // deletion, so that no record that was never shown is lost.
+    struct Case {
+        const char *what;
+        QByteArray content;
+        bool loads;
+        int lastFilledRow;
+    } cases[] = {
+        {"1499 records", records(1499), true, 1499},
+        {"1500 records", records(1500), false, 1499},
+        {"1501 records", records(1501), false, 0},
+        {"a damaged line", "#2026-10-01#,45000,0,0\r\n#2026-10-05#,oops,1,2\r\n", false, 0},
+    };
+    for (const Case &c : cases) {
+        writeFile(gasFile(), c.content);
+        MsgBoxScript boxes;
+        frmviewgas *f = open();
+        EXPECT_EQ(boxes.texts(), c.loads ? QStringList() : QStringList{kLoadError}) << c.what;
+        if (c.lastFilledRow > 0) {
+            EXPECT_FALSE(rowTexts(grid(f), c.lastFilledRow).value(1).isEmpty()) << c.what;
+        } else {
+            EXPECT_TRUE(rowTexts(grid(f), 1).value(1).isEmpty()) << c.what;
+        }
+        boxes.calls.clear();
+        clickRow(grid(f), 2);
+        boxes.expect(c.loads ? kSure : QString(), ui::vbNo);
+        f->Command3_Click();
+        if (!c.loads) {
+            ASSERT_EQ(boxes.calls.size(), 1) << c.what;
+            EXPECT_TRUE(boxes.calls[0].text.contains(QStringLiteral("not read completely"))) << c.what;
+            EXPECT_EQ(boxes.calls[0].style, 48) << c.what;
+        }
+        EXPECT_EQ(readFile(gasFile()), c.content) << c.what;
+        ui::Unload(f);
+        processEvents();
+    }
+}
+
+TEST_F(ViewGasTest, missingLogShowsTheLoadMessageAndStaysOpen)
+{
+    MsgBoxScript boxes;
+    boxes.expect(kLoadError);
+    frmviewgas *f = open();
+    EXPECT_TRUE(boxes.allConsumed());
+    EXPECT_EQ(boxes.calls.value(0).style, 16);
+    EXPECT_EQ(ui::Find(QStringLiteral("frmviewgas")), f);
+}
+
+// Columns as print zones of 14: each item but the last padded to the zone.
+QString zones(const QStringList &items)
+{
+    QString line;
+    for (int i = 0; i < items.size(); ++i)
+        line += i + 1 < items.size() ? items[i].leftJustified(14) : items[i];
+    return line;
+}
+
+TEST_F(ViewGasTest, printsTheFuelUsageReport)
+{
+    writeFile(gasFile(), kThreeRecords);
+    module1().AvgMpg = 28.5;
+    frmviewgas *f = open();
+    MsgBoxScript boxes;
+    boxes.expect(kPrinterReady, ui::vbOK);
+    f->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+    EXPECT_EQ(boxes.calls.size(), 1);
+    EXPECT_EQ(boxes.calls.value(0).style, 1);
+
+    const QStringList expected = {
+        "",
+        "Torvane -- Fuel Usage Report: 12/13/2026",
+        "",
+        zones({"DATE", "MILEAGE", "GALS", "MPG"}),
+        QString(62, u'-'),
+        zones({"10/1/2026", " 45000 ", " 0 ", "00.00"}),
+        zones({"11/1/2026", " 45300 ", " 10 ", "30.00"}),
+        zones({"11/20/2026", " 45615 ", " 11.5 ", "27.39"}),
+        "",
+        "Average Gas Mileage: 28.50",
+    };
+    EXPECT_EQ(m_printer->texts(), expected);
+    QList<double> sizes;
+    for (const auto &line : m_printer->lines)
+        sizes << line.fontSize;
+    EXPECT_EQ(sizes, (QList<double>{14, 14, 14, 12, 12, 12, 12, 12, 12, 12}));
+    EXPECT_EQ(m_printer->scaleLeft, -8);
+    EXPECT_EQ(m_printer->scaleTop, -2);
+    EXPECT_TRUE(m_printer->ended);
+}
+
+TEST_F(ViewGasTest, printingThatDoesNotHappen)
+{
+    writeFile(gasFile(), kThreeRecords);
+    frmviewgas *f = open();
+    {
+        MsgBoxScript boxes;
+        boxes.expect(kPrinterReady, ui::vbCancel);
+        f->Command1_Click();
+        EXPECT_EQ(boxes.calls.size(), 1);
+        EXPECT_FALSE(m_printer->begun);
+    }
+    {
+        // The print dialog cancelled: nothing printed, nothing more shown.
+        m_printer->cancelDialog = true;
+        MsgBoxScript boxes;
+        f->Command1_Click();
+        EXPECT_EQ(boxes.texts(), QStringList{kPrinterReady});
+        EXPECT_TRUE(m_printer->lines.isEmpty());
+        m_printer->cancelDialog = false;
+    }
+    {
+        m_printer->failPrinting = true;
+        MsgBoxScript boxes;
+        f->Command1_Click();
+        EXPECT_EQ(boxes.texts(),
+                  (QStringList{kPrinterReady,
+                               "Fatal Error: Unable to open fuel file, or printer is not ready or not available."}));
+        EXPECT_EQ(boxes.calls.value(1).style, 16);
+    }
+}
+
+TEST_F(ViewGasTest, returnClosesWithoutReloadingTheMainScreen)
+{
+    writeFile(gasFile(), kThreeRecords);
+    ui::Show(QStringLiteral("frmMainScreen"));
+    frmviewgas *f = open();
+    f->findChild<QPushButton *>(QStringLiteral("Command2"))->click();
+    processEvents();
+    EXPECT_EQ(ui::Find(QStringLiteral("frmviewgas")), nullptr);
+    EXPECT_EQ(fueltest::MainScreenStub::loads, 1);
+}
+
+} // namespace
