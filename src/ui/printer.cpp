@@ -4,7 +4,9 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPrintDialog>
+#include <QFileDialog>
+#include <QPrintPreviewDialog>
+#include <QToolBar>
 #include <QPrinter>
 
 namespace ui {
@@ -50,8 +52,9 @@ PrintLine &PrintLine::tab(int n)
 
 namespace {
 
-// Collects the lines and paints them when the document ends, so that a
-// cancelled dialog or a failing printer never leaves half a report.
+// Collects the lines and, when the document ends, shows them in a print
+// preview from which the owner prints (a printer, or a PDF file through the
+// print dialog) or saves a PDF directly. Closing the preview prints nothing.
 class SystemPrinter : public Printer {
 public:
     bool begin(const QString &documentName) override
@@ -59,14 +62,7 @@ public:
         m_lines.clear();
         m_scaleLeft = m_scaleTop = 0;
         m_fontSize = 12;
-        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        m_printer->setDocName(documentName);
-        QPrintDialog dialog(m_printer.get(), QApplication::activeWindow());
-        dialog.setWindowTitle(QStringLiteral("Print"));
-        if (dialog.exec() != QDialog::Accepted) {
-            m_printer.reset();
-            return false;
-        }
+        m_documentName = documentName;
         return true;
     }
     void setScaleLeft(int value) override { m_scaleLeft = value; }
@@ -78,35 +74,31 @@ public:
     }
     bool endDoc() override
     {
-        if (!m_printer)
-            return false;
-        QPainter painter;
-        if (!painter.begin(m_printer.get())) {
-            m_printer.reset();
-            return false;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setDocName(m_documentName);
+        bool ok = true;
+        QPrintPreviewDialog preview(&printer, QApplication::activeWindow());
+        preview.setWindowTitle(m_documentName);
+        preview.resize(900, 1000);
+        QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                         [this, &ok](QPrinter *target) { ok = paint(target) && ok; });
+        if (auto *toolbar = preview.findChild<QToolBar *>()) {
+            QAction *pdf = toolbar->addAction(QStringLiteral("Save as PDF..."));
+            QObject::connect(pdf, &QAction::triggered, &preview, [this, &preview, &ok] {
+                const QString file = QFileDialog::getSaveFileName(
+                    &preview, QStringLiteral("Save as PDF"), m_documentName + QStringLiteral(".pdf"),
+                    QStringLiteral("PDF files (*.pdf)"));
+                if (file.isEmpty())
+                    return;
+                QPrinter pdfPrinter(QPrinter::HighResolution);
+                pdfPrinter.setOutputFormat(QPrinter::PdfFormat);
+                pdfPrinter.setOutputFileName(file);
+                pdfPrinter.setDocName(m_documentName);
+                ok = paint(&pdfPrinter) && ok;
+                preview.accept();
+            });
         }
-        const QRectF page = m_printer->pageLayout().paintRectPixels(m_printer->resolution());
-        double y = 0;
-        bool firstLine = true;
-        for (const Entry &e : m_lines) {
-            QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-            font.setPointSizeF(e.fontSize);
-            painter.setFont(font);
-            const QFontMetricsF fm(font, m_printer.get());
-            if (firstLine) {
-                y = -e.scaleTop * fm.lineSpacing();
-                firstLine = false;
-            }
-            if (y + fm.lineSpacing() > page.height()) {
-                m_printer->newPage();
-                y = -e.scaleTop * fm.lineSpacing();
-            }
-            const double x = -e.scaleLeft * fm.horizontalAdvance(QLatin1Char('0'));
-            painter.drawText(QPointF(x, y + fm.ascent()), e.text);
-            y += fm.lineSpacing();
-        }
-        const bool ok = painter.end();
-        m_printer.reset();
+        preview.exec();
         m_lines.clear();
         return ok;
     }
@@ -118,7 +110,37 @@ private:
         int scaleLeft;
         int scaleTop;
     };
-    std::unique_ptr<QPrinter> m_printer;
+
+    // Lines in a fixed-pitch face so that the print zones line up.
+    bool paint(QPrinter *target) const
+    {
+        QPainter painter;
+        if (!painter.begin(target))
+            return false;
+        const QRectF page = target->pageLayout().paintRectPixels(target->resolution());
+        double y = 0;
+        bool firstLine = true;
+        for (const Entry &e : m_lines) {
+            QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+            font.setPointSizeF(e.fontSize);
+            painter.setFont(font);
+            const QFontMetricsF fm(font, target);
+            if (firstLine) {
+                y = -e.scaleTop * fm.lineSpacing();
+                firstLine = false;
+            }
+            if (y + fm.lineSpacing() > page.height()) {
+                target->newPage();
+                y = -e.scaleTop * fm.lineSpacing();
+            }
+            const double x = -e.scaleLeft * fm.horizontalAdvance(QLatin1Char('0'));
+            painter.drawText(QPointF(x, y + fm.ascent()), e.text);
+            y += fm.lineSpacing();
+        }
+        return painter.end();
+    }
+
+    QString m_documentName;
     QList<Entry> m_lines;
     int m_scaleLeft = 0;
     int m_scaleTop = 0;

@@ -1,8 +1,8 @@
 #pragma once
 // The printer as a page of character positions. A report is a sequence of
-// lines built from items; the program's own printer shows the standard print
-// dialog (which can also save a PDF) and paints the lines in a fixed-pitch
-// face. Tests install a RecordingPrinter.
+// lines built from items; the program's own printer shows the report in a
+// print preview from which it goes to a printer or a PDF file, painted in a
+// fixed-pitch face. Tests install a RecordingPrinter.
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -38,8 +38,8 @@ QString numberWithSignPlace(double value);
 class Printer {
 public:
     virtual ~Printer() = default;
-    // Asks where to print (the standard print dialog); false when the owner
-    // cancels: nothing is printed and nothing is shown.
+    // Starts a document; false when the owner cancels: then nothing is
+    // printed and nothing is shown.
     virtual bool begin(const QString &documentName) = 0;
     // Margins: ScaleLeft -8 leaves 8 columns on the left, ScaleTop -2 two lines on top.
     virtual void setScaleLeft(int value) = 0;
@@ -47,7 +47,9 @@ public:
     virtual void setFontSize(double points) = 0;
     virtual void print(const PrintLine &line) = 0;
     void print() { print(PrintLine()); }
-    // Ends the document and sends it; false when the printer failed.
+    // Ends the document and sends it (the system printer first shows a
+    // preview, which the owner may close without printing); false when the
+    // printer failed.
     virtual bool endDoc() = 0;
 };
 
