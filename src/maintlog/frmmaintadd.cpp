@@ -1,0 +1,180 @@
+#include "maintlog/frmmaintadd.h"
+
+#include "app/module1.h"
+#include "maintlog/maintlogfile.h"
+#include "maintlog/maintrules.h"
+#include "ui/clock.h"
+#include "ui/controls.h"
+#include "ui/dates.h"
+#include "ui/msgbox.h"
+
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QString fatalError()
+{
+    return QStringLiteral("Fatal error: could not open log file. You may need to restore from backup.");
+}
+
+struct PromptBox {
+    const char *text;
+    int style;
+};
+
+PromptBox promptBox(maintlog::LogEntryPrompt prompt)
+{
+    switch (prompt) {
+    case maintlog::LogEntryPrompt::FutureDate:
+        return {"Error. Date can't be greater than current date", ui::vbExclamation};
+    case maintlog::LogEntryPrompt::OldDate:
+        return {"You entered an old date. Are you sure this is correct?", ui::vbYesNo};
+    case maintlog::LogEntryPrompt::MileageNotDigits:
+        return {"Error. No periods, commas, or non-numeric input allowed", ui::vbExclamation};
+    case maintlog::LogEntryPrompt::FarFromCurrent:
+        return {"You entered a substantially higher or lower mileage. Is this correct?", ui::vbYesNo};
+    case maintlog::LogEntryPrompt::QuoteInDescription:
+        return {"Error. The description cannot contain a double quote (\").", ui::vbExclamation};
+    }
+    return {"", ui::vbOKOnly};
+}
+
+} // namespace
+
+frmmaintadd::frmmaintadd() : ui::Form(QStringLiteral("frmmaintadd"))
+{
+    setWindowTitle(QStringLiteral("Torvane"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                   | Qt::WindowCloseButtonHint);
+    setSizeTwips(7065, 2235);
+
+    auto *label1 = ui::makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Add Entry to Maintenance Log"));
+    ui::setFont(label1, 9.75, true);
+    auto *label2 = ui::makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Date"));
+    txtmaintdt = ui::makeTextBox(this, QStringLiteral("txtmaintdt"), maintlog::dateBoxLength());
+    auto *label4 = ui::makeLabel(this, QStringLiteral("Label4"), QStringLiteral("Mileage"));
+    txtmaintmi = ui::makeTextBox(this, QStringLiteral("txtmaintmi"), 7);
+    auto *label3 = ui::makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Description"));
+    txtmaintdesc = ui::makeTextBox(this, QStringLiteral("txtmaintdesc"), 60);
+    auto *cmdok = ui::makeButton(this, QStringLiteral("cmdok"), QStringLiteral("OK"));
+    cmdok->setDefault(true);
+    auto *cmdcancel = ui::makeButton(this, QStringLiteral("cmdcancel"), QStringLiteral("Cancel"));
+    label2->setBuddy(txtmaintdt);
+    label4->setBuddy(txtmaintmi);
+    label3->setBuddy(txtmaintdesc);
+
+    auto *boxes = new QGridLayout;
+    boxes->addWidget(label2, 0, 0);
+    boxes->addWidget(label4, 0, 1);
+    boxes->addWidget(label3, 0, 2);
+    boxes->addWidget(txtmaintdt, 1, 0);
+    boxes->addWidget(txtmaintmi, 1, 1);
+    boxes->addWidget(txtmaintdesc, 1, 2);
+    boxes->setColumnStretch(0, 1);
+    boxes->setColumnStretch(1, 1);
+    boxes->setColumnStretch(2, 4);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(cmdok);
+    buttons->addWidget(cmdcancel);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(label1);
+    layout->addLayout(boxes);
+    layout->addStretch(1);
+    layout->addLayout(buttons);
+
+    txtmaintdt->installEventFilter(this);
+    connect(cmdok, &QPushButton::clicked, this, &frmmaintadd::cmdok_Click);
+    connect(cmdcancel, &QPushButton::clicked, this, &frmmaintadd::cmdcancel_Click);
+}
+
+void frmmaintadd::Form_Load()
+{
+    txtmaintdt->setText(ui::formatShortDate(ui::today()));
+    txtmaintmi->setText(QString::number(module1().CurrentVehicle.Mileage));
+}
+
+bool frmmaintadd::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == txtmaintdt && event->type() == QEvent::FocusOut) {
+        // A message box or another window taking the focus is not the owner
+        // leaving the box.
+        const auto reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && isLoaded())
+            txtmaintdt_LostFocus();
+    }
+    return ui::Form::eventFilter(watched, event);
+}
+
+void frmmaintadd::txtmaintdt_LostFocus()
+{
+    const QDate date = ui::parseDate(txtmaintdt->text());
+    if (date.isValid()) {
+        txtmaintdt->setText(ui::formatShortDate(date));
+        return;
+    }
+    ui::MsgBox(QStringLiteral("Error. You entered the date in an invalid format. Use mm-dd-yy."), ui::vbExclamation);
+    txtmaintdt->setFocus();
+}
+
+void frmmaintadd::cmdok_Click()
+{
+    const Module1 &m = module1();
+    maintlog::LogEntryInput input;
+    input.dateText = txtmaintdt->text();
+    input.mileageText = txtmaintmi->text();
+    input.descriptionText = txtmaintdesc->text();
+    input.today = ui::today();
+    input.currentMileage = m.CurrentVehicle.Mileage;
+
+    const maintlog::LogEntryResult result = maintlog::checkLogEntry(input, [](maintlog::LogEntryPrompt prompt) {
+        const PromptBox box = promptBox(prompt);
+        return ui::MsgBox(QString::fromLatin1(box.text), box.style) == ui::vbYes;
+    });
+    switch (result.kind) {
+    case maintlog::LogEntryResult::Invalid:
+        ui::MsgBox(fatalError(), ui::vbCritical);
+        return;
+    case maintlog::LogEntryResult::Stopped:
+        switch (result.focus) {
+        case maintlog::LogEntryField::Date: txtmaintdt->setFocus(); break;
+        case maintlog::LogEntryField::Mileage: txtmaintmi->setFocus(); break;
+        case maintlog::LogEntryField::Description: txtmaintdesc->setFocus(); break;
+        case maintlog::LogEntryField::None: break;
+        }
+        return;
+    case maintlog::LogEntryResult::Accepted:
+        break;
+    }
+    if (!maintlog::appendLogEntry(m.CurrentVehicle.FileStem, result.entry)) {
+        ui::MsgBox(fatalError(), ui::vbCritical);
+        return;
+    }
+    ui::Unload(this);
+}
+
+void frmmaintadd::cmdcancel_Click()
+{
+    ui::Unload(this);
+}
+
+void frmmaintadd::keyPressEvent(QKeyEvent *event)
+{
+    // Enter presses the button that has the focus, otherwise OK; the date
+    // box is then not left, so OK reads it as typed.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (auto *button = qobject_cast<QPushButton *>(focusWidget()))
+            button->click();
+        else
+            cmdok_Click();
+        return;
+    }
+    ui::Form::keyPressEvent(event);
+}

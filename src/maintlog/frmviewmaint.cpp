@@ -1,0 +1,190 @@
+#include "maintlog/frmviewmaint.h"
+
+#include "app/module1.h"
+#include "maintlog/maintlogfile.h"
+#include "ui/clock.h"
+#include "ui/controls.h"
+#include "ui/dates.h"
+#include "ui/msgbox.h"
+#include "ui/printer.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const char *const kFormat =
+    "<DATE         |<MILEAGE      |<DESCRIPTION                                                                           ";
+// Grid rows 1 to 1499 hold entries (row 0 is the header).
+constexpr int kGridEntryRows = maintlog::kMaxLogEntries - 1;
+// Between the mileage and the description: a skip of 3 columns on the same line.
+constexpr int kDescriptionSkip = 3;
+
+QString loadError()
+{
+    return QStringLiteral("Fatal Error: could not access log file. You may need to restore from backup.");
+}
+
+QString printError()
+{
+    return QStringLiteral("Fatal Error: Cannot access log file, or printer is unavailable or not ready.");
+}
+
+} // namespace
+
+frmviewmaint::frmviewmaint() : ui::Form(QStringLiteral("frmviewmaint"))
+{
+    setWindowTitle(QStringLiteral("Torvane 1.0"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                   | Qt::WindowCloseButtonHint);
+    setSizeTwips(8235, 4965);
+
+    auto *label1 = ui::makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Torvane"));
+    ui::setFont(label1, 18, true);
+    ui::setForeColor(label1, 0xFF0000);
+    label1->setAlignment(Qt::AlignCenter);
+    auto *label2 = ui::makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Maintenance Log"));
+    ui::setFont(label2, 12, true);
+    ui::setForeColor(label2, 0xC000C0);
+    label2->setAlignment(Qt::AlignCenter);
+
+    grdmaint = ui::makeGrid(this, QStringLiteral("grdmaint"), QString::fromLatin1(kFormat));
+    grdmaint->setRowCount(kGridEntryRows);
+
+    auto *command1 = ui::makeButton(this, QStringLiteral("Command1"), QStringLiteral("Print Maintenance Log"));
+    auto *command3 = ui::makeButton(this, QStringLiteral("Command3"), QStringLiteral("Delete Entry"));
+    auto *command2 = ui::makeButton(this, QStringLiteral("Command2"), QStringLiteral("Return to Main Screen"));
+    command2->setDefault(true);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(command1);
+    buttons->addStretch(1);
+    buttons->addWidget(command3);
+    buttons->addStretch(1);
+    buttons->addWidget(command2);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(label1);
+    layout->addWidget(label2);
+    layout->addWidget(grdmaint, 1);
+    layout->addLayout(buttons);
+
+    connect(grdmaint, &QTableWidget::cellClicked, this, [this] { grdmaint_Click(); });
+    connect(command1, &QPushButton::clicked, this, &frmviewmaint::Command1_Click);
+    connect(command2, &QPushButton::clicked, this, &frmviewmaint::Command2_Click);
+    connect(command3, &QPushButton::clicked, this, &frmviewmaint::Command3_Click);
+}
+
+void frmviewmaint::Form_Load()
+{
+    Module1 &m = module1();
+    m.MaintGridClicked = false;
+    m.MaintGridRow = 0;
+
+    const maintlog::MaintLogRead log = maintlog::readMaintLog(m.CurrentVehicle.FileStem);
+    m.LogRows = log.entries;
+    m.MaintGridRow = int(log.entries.size());
+    for (int row = 1; row <= std::min(m.MaintGridRow, kGridEntryRows); ++row) {
+        const maintlog::LogEntry &e = m.LogRows.at(row - 1);
+        grdmaint->setItem(row - 1, 0, new QTableWidgetItem(ui::formatShortDate(e.EntryDate)));
+        grdmaint->setItem(row - 1, 1, new QTableWidgetItem(QString::number(e.Mileage)));
+        grdmaint->setItem(row - 1, 2, new QTableWidgetItem(e.Description));
+    }
+    grdmaint->setCurrentCell(0, 0);
+    // A 1500th entry has no grid row.
+    m_logComplete = log.complete && m.MaintGridRow <= kGridEntryRows;
+    if (!m_logComplete)
+        ui::MsgBox(loadError(), ui::vbCritical);
+}
+
+void frmviewmaint::grdmaint_Click()
+{
+    module1().MaintGridClicked = true;
+}
+
+void frmviewmaint::Command3_Click()
+{
+    Module1 &m = module1();
+    if (!m_logComplete) {
+        ui::MsgBox(QStringLiteral("Error: The maintenance log was not read completely, so no entry can be "
+                                  "deleted. You may need to restore from backup."),
+                   ui::vbExclamation);
+        return;
+    }
+    const int r = grdmaint->currentRow() + 1;
+    if (r < 1 || r > m.MaintGridRow || !m.MaintGridClicked) {
+        ui::MsgBox(QStringLiteral("Error: No item selected to delete"), ui::vbExclamation);
+        return;
+    }
+    if (ui::MsgBox(QStringLiteral("Are you sure you want to delete the selected entry?"), ui::vbYesNo) != ui::vbYes)
+        return;
+
+    QList<maintlog::LogEntry> rows = m.LogRows;
+    rows.removeAt(r - 1);
+    if (!maintlog::rewriteMaintLog(m.CurrentVehicle.FileStem, rows)) {
+        ui::MsgBox(loadError(), ui::vbCritical);
+        return;
+    }
+    m.LogRows = rows;
+    grdmaint->removeRow(r - 1);
+    m.MaintGridRow -= 1;
+    m.MaintGridClicked = false;
+}
+
+void frmviewmaint::Command1_Click()
+{
+    if (ui::MsgBox(QStringLiteral("Make sure printer is ready to print, then press OK"), ui::vbOKCancel) != ui::vbOK)
+        return;
+    // The report prints every line of the file, also those the grid has no
+    // row for; a log that cannot be read whole prints nothing.
+    const maintlog::MaintLogRead log = maintlog::readMaintLog(module1().CurrentVehicle.FileStem, -1);
+    if (!log.complete) {
+        ui::MsgBox(printError(), ui::vbCritical);
+        return;
+    }
+    ui::Printer &p = ui::printer();
+    if (!p.begin(QStringLiteral("Torvane -- Maintenance Log")))
+        return;
+    p.setScaleLeft(-8);
+
+    p.setFontSize(14);
+    p.print();
+    p.print(ui::PrintLine().text(QStringLiteral("Torvane -- Maintenance Log: ") + ui::formatShortDate(ui::today())));
+    p.print();
+
+    p.setFontSize(12);
+    p.print(ui::PrintLine()
+                .text(QStringLiteral("DATE")).zone()
+                .text(QStringLiteral("MILEAGE")).zone()
+                .spc(kDescriptionSkip).text(QStringLiteral("DESCRIPTION")));
+    p.print(ui::PrintLine().text(QString(123, u'-')));
+    for (const maintlog::LogEntry &e : log.entries) {
+        p.print(ui::PrintLine()
+                    .text(ui::formatShortDate(e.EntryDate)).zone()
+                    .number(e.Mileage).zone()
+                    .spc(kDescriptionSkip).text(e.Description));
+    }
+    if (!p.endDoc())
+        ui::MsgBox(printError(), ui::vbCritical);
+}
+
+void frmviewmaint::Command2_Click()
+{
+    ui::Unload(this);
+}
+
+void frmviewmaint::keyPressEvent(QKeyEvent *event)
+{
+    // Enter presses the button that has the focus, otherwise the default.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (auto *button = qobject_cast<QPushButton *>(focusWidget()))
+            button->click();
+        else
+            Command2_Click();
+        return;
+    }
+    ui::Form::keyPressEvent(event);
+}

@@ -1,0 +1,77 @@
+#include "maintlog/maintrules.h"
+
+#include "store/values.h"
+#include "ui/dates.h"
+
+#include <algorithm>
+
+namespace maintlog {
+
+namespace {
+
+constexpr qint32 kMileageBand = 1000;
+constexpr int kDateBoxLength = 8;
+
+LogEntryResult stopAt(LogEntryField field)
+{
+    LogEntryResult result;
+    result.focus = field;
+    return result;
+}
+
+} // namespace
+
+LogEntryResult checkLogEntry(const LogEntryInput &in, const LogEntryAsk &ask)
+{
+    const QDate date = ui::parseDate(in.dateText);
+    if (!date.isValid()) {
+        LogEntryResult result;
+        result.kind = LogEntryResult::Invalid;
+        return result;
+    }
+    if (date > in.today) {
+        ask(LogEntryPrompt::FutureDate);
+        return stopAt(LogEntryField::Date);
+    }
+    if (date < store::addMonths(in.today, -2) && !ask(LogEntryPrompt::OldDate))
+        return stopAt(LogEntryField::Date);
+
+    if (!store::IsAllDigits(in.mileageText)) {
+        ask(LogEntryPrompt::MileageNotDigits);
+        return stopAt(LogEntryField::Mileage);
+    }
+    qint32 mileage = 0;
+    if (!store::toInt32(store::Val(in.mileageText), mileage)) {
+        LogEntryResult result;
+        result.kind = LogEntryResult::Invalid;
+        return result;
+    }
+    const qint64 current = in.currentMileage;
+    if ((mileage > current + kMileageBand || mileage < current - kMileageBand)
+        && !ask(LogEntryPrompt::FarFromCurrent))
+        return stopAt(LogEntryField::Mileage);
+
+    if (in.descriptionText.contains(u'"')) {
+        ask(LogEntryPrompt::QuoteInDescription);
+        return stopAt(LogEntryField::Description);
+    }
+
+    LogEntryResult result;
+    result.kind = LogEntryResult::Accepted;
+    result.entry.EntryDate = date;
+    result.entry.Mileage = mileage;
+    result.entry.Description = in.descriptionText;
+    return result;
+}
+
+int dateBoxLength()
+{
+    // The short date form may carry a four-digit year; the box must hold a
+    // whole date or it would cut it into a different one.
+    int longest = kDateBoxLength;
+    for (int month = 1; month <= 12; ++month)
+        longest = std::max(longest, int(ui::formatShortDate(QDate(2000, month, 28)).size()));
+    return longest;
+}
+
+} // namespace maintlog

@@ -1,0 +1,47 @@
+#pragma once
+// The rules of the maintenance log entry dialog, free of widgets: the checks
+// of an entry in their order.
+#include "maintlog/maintlog.h"
+
+#include <QDate>
+#include <QString>
+#include <functional>
+
+namespace maintlog {
+
+struct LogEntryInput {
+    QString dateText;
+    QString mileageText;
+    QString descriptionText;
+    QDate today;
+    qint32 currentMileage = 0;
+};
+
+// The messages an entry can raise, in the order they can come. The errors
+// stop at once; the questions go on when answered Yes.
+enum class LogEntryPrompt {
+    FutureDate,        // error
+    OldDate,           // question
+    MileageNotDigits,  // error
+    FarFromCurrent,    // question
+    QuoteInDescription // error: the record line cannot carry a double quote
+};
+
+enum class LogEntryField { None, Date, Mileage, Description };
+
+struct LogEntryResult {
+    enum Kind { Stopped, Invalid, Accepted };
+    Kind kind = Stopped;
+    LogEntryField focus = LogEntryField::None;
+    LogEntry entry;
+};
+
+// Shows a prompt and returns true to go on; ignored for the errors.
+using LogEntryAsk = std::function<bool(LogEntryPrompt)>;
+
+LogEntryResult checkLogEntry(const LogEntryInput &input, const LogEntryAsk &ask);
+
+// Room for a date in the short date form in a date box meant for 8 characters.
+int dateBoxLength();
+
+} // namespace maintlog

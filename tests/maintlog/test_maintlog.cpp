@@ -1,0 +1,441 @@
+#include "app/module1.h"
+#include "maintlog/forms.h"
+#include "maintlog/frmmaintadd.h"
+#include "maintlog/frmviewmaint.h"
+#include "testsupport.h"
+#include "ui/forms.h"
+#include "ui/msgbox.h"
+#include "writelimit.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+using testsupport::MsgBoxScript;
+
+namespace {
+
+const QString kNoItem = QStringLiteral("Error: No item selected to delete");
+const QString kSure = QStringLiteral("Are you sure you want to delete the selected entry?");
+const QString kLoadError =
+    QStringLiteral("Fatal Error: could not access log file. You may need to restore from backup.");
+const QString kPrintError =
+    QStringLiteral("Fatal Error: Cannot access log file, or printer is unavailable or not ready.");
+const QString kPrinterReady = QStringLiteral("Make sure printer is ready to print, then press OK");
+const QString kAddError =
+    QStringLiteral("Fatal error: could not open log file. You may need to restore from backup.");
+const QString kFar = QStringLiteral("You entered a substantially higher or lower mileage. Is this correct?");
+const QString kOld = QStringLiteral("You entered an old date. Are you sure this is correct?");
+
+const QByteArray kThreeEntries = "#2026-10-01#,\"Maintenance log started\",45000\r\n"
+                                 "#2026-11-02#,\"Change oil and replace filter                                         \",45300\r\n"
+                                 "#2026-12-01#,\"Wipers, front and rear\",45800\r\n";
+
+QByteArray entries(int count)
+{
+    QByteArray out;
+    for (int i = 0; i < count; ++i)
+        out += "#2026-01-01#,\"Entry " + QByteArray::number(i + 1) + "\"," + QByteArray::number(10000 + i) + "\r\n";
+    return out;
+}
+
+class MaintLogTest : public testsupport::WorkDirTest {
+protected:
+    void SetUp() override
+    {
+        WorkDirTest::SetUp();
+        resetModule1();
+        registerMaintlogForms();
+        module1().CurrentVehicle.FileStem = QStringLiteral("Bob'r LX");
+        module1().CurrentVehicle.Mileage = 45000;
+    }
+    static QString logFile() { return QStringLiteral("TVNDATA/Bob'r LX.log"); }
+
+    frmviewmaint *openViewer()
+    {
+        auto *f = qobject_cast<frmviewmaint *>(ui::Show(QStringLiteral("frmviewmaint")));
+        EXPECT_NE(f, nullptr);
+        return f;
+    }
+    static QTableWidget *grid(ui::Form *f) { return f->findChild<QTableWidget *>(QStringLiteral("grdmaint")); }
+    static QStringList rowTexts(QTableWidget *g, int row)
+    {
+        QStringList out;
+        for (int col = 0; col < g->columnCount(); ++col) {
+            const QTableWidgetItem *item = g->item(row - 1, col);
+            out << (item ? item->text() : QString());
+        }
+        return out;
+    }
+    static void clickRow(QTableWidget *g, int row)
+    {
+        g->setCurrentCell(row - 1, 0);
+        emit g->cellClicked(row - 1, 0);
+    }
+    void closeAll(ui::Form *f)
+    {
+        ui::Unload(f);
+        processEvents();
+    }
+};
+
+// ---- the viewer ----
+
+TEST_F(MaintLogTest, viewerShowsTheLogInFileOrder)
+{
+    writeFile(logFile(), kThreeEntries);
+    MsgBoxScript boxes;
+    frmviewmaint *f = openViewer();
+    EXPECT_TRUE(boxes.calls.isEmpty());
+    QTableWidget *g = grid(f);
+    EXPECT_EQ(g->columnCount(), 3);
+    EXPECT_EQ(g->rowCount(), 1499);
+    EXPECT_EQ(g->horizontalHeaderItem(2)->text(), QStringLiteral("DESCRIPTION"));
+    EXPECT_EQ(rowTexts(g, 1), (QStringList{"10/1/2026", "45000", "Maintenance log started"}));
+    EXPECT_EQ(rowTexts(g, 2).value(2), QStringLiteral("Change oil and replace filter").leftJustified(70));
+    EXPECT_EQ(rowTexts(g, 3), (QStringList{"12/1/2026", "45800", "Wipers, front and rear"}));
+    EXPECT_EQ(rowTexts(g, 4), (QStringList{"", "", ""}));
+    EXPECT_EQ(module1().MaintGridRow, 3);
+}
+
+TEST_F(MaintLogTest, deletionsThatAreRefused)
+{
+    struct Case {
+        const char *what;
+        int clickedRow;
+        int answer;
+        QStringList boxes;
+    } cases[] = {
+        {"no click", 0, 0, {kNoItem}},
+        {"an empty row", 5, 0, {kNoItem}},
+        {"answered No", 2, ui::vbNo, {kSure}},
+    };
+    writeFile(logFile(), kThreeEntries);
+    for (const Case &c : cases) {
+        frmviewmaint *f = openViewer();
+        if (c.clickedRow > 0)
+            clickRow(grid(f), c.clickedRow);
+        MsgBoxScript boxes;
+        if (c.answer)
+            boxes.expect(kSure, c.answer);
+        f->findChild<QPushButton *>(QStringLiteral("Command3"))->click();
+        EXPECT_EQ(boxes.texts(), c.boxes) << c.what;
+        EXPECT_EQ(readFile(logFile()), kThreeEntries) << c.what;
+        EXPECT_EQ(module1().MaintGridRow, 3) << c.what;
+        closeAll(f);
+    }
+}
+
+TEST_F(MaintLogTest, deletingEntryTwoOfThreeKeepsTheOthersInOrder)
+{
+    writeFile(logFile(), kThreeEntries);
+    frmviewmaint *f = openViewer();
+    clickRow(grid(f), 2);
+    MsgBoxScript boxes;
+    f->Command3_Click();
+    EXPECT_EQ(boxes.texts(), QStringList{kSure});
+    EXPECT_EQ(readFile(logFile()), QByteArray("#2026-10-01#,\"Maintenance log started\",45000\r\n"
+                                              "#2026-12-01#,\"Wipers, front and rear\",45800\r\n"));
+    EXPECT_EQ(rowTexts(grid(f), 2).value(1), QStringLiteral("45800"));
+    EXPECT_EQ(rowTexts(grid(f), 3).value(1), QString());
+    EXPECT_EQ(module1().MaintGridRow, 2);
+
+    // A second deletion needs a new click; the first entry may go too.
+    boxes.calls.clear();
+    f->Command3_Click();
+    EXPECT_EQ(boxes.texts(), QStringList{kNoItem});
+    clickRow(grid(f), 1);
+    f->Command3_Click();
+    clickRow(grid(f), 1);
+    f->Command3_Click();
+    EXPECT_EQ(readFile(logFile()), QByteArray());
+    EXPECT_TRUE(exists(logFile()));
+    closeAll(f);
+
+    boxes.calls.clear();
+    f = openViewer();
+    EXPECT_TRUE(boxes.calls.isEmpty());
+    EXPECT_EQ(module1().MaintGridRow, 0);
+    EXPECT_EQ(rowTexts(grid(f), 1).value(0), QString());
+}
+
+TEST_F(MaintLogTest, failedRewriteShowsTheLoadMessageAndKeepsTheFile)
+{
+    writeFile(logFile(), kThreeEntries);
+    frmviewmaint *f = openViewer();
+    clickRow(grid(f), 2);
+    MsgBoxScript boxes;
+    {
+        WriteLimit limit(10);
+        ASSERT_TRUE(limit.ok());
+        f->Command3_Click();
+    }
+    EXPECT_EQ(boxes.texts(), (QStringList{kSure, kLoadError}));
+    EXPECT_EQ(boxes.calls.value(1).style, 16);
+    EXPECT_EQ(readFile(logFile()), kThreeEntries);
+    EXPECT_EQ(module1().MaintGridRow, 3);
+}
+
+TEST_F(MaintLogTest, logsAtTheTableLimit)
+{
+    struct Case {
+        const char *what;
+        QByteArray content;
+        bool loads;
+        int lastFilledRow;
+    } cases[] = {
+        {"1499 entries", entries(1499), true, 1499},
+        {"1500 entries", entries(1500), false, 1499},
+        {"1600 entries", entries(1600), false, 1499},
+        {"a damaged third line", entries(2) + "#2026-13-45#,\"x\",1\r\n" + entries(2), false, 2},
+    };
+    for (const Case &c : cases) {
+        writeFile(logFile(), c.content);
+        MsgBoxScript boxes;
+        frmviewmaint *f = openViewer();
+        EXPECT_EQ(boxes.texts(), c.loads ? QStringList() : QStringList{kLoadError}) << c.what;
+        EXPECT_FALSE(rowTexts(grid(f), c.lastFilledRow).value(1).isEmpty()) << c.what;
+        EXPECT_TRUE(rowTexts(grid(f), c.lastFilledRow + 1).value(1).isEmpty()) << c.what;
+
+        // Deleting would rewrite the file without the entries never read.
+        boxes.calls.clear();
+        clickRow(grid(f), 1);
+        boxes.expect(c.loads ? kSure : QString(), ui::vbNo);
+        f->Command3_Click();
+        if (!c.loads) {
+            ASSERT_EQ(boxes.calls.size(), 1) << c.what;
+            EXPECT_TRUE(boxes.calls[0].text.contains(QStringLiteral("not read completely"))) << c.what;
+        }
+        EXPECT_EQ(readFile(logFile()), c.content) << c.what;
+        closeAll(f);
+    }
+}
+
+// Columns as print zones of 14: each item but the last padded to the zone.
+QString zones(const QStringList &items)
+{
+    QString line;
+    for (int i = 0; i < items.size(); ++i)
+        line += i + 1 < items.size() ? items[i].leftJustified(14) : items[i];
+    return line;
+}
+
+TEST_F(MaintLogTest, printsTheLogWithTheDescriptionInColumn32)
+{
+    writeFile(logFile(), kThreeEntries);
+    frmviewmaint *f = openViewer();
+    MsgBoxScript boxes;
+    boxes.expect(kPrinterReady, ui::vbOK);
+    f->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+    EXPECT_EQ(boxes.calls.size(), 1);
+
+    const QString oil = QStringLiteral("Change oil and replace filter").leftJustified(70);
+    const QStringList expected = {
+        "",
+        "Torvane -- Maintenance Log: 12/13/2026",
+        "",
+        zones({"DATE", "MILEAGE", "   DESCRIPTION"}),
+        QString(123, u'-'),
+        zones({"10/1/2026", " 45000 ", "   Maintenance log started"}),
+        zones({"11/2/2026", " 45300 ", "   " + oil}),
+        zones({"12/1/2026", " 45800 ", "   Wipers, front and rear"}),
+    };
+    EXPECT_EQ(m_printer->texts(), expected);
+    EXPECT_EQ(m_printer->texts().value(3).indexOf(QStringLiteral("DESCRIPTION")), 31);
+    QList<double> sizes;
+    for (const auto &line : m_printer->lines)
+        sizes << line.fontSize;
+    EXPECT_EQ(sizes, (QList<double>{14, 14, 14, 12, 12, 12, 12, 12}));
+    EXPECT_EQ(m_printer->scaleLeft, -8);
+    EXPECT_EQ(m_printer->scaleTop, 0);
+    EXPECT_TRUE(m_printer->ended);
+}
+
+TEST_F(MaintLogTest, printingALongLogPrintsEveryLine)
+{
+    writeFile(logFile(), entries(1600));
+    MsgBoxScript boxes;
+    frmviewmaint *f = openViewer();
+    boxes.calls.clear();
+    f->Command1_Click();
+    EXPECT_EQ(boxes.texts(), QStringList{kPrinterReady});
+    EXPECT_EQ(m_printer->lines.size(), 5 + 1600);
+    EXPECT_TRUE(m_printer->texts().last().endsWith(QStringLiteral("Entry 1600")));
+}
+
+TEST_F(MaintLogTest, printingThatDoesNotHappen)
+{
+    writeFile(logFile(), kThreeEntries);
+    frmviewmaint *f = openViewer();
+    {
+        MsgBoxScript boxes;
+        boxes.expect(kPrinterReady, ui::vbCancel);
+        f->Command1_Click();
+        EXPECT_FALSE(m_printer->begun);
+    }
+    {
+        m_printer->cancelDialog = true;
+        MsgBoxScript boxes;
+        f->Command1_Click();
+        EXPECT_EQ(boxes.texts(), QStringList{kPrinterReady});
+        EXPECT_TRUE(m_printer->lines.isEmpty());
+        m_printer->cancelDialog = false;
+    }
+    {
+        m_printer->failPrinting = true;
+        MsgBoxScript boxes;
+        f->Command1_Click();
+        EXPECT_EQ(boxes.texts(), (QStringList{kPrinterReady, kPrintError}));
+        EXPECT_EQ(boxes.calls.value(1).style, 16);
+        m_printer->failPrinting = false;
+    }
+    {
+        // The file gone since the viewer loaded.
+        QFile::remove(logFile());
+        MsgBoxScript boxes;
+        m_printer->begun = false;
+        f->Command1_Click();
+        EXPECT_EQ(boxes.texts(), (QStringList{kPrinterReady, kPrintError}));
+        EXPECT_FALSE(m_printer->begun);
+    }
+}
+
+// ---- the entry dialog ----
+
+class MaintAddTest : public MaintLogTest {
+protected:
+    frmmaintadd *openDialog()
+    {
+        auto *f = qobject_cast<frmmaintadd *>(ui::Show(QStringLiteral("frmmaintadd")));
+        EXPECT_NE(f, nullptr);
+        return f;
+    }
+    static QLineEdit *box(frmmaintadd *f, const char *name)
+    {
+        return f->findChild<QLineEdit *>(QString::fromLatin1(name));
+    }
+    // Fills the boxes given (null leaves a box as loaded) and presses OK.
+    void add(frmmaintadd *f, const char *date, const char *mileage, const char *description)
+    {
+        if (date)
+            box(f, "txtmaintdt")->setText(QString::fromUtf8(date));
+        if (mileage)
+            box(f, "txtmaintmi")->setText(QString::fromUtf8(mileage));
+        if (description)
+            box(f, "txtmaintdesc")->setText(QString::fromUtf8(description));
+        f->findChild<QPushButton *>(QStringLiteral("cmdok"))->click();
+        processEvents();
+    }
+    bool dialogOpen() const { return ui::Find(QStringLiteral("frmmaintadd")) != nullptr; }
+};
+
+TEST_F(MaintAddTest, defaultsAppendTodayAnEmptyTextAndTheCurrentMileage)
+{
+    writeFile(logFile(), "#2026-10-01#,\"Maintenance log started\",45000\r\n");
+    frmmaintadd *f = openDialog();
+    EXPECT_EQ(box(f, "txtmaintdt")->text(), QStringLiteral("12/13/2026"));
+    EXPECT_EQ(box(f, "txtmaintmi")->text(), QStringLiteral("45000"));
+    EXPECT_EQ(box(f, "txtmaintdesc")->text(), QString());
+    MsgBoxScript boxes;
+    add(f, nullptr, nullptr, nullptr);
+    EXPECT_TRUE(boxes.calls.isEmpty());
+    EXPECT_EQ(readFile(logFile()), QByteArray("#2026-10-01#,\"Maintenance log started\",45000\r\n"
+                                              "#2026-12-13#,\"\",45000\r\n"));
+    EXPECT_FALSE(dialogOpen());
+}
+
+TEST_F(MaintAddTest, checksInOrder)
+{
+    // Today is 12/13/2026 and the current mileage 45000.
+    struct Case {
+        const char *what;
+        const char *date;
+        const char *mileage;
+        const char *description;
+        QList<std::pair<QString, int>> boxes;
+        QByteArray line; // empty: nothing written, the dialog stays open
+    } cases[] = {
+        {"tomorrow", "12/14/2026", "45000", "x", {{"Error. Date can't be greater than current date", 0}}, ""},
+        {"two months back", "10/13/2026", "45000", "x", {}, "#2026-10-13#,\"x\",45000\r\n"},
+        {"a day older, No", "10/12/2026", "45000", "x", {{kOld, ui::vbNo}}, ""},
+        {"a day older, Yes", "10/12/2026", "45000", "x", {{kOld, ui::vbYes}}, "#2026-10-12#,\"x\",45000\r\n"},
+        {"1000 above", "12/13/2026", "46000", "x", {}, "#2026-12-13#,\"x\",46000\r\n"},
+        {"1001 above", "12/13/2026", "46001", "x", {{kFar, ui::vbNo}}, ""},
+        {"1000 below", "12/13/2026", "44000", "x", {}, "#2026-12-13#,\"x\",44000\r\n"},
+        {"1001 below", "12/13/2026", "43999", "x", {{kFar, ui::vbYes}}, "#2026-12-13#,\"x\",43999\r\n"},
+        {"empty mileage", "12/13/2026", "", "x", {{kFar, ui::vbYes}}, "#2026-12-13#,\"x\",0\r\n"},
+        {"a period", "12/13/2026", "27999.5", "x", {{"Error. No periods, commas, or non-numeric input allowed", 0}}, ""},
+        {"a comma", "12/13/2026", "27,999", "x", {{"Error. No periods, commas, or non-numeric input allowed", 0}}, ""},
+        {"a sign", "12/13/2026", "-5", "x", {{"Error. No periods, commas, or non-numeric input allowed", 0}}, ""},
+        {"a comma in the description", "12/13/2026", "45000", "Wipers, front", {}, "#2026-12-13#,\"Wipers, front\",45000\r\n"},
+        {"a double quote", "12/13/2026", "45000", "16\" wheels",
+         {{"Error. The description cannot contain a double quote (\").", 0}}, ""},
+        {"not a date", "31/31/26", "45000", "x", {{kAddError, 0}}, ""},
+    };
+    for (const Case &c : cases) {
+        QFile::remove(logFile());
+        frmmaintadd *f = openDialog();
+        MsgBoxScript boxes;
+        for (const auto &b : c.boxes)
+            boxes.expect(b.first, b.second);
+        add(f, c.date, c.mileage, c.description);
+        EXPECT_TRUE(boxes.allConsumed()) << c.what;
+        EXPECT_EQ(boxes.calls.size(), c.boxes.size()) << c.what;
+        EXPECT_EQ(readFile(logFile()), c.line) << c.what;
+        EXPECT_EQ(dialogOpen(), c.line.isEmpty()) << c.what;
+        if (dialogOpen())
+            closeAll(f);
+    }
+}
+
+TEST_F(MaintAddTest, twoEntriesOfOneDayStayInTheOrderAdded)
+{
+    for (const char *description : {"Oil", "Filter"}) {
+        frmmaintadd *f = openDialog();
+        add(f, nullptr, nullptr, description);
+    }
+    EXPECT_EQ(readFile(logFile()), QByteArray("#2026-12-13#,\"Oil\",45000\r\n#2026-12-13#,\"Filter\",45000\r\n"));
+}
+
+TEST_F(MaintAddTest, failedAppendShowsItsMessageAndStaysOpen)
+{
+    writeFile(logFile(), QByteArray(40, 'x') + "\r\n");
+    frmmaintadd *f = openDialog();
+    MsgBoxScript boxes;
+    boxes.expect(kAddError);
+    {
+        WriteLimit limit(50);
+        ASSERT_TRUE(limit.ok());
+        add(f, nullptr, nullptr, "Rotate tires");
+    }
+    EXPECT_TRUE(boxes.allConsumed());
+    EXPECT_EQ(boxes.calls.value(0).style, 16);
+    EXPECT_EQ(readFile(logFile()), QByteArray(40, 'x') + "\r\n");
+    EXPECT_TRUE(dialogOpen());
+}
+
+TEST_F(MaintAddTest, dateBoxIsNormalisedWhenLeft)
+{
+    frmmaintadd *f = openDialog();
+    QLineEdit *date = box(f, "txtmaintdt");
+    MsgBoxScript boxes;
+    date->setText(QStringLiteral("12-1-26"));
+    f->txtmaintdt_LostFocus();
+    EXPECT_EQ(date->text(), QStringLiteral("12/1/2026"));
+    date->setText(QStringLiteral("12-41-26"));
+    f->txtmaintdt_LostFocus();
+    EXPECT_EQ(boxes.texts(), QStringList{"Error. You entered the date in an invalid format. Use mm-dd-yy."});
+    EXPECT_EQ(boxes.calls.value(0).style, 48);
+}
+
+TEST_F(MaintAddTest, cancelWritesNothing)
+{
+    frmmaintadd *f = openDialog();
+    box(f, "txtmaintdesc")->setText(QStringLiteral("Oil"));
+    f->findChild<QPushButton *>(QStringLiteral("cmdcancel"))->click();
+    processEvents();
+    EXPECT_FALSE(dialogOpen());
+    EXPECT_FALSE(exists(logFile()));
+}
+
+} // namespace
