@@ -72,6 +72,6 @@ void RestoreData()
     }
     QString done = QStringLiteral("Restore completed successfully");
     if (result.kept > 0)
-        done += QStringLiteral("\n\nThe data files it replaced are kept as they were in %1").arg(result.rescueDir);
+        done += QStringLiteral("\n\nThe data files it replaced are kept, as they were before, in:\n%1").arg(result.rescueDir);
     ui::MsgBox(done, ui::vbInformation);
 }

@@ -30,13 +30,17 @@ frmBackup::frmBackup() : ui::Form(QStringLiteral("frmBackup"))
     setSizeTwips(6360, 4680);
 
     auto *frame2 = ui::makeFrame(this, QStringLiteral("Frame2"), QStringLiteral("Backup"));
+    const QString firstSentence = QStringLiteral("It's a good idea to periodically back up the program's data files.");
     auto *label4 = ui::makeLabel(
         frame2, QStringLiteral("Label4"),
-        QStringLiteral("It's a good idea to periodically back up the program's data files."
-                       "                        "
-                       "You may accept the backup settings below, or modify them. For no backup reminder, "
-                       "uncheck the check box below. Make sure you save your new settings by pressing the "
-                       "'Save Settings' button."));
+        firstSentence
+            + QStringLiteral("                        "
+                             "You may accept the backup settings below, or modify them. For no backup reminder, "
+                             "uncheck the check box below. Make sure you save your new settings by pressing the "
+                             "'Save Settings' button."));
+    // The blanks after the first sentence hang at the end of its line only
+    // when the whole sentence fits on it.
+    label4->setMinimumWidth(label4->fontMetrics().horizontalAdvance(firstSentence) + 8);
     (new QVBoxLayout(frame2))->addWidget(label4);
 
     auto *frame1 = ui::makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("Backup Options"));
@@ -84,6 +88,10 @@ frmBackup::frmBackup() : ui::Form(QStringLiteral("frmBackup"))
     outer->addWidget(frame2);
     outer->addWidget(frame1, 1);
     outer->addLayout(buttons);
+
+    // A fixed border, but never smaller than what the wrapped texts need.
+    const int w = qMax(width(), outer->totalMinimumSize().width());
+    setFixedSize(w, qMax(height(), outer->totalHeightForWidth(w)));
 
     connect(chkbackup, &QCheckBox::clicked, this, &frmBackup::chkbackup_Click);
     connect(command3, &QPushButton::clicked, this, &frmBackup::Command3_Click);

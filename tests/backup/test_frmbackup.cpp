@@ -127,6 +127,25 @@ TEST_F(FrmBackupTest, saveSettings_writesTheScreenThenReturnsToTheSelection)
     }
 }
 
+TEST_F(FrmBackupTest, aProfileThatCannotBeWritten_isNeverReportedAsSaved)
+{
+    ASSERT_TRUE(QDir().mkdir(dataDir() + QStringLiteral("/bkinfo.dat"))); // a folder where the file belongs
+    const QString target = cwd() + QStringLiteral("/TVNBACKUP");
+    frmBackup *f = openBackup();
+    ASSERT_TRUE(f);
+    box(f, "txtdir")->setText(target);
+    MsgBoxScript boxes;
+    f->Command3_Click();
+    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("Error: Backup settings could not be saved.")});
+    EXPECT_EQ(boxes.calls.value(0).style, int(ui::vbCritical));
+    EXPECT_EQ(backupScreen(), f) << "the screen stays so the settings are not lost";
+
+    boxes.calls.clear();
+    f->Command2_Click();
+    EXPECT_EQ(boxes.texts(), QStringList{backuptest::kBackupFailed}) << "the copy is made, the profile is not";
+    EXPECT_EQ(readFile(QStringLiteral("TVNBACKUP/carinfo.dat")), backuptest::kCars);
+}
+
 TEST_F(FrmBackupTest, backupNow_intoAnExistingFolder_replacesSameNamesAndLeavesOthers)
 {
     const QString target = cwd() + QStringLiteral("/TVNBACKUP");
