@@ -1,0 +1,229 @@
+#include "setup/frmgetinfo.h"
+
+#include "app/module1.h"
+#include "setup/estimates.h"
+#include "setup/profile.h"
+#include "store/registry.h"
+#include "store/values.h"
+#include "ui/clock.h"
+#include "ui/controls.h"
+#include "ui/msgbox.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kYes = QStringLiteral("YES");
+const QString kNo = QStringLiteral("NO");
+
+QLabel *boldLabel(QWidget *parent, const QString &name, const QString &caption)
+{
+    QLabel *label = ui::makeLabel(parent, name, caption);
+    label->setWordWrap(false);
+    QFont f = label->font();
+    f.setBold(true);
+    label->setFont(f);
+    return label;
+}
+
+QLabel *plainLabel(QWidget *parent, const QString &name, const QString &caption)
+{
+    QLabel *label = ui::makeLabel(parent, name, caption);
+    label->setWordWrap(false);
+    return label;
+}
+
+void showFileError()
+{
+    ui::MsgBox(QString::fromUtf8(setup::kFileErrorMessage), ui::vbExclamation);
+}
+
+} // namespace
+
+frmGetInfo::frmGetInfo() : ui::Form(QStringLiteral("frmGetInfo"))
+{
+    setWindowTitle(QStringLiteral("TVN - Setup"));
+
+    auto *frame = ui::makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("SETUP NEW VEHICLE"));
+    auto *inside = new QVBoxLayout(frame);
+    int labels = 0;
+    auto label = [&](const QString &text) {
+        return ui::makeLabel(frame, QStringLiteral("Label%1").arg(++labels), text);
+    };
+    auto boxRow = [&](const QString &before, const QString &bold, const QString &after, QWidget *box) {
+        auto *row = new QHBoxLayout;
+        row->setSpacing(4);
+        row->addWidget(plainLabel(frame, QStringLiteral("Label%1").arg(++labels), before));
+        row->addWidget(boldLabel(frame, QStringLiteral("Label%1").arg(++labels), bold));
+        row->addWidget(plainLabel(frame, QStringLiteral("Label%1").arg(++labels), after));
+        row->addWidget(box);
+        row->addStretch(1);
+        inside->addLayout(row);
+    };
+    auto questionRow = [&](const QString &question, QWidget *box) {
+        auto *row = new QHBoxLayout;
+        row->addWidget(plainLabel(frame, QStringLiteral("Label%1").arg(++labels), question));
+        row->addWidget(box);
+        row->addStretch(1);
+        inside->addLayout(row);
+    };
+    auto sized = [](QLineEdit *box, int characters) {
+        box->setFixedWidth(box->fontMetrics().horizontalAdvance(QString(characters + 1, QLatin1Char('W'))) + 12);
+        return box;
+    };
+
+    txtyear = sized(ui::makeTextBox(frame, QStringLiteral("txtyear"), 4), 4);
+    txtdesc = sized(ui::makeTextBox(frame, QStringLiteral("txtdesc"), 20), 16);
+    txtcurmi = sized(ui::makeTextBox(frame, QStringLiteral("txtcurmi"), 6), 6);
+    cbogaslog = ui::makeDropDown(frame, QStringLiteral("cbogaslog"));
+    cbomailog = ui::makeDropDown(frame, QStringLiteral("cbomailog"));
+
+    inside->addWidget(label(QStringLiteral(
+        "Please enter the following preliminary information to set up a profile for your vehicle. "
+        "You must finish ALL the setup screens to correctly setup your vehicle. You can modify the "
+        "settings later.")));
+    inside->addSpacing(6);
+    boxRow(QStringLiteral("Enter the"), QStringLiteral("YEAR"),
+           QStringLiteral("of your vehicle (Example: 1999)  -->"), txtyear);
+    boxRow(QStringLiteral("Enter a"), QStringLiteral("DESCRIPTION"),
+           QStringLiteral("of your vehicle (Example: Bob's Bomber LX)  -->"), txtdesc);
+    boxRow(QStringLiteral("Enter the"), QStringLiteral("CURRENT MILEAGE"),
+           QStringLiteral("of your vehicle (Example: 27999)  -->"), txtcurmi);
+    inside->addSpacing(6);
+    inside->addWidget(label(QStringLiteral(
+        "This program has a Gas Mileage Tracking feature. It will do the following for you:")));
+    inside->addWidget(label(QStringLiteral(
+        "-- Monitor current and average gas mileage, monitor long-term increases or decreases in your "
+        "gas mileage to alert you to potential problems, and keep a continuous gas mileage log you can "
+        "view or print.")));
+    questionRow(QStringLiteral("Would you like to track gas mileage on this vehicle?  -->"), cbogaslog);
+    inside->addSpacing(6);
+    inside->addWidget(label(QStringLiteral(
+        "This program also has a Maintenance Log feature. It will do the following for you:")));
+    inside->addWidget(label(QStringLiteral(
+        "-- Keep a continuous maintenance log with the date, mileage, and nature of all maintenance to "
+        "your vehicle, as recommended by this program. It is a useful reference, especially if you want "
+        "to sell your vehicle and be able to show prospective owners the vehicle's maintenance history.")));
+    questionRow(QStringLiteral("Would you like to keep a maintenance log for this vehicle?  -->"), cbomailog);
+    inside->addSpacing(6);
+    inside->addWidget(label(QStringLiteral(
+        "The following screens set up maintenance intervals. Please have your owner's manual handy; or, "
+        "you may may accept or modify the  default settings. The maintenance phases are as follows:")));
+    for (const QString &phase :
+         {QStringLiteral("Phase I Maintenance -- recommended and routine maintenance for your vehicle."),
+          QStringLiteral("Phase II Maintenance -- miscellaneous other necessary maintenance items"),
+          QStringLiteral("Phase III Maintenance -- schedule fluid level checks. May not be necessary for your vehicle"),
+          QStringLiteral("Phase IV Maintenance -- other maintenance items. May not be applicable to you -- good "
+                         "for mechanics.")})
+        inside->addWidget(label(phase));
+
+    auto *cmdgetinfo = ui::makeButton(frame, QStringLiteral("cmdgetinfo"), QStringLiteral(">> Continue >>"));
+    cmdgetinfo->setDefault(true);
+    inside->addWidget(cmdgetinfo, 0, Qt::AlignHCenter);
+
+    auto *outer = new QVBoxLayout(this);
+    outer->addWidget(frame);
+    frame->setMinimumWidth(ui::twips(9000));
+
+    connect(cmdgetinfo, &QPushButton::clicked, this, &frmGetInfo::cmdgetinfo_Click);
+}
+
+void frmGetInfo::Form_Load()
+{
+    for (QComboBox *box : {cbogaslog, cbomailog}) {
+        box->addItem(kYes);
+        box->addItem(kNo);
+        box->setCurrentText(kYes);
+    }
+}
+
+bool frmGetInfo::Form_QueryUnload()
+{
+    // Whether abandoned or registered, the owner is back at the selection.
+    ui::Show(QStringLiteral("frmSelectCar"));
+    return false;
+}
+
+void frmGetInfo::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        cmdgetinfo_Click();
+        return;
+    }
+    ui::Form::keyPressEvent(event);
+}
+
+void frmGetInfo::cmdgetinfo_Click()
+{
+    const QString year = txtyear->text();
+    const QString description = txtdesc->text();
+    const QString mileage = txtcurmi->text();
+    const setup::ProfileCheck check = setup::checkProfile(year, description, mileage);
+    switch (check.outcome) {
+    case setup::ProfileCheck::Refused:
+        ui::MsgBox(check.message, ui::vbExclamation);
+        switch (check.box) {
+        case setup::ProfileBox::Year: txtyear->setFocus(); break;
+        case setup::ProfileBox::Description: txtdesc->setFocus(); break;
+        case setup::ProfileBox::Mileage: txtcurmi->setFocus(); break;
+        case setup::ProfileBox::None: break;
+        }
+        return;
+    case setup::ProfileCheck::FileError:
+        showFileError();
+        return;
+    case setup::ProfileCheck::AskZeroMileage:
+        if (ui::MsgBox(check.message, ui::vbYesNo) == ui::vbNo) {
+            txtcurmi->setFocus();
+            return;
+        }
+        break;
+    case setup::ProfileCheck::Accepted:
+        break;
+    }
+
+    Module1 &m = module1();
+    const QDate today = ui::today();
+    qint32 miles = 0;
+    store::toInt32(check.mileage, miles); // six digits at most: always fits
+    m.CurrentVehicle.Mileage = miles;
+
+    store::VehicleRecord record;
+    record.Year = year;
+    record.Description = description;
+    record.Mileage = mileage;
+    record.GasLog = cbogaslog->currentText();
+    record.MaintLog = cbomailog->currentText();
+    record.FileStem = check.stem;
+    record.MileageDate = today;
+    if (!store::AppendVehicle(record)) {
+        showFileError();
+        return;
+    }
+
+    qint16 modelYear = 0;
+    store::toInt16(store::Val(year), modelYear); // 1900..2050, checked above
+    m.CurrentVehicle.Year = modelYear;
+    m.CurrentVehicle.Description = description;
+    m.CurrentVehicle.FileStem = check.stem;
+
+    if (record.GasLog == kYes && !setup::writeFirstFuelRecord(check.stem, today, miles)) {
+        showFileError();
+        return;
+    }
+    if (record.MaintLog == kYes && !setup::writeFirstLogEntry(check.stem, today, miles)) {
+        showFileError();
+        return;
+    }
+
+    ui::Unload(this);
+    setup::EstimateServiceHistory(m.Schedule, m.CurrentVehicle.Mileage, m.CurrentVehicle.Year, today);
+    ui::Show(QStringLiteral("frmRoutMaint1"));
+}

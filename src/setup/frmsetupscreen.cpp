@@ -1,0 +1,317 @@
+#include "setup/frmsetupscreen.h"
+
+#include "app/module1.h"
+#include "ui/clock.h"
+#include "ui/controls.h"
+#include "ui/msgbox.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kOwnDescriptionLength = 50;
+
+const QColor kRed(255, 0, 0);
+
+QLabel *boldLabel(QWidget *parent, const QString &name, const QString &caption)
+{
+    QLabel *label = ui::makeLabel(parent, name, caption);
+    QFont f = label->font();
+    f.setBold(true);
+    label->setFont(f);
+    return label;
+}
+
+QString fourDigitYear(int year)
+{
+    return QStringLiteral("%1").arg(year, 4, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+QList<QLineEdit *> SetupScreen::RowControls::boxes() const
+{
+    QList<QLineEdit *> out;
+    for (QLineEdit *box : {monthInc, mileInc, lastMi, lastMonth, lastYear, own}) {
+        if (box)
+            out << box;
+    }
+    return out;
+}
+
+SetupScreen::SetupScreen(const SetupScreenLayout &layout)
+    : ui::Form(layout.name), m_layout(layout)
+{
+    setWindowTitle(QStringLiteral("TVN - Setup"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+
+    auto *frame = ui::makeFrame(this, QStringLiteral("Frame1"), layout.frameCaption);
+    auto *inside = new QVBoxLayout(frame);
+    for (const QString &text : layout.instructions)
+        inside->addWidget(ui::makeLabel(frame, QStringLiteral("Label%1").arg(++m_labels), text));
+    for (const SetupSection &section : layout.sections) {
+        auto *grid = new QGridLayout;
+        grid->setHorizontalSpacing(10);
+        inside->addLayout(grid);
+        addSection(grid, section);
+    }
+
+    Command1 = ui::makeButton(this, QStringLiteral("Command1"), layout.continueCaption);
+    Command1->setDefault(true);
+    auto *command2 = ui::makeButton(this, QStringLiteral("Command2"),
+                                    QStringLiteral("Get advice on these items..."));
+    // Enter on the help button asks for help, not for the next screen.
+    command2->setAutoDefault(true);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(command2);
+    buttons->addStretch(1);
+    buttons->addWidget(Command1);
+    auto *outer = new QVBoxLayout(this);
+    outer->addWidget(frame);
+    outer->addLayout(buttons);
+    if (layout.fixedBorder)
+        outer->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(Command1, &QPushButton::clicked, this, &SetupScreen::Command1_Click);
+    connect(command2, &QPushButton::clicked, this, &SetupScreen::Command2_Click);
+}
+
+QLineEdit *SetupScreen::addBox(const QString &family, int item, int length)
+{
+    auto *frame = findChild<QGroupBox *>(QStringLiteral("Frame1"));
+    QLineEdit *box = ui::makeTextBox(frame, ui::arrayName(family, item), length);
+    const QFontMetrics fm(box->font());
+    box->setFixedWidth(fm.horizontalAdvance(QString(length + 1, QLatin1Char('0'))) + 12);
+    return box;
+}
+
+void SetupScreen::addSection(QGridLayout *grid, const SetupSection &section)
+{
+    auto *frame = findChild<QGroupBox *>(QStringLiteral("Frame1"));
+    bool months = false, miles = false, lastMiles = false, lastDates = false;
+    for (const SetupRow &row : section.rows) {
+        months |= row.monthLength > 0;
+        miles |= row.mileLength > 0;
+        lastMiles |= row.lastMiLength > 0;
+        lastDates |= row.lastDate;
+    }
+    int next = 1;
+    const int monthCol = months ? next++ : -1;
+    const int orCol = months && miles ? next++ : -1;
+    const int mileCol = miles ? next++ : -1;
+    const int lastMiCol = lastMiles ? next++ : -1;
+    const int lastDateCol = lastDates ? next++ : -1;
+
+    const int headingRow = 0;
+    auto heading = [&](int col, const char *text) {
+        if (col < 0)
+            return;
+        QLabel *label = boldLabel(frame, QStringLiteral("Label%1").arg(++m_labels), QString::fromUtf8(text));
+        label->setAlignment(col == 0 ? Qt::AlignLeft | Qt::AlignBottom : Qt::AlignHCenter | Qt::AlignBottom);
+        grid->addWidget(label, headingRow, col);
+    };
+    if (section.itemHeading)
+        heading(0, "SERVICE ITEM");
+    heading(monthCol, "Increment (Months)");
+    heading(mileCol, "Increment (Miles)");
+    heading(lastMiCol, "Last Serviced (Mileage)");
+    heading(lastDateCol, "Date Last Serviced (mm/yyyy)");
+
+    int r = headingRow + 1;
+    for (const SetupRow &row : section.rows) {
+        const int n = row.item;
+        RowControls c;
+        if (row.caption) {
+            c.check = ui::makeCheckBox(frame, ui::arrayName(QStringLiteral("chk1"), n), QString::fromUtf8(row.caption));
+            grid->addWidget(c.check, r, 0);
+        } else {
+            c.check = ui::makeCheckBox(frame, ui::arrayName(QStringLiteral("chk1"), n), QString());
+            c.own = ui::makeTextBox(frame, ui::arrayName(QStringLiteral("txtadd_own"), n), kOwnDescriptionLength);
+            c.own->setMinimumWidth(c.own->fontMetrics().averageCharWidth() * 30);
+            auto *cell = new QHBoxLayout;
+            cell->addWidget(c.check);
+            cell->addWidget(c.own, 1);
+            grid->addLayout(cell, r, 0);
+        }
+        if (row.monthLength > 0) {
+            c.monthInc = addBox(QStringLiteral("txtdate_inc"), n, row.monthLength);
+            grid->addWidget(c.monthInc, r, monthCol, Qt::AlignHCenter);
+        }
+        if (row.monthLength > 0 && row.mileLength > 0) {
+            QLabel *orLabel = ui::makeLabel(frame, QStringLiteral("Label%1").arg(++m_labels), m_layout.orLabel);
+            orLabel->setWordWrap(false);
+            grid->addWidget(orLabel, r, orCol, Qt::AlignHCenter);
+        }
+        if (row.mileLength > 0) {
+            c.mileInc = addBox(QStringLiteral("txtmi_inc"), n, row.mileLength);
+            grid->addWidget(c.mileInc, r, mileCol, Qt::AlignHCenter);
+        }
+        if (row.lastMiLength > 0) {
+            c.lastMi = addBox(QStringLiteral("txtlast_mi"), n, row.lastMiLength);
+            grid->addWidget(c.lastMi, r, lastMiCol, Qt::AlignHCenter);
+        }
+        if (row.lastDate) {
+            c.lastMonth = addBox(QStringLiteral("txtlast_date"), n, 2);
+            QLabel *slash = ui::makeLabel(frame, QStringLiteral("Label%1").arg(++m_labels), QStringLiteral("/"));
+            slash->setWordWrap(false);
+            c.lastYear = addBox(QStringLiteral("txtlast_year"), n, 4);
+            auto *cell = new QHBoxLayout;
+            cell->addStretch(1);
+            cell->addWidget(c.lastMonth);
+            cell->addWidget(slash);
+            cell->addWidget(c.lastYear);
+            cell->addStretch(1);
+            grid->addLayout(cell, r, lastDateCol);
+        }
+        connect(c.check, &QCheckBox::toggled, this, [this, n] { Check_Focus(n); });
+        m_rows.insert(n, c);
+        ++r;
+    }
+}
+
+void SetupScreen::Form_Load()
+{
+    const store::Schedule &schedule = module1().Schedule;
+    for (auto it = m_rows.cbegin(); it != m_rows.cend(); ++it) {
+        const int n = it.key();
+        const RowControls &c = it.value();
+        const store::ServiceItem &item = schedule[n];
+        c.check->setChecked(item.Enabled == 1);
+        if (c.monthInc)
+            c.monthInc->setText(QString::number(item.MonthInterval));
+        if (c.mileInc)
+            c.mileInc->setText(QString::number(item.MileInterval));
+        if (c.lastMi)
+            c.lastMi->setText(QString::number(item.LastMileage));
+        if (c.lastMonth) {
+            c.lastMonth->setText(QString::number(item.LastDate.month()));
+            c.lastYear->setText(fourDigitYear(item.LastDate.year()));
+        }
+        if (c.own)
+            c.own->setText(item.Description); // the box keeps its first 50 characters
+        Check_Focus(n);
+    }
+}
+
+void SetupScreen::Check_Focus(int n)
+{
+    const auto it = m_rows.constFind(n);
+    if (it == m_rows.cend())
+        return;
+    const bool on = it->check->isChecked();
+    for (QLineEdit *box : it->boxes())
+        box->setEnabled(on);
+}
+
+setup::ScreenBoxes SetupScreen::readBoxes() const
+{
+    setup::ScreenBoxes out;
+    auto text = [](const QLineEdit *box) { return box ? box->text() : QString(); };
+    for (auto it = m_rows.cbegin(); it != m_rows.cend(); ++it) {
+        const RowControls &c = it.value();
+        setup::ItemBoxes b;
+        b.checked = c.check->isChecked();
+        b.monthInc = text(c.monthInc);
+        b.mileInc = text(c.mileInc);
+        b.lastMi = text(c.lastMi);
+        b.lastMonth = text(c.lastMonth);
+        b.lastYear = text(c.lastYear);
+        b.own = text(c.own);
+        out.insert(it.key(), b);
+    }
+    return out;
+}
+
+void SetupScreen::Command1_Click()
+{
+    Module1 &m = module1();
+    setup::SetupContext context;
+    context.newVehicle = m.NewVehicleSetup;
+    context.currentMileage = m.CurrentVehicle.Mileage;
+    context.modelYear = m.CurrentVehicle.Year;
+    context.today = ui::today();
+    context.estimateBaseMileage = &m.EstimateBaseMileage;
+    const setup::Refusal refusal = storeAndCheck(m.Schedule, readBoxes(), context);
+    if (refusal.refused()) {
+        report(refusal);
+        return;
+    }
+    finish();
+}
+
+void SetupScreen::Command2_Click()
+{
+    module1().HelpFile = m_layout.helpFile;
+    ui::Show(QStringLiteral("frmhelp"));
+}
+
+void SetupScreen::moveOnTo(const QString &next)
+{
+    ui::Unload(this);
+    ui::Show(next);
+}
+
+QLineEdit *SetupScreen::boxOf(const setup::Refusal &refusal) const
+{
+    const RowControls c = m_rows.value(refusal.item);
+    switch (refusal.box) {
+    case setup::Box::MonthInc: return c.monthInc;
+    case setup::Box::MileInc: return c.mileInc;
+    case setup::Box::LastMi: return c.lastMi;
+    case setup::Box::LastDate: return c.lastMonth;
+    case setup::Box::Own: return c.own;
+    case setup::Box::None: break;
+    }
+    return nullptr;
+}
+
+void SetupScreen::report(const setup::Refusal &refusal)
+{
+    const QString message = setup::problemMessage(refusal.problem);
+    QLineEdit *box = boxOf(refusal);
+    if (!box) {
+        ui::MsgBox(message, ui::vbExclamation);
+        return;
+    }
+    switch (refusal.problem) {
+    case setup::Problem::DescriptionTooShort:
+    case setup::Problem::DescriptionQuote:
+        ui::MsgBox(message, ui::vbExclamation);
+        ui::setBackColor(box, kRed);
+        if (m_layout.focusShortDescription || refusal.problem == setup::Problem::DescriptionQuote)
+            box->setFocus();
+        break;
+    case setup::Problem::MonthYear:
+        ui::setBackColor(box, kRed);
+        ui::setBackColor(m_rows.value(refusal.item).lastYear, kRed);
+        ui::MsgBox(message, ui::vbExclamation);
+        box->setFocus();
+        break;
+    default:
+        ui::setBackColor(box, kRed);
+        ui::MsgBox(message, ui::vbExclamation);
+        box->clear();
+        box->setFocus();
+        break;
+    }
+}
+
+void SetupScreen::keyPressEvent(QKeyEvent *event)
+{
+    // Enter anywhere on the screen is the continue button.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        Command1_Click();
+        return;
+    }
+    ui::Form::keyPressEvent(event);
+}

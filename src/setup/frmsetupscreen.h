@@ -1,0 +1,93 @@
+#pragma once
+// What the five setup screens share: rows of boxes built from a table and
+// indexed by catalogue item number, loading from Schedule, Check_Focus, the
+// reports of a failed check, help, and the chain to the next screen.
+#include "setup/phases.h"
+#include "ui/forms.h"
+
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+class QCheckBox;
+class QGridLayout;
+class QLineEdit;
+class QPushButton;
+
+// One item of a setup screen and the boxes it has (a length of 0: no box).
+struct SetupRow {
+    int item = 0;
+    const char *caption = nullptr; // nullptr: the owner's own item, txtadd_own in its place
+    int monthLength = 0;           // txtdate_inc
+    int mileLength = 0;            // txtmi_inc
+    int lastMiLength = 0;          // txtlast_mi
+    bool lastDate = false;         // txtlast_date "/" txtlast_year
+};
+
+// Rows that stand under one set of column headings.
+struct SetupSection {
+    bool itemHeading = true; // "SERVICE ITEM" above the first column
+    QList<SetupRow> rows;
+};
+
+struct SetupScreenLayout {
+    QString name;
+    QString frameCaption;
+    QString continueCaption;
+    QString helpFile;
+    QString orLabel = QStringLiteral("-OR-");
+    QStringList instructions;
+    QList<SetupSection> sections;
+    bool fixedBorder = false;
+    // Whether a too-short own description takes the focus (Phase IV only).
+    bool focusShortDescription = false;
+};
+
+class SetupScreen : public ui::Form {
+    Q_OBJECT
+public:
+    // Enables the boxes of item n when its check box is checked.
+    void Check_Focus(int n);
+    // Continue: store and check the items, then on to the next screen.
+    void Command1_Click();
+    // "Get advice on these items..."
+    void Command2_Click();
+
+protected:
+    explicit SetupScreen(const SetupScreenLayout &layout);
+
+    void Form_Load() override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+    // The screen's own order of storing and checking.
+    virtual setup::Refusal storeAndCheck(store::Schedule &schedule, const setup::ScreenBoxes &boxes,
+                                         const setup::SetupContext &context) = 0;
+    // Every item passed: on to the next screen.
+    virtual void finish() = 0;
+    // Unloads this screen, then shows that one.
+    void moveOnTo(const QString &next);
+
+private:
+    struct RowControls {
+        QCheckBox *check = nullptr;
+        QLineEdit *monthInc = nullptr;
+        QLineEdit *mileInc = nullptr;
+        QLineEdit *lastMi = nullptr;
+        QLineEdit *lastMonth = nullptr;
+        QLineEdit *lastYear = nullptr;
+        QLineEdit *own = nullptr;
+        QList<QLineEdit *> boxes() const;
+    };
+
+    void addSection(QGridLayout *grid, const SetupSection &section);
+    QLineEdit *addBox(const QString &family, int item, int length);
+    setup::ScreenBoxes readBoxes() const;
+    QLineEdit *boxOf(const setup::Refusal &refusal) const;
+    void report(const setup::Refusal &refusal);
+
+    SetupScreenLayout m_layout;
+    QMap<int, RowControls> m_rows;
+    int m_labels = 0;
+    QPushButton *Command1 = nullptr;
+};

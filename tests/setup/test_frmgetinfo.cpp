@@ -1,0 +1,203 @@
+#include "setupformtest.h"
+
+#include "store/recordline.h"
+#include "store/registry.h"
+#include "store/schedule.h"
+#include "ui/msgbox.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+
+namespace {
+
+const QString kForm = QStringLiteral("frmGetInfo");
+const QByteArray kTaurusLine = "\"2001\",\"Ford Taurus GL\",\"88000\",\"YES\",\"NO\",\"Fords GL\",#2020-01-02#\r\n";
+const char *const kFileError = "Fatal File Error. Unable to open files, or file CarInfo.Dat is corrupt or missing";
+
+class GetInfoTest : public SetupFormTest {
+protected:
+    void SetUp() override
+    {
+        SetupFormTest::SetUp();
+        writeFile(QStringLiteral("TVNDATA/carinfo.dat"), kTaurusLine);
+        Module1 &m = module1();
+        m.NewVehicleSetup = true;
+        for (int n = 1; n <= store::kCatalogueItems; ++n) {
+            m.Schedule[n].ItemNo = qint16(n);
+            m.Schedule[n].MileInterval = 3000;
+            m.Schedule[n].MonthInterval = 6;
+        }
+        ASSERT_NE(ui::Show(kForm), nullptr);
+    }
+
+    void fill(const char *year, const char *description, const char *mileage, const char *gas = "YES",
+              const char *maint = "YES")
+    {
+        child<QLineEdit>(kForm, QStringLiteral("txtyear"))->setText(QString::fromUtf8(year));
+        child<QLineEdit>(kForm, QStringLiteral("txtdesc"))->setText(QString::fromUtf8(description));
+        child<QLineEdit>(kForm, QStringLiteral("txtcurmi"))->setText(QString::fromUtf8(mileage));
+        child<QComboBox>(kForm, QStringLiteral("cbogaslog"))->setCurrentText(QString::fromUtf8(gas));
+        child<QComboBox>(kForm, QStringLiteral("cbomailog"))->setCurrentText(QString::fromUtf8(maint));
+    }
+    void clickContinue() { child<QPushButton>(kForm, QStringLiteral("cmdgetinfo"))->click(); }
+};
+
+} // namespace
+
+TEST_F(GetInfoTest, opensWithItsBoxesAndBothLogsChosen)
+{
+    ui::Form *f = ui::Find(kForm);
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("TVN - Setup"));
+    EXPECT_EQ(child<QGroupBox>(kForm, QStringLiteral("Frame1"))->title(), QStringLiteral("SETUP NEW VEHICLE"));
+    EXPECT_EQ(child<QLineEdit>(kForm, QStringLiteral("txtyear"))->maxLength(), 4);
+    EXPECT_EQ(child<QLineEdit>(kForm, QStringLiteral("txtdesc"))->maxLength(), 20);
+    EXPECT_EQ(child<QLineEdit>(kForm, QStringLiteral("txtcurmi"))->maxLength(), 6);
+    EXPECT_EQ(child<QPushButton>(kForm, QStringLiteral("cmdgetinfo"))->text(), QStringLiteral(">> Continue >>"));
+    for (const char *name : {"cbogaslog", "cbomailog"}) {
+        auto *combo = child<QComboBox>(kForm, QString::fromUtf8(name));
+        ASSERT_EQ(combo->count(), 2);
+        EXPECT_EQ(combo->itemText(0), QStringLiteral("YES"));
+        EXPECT_EQ(combo->itemText(1), QStringLiteral("NO"));
+        EXPECT_EQ(combo->currentText(), QStringLiteral("YES"));
+    }
+}
+
+TEST_F(GetInfoTest, aRefusalSendsTheOwnerBackToTheBox)
+{
+    const struct {
+        const char *year, *description, *mileage, *focus, *message;
+    } cases[] = {
+        {"1899", "Camry1", "5", "txtyear",
+         "The vehicle year you entered is not valid. Please select a year between 1900 and 2050"},
+        {"19", "Camry1", "5", "txtyear",
+         "The vehicle year you entered is not valid. Please select a year between 1900 and 2050"},
+        {"1999", "Camry", "5", "txtdesc",
+         "The vehicle description you entered is not valid. Please enter a longer description"},
+        {"1999", "Ford Focus GL", "5", "txtdesc", "File error. Please change vehicle description."},
+        {"1999", "ford Focus GL", "5", "txtdesc", "File error. Please change vehicle description."},
+        {"1999", "../../evil", "5", "txtdesc", nullptr},
+        {"1999", "Bob's Bomber LX", "27,999", "txtcurmi",
+         "Invalid Mileage. No commas, periods, or other characters allowed"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.description);
+        testsupport::MsgBoxScript boxes;
+        fill(c.year, c.description, c.mileage);
+        child<QPushButton>(kForm, QStringLiteral("cmdgetinfo"))->setFocus();
+        clickContinue();
+        ASSERT_EQ(boxes.calls.size(), 1);
+        if (c.message) {
+            EXPECT_EQ(boxes.calls[0].text, QString::fromUtf8(c.message));
+        }
+        EXPECT_EQ(boxes.calls[0].style, ui::vbExclamation);
+        EXPECT_EQ(focusName(kForm), QString::fromUtf8(c.focus));
+        EXPECT_TRUE(loaded(kForm));
+        EXPECT_FALSE(loaded(QStringLiteral("frmRoutMaint1")));
+    }
+    EXPECT_EQ(readFile(QStringLiteral("TVNDATA/carinfo.dat")), kTaurusLine);
+    EXPECT_EQ(QDir(QStringLiteral("TVNDATA")).entryList(QDir::Files).size(), 1);
+}
+
+TEST_F(GetInfoTest, registersTheVehicleWithItsLogsAndStartsPhaseOne)
+{
+    testsupport::MsgBoxScript boxes;
+    fill("1999", "Bob's Bomber LX", "027999");
+    clickContinue();
+    processEvents();
+    EXPECT_TRUE(boxes.calls.isEmpty()) << boxes.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(readFile(QStringLiteral("TVNDATA/carinfo.dat")),
+              kTaurusLine + "\"1999\",\"Bob's Bomber LX\",\"027999\",\"YES\",\"YES\",\"Bob'r LX\",#2026-12-13#\r\n");
+    EXPECT_EQ(readFile(QStringLiteral("TVNDATA/Bob'r LX.gas")), QByteArray("#2026-12-13#,27999,0,0\r\n"));
+    EXPECT_EQ(readFile(QStringLiteral("TVNDATA/Bob'r LX.log")),
+              QByteArray("#2026-12-13#,\"Maintenance log started\",27999\r\n"));
+    const store::CurrentVehicleState &v = module1().CurrentVehicle;
+    EXPECT_EQ(v.Year, 1999);
+    EXPECT_EQ(v.Description, QStringLiteral("Bob's Bomber LX"));
+    EXPECT_EQ(v.FileStem, QStringLiteral("Bob'r LX"));
+    EXPECT_EQ(v.Mileage, 27999);
+    EXPECT_EQ(module1().Schedule[1].LastMileage, 27000); // the history was estimated
+    EXPECT_FALSE(loaded(kForm));
+    EXPECT_TRUE(loaded(QStringLiteral("frmSelectCar")));
+    EXPECT_TRUE(loaded(QStringLiteral("frmRoutMaint1")));
+}
+
+TEST_F(GetInfoTest, logsNotChosenAreNotCreated)
+{
+    fill("2005", "My Truck", "1200", "NO", "NO");
+    clickContinue();
+    EXPECT_TRUE(readFile(QStringLiteral("TVNDATA/carinfo.dat")).endsWith("\"NO\",\"NO\",\"My Truck\",#2026-12-13#\r\n"));
+    EXPECT_FALSE(exists(QStringLiteral("TVNDATA/My Truck.gas")));
+    EXPECT_FALSE(exists(QStringLiteral("TVNDATA/My Truck.log")));
+    EXPECT_TRUE(loaded(QStringLiteral("frmRoutMaint1")));
+}
+
+TEST_F(GetInfoTest, zeroMileageIsConfirmedFirst)
+{
+    const QString question = QStringLiteral("Are you sure that the current mileage of your car is 0?");
+    {
+        testsupport::MsgBoxScript boxes;
+        boxes.expect(question, ui::vbNo);
+        fill("2010", "Golf GT", "");
+        clickContinue();
+        ASSERT_EQ(boxes.calls.size(), 1);
+        EXPECT_EQ(boxes.calls[0].style, ui::vbYesNo);
+        EXPECT_EQ(focusName(kForm), QStringLiteral("txtcurmi"));
+        EXPECT_EQ(readFile(QStringLiteral("TVNDATA/carinfo.dat")), kTaurusLine);
+    }
+    testsupport::MsgBoxScript boxes;
+    boxes.expect(question, ui::vbYes);
+    fill("2010", "Golf GT", "0");
+    clickContinue();
+    EXPECT_TRUE(exists(QStringLiteral("TVNDATA/Golff GT.gas")));
+    for (int n = 1; n <= store::kCatalogueItems; ++n) {
+        EXPECT_EQ(module1().Schedule[n].LastMileage, 0) << n;
+        EXPECT_EQ(module1().Schedule[n].LastDate, QDate(2010, 6, 1)) << n;
+    }
+}
+
+TEST_F(GetInfoTest, aMissingRegistryRegistersNothing)
+{
+    QFile::remove(QStringLiteral("TVNDATA/carinfo.dat"));
+    testsupport::MsgBoxScript boxes;
+    boxes.expect(QString::fromUtf8(kFileError));
+    fill("1999", "Bob's Bomber LX", "27999");
+    clickContinue();
+    EXPECT_EQ(boxes.calls.value(0).style, ui::vbExclamation);
+    EXPECT_FALSE(exists(QStringLiteral("TVNDATA/carinfo.dat")));
+    EXPECT_FALSE(exists(QStringLiteral("TVNDATA/Bob'r LX.gas")));
+    EXPECT_TRUE(loaded(kForm));
+}
+
+TEST_F(GetInfoTest, aLogThatCannotBeCreatedStopsTheClick)
+{
+    ASSERT_TRUE(QDir().mkdir(QStringLiteral("TVNDATA/Bob'r LX.gas")));
+    testsupport::MsgBoxScript boxes;
+    boxes.expect(QString::fromUtf8(kFileError));
+    fill("1999", "Bob's Bomber LX", "27999");
+    clickContinue();
+    EXPECT_TRUE(boxes.allConsumed());
+    // What was written stays written.
+    EXPECT_TRUE(readFile(QStringLiteral("TVNDATA/carinfo.dat")).contains("Bob's Bomber LX"));
+    EXPECT_FALSE(exists(QStringLiteral("TVNDATA/Bob'r LX.log")));
+    EXPECT_TRUE(loaded(kForm));
+    EXPECT_FALSE(loaded(QStringLiteral("frmRoutMaint1")));
+}
+
+TEST_F(GetInfoTest, closingTheWindowReturnsToTheSelection)
+{
+    fill("1999", "Bob's Bomber LX", "27999");
+    ui::Find(kForm)->close();
+    processEvents();
+    EXPECT_FALSE(loaded(kForm));
+    EXPECT_TRUE(loaded(QStringLiteral("frmSelectCar")));
+    EXPECT_FALSE(loaded(QStringLiteral("frmRoutMaint1")));
+    EXPECT_EQ(readFile(QStringLiteral("TVNDATA/carinfo.dat")), kTaurusLine);
+}
+
+TEST_F(GetInfoTest, enterInABoxContinues)
+{
+    fill("1999", "Bob's Bomber LX", "27999");
+    pressEnter(child<QLineEdit>(kForm, QStringLiteral("txtcurmi")));
+    EXPECT_TRUE(loaded(QStringLiteral("frmRoutMaint1")));
+}

@@ -1,0 +1,358 @@
+#include "setupformtest.h"
+
+#include "store/schedule.h"
+#include "ui/msgbox.h"
+
+#include <QGroupBox>
+#include <QLabel>
+
+namespace {
+
+const QString kPhase1 = QStringLiteral("frmRoutMaint1");
+const QString kPhase1b = QStringLiteral("frmRoutMaint2");
+const QString kPhase2 = QStringLiteral("frmOtherMaint");
+const QString kPhase3 = QStringLiteral("frmFluidCheck");
+const QString kPhase4 = QStringLiteral("frmNonRoutMaint");
+const QDate kOldDate(2001, 2, 3);
+
+class SetupScreensTest : public SetupFormTest {
+protected:
+    void SetUp() override
+    {
+        SetupFormTest::SetUp();
+        Module1 &m = module1();
+        m.NewVehicleSetup = true;
+        m.CurrentVehicle.Year = 2019;
+        m.CurrentVehicle.Mileage = 27999;
+        m.CurrentVehicle.FileStem = QStringLiteral("Bob'r LX");
+        for (int n = 1; n <= store::kCatalogueItems; ++n) {
+            store::ServiceItem &i = m.Schedule[n];
+            i.ItemNo = qint16(n);
+            i.Enabled = 1;
+            i.setDescription(QStringLiteral("Item %1").arg(n));
+            i.MileInterval = 3000;
+            i.MonthInterval = 6;
+            i.LastMileage = 1000;
+            i.LastDate = kOldDate;
+        }
+    }
+
+    // The message boxes of a click, with the state of a box at the moment each showed.
+    struct Seen {
+        QString text;
+        int style;
+        bool red;
+        QString boxText;
+    };
+    QList<Seen> watch(QLineEdit *box)
+    {
+        m_seen.clear();
+        ui::setMsgBoxHandler([this, box](const QString &text, int style) {
+            m_seen.append({text, style, isRed(box), box->text()});
+            return int(ui::vbOK);
+        });
+        return m_seen;
+    }
+    void clickContinue(const QString &form) { child<QPushButton>(form, QStringLiteral("Command1"))->click(); }
+
+    QList<Seen> m_seen;
+};
+
+} // namespace
+
+TEST_F(SetupScreensTest, eachScreenHasItsBoxesWithTheirLimits)
+{
+    const struct {
+        const QString &form;
+        const char *control;
+        int maxLength; // -1: the screen has no such box
+    } cases[] = {
+        {kPhase1, "txtdate_inc(1)", 2},  {kPhase1, "txtmi_inc(1)", 4},    {kPhase1, "txtlast_mi(1)", 6},
+        {kPhase1, "txtmi_inc(3)", 5},    {kPhase1, "txtmi_inc(2)", 6},    {kPhase1, "txtadd_own(6)", 50},
+        {kPhase1, "txtadd_own(5)", -1},  {kPhase1b, "txtmi_inc(7)", 6},   {kPhase1b, "txtadd_own(11)", 50},
+        {kPhase2, "txtdate_inc(12)", 2}, {kPhase2, "txtlast_date(12)", 2}, {kPhase2, "txtlast_year(16)", 4},
+        {kPhase2, "txtmi_inc(14)", 6},   {kPhase2, "txtlast_mi(14)", 6},  {kPhase2, "txtadd_own(16)", 50},
+        {kPhase2, "txtmi_inc(12)", -1},  {kPhase2, "txtdate_inc(14)", -1}, {kPhase2, "txtlast_date(14)", -1},
+        {kPhase3, "txtdate_inc(17)", 2}, {kPhase3, "txtmi_inc(23)", 6},   {kPhase3, "txtadd_own(23)", 50},
+        {kPhase3, "txtlast_mi(17)", -1}, {kPhase4, "txtmi_inc(24)", 6},   {kPhase4, "txtlast_mi(35)", 6},
+        {kPhase4, "txtadd_own(35)", 50}, {kPhase4, "txtdate_inc(24)", -1},
+    };
+    for (const auto &c : cases) {
+        ASSERT_NE(ui::Show(c.form), nullptr);
+        auto *b = child<QLineEdit>(c.form, QString::fromUtf8(c.control));
+        SCOPED_TRACE(c.form.toStdString() + " " + c.control);
+        if (c.maxLength < 0) {
+            EXPECT_EQ(b, nullptr);
+        } else {
+            ASSERT_NE(b, nullptr);
+            EXPECT_EQ(b->maxLength(), c.maxLength);
+        }
+    }
+}
+
+TEST_F(SetupScreensTest, eachScreenHasItsCaptions)
+{
+    const struct {
+        const QString &form;
+        const char *frame, *command1, *orLabel;
+        int item;
+        const char *caption;
+    } cases[] = {
+        {kPhase1, "Phase 1 -- Routine Maintenance Setup", ">> Continue Phase I Setup >>", "-OR-", 2,
+         "Replace timing belt "},
+        {kPhase1b, "Phase 1 -- Routine Inspection Setup", ">> Continue with Phase II Setup >>", "- OR -", 7,
+         "Inspect or replace front and rear brakes; Inspect all braking components"},
+        {kPhase2, "Phase II -- Other Maintenance Items Setup", ">> Continue to Phase II Setup  >>", "/", 14,
+         "Rotate tires and check air pressure  "},
+        {kPhase3, "Phase III -- Fluid level checks setup", ">> Continue to Phase IV Setup >>", "-OR-", 19,
+         "Check oil level every"},
+        {kPhase4, "Phase IV -- Non Routine Maintenance Setup", ">> Finish Setup >>", nullptr, 27,
+         "Replace oxygen sensor after every "},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.form.toStdString());
+        ui::Form *f = ui::Show(c.form);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->windowTitle(), QStringLiteral("TVN - Setup"));
+        EXPECT_FALSE(f->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+        EXPECT_EQ(child<QGroupBox>(c.form, QStringLiteral("Frame1"))->title(), QString::fromUtf8(c.frame));
+        EXPECT_EQ(child<QPushButton>(c.form, QStringLiteral("Command1"))->text(), QString::fromUtf8(c.command1));
+        EXPECT_EQ(child<QPushButton>(c.form, QStringLiteral("Command2"))->text(),
+                  QStringLiteral("Get advice on these items..."));
+        EXPECT_EQ(check(c.form, c.item)->text(), QString::fromUtf8(c.caption));
+        QStringList labels;
+        for (const QLabel *l : f->findChildren<QLabel *>())
+            labels << l->text();
+        EXPECT_TRUE(labels.contains(QStringLiteral("SERVICE ITEM")));
+        if (c.orLabel)
+            EXPECT_TRUE(labels.contains(QString::fromUtf8(c.orLabel)));
+        else
+            EXPECT_FALSE(labels.contains(QStringLiteral("-OR-")));
+        ui::Unload(f);
+    }
+}
+
+TEST_F(SetupScreensTest, loadFillsTheBoxesFromTheSchedule)
+{
+    store::Schedule &s = module1().Schedule;
+    s[1].MileInterval = 5000;
+    s[1].MonthInterval = 3;
+    s[1].LastMileage = 25000;
+    s[6].Enabled = 0;
+    s[6].setDescription(QString(60, QLatin1Char('x')));
+    s[13].LastDate = QDate(2020, 9, 30);
+    s[16].setDescription(QStringLiteral("Own"));
+    ui::Show(kPhase1);
+    EXPECT_EQ(box(kPhase1, "txtdate_inc", 1)->text(), QStringLiteral("3"));
+    EXPECT_EQ(box(kPhase1, "txtmi_inc", 1)->text(), QStringLiteral("5000"));
+    EXPECT_EQ(box(kPhase1, "txtlast_mi", 1)->text(), QStringLiteral("25000"));
+    EXPECT_TRUE(box(kPhase1, "txtmi_inc", 1)->isEnabled());
+    EXPECT_FALSE(check(kPhase1, 6)->isChecked());
+    EXPECT_EQ(box(kPhase1, "txtadd_own", 6)->text(), QString(50, QLatin1Char('x')));
+    for (const char *family : {"txtdate_inc", "txtmi_inc", "txtlast_mi", "txtadd_own"})
+        EXPECT_FALSE(box(kPhase1, family, 6)->isEnabled()) << family;
+    EXPECT_TRUE(check(kPhase1, 6)->isEnabled());
+
+    ui::Show(kPhase2);
+    EXPECT_EQ(box(kPhase2, "txtlast_date", 13)->text(), QStringLiteral("9"));
+    EXPECT_EQ(box(kPhase2, "txtlast_year", 13)->text(), QStringLiteral("2020"));
+    // A stored description is blank-filled; the box shows its first 50 characters.
+    EXPECT_EQ(box(kPhase2, "txtadd_own", 16)->text(), QStringLiteral("Own").leftJustified(50));
+}
+
+TEST_F(SetupScreensTest, checkBoxTurnsItsBoxesOffAndOnKeepingTheirTexts)
+{
+    ui::Show(kPhase2);
+    check(kPhase2, 14)->click();
+    EXPECT_FALSE(box(kPhase2, "txtmi_inc", 14)->isEnabled());
+    EXPECT_FALSE(box(kPhase2, "txtlast_mi", 14)->isEnabled());
+    EXPECT_TRUE(box(kPhase2, "txtdate_inc", 12)->isEnabled());
+    check(kPhase2, 14)->click();
+    EXPECT_TRUE(box(kPhase2, "txtmi_inc", 14)->isEnabled());
+    EXPECT_EQ(box(kPhase2, "txtmi_inc", 14)->text(), QStringLiteral("3000"));
+    check(kPhase2, 16)->click();
+    EXPECT_FALSE(box(kPhase2, "txtadd_own", 16)->isEnabled());
+    EXPECT_FALSE(box(kPhase2, "txtlast_year", 16)->isEnabled());
+}
+
+TEST_F(SetupScreensTest, aBadMileageBoxTurnsRedIsEmptiedAndStaysRed)
+{
+    ui::Show(kPhase1);
+    QLineEdit *miles = box(kPhase1, "txtmi_inc", 2);
+    miles->setText(QStringLiteral("3,000"));
+    watch(miles);
+    clickContinue(kPhase1);
+    ASSERT_EQ(m_seen.size(), 1);
+    EXPECT_EQ(m_seen[0].text, QStringLiteral("Invalid Input. No commas, periods, or non-numeric data allowed."));
+    EXPECT_EQ(m_seen[0].style, ui::vbExclamation);
+    EXPECT_TRUE(m_seen[0].red);                               // red before the message
+    EXPECT_EQ(m_seen[0].boxText, QStringLiteral("3,000"));    // emptied after it
+    EXPECT_EQ(miles->text(), QString());
+    EXPECT_EQ(focusName(kPhase1), QStringLiteral("txtmi_inc(2)"));
+
+    // Corrected, the box stays red while a later item fails.
+    miles->setText(QStringLiteral("60000"));
+    box(kPhase1, "txtlast_mi", 4)->setText(QStringLiteral("30000"));
+    m_seen.clear();
+    clickContinue(kPhase1);
+    ASSERT_EQ(m_seen.size(), 1);
+    EXPECT_EQ(m_seen[0].text, QStringLiteral("Invalid mileage. Cannot be greater than current mileage."));
+    EXPECT_TRUE(isRed(miles));
+    EXPECT_TRUE(isRed(box(kPhase1, "txtlast_mi", 4)));
+    EXPECT_EQ(focusName(kPhase1), QStringLiteral("txtlast_mi(4)"));
+    EXPECT_TRUE(loaded(kPhase1));
+}
+
+TEST_F(SetupScreensTest, aShortOwnDescriptionKeepsItsTextAndTakesTheFocusOnPhaseFourOnly)
+{
+    for (const auto &[form, item, focus] : {std::tuple{kPhase1, 6, false}, std::tuple{kPhase3, 23, false},
+                                           std::tuple{kPhase4, 35, true}}) {
+        SCOPED_TRACE(form.toStdString());
+        ui::Show(form);
+        QLineEdit *own = box(form, "txtadd_own", item);
+        own->setText(QStringLiteral("ab"));
+        child<QPushButton>(form, QStringLiteral("Command1"))->setFocus();
+        watch(own);
+        clickContinue(form);
+        ASSERT_EQ(m_seen.size(), 1);
+        EXPECT_EQ(m_seen[0].text, QStringLiteral("Invalid entry. Service item description is too short."));
+        EXPECT_FALSE(m_seen[0].red); // the message comes first
+        EXPECT_TRUE(isRed(own));
+        EXPECT_EQ(own->text(), QStringLiteral("ab"));
+        EXPECT_EQ(focusName(form) == own->objectName(), focus);
+        ui::Unload(form);
+    }
+}
+
+TEST_F(SetupScreensTest, aDoubleQuoteInAnOwnDescriptionIsRefused)
+{
+    ui::Show(kPhase1b);
+    QLineEdit *own = box(kPhase1b, "txtadd_own", 11);
+    own->setText(QStringLiteral("Check 12\" subwoofer"));
+    watch(own);
+    clickContinue(kPhase1b);
+    ASSERT_EQ(m_seen.size(), 1);
+    EXPECT_EQ(m_seen[0].style, ui::vbExclamation);
+    EXPECT_TRUE(isRed(own));
+    EXPECT_EQ(focusName(kPhase1b), own->objectName());
+    EXPECT_TRUE(loaded(kPhase1b));
+}
+
+TEST_F(SetupScreensTest, aBadMonthAndYearTurnBothRedAndKeepTheirTexts)
+{
+    ui::Show(kPhase2);
+    QLineEdit *month = box(kPhase2, "txtlast_date", 15);
+    QLineEdit *year = box(kPhase2, "txtlast_year", 15);
+    month->setText(QStringLiteral("1"));
+    year->setText(QStringLiteral("2027")); // today is December 2026
+    watch(month);
+    clickContinue(kPhase2);
+    ASSERT_EQ(m_seen.size(), 1);
+    EXPECT_EQ(m_seen[0].text,
+              QStringLiteral("Invalid Month/Year combination. Can't be greater than current date or less than 1900"));
+    EXPECT_TRUE(m_seen[0].red);
+    EXPECT_TRUE(isRed(year));
+    EXPECT_EQ(month->text(), QStringLiteral("1"));
+    EXPECT_EQ(year->text(), QStringLiteral("2027"));
+    EXPECT_EQ(focusName(kPhase2), QStringLiteral("txtlast_date(15)"));
+}
+
+TEST_F(SetupScreensTest, helpButtonsNameTheirHelpText)
+{
+    const struct {
+        const QString &form;
+        const char *file;
+    } cases[] = {{kPhase1, "rout1.txt"}, {kPhase1b, "rout2.txt"}, {kPhase2, "rout3.txt"},
+                 {kPhase3, "rout4.txt"}, {kPhase4, "rout5.txt"}};
+    for (const auto &c : cases) {
+        ui::Show(c.form);
+        child<QPushButton>(c.form, QStringLiteral("Command2"))->click();
+        EXPECT_EQ(module1().HelpFile, QString::fromUtf8(c.file));
+        EXPECT_TRUE(loaded(QStringLiteral("frmhelp")));
+        EXPECT_TRUE(loaded(c.form));
+        ui::Unload(QStringLiteral("frmhelp"));
+        ui::Unload(c.form);
+    }
+}
+
+TEST_F(SetupScreensTest, eachContinueOpensTheNextScreen)
+{
+    const QString chain[] = {kPhase1, kPhase1b, kPhase2, kPhase3, kPhase4, QStringLiteral("frmMainScreen")};
+    testsupport::MsgBoxScript boxes;
+    ui::Show(chain[0]);
+    for (int i = 0; i + 1 < 6; ++i) {
+        ASSERT_TRUE(loaded(chain[i])) << chain[i].toStdString();
+        clickContinue(chain[i]);
+        processEvents();
+        EXPECT_FALSE(loaded(chain[i])) << chain[i].toStdString();
+    }
+    EXPECT_TRUE(loaded(chain[5]));
+    EXPECT_TRUE(boxes.calls.isEmpty()) << boxes.texts().join(QLatin1Char('|')).toStdString();
+    // The one write of the chain: 36 lines, slot 36 empty.
+    const QList<QByteArray> lines = readFile(QStringLiteral("TVNDATA/Bob'r LX")).split('\n');
+    EXPECT_EQ(lines.size(), 37);
+    EXPECT_TRUE(lines.value(35).startsWith("0,0,"));
+}
+
+TEST_F(SetupScreensTest, enterContinuesAndEnterOnTheHelpButtonAsksForHelp)
+{
+    ui::Show(kPhase3);
+    pressEnter(child<QPushButton>(kPhase3, QStringLiteral("Command2")));
+    EXPECT_TRUE(loaded(QStringLiteral("frmhelp")));
+    EXPECT_TRUE(loaded(kPhase3));
+    pressEnter(box(kPhase3, "txtmi_inc", 18));
+    EXPECT_FALSE(loaded(kPhase3));
+    EXPECT_TRUE(loaded(kPhase4));
+}
+
+TEST_F(SetupScreensTest, closingASetupScreenOnlyUnloadsIt)
+{
+    ui::Show(kPhase2)->close();
+    processEvents();
+    EXPECT_EQ(ui::FormsCount(), 0);
+    EXPECT_FALSE(exists(QStringLiteral("TVNDATA/Bob'r LX")));
+}
+
+TEST_F(SetupScreensTest, modificationKeepsTheDatesAndSavesTheChanges)
+{
+    Module1 &m = module1();
+    m.NewVehicleSetup = false;
+    testsupport::MsgBoxScript boxes;
+    boxes.expect(QStringLiteral("You must go through all of the setup screens to save your modifications."));
+    ui::Show(kPhase1);
+    ASSERT_EQ(boxes.calls.size(), 1);
+    EXPECT_EQ(boxes.calls[0].style, ui::vbInformation);
+    box(kPhase1, "txtmi_inc", 1)->setText(QStringLiteral("5000"));
+    box(kPhase1, "txtlast_mi", 1)->setText(QStringLiteral("20000"));
+    for (const QString &form : {kPhase1, kPhase1b, kPhase2, kPhase3}) {
+        clickContinue(form);
+        processEvents();
+    }
+    box(kPhase4, "txtlast_mi", 30)->setText(QStringLiteral("15000"));
+    clickContinue(kPhase4);
+    processEvents();
+    EXPECT_EQ(boxes.calls.size(), 1); // only the first screen tells
+    ASSERT_TRUE(loaded(QStringLiteral("frmMainScreen")));
+    store::Schedule written;
+    ASSERT_TRUE(store::readScheduleFile(QStringLiteral("Bob'r LX"), written));
+    EXPECT_EQ(written[1].MileInterval, 5000);
+    EXPECT_EQ(written[1].LastMileage, 20000);
+    EXPECT_EQ(written[30].LastMileage, 15000);
+    for (int n : {1, 11, 14, 17, 30, 35})
+        EXPECT_EQ(written[n].LastDate, kOldDate) << n;
+    EXPECT_EQ(written[12].LastDate, QDate(2001, 2, 1)); // Phase II takes month and year from its boxes
+    EXPECT_EQ(written[17].LastMileage, 27999);          // fluid checks: done at the current mileage
+}
+
+TEST_F(SetupScreensTest, aFailedWriteIsReportedAndTheMainScreenStillOpens)
+{
+    ASSERT_TRUE(QDir().mkdir(QStringLiteral("TVNDATA/Bob'r LX")));
+    testsupport::MsgBoxScript boxes;
+    boxes.expect(QStringLiteral("Fatal Error. Could not write to vehicle information file."));
+    ui::Show(kPhase4);
+    clickContinue(kPhase4);
+    processEvents();
+    EXPECT_TRUE(boxes.allConsumed());
+    EXPECT_EQ(boxes.calls.value(0).style, ui::vbCritical);
+    EXPECT_TRUE(loaded(QStringLiteral("frmMainScreen")));
+}

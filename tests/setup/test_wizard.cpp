@@ -1,0 +1,78 @@
+#include "setupformtest.h"
+
+#include "store/registry.h"
+#include "store/schedule.h"
+
+#include <QComboBox>
+#include <QFile>
+
+namespace {
+
+class WizardTest : public SetupFormTest {
+protected:
+    void SetUp() override
+    {
+        SetupFormTest::SetUp();
+        QFile catalogue(QStringLiteral(TORVANE_DATA_DIR "/TVNDATA/srcfile.txt"));
+        ASSERT_TRUE(catalogue.open(QIODevice::ReadOnly)) << catalogue.errorString().toStdString();
+        writeFile(QStringLiteral("TVNDATA/srcfile.txt"), catalogue.readAll());
+        writeFile(QStringLiteral("TVNDATA/carinfo.dat"), QByteArray());
+    }
+};
+
+} // namespace
+
+// What "<Setup New Car>" starts, driven to the end with the installed catalogue.
+TEST_F(WizardTest, aNewVehicleFromProfileToMainScreen)
+{
+    testsupport::MsgBoxScript boxes;
+    Module1 &m = module1();
+    m.NewVehicleSetup = true;
+    ASSERT_TRUE(store::readDefaultCatalogue(m.Schedule));
+    ui::Show(QStringLiteral("frmGetInfo"));
+
+    const QString info = QStringLiteral("frmGetInfo");
+    child<QLineEdit>(info, QStringLiteral("txtyear"))->setText(QStringLiteral("2015"));
+    child<QLineEdit>(info, QStringLiteral("txtdesc"))->setText(QStringLiteral("Bob's Bomber LX"));
+    child<QLineEdit>(info, QStringLiteral("txtcurmi"))->setText(QStringLiteral("45000"));
+    child<QComboBox>(info, QStringLiteral("cbogaslog"))->setCurrentText(QStringLiteral("YES"));
+    child<QComboBox>(info, QStringLiteral("cbomailog"))->setCurrentText(QStringLiteral("NO"));
+    child<QPushButton>(info, QStringLiteral("cmdgetinfo"))->click();
+    processEvents();
+
+    // The owner tracks an item of his own on Phase IV.
+    for (const char *form : {"frmRoutMaint1", "frmRoutMaint2", "frmOtherMaint", "frmFluidCheck", "frmNonRoutMaint"}) {
+        const QString name = QString::fromUtf8(form);
+        ASSERT_TRUE(loaded(name)) << form << " | " << boxes.texts().join(QLatin1Char('|')).toStdString();
+        if (name == QStringLiteral("frmNonRoutMaint")) {
+            check(name, 35)->click();
+            box(name, "txtadd_own", 35)->setText(QStringLiteral("Replace struts"));
+            box(name, "txtmi_inc", 35)->setText(QStringLiteral("80000"));
+            box(name, "txtlast_mi", 35)->setText(QStringLiteral("40000"));
+        }
+        child<QPushButton>(name, QStringLiteral("Command1"))->click();
+        processEvents();
+    }
+    EXPECT_TRUE(boxes.calls.isEmpty()) << boxes.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(loaded(QStringLiteral("frmMainScreen")));
+    EXPECT_TRUE(loaded(QStringLiteral("frmSelectCar")));
+
+    EXPECT_EQ(readFile(QStringLiteral("TVNDATA/carinfo.dat")),
+              QByteArray("\"2015\",\"Bob's Bomber LX\",\"45000\",\"YES\",\"NO\",\"Bob'r LX\",#2026-12-13#\r\n"));
+    EXPECT_EQ(readFile(QStringLiteral("TVNDATA/Bob'r LX.gas")), QByteArray("#2026-12-13#,45000,0,0\r\n"));
+    EXPECT_FALSE(exists(QStringLiteral("TVNDATA/Bob'r LX.log")));
+
+    const QByteArray file = readFile(QStringLiteral("TVNDATA/Bob'r LX"));
+    EXPECT_EQ(file.count("\r\n"), 36);
+    store::Schedule s;
+    ASSERT_TRUE(store::readScheduleFile(QStringLiteral("Bob'r LX"), s));
+    EXPECT_EQ(s[1].LastMileage, 45000);            // 15 oil changes of 3000
+    EXPECT_EQ(s[1].LastDate, QDate(2026, 12, 13)); // at the current mileage: today
+    EXPECT_EQ(s[2].LastMileage, 0);                // 60000-mile belt: never yet
+    EXPECT_EQ(s[17].LastDate, QDate(2026, 12, 13));
+    EXPECT_EQ(s[12].LastDate.day(), 1);            // Phase II: month and year from the boxes
+    EXPECT_EQ(s[35].Enabled, 1);
+    EXPECT_EQ(s[35].trimmedDescription(), QStringLiteral("Replace struts"));
+    EXPECT_EQ(s[35].MileInterval, 80000);
+    EXPECT_EQ(s[35].LastDate, QDate(2025, 9, 13)); // 4091 miles a year: 14.67 months back
+}
