@@ -216,13 +216,15 @@ void frmfuelupdate::Command1_Click()
             ui::MsgBox(criticalError(), ui::vbCritical);
             return;
         }
-        store::VehicleRecord &record = m.Registry[slot - 1];
-        record.Mileage = txtnewmi->text();
-        record.MileageDate = ui::today();
-        if (!store::WriteRegistry(m.Registry.mid(0, m.RegistryCount))) {
+        // The table changes only once the file holds the new mileage.
+        QList<store::VehicleRecord> registry = m.Registry.mid(0, m.RegistryCount);
+        registry[slot - 1].Mileage = txtnewmi->text();
+        registry[slot - 1].MileageDate = ui::today();
+        if (!store::WriteRegistry(registry)) {
             ui::MsgBox(criticalError(), ui::vbCritical);
             return;
         }
+        m.Registry = registry;
     }
     if (!fuel::appendFuelRecord(m.CurrentVehicle.FileStem, result.record)) {
         ui::MsgBox(criticalError(), ui::vbCritical);

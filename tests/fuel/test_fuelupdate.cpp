@@ -187,6 +187,7 @@ TEST_F(FuelUpdateTest, failedRegistryWriteStopsBeforeTheFuelLog)
     EXPECT_TRUE(boxes.allConsumed());
     EXPECT_EQ(boxes.calls.value(1).style, 16);
     EXPECT_EQ(readFile(QStringLiteral("TVNDATA/carinfo.dat")), fueltest::kRegistry);
+    EXPECT_EQ(module1().Registry.value(1).Mileage, QStringLiteral("45000"));
     EXPECT_EQ(readFile(gasFile()), QByteArray("#2026-10-01#,44500,0,0\r\n#2026-11-02#,44895,14,28.2\r\n"));
     EXPECT_TRUE(stillOpen());
 }
