@@ -1,0 +1,251 @@
+#include "status/duelists.h"
+
+#include "store/values.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+using namespace status;
+using store::Schedule;
+using store::ServiceItem;
+
+namespace {
+
+Schedule catalogue()
+{
+    Schedule s;
+    for (int n = 1; n <= store::kCatalogueItems; ++n) {
+        s[n].ItemNo = qint16(n);
+        s[n].setDescription(QStringLiteral("Item %1").arg(n));
+        s[n].LastDate = QDate(2026, 1, 1);
+    }
+    return s;
+}
+
+// The order the bubble passes give: bound, marker, stop after a clean pass.
+template <class Key>
+void passSort(Schedule &t, Key key)
+{
+    int c = store::kCatalogueItems;
+    for (;;) {
+        int m = 0;
+        for (int i = 1; i <= c - 1; ++i) {
+            if (key(t[i]) > key(t[i + 1])) {
+                std::swap(t[i], t[i + 1]);
+                m = i;
+            }
+        }
+        c = m;
+        if (m == 0)
+            break;
+    }
+}
+
+} // namespace
+
+TEST(DueSort, StableSortGivesThePassesOrder)
+{
+    std::mt19937 rng(7);
+    for (int round = 0; round < 200; ++round) {
+        Schedule s = catalogue();
+        // Few distinct keys, so that equal keys abound.
+        for (int n = 1; n <= store::kCatalogueItems; ++n) {
+            s[n].LastMileage = qint32(rng() % 4) * 1000;
+            s[n].MileInterval = qint32(rng() % 3) * 1000;
+            s[n].LastDate = QDate(2026, 1, 31).addDays(int(rng() % 3) * 10);
+            s[n].MonthInterval = qint16(rng() % 3);
+        }
+        Schedule bySort = s, byPasses = s;
+        sortByDueMileage(bySort);
+        passSort(byPasses, dueMileage);
+        Schedule dateSort = s, datePasses = s;
+        sortByDueDate(dateSort);
+        passSort(datePasses, dueDate);
+        for (int n = 1; n <= store::kScheduleSlots; ++n) {
+            ASSERT_EQ(bySort[n].ItemNo, byPasses[n].ItemNo) << "round " << round << " slot " << n;
+            ASSERT_EQ(dateSort[n].ItemNo, datePasses[n].ItemNo) << "round " << round << " slot " << n;
+        }
+        EXPECT_EQ(bySort[36], store::emptySlot());
+    }
+}
+
+TEST(DueSort, EqualDueMileageKeepsCatalogueOrder)
+{
+    Schedule s = catalogue();
+    for (int n : {9, 3, 20}) {
+        s[n].Enabled = 1;
+        s[n].LastMileage = 10000;
+        s[n].MileInterval = 3000;
+    }
+    s[1].Enabled = 1;
+    s[1].LastMileage = 14000;
+    Schedule mile, date;
+    CopySchedule(s, mile);
+    CopySchedule(s, date);
+    sortByDueMileage(mile);
+    sortByDueDate(date);
+    DueTables due;
+    ASSERT_TRUE(BuildDueLists(mile, date, due));
+    ASSERT_EQ(due.DueMiLast, 3);
+    EXPECT_EQ((std::vector<int>{due.DueMiItems[0], due.DueMiItems[1], due.DueMiItems[2], due.DueMiItems[3]}),
+              (std::vector<int>{3, 9, 20, 1}));
+    EXPECT_EQ(due.DueMiValues[0], 13000);
+    EXPECT_EQ(due.DueMiValues[3], 14000);
+}
+
+TEST(DueLists, ListsHoldOnlyEnabledItemsTheyCanTrack)
+{
+    Schedule s = catalogue();
+    for (int n = 1; n <= store::kCatalogueItems; ++n) {
+        s[n].Enabled = 1;
+        s[n].MileInterval = 1000 * n;
+        s[n].MonthInterval = qint16(n);
+    }
+    s[5].Enabled = 0;
+    s[6].Enabled = 2; // only exactly 1 counts
+    Schedule mile = s, date = s;
+    sortByDueMileage(mile);
+    sortByDueDate(date);
+    DueTables due;
+    ASSERT_TRUE(BuildDueLists(mile, date, due));
+
+    QList<int> miItems, dtItems;
+    for (int k = 0; k <= due.DueMiLast; ++k)
+        miItems << due.DueMiItems[size_t(k)];
+    for (int k = 0; k <= due.DueDtLast; ++k)
+        dtItems << due.DueDtItems[size_t(k)];
+    QList<int> expectedMi, expectedDt;
+    for (int n = 1; n <= 35; ++n) {
+        if (n == 5 || n == 6)
+            continue;
+        if (n <= 11 || n == 14 || n >= 17)
+            expectedMi << n;
+        if (n <= 23 && n != 14)
+            expectedDt << n;
+    }
+    EXPECT_EQ(miItems, expectedMi);
+    EXPECT_EQ(dtItems, expectedDt);
+    EXPECT_EQ(due.DueMiValues[0], 1000);
+    EXPECT_EQ(due.DueDtValues[0], QDate(2026, 2, 1));
+}
+
+TEST(DueLists, NoEnabledItemGivesEmptyListsAndTheAllClearNotice)
+{
+    Schedule s = catalogue();
+    DueTables due;
+    due.DueMiLast = 5;
+    due.DueDtLast = 5;
+    ASSERT_TRUE(BuildDueLists(s, s, due));
+    EXPECT_EQ(due.DueMiLast, -1);
+    EXPECT_EQ(due.DueDtLast, -1);
+    const ServiceNotice notice = serviceNotice(DueCounts());
+    EXPECT_EQ(notice.text, QStringLiteral("No service items are due"));
+    EXPECT_EQ(notice.picture, QStringLiteral("go!.bmp"));
+}
+
+TEST(DueLists, DueMileageBeyondThirtyTwoBitsIsAFailure)
+{
+    Schedule s = catalogue();
+    s[1].Enabled = 1;
+    s[1].LastMileage = std::numeric_limits<qint32>::max();
+    s[1].MileInterval = 1;
+    DueTables due;
+    EXPECT_FALSE(BuildDueLists(s, s, due));
+}
+
+TEST(DueClass, MileageBandAroundThirtyThousand)
+{
+    const struct {
+        qint64 current;
+        DueClass expected;
+    } cases[] = {
+        {29750, DueClass::Due},      {30000, DueClass::Due},      {30500, DueClass::Due},
+        {30501, DueClass::Overdue},  {29749, DueClass::DueSoon},  {29250, DueClass::DueSoon},
+        {29249, DueClass::NotDue},   {0, DueClass::NotDue},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(classifyMileage(30000, c.current), c.expected) << "current " << c.current;
+}
+
+TEST(DueClass, DateCases)
+{
+    const struct {
+        QDate due, today;
+        DueClass expected;
+    } cases[] = {
+        {QDate(2026, 3, 15), QDate(2026, 4, 15), DueClass::Overdue},
+        {QDate(2026, 3, 15), QDate(2026, 4, 14), DueClass::DueSoon},
+        {QDate(2025, 12, 20), QDate(2026, 1, 10), DueClass::NotDue},
+        {QDate(2027, 1, 10), QDate(2026, 12, 20), DueClass::DueSoon},
+        {QDate(2026, 6, 25), QDate(2026, 5, 20), DueClass::NotDue},
+        {QDate(2026, 6, 10), QDate(2026, 5, 20), DueClass::DueSoon},
+        {QDate(2026, 5, 1), QDate(2026, 5, 31), DueClass::Due},
+        {QDate(2026, 5, 31), QDate(2026, 5, 1), DueClass::Due},
+        {QDate(2024, 1, 31), QDate(2026, 5, 1), DueClass::Overdue},
+        {QDate(2026, 1, 31), QDate(2026, 2, 28), DueClass::Overdue}, // one month on is 28 February
+        {QDate(2026, 1, 31), QDate(2026, 2, 27), DueClass::DueSoon},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(classifyDate(c.due, c.today), c.expected)
+            << c.due.toString(Qt::ISODate).toStdString() << " on " << c.today.toString(Qt::ISODate).toStdString();
+}
+
+TEST(DueRows, TextsCarryTheSignPlace)
+{
+    const QString d = QStringLiteral("Oil change").leftJustified(70);
+    EXPECT_EQ(mileageRowText(33000, d), QStringLiteral(" 33000 ") + d);
+    EXPECT_EQ(mileageRowText(-500, d), QStringLiteral("-500 ") + d);
+    EXPECT_EQ(dateRowText(QDate(2025, 7, 31), d), QStringLiteral(" 7/2025 ") + d);
+    EXPECT_EQ(dateRowText(QDate(2025, 12, 1), d), QStringLiteral(" 12/2025 ") + d);
+}
+
+TEST(DueNotice, FirstClassThatAppliesCountsOnlyItsRows)
+{
+    const struct {
+        DueCounts counts;
+        const char *text;
+        const char *picture;
+        int byMileage, byDate;
+    } cases[] = {
+        {{4, 0, 0, 0, 0, 1}, " 1 service item(s) are OVERDUE!", "mybomb.bmp", 4, 1},
+        {{1, 0, 2, 0, 0, 1}, " 3 service item(s) are OVERDUE!", "mybomb.bmp", 3, 1},
+        {{1, 5, 0, 2, 5, 0}, " 3 service item(s) are DUE!", "stop.bmp", 1, 2},
+        {{0, 2, 0, 0, 1, 0}, " 3 service item(s) are due soon", "slow.bmp", 0, 0},
+        {{0, 0, 0, 0, 0, 0}, "No service items are due", "go!.bmp", 0, 0},
+    };
+    for (const auto &c : cases) {
+        const ServiceNotice n = serviceNotice(c.counts);
+        EXPECT_EQ(n.text, QString::fromLatin1(c.text));
+        EXPECT_EQ(n.picture, QString::fromLatin1(c.picture));
+        EXPECT_EQ(c.counts.dueByMileage(), c.byMileage);
+        EXPECT_EQ(c.counts.dueByDate(), c.byDate);
+    }
+}
+
+TEST(MainScreenRules, MileagePaddedToSixDigits)
+{
+    EXPECT_EQ(paddedMileage(7), QStringLiteral("000007"));
+    EXPECT_EQ(paddedMileage(27999), QStringLiteral("027999"));
+    EXPECT_EQ(paddedMileage(123456), QStringLiteral("123456"));
+    EXPECT_EQ(paddedMileage(1234567), QStringLiteral("1234567"));
+}
+
+TEST(MainScreenRules, PlacementCentresOnlyOnLargeScreens)
+{
+    const Placement centred = mainScreenPlacement(12000, 9000, 9390, 6390);
+    EXPECT_EQ(centred.left, (12000 - 9390) / 2);
+    EXPECT_EQ(centred.top, (9000 - 6390) / 2);
+    for (const auto &corner : {mainScreenPlacement(11999, 9000, 9390, 6390), mainScreenPlacement(12000, 8999, 9390, 6390)}) {
+        EXPECT_EQ(corner.left, 1);
+        EXPECT_EQ(corner.top, 1);
+    }
+}
+
+TEST(MainScreenRules, RegistryMileageMustReadAsANumber)
+{
+    for (const char *ok : {"27999", "0031000", " 12 "})
+        EXPECT_TRUE(isReadableMileage(QString::fromLatin1(ok))) << ok;
+    for (const char *bad : {"", "abc", "12x", "99999999999"})
+        EXPECT_FALSE(isReadableMileage(QString::fromLatin1(bad))) << bad;
+}

@@ -1,0 +1,161 @@
+#include "status/fuelsummary.h"
+
+#include <gtest/gtest.h>
+
+using fuel::FuelRecord;
+using namespace status;
+
+namespace {
+
+// Records at rising odometer readings with these miles per gallon; the
+// first is the baseline.
+QList<FuelRecord> withMpg(const QList<double> &mpg)
+{
+    QList<FuelRecord> out;
+    for (int i = 0; i < mpg.size(); ++i)
+        out.append({QDate(2026, 1, 1).addDays(i), 10000 + 300 * i, i == 0 ? 0.0 : 10.0, mpg.at(i)});
+    return out;
+}
+
+struct SummaryRun {
+    QList<FuelRecord> log;
+    int count = -1;
+    double avg = 0;
+    FuelSummary summary;
+    bool ok = false;
+};
+
+SummaryRun summarise(const QList<FuelRecord> &records, double avgBefore = 42)
+{
+    SummaryRun r;
+    r.avg = avgBefore;
+    r.ok = summariseFuelLog(records, {r.log, r.count, r.avg}, r.summary);
+    return r;
+}
+
+} // namespace
+
+TEST(FuelFigures, OneDecimalHalvesToEven)
+{
+    const struct {
+        double value;
+        int digits;
+        const char *text;
+    } cases[] = {
+        {27.25, 15, "27.2"},         {double(27.35f), 7, "27.4"},  {25, 15, "25"},
+        {30.0, 15, "30"},            {double(27.45f), 7, "27.4"},  {double(27.55f), 7, "27.6"},
+        {29.96, 15, "30"},           {0.05, 15, "0"},              {-3.25, 15, "-3.2"},
+        {27.3913043478261, 15, "27.4"}, {double(31.04f), 7, "31"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(oneDecimal(c.value, c.digits), QString::fromLatin1(c.text)) << c.value;
+}
+
+TEST(FuelTrend, HalvesAndTheirColours)
+{
+    const struct {
+        double earlier, later;
+        const char *text;
+        qint64 colour;
+    } cases[] = {
+        {30.0, 28.6, "STEADY ", kTrendButtonText},
+        {30.0, 28.5, "FALLING ", kTrendRed},
+        {28.5, 30.0, "RISING ", kTrendWhite},
+        {21.0, 20.0, "FALLING ", kTrendRed}, // exactly 1.05 is enough
+        {25.0, 25.0, "STEADY ", kTrendButtonText},
+    };
+    for (const auto &c : cases) {
+        Trend t;
+        ASSERT_TRUE(trendFromHalves(c.earlier, c.later, t));
+        EXPECT_EQ(t.text, QString::fromLatin1(c.text)) << c.earlier << " / " << c.later;
+        EXPECT_EQ(t.colour, c.colour);
+    }
+    Trend t;
+    EXPECT_FALSE(trendFromHalves(30.0, 0.0, t));
+}
+
+TEST(FuelTrend, GroupsByRecordCount)
+{
+    const double x = 1000; // a value that would swing the trend if it counted
+    const struct {
+        QList<double> mpg;
+        const char *text;
+    } cases[] = {
+        // Eight records: no trend.
+        {{0, 30, 30, 30, 30, 20, 20, 20}, "N/A"},
+        // Nine: g = 2, groups 2-3, 4-5, 6-7, 8-9; record 1 takes no part.
+        {{x, 25, 25, 25, 25, 25, 25, 25, 25}, "STEADY "},
+        {{0, 30, 30, 30, 30, 25, 25, 25, 25}, "FALLING "},
+        // Ten: record 10 does not count.
+        {{0, 30, 30, 30, 30, 30, 30, 30, 30, x}, "STEADY "},
+        // Eleven: records 10-11 form a fifth group that does not count.
+        {{0, 30, 30, 30, 30, 30, 30, 30, 30, x, x}, "STEADY "},
+        // Twelve: g = 3, the fourth group is records 11-12 only.
+        {{0, 30, 30, 30, 30, 30, 30, 30, 30, 30, 40, 40}, "RISING "},
+    };
+    for (const auto &c : cases) {
+        Trend t;
+        ASSERT_TRUE(fuelTrend(withMpg(c.mpg), t));
+        EXPECT_EQ(t.text, QString::fromLatin1(c.text)) << c.mpg.size() << " records";
+    }
+}
+
+TEST(FuelSummary, ShortLogsShowNotAvailableAndClearTheAverage)
+{
+    for (int n : {0, 1}) {
+        const SummaryRun r = summarise(withMpg(QList<double>(n, 0)));
+        ASSERT_TRUE(r.ok);
+        EXPECT_EQ(r.count, n);
+        EXPECT_EQ(r.summary.current, QStringLiteral("N/A"));
+        EXPECT_EQ(r.summary.average, QStringLiteral("N/A"));
+        EXPECT_EQ(r.summary.trend.text, QStringLiteral("N/A"));
+        EXPECT_EQ(r.summary.trend.colour, kTrendBlack);
+        EXPECT_EQ(r.avg, 0) << "no figure of another vehicle stays";
+    }
+}
+
+TEST(FuelSummary, TwoRecords)
+{
+    const SummaryRun r = summarise({{QDate(2026, 1, 1), 10000, 0, 0}, {QDate(2026, 1, 9), 10300, 10, 30}});
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.summary.current, QStringLiteral("30"));
+    EXPECT_EQ(r.summary.average, QStringLiteral("30"));
+    EXPECT_DOUBLE_EQ(r.avg, 30.0);
+}
+
+TEST(FuelSummary, FileOrderForFiguresOdometerOrderForTheLog)
+{
+    // The last line of the file was entered late, at a lower reading.
+    QList<FuelRecord> file = {
+        {QDate(2026, 1, 1), 10000, 0, 0},
+        {QDate(2026, 1, 9), 10600, 20, 30},
+        {QDate(2026, 1, 5), 10300, 10, 27.25},
+    };
+    const SummaryRun r = summarise(file);
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.summary.current, QStringLiteral("27.2"));
+    EXPECT_DOUBLE_EQ(r.avg, 10.0); // (10300 - 10000) / 30 gallons
+    ASSERT_EQ(r.log.size(), 3);
+    EXPECT_EQ(r.log.at(1).Mileage, 10300);
+    EXPECT_EQ(r.log.at(2).Mileage, 10600);
+}
+
+TEST(FuelSummary, NoGallonsToDivideByIsAFailure)
+{
+    const SummaryRun r = summarise({{QDate(2026, 1, 1), 10000, 0, 0}, {QDate(2026, 1, 9), 10300, 0, 0}}, 17);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.avg, 17);
+    EXPECT_EQ(r.count, 2);
+}
+
+TEST(FuelSwap, ExchangesSlotsNumberedFromOne)
+{
+    QList<FuelRecord> t = withMpg({0, 20, 30});
+    const QList<FuelRecord> before = t;
+    fuel::SwapFuelRecords(2, 2, t);
+    EXPECT_EQ(t, before);
+    fuel::SwapFuelRecords(1, 3, t);
+    EXPECT_EQ(t.at(0), before.at(2));
+    EXPECT_EQ(t.at(2), before.at(0));
+    EXPECT_EQ(t.at(1), before.at(1));
+}

@@ -1,0 +1,218 @@
+#include "statustest.h"
+
+#include "status/frmmiupdate.h"
+#include "store/recordline.h"
+
+#include <QDir>
+#include <QLineEdit>
+
+using namespace statustest;
+
+namespace {
+
+const QString kNotHigher = QStringLiteral(
+    "You entered an update mileage less than your current mileage. This could confuse your maintenance "
+    "settings.  Do you still want to continue?");
+const QString kMuchHigher = QStringLiteral("You entered a substantially higher mileage. Is this correct?");
+
+class MileageUpdateTest : public StatusFormTest {
+protected:
+    frmmiupdate *open()
+    {
+        m_main = openMain();
+        if (!m_main)
+            return nullptr;
+        return qobject_cast<frmmiupdate *>(ui::Show(QStringLiteral("frmmiupdate")));
+    }
+    static void type(frmmiupdate *d, const QString &text) { child<QLineEdit>(d, "txtnewmi")->setText(text); }
+    QList<store::VehicleRecord> registry()
+    {
+        QList<store::VehicleRecord> r;
+        EXPECT_TRUE(store::readVehicles(r));
+        return r;
+    }
+
+    frmMainScreen *m_main = nullptr;
+};
+
+} // namespace
+
+TEST_F(MileageUpdateTest, OnlyTheCurrentVehiclesMileageAndDateChange)
+{
+    writeVehicle();
+    const QList<store::VehicleRecord> before = registry();
+    frmmiupdate *d = open();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(caption(d, "lblcurmi"), QStringLiteral("30000"));
+    type(d, QStringLiteral("0031000"));
+    testsupport::MsgBoxScript boxes;
+    d->cmdok_Click();
+    processEvents();
+    EXPECT_TRUE(boxes.calls.isEmpty());
+
+    const QList<store::VehicleRecord> after = registry();
+    ASSERT_EQ(after.size(), 3);
+    EXPECT_EQ(store::vehicleLine(after.at(0)), store::vehicleLine(before.at(0)));
+    EXPECT_EQ(store::vehicleLine(after.at(2)), store::vehicleLine(before.at(2)));
+    EXPECT_EQ(after.at(1).Mileage, QStringLiteral("0031000"));
+    EXPECT_EQ(after.at(1).MileageDate, QDate(2026, 12, 13));
+    EXPECT_EQ(after.at(1).Description, before.at(1).Description);
+
+    EXPECT_EQ(ui::Find(QStringLiteral("frmmiupdate")), nullptr);
+    auto *reloaded = ui::FindAs<frmMainScreen>(QStringLiteral("frmMainScreen"));
+    ASSERT_NE(reloaded, nullptr);
+    EXPECT_NE(reloaded, m_main);
+    EXPECT_EQ(caption(reloaded, "lblCurMi"), QStringLiteral("031000"));
+}
+
+TEST_F(MileageUpdateTest, QuestionsAndRefusals)
+{
+    writeVehicle();
+    const QByteArray registryBefore = readFile(QStringLiteral("TVNDATA/carinfo.dat"));
+    const struct {
+        const char *typed;
+        QStringList questions;
+        int answer;
+        bool written;
+    } cases[] = {
+        {"30000", {kNotHigher}, ui::vbNo, false},
+        {"29999", {kNotHigher}, ui::vbNo, false},
+        {"31001", {kMuchHigher}, ui::vbNo, false},
+        {"31,000", {QStringLiteral("Error. No periods, commas, or other non-numeric input allowed")}, 0, false},
+        {"", {QStringLiteral("Error. Please enter the new mileage.")}, 0, false},
+        {"30000", {kNotHigher}, ui::vbYes, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        writeFile(QStringLiteral("TVNDATA/carinfo.dat"), registryBefore);
+        frmmiupdate *d = open();
+        ASSERT_NE(d, nullptr);
+        type(d, QString::fromLatin1(c.typed));
+        testsupport::MsgBoxScript boxes;
+        if (c.answer)
+            boxes.expect(QString(), c.answer);
+        d->cmdok_Click();
+        processEvents();
+        EXPECT_EQ(boxes.texts(), c.questions);
+        EXPECT_EQ(readFile(QStringLiteral("TVNDATA/carinfo.dat")) != registryBefore, c.written);
+        if (!c.written) {
+            EXPECT_EQ(ui::Find(QStringLiteral("frmmiupdate")), d);
+            EXPECT_EQ(d->focusWidget(), child<QWidget>(d, "txtnewmi"));
+            EXPECT_EQ(ui::Find(QStringLiteral("frmMainScreen")), m_main);
+        }
+        ui::Unload(QStringLiteral("frmMainScreen"));
+        processEvents();
+    }
+}
+
+TEST_F(MileageUpdateTest, FailedRegistryWriteChangesNothing)
+{
+    writeVehicle();
+    frmmiupdate *d = open();
+    ASSERT_NE(d, nullptr);
+    // A folder where the file should be cannot be replaced.
+    ASSERT_TRUE(QFile::remove(QStringLiteral("TVNDATA/carinfo.dat")));
+    ASSERT_TRUE(QDir().mkdir(QStringLiteral("TVNDATA/carinfo.dat")));
+    const QList<store::VehicleRecord> memoryBefore = module1().Registry;
+    type(d, QStringLiteral("30500"));
+    testsupport::MsgBoxScript boxes;
+    d->cmdok_Click();
+    processEvents();
+    ASSERT_EQ(boxes.calls.size(), 1);
+    EXPECT_EQ(boxes.calls.at(0).style, 16);
+    EXPECT_EQ(module1().Registry.at(1).Mileage, memoryBefore.at(1).Mileage);
+    EXPECT_EQ(ui::Find(QStringLiteral("frmmiupdate")), d);
+    EXPECT_EQ(ui::Find(QStringLiteral("frmMainScreen")), m_main);
+    EXPECT_EQ(caption(m_main, "lblCurMi"), QStringLiteral("030000"));
+}
+
+TEST_F(MileageUpdateTest, RegistryThatDidNotLoadIsNotWritten)
+{
+    writeVehicle();
+    const QByteArray damaged = readFile(QStringLiteral("TVNDATA/carinfo.dat")) + "\"broken";
+    writeFile(QStringLiteral("TVNDATA/carinfo.dat"), damaged);
+    testsupport::MsgBoxScript boxes;
+    frmmiupdate *d = open();
+    ASSERT_NE(d, nullptr);
+    type(d, QStringLiteral("30500"));
+    d->cmdok_Click();
+    processEvents();
+    EXPECT_EQ(boxes.calls.size(), 2); // the load's message, then the write's
+    EXPECT_EQ(readFile(QStringLiteral("TVNDATA/carinfo.dat")), damaged);
+}
+
+TEST_F(MileageUpdateTest, CancelChangesNoFileAndKeepsThePendingFlag)
+{
+    writeVehicle();
+    const QByteArray registryBefore = readFile(QStringLiteral("TVNDATA/carinfo.dat"));
+    frmmiupdate *d = open();
+    ASSERT_NE(d, nullptr);
+    module1().FuelUpdatePending = true;
+    type(d, QStringLiteral("30500"));
+    d->cmdcancel_Click();
+    processEvents();
+    EXPECT_EQ(readFile(QStringLiteral("TVNDATA/carinfo.dat")), registryBefore);
+    EXPECT_EQ(ui::Find(QStringLiteral("frmmiupdate")), nullptr);
+    EXPECT_TRUE(module1().FuelUpdatePending);
+}
+
+TEST_F(MileageUpdateTest, FuelButtonNeedsAFuelLog)
+{
+    writeVehicle(QStringLiteral("30000"), false, true);
+    frmmiupdate *d = open();
+    ASSERT_NE(d, nullptr);
+    EXPECT_FALSE(child<QPushButton>(d, "cmdupdategas")->isEnabled());
+}
+
+// Kept before the test that registers a fuel-up screen: until one is
+// registered, "Update fuel usage" finishes like OK.
+TEST_F(MileageUpdateTest, FuelButtonWithoutAFuelUpScreenDoesTheOkAction)
+{
+    ASSERT_FALSE(ui::isFormRegistered(QStringLiteral("frmfuelupdate")));
+    writeVehicle();
+    frmmiupdate *d = open();
+    ASSERT_NE(d, nullptr);
+    type(d, QStringLiteral("30500"));
+    d->cmdupdategas_Click();
+    processEvents();
+    EXPECT_EQ(registry().at(1).Mileage, QStringLiteral("30500"));
+    EXPECT_EQ(module1().NewMileage, QStringLiteral("30500"));
+    EXPECT_NE(ui::Find(QStringLiteral("frmMainScreen")), m_main);
+    EXPECT_EQ(caption(ui::Find(QStringLiteral("frmMainScreen")), "lblCurMi"), QStringLiteral("030500"));
+}
+
+TEST_F(MileageUpdateTest, FuelButtonHandsTheMileageToTheFuelUpScreen)
+{
+    registerStub(QStringLiteral("frmfuelupdate"));
+    writeVehicle();
+    frmmiupdate *d = open();
+    ASSERT_NE(d, nullptr);
+    type(d, QStringLiteral("30500"));
+    d->cmdupdategas_Click();
+    processEvents();
+    EXPECT_TRUE(module1().FuelUpdatePending);
+    EXPECT_EQ(module1().NewMileage, QStringLiteral("30500"));
+    EXPECT_EQ(registry().at(1).Mileage, QStringLiteral("30500"));
+    EXPECT_EQ(ui::Find(QStringLiteral("frmmiupdate")), nullptr);
+    EXPECT_NE(ui::Find(QStringLiteral("frmfuelupdate")), nullptr);
+    // The main screen still shows the old mileage until the fuel-up completes.
+    EXPECT_EQ(ui::Find(QStringLiteral("frmMainScreen")), m_main);
+    EXPECT_EQ(caption(m_main, "lblCurMi"), QStringLiteral("030000"));
+}
+
+TEST_F(MileageUpdateTest, PendingFlagFromAnEarlierPressLeadsOkToTheFuelUpScreen)
+{
+    registerStub(QStringLiteral("frmfuelupdate"));
+    writeVehicle();
+    frmmiupdate *d = open();
+    ASSERT_NE(d, nullptr);
+    type(d, QStringLiteral("29000"));
+    testsupport::MsgBoxScript boxes;
+    boxes.expect(kNotHigher, ui::vbNo);
+    d->cmdupdategas_Click();
+    type(d, QStringLiteral("30400"));
+    d->cmdok_Click();
+    processEvents();
+    EXPECT_NE(ui::Find(QStringLiteral("frmfuelupdate")), nullptr);
+    EXPECT_EQ(module1().NewMileage, QStringLiteral("30400"));
+}

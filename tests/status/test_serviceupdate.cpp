@@ -1,0 +1,318 @@
+#include "statustest.h"
+
+#include "maintlog/maintlogfile.h"
+#include "status/frmserviceupdate.h"
+
+#include <QLineEdit>
+#include <QRadioButton>
+
+using namespace statustest;
+
+namespace {
+
+const QString kHigher = QStringLiteral("You entered a mileage greater than your current mileage. Is this correct?");
+const QString kOld = QStringLiteral("You are entering a date that is over two months old. Is this correct?");
+
+class ServiceUpdateTest : public StatusFormTest {
+protected:
+    // Opens the dialog on a row of the mileage or the date list.
+    frmServiceUpdate *open(bool fromMileList, int row)
+    {
+        m_main = openMain();
+        if (!m_main)
+            return nullptr;
+        if (fromMileList)
+            m_main->lstmi_DblClick(row);
+        else
+            m_main->lstdt_DblClick(row);
+        return ui::FindAs<frmServiceUpdate>(QStringLiteral("frmServiceUpdate"));
+    }
+    store::ServiceItem storedItem(int n)
+    {
+        store::Schedule s;
+        EXPECT_TRUE(store::readScheduleFile(kStem, s));
+        return s[n];
+    }
+    void type(frmServiceUpdate *d, const QString &date, const QString &mileage)
+    {
+        child<QLineEdit>(d, "txtdt")->setText(date);
+        child<QLineEdit>(d, "txtmi")->setText(mileage);
+    }
+    void choose(frmServiceUpdate *d, const char *option) { child<QRadioButton>(d, option)->setChecked(true); }
+    QByteArray logBefore() { return readFile(QStringLiteral("TVNDATA/Bob'r LX.log")); }
+
+    frmMainScreen *m_main = nullptr;
+};
+
+} // namespace
+
+TEST_F(ServiceUpdateTest, LoadShowsTheItemAndOffersOnlyWhatApplies)
+{
+    // Items 14 and 24..35 have no month interval, 12, 13, 15 and 16 no miles.
+    for (int n : {12, 13, 16, 24, 30, 35})
+        setItem(n, 0, 90000, QDate(2026, 6, 1), 60);
+    writeVehicle();
+    const struct {
+        bool fromMile;
+        int item;
+        bool optmi, optdt;
+    } cases[] = {
+        {true, 1, false, true},   {true, 14, false, false}, {true, 24, false, false}, {true, 35, false, false},
+        {false, 1, true, false},  {false, 12, false, false}, {false, 13, false, false}, {false, 15, false, false},
+        {false, 16, false, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.item);
+        resetModule1();
+        frmMainScreen *main = openMain();
+        ASSERT_NE(main, nullptr);
+        const Module1 &m = module1();
+        int row = -1;
+        const int last = c.fromMile ? m.Due.DueMiLast : m.Due.DueDtLast;
+        for (int k = 0; k <= last; ++k)
+            if ((c.fromMile ? m.Due.DueMiItems : m.Due.DueDtItems)[size_t(k)] == c.item)
+                row = k;
+        ASSERT_GE(row, 0);
+        c.fromMile ? main->lstmi_DblClick(row) : main->lstdt_DblClick(row);
+        auto *d = ui::FindAs<frmServiceUpdate>(QStringLiteral("frmServiceUpdate"));
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->itemNo(), c.item);
+        EXPECT_EQ(child<QRadioButton>(d, "optmi")->isEnabled(), c.optmi);
+        EXPECT_EQ(child<QRadioButton>(d, "optdt")->isEnabled(), c.optdt);
+        EXPECT_TRUE(child<QRadioButton>(d, "optservice")->isChecked());
+        EXPECT_EQ(caption(d, "lblm"), c.fromMile ? QStringLiteral("Miles") : QStringLiteral("Month(s)"));
+        EXPECT_EQ(child<QLineEdit>(d, "txtmi")->text(), QStringLiteral("30000"));
+        EXPECT_EQ(child<QLineEdit>(d, "txtdt")->text(), QStringLiteral("12/13/2026"));
+        ui::Unload(d);
+        ui::Unload(main);
+        processEvents();
+    }
+}
+
+TEST_F(ServiceUpdateTest, LabelsOfAMileageRowAndADateRow)
+{
+    writeVehicle();
+    frmServiceUpdate *d = open(true, 0);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(caption(d, "lblsvc"), description(1));
+    EXPECT_EQ(caption(d, "lblinc"), QStringLiteral("3000"));
+    EXPECT_EQ(caption(d, "lbldtmi"), QStringLiteral("29000"));
+    d->Command2_Click();
+    processEvents();
+    m_main->lstdt_DblClick(0);
+    d = ui::FindAs<frmServiceUpdate>(QStringLiteral("frmServiceUpdate"));
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(caption(d, "lblinc"), QStringLiteral("24"));
+    EXPECT_EQ(caption(d, "lbldtmi"), QStringLiteral("10/1/2026"));
+}
+
+TEST_F(ServiceUpdateTest, ServicePerformedWritesScheduleAndLogThenReloads)
+{
+    writeVehicle();
+    frmServiceUpdate *d = open(true, 0);
+    ASSERT_NE(d, nullptr);
+    type(d, QStringLiteral("12/1/2026"), QStringLiteral("29950"));
+    testsupport::MsgBoxScript boxes;
+    const QByteArray log = logBefore();
+    d->Command1_Click();
+    processEvents();
+    EXPECT_TRUE(boxes.calls.isEmpty()) << boxes.texts().join(u'|').toStdString();
+
+    const store::ServiceItem item = storedItem(1);
+    EXPECT_EQ(item.LastMileage, 29950);
+    EXPECT_EQ(item.LastDate, QDate(2026, 12, 1));
+    EXPECT_EQ(logBefore(), log + "#2026-12-01#,\"" + description(1).toLatin1() + "\",29950\r\n");
+    EXPECT_EQ(ui::Find(QStringLiteral("frmServiceUpdate")), nullptr);
+    auto *reloaded = ui::FindAs<frmMainScreen>(QStringLiteral("frmMainScreen"));
+    ASSERT_NE(reloaded, nullptr);
+    EXPECT_NE(reloaded, m_main);
+    EXPECT_EQ(rows(reloaded, "lstmi").value(2), QStringLiteral(" 32950 ") + description(1));
+    EXPECT_EQ(module1().SelectedDueIndex, 999);
+}
+
+TEST_F(ServiceUpdateTest, QuestionsAnsweredNoChangeNothing)
+{
+    writeVehicle();
+    const QByteArray scheduleBefore = readFile(QStringLiteral("TVNDATA/Bob'r LX"));
+    const QByteArray log = logBefore();
+    const struct {
+        const char *date, *mileage;
+        QList<int> answers; // to the questions in order
+        const char *focus;
+    } cases[] = {
+        {"12/13/2026", "30001", {ui::vbNo}, "txtmi"},
+        {"10/12/2026", "30001", {ui::vbYes, ui::vbNo}, "txtdt"},
+        {"12/14/2026", "30000", {ui::vbNo}, "txtdt"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.mileage);
+        frmServiceUpdate *d = open(true, 0);
+        ASSERT_NE(d, nullptr);
+        type(d, QString::fromLatin1(c.date), QString::fromLatin1(c.mileage));
+        testsupport::MsgBoxScript boxes;
+        for (int a : c.answers)
+            boxes.expect(QString(), a);
+        d->Command1_Click();
+        processEvents();
+        EXPECT_EQ(boxes.calls.size(), c.answers.size());
+        EXPECT_TRUE(boxes.allConsumed());
+        EXPECT_EQ(readFile(QStringLiteral("TVNDATA/Bob'r LX")), scheduleBefore);
+        EXPECT_EQ(logBefore(), log);
+        EXPECT_EQ(ui::Find(QStringLiteral("frmServiceUpdate")), d);
+        EXPECT_EQ(ui::Find(QStringLiteral("frmMainScreen")), m_main);
+        EXPECT_EQ(d->focusWidget(), child<QWidget>(d, c.focus));
+        EXPECT_EQ(module1().Schedule[1].LastMileage, 26000);
+        ui::Unload(m_main);
+        processEvents();
+    }
+}
+
+TEST_F(ServiceUpdateTest, QuestionsAnsweredYesGoOn)
+{
+    writeVehicle();
+    frmServiceUpdate *d = open(true, 0);
+    ASSERT_NE(d, nullptr);
+    type(d, QStringLiteral("10/12/2026"), QStringLiteral("30001"));
+    testsupport::MsgBoxScript boxes;
+    boxes.expect(kHigher, ui::vbYes).expect(kOld, ui::vbYes);
+    d->Command1_Click();
+    processEvents();
+    EXPECT_TRUE(boxes.allConsumed());
+    EXPECT_EQ(storedItem(1).LastMileage, 30001);
+    EXPECT_EQ(storedItem(1).LastDate, QDate(2026, 10, 12));
+}
+
+TEST_F(ServiceUpdateTest, UnreadableBoxesAreRefusedAndNothingIsStored)
+{
+    writeVehicle();
+    const QByteArray scheduleBefore = readFile(QStringLiteral("TVNDATA/Bob'r LX"));
+    const QByteArray log = logBefore();
+    const struct {
+        const char *date, *mileage, *focus;
+        int style;
+    } cases[] = {
+        {"12/13/2026", "29,950", "txtmi", 16},
+        {"12/13/2026", "", "txtmi", 48},
+        {"12/13/2026", "99999999999", "txtmi", 48},
+        {"next week", "29950", "txtdt", 48},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.mileage);
+        frmServiceUpdate *d = open(true, 0);
+        ASSERT_NE(d, nullptr);
+        type(d, QString::fromLatin1(c.date), QString::fromLatin1(c.mileage));
+        testsupport::MsgBoxScript boxes;
+        d->Command1_Click();
+        processEvents();
+        ASSERT_EQ(boxes.calls.size(), 1);
+        EXPECT_EQ(boxes.calls.at(0).style, c.style);
+        EXPECT_EQ(readFile(QStringLiteral("TVNDATA/Bob'r LX")), scheduleBefore);
+        EXPECT_EQ(logBefore(), log);
+        EXPECT_EQ(ui::Find(QStringLiteral("frmServiceUpdate")), d);
+        EXPECT_EQ(d->focusWidget(), child<QWidget>(d, c.focus));
+        ui::Unload(m_main);
+        processEvents();
+    }
+}
+
+TEST_F(ServiceUpdateTest, WithoutAMaintenanceLogOnlyTheScheduleChanges)
+{
+    writeVehicle(QStringLiteral("30000"), true, false);
+    frmServiceUpdate *d = open(true, 0);
+    ASSERT_NE(d, nullptr);
+    d->Command1_Click();
+    processEvents();
+    EXPECT_EQ(storedItem(1).LastMileage, 30000);
+    EXPECT_FALSE(exists(QStringLiteral("TVNDATA/Bob'r LX.log")));
+}
+
+TEST_F(ServiceUpdateTest, LogThatCannotBeWrittenStopsTheUpdate)
+{
+    writeVehicle();
+    QFile::remove(QStringLiteral("TVNDATA/Bob'r LX.log"));
+    ASSERT_TRUE(QDir().mkdir(QStringLiteral("TVNDATA/Bob'r LX.log")));
+    const QByteArray scheduleBefore = readFile(QStringLiteral("TVNDATA/Bob'r LX"));
+    frmServiceUpdate *d = open(true, 0);
+    ASSERT_NE(d, nullptr);
+    testsupport::MsgBoxScript boxes;
+    boxes.expect(QStringLiteral("Fatal error: could not open log file. You may need to restore from backup."));
+    d->Command1_Click();
+    processEvents();
+    EXPECT_TRUE(boxes.allConsumed());
+    EXPECT_EQ(readFile(QStringLiteral("TVNDATA/Bob'r LX")), scheduleBefore);
+    EXPECT_EQ(module1().Schedule[1].LastMileage, 26000);
+    EXPECT_EQ(ui::Find(QStringLiteral("frmServiceUpdate")), d);
+}
+
+TEST_F(ServiceUpdateTest, WaitingAndResettingMoveTheDueValues)
+{
+    setItem(4, 27000, 3000, QDate(2026, 1, 31), 1);
+    writeVehicle();
+    const struct {
+        bool fromMile;
+        const char *option;
+        qint32 lastMileage;
+        QDate lastDate;
+    } cases[] = {
+        {false, "opti", 30000, QDate(2026, 2, 28)},
+        {true, "opti", 30000, QDate(2026, 2, 28)},
+        {true, "optdt", 30000, QDate(2026, 1, 31)},
+        {false, "optmi", 27000, QDate(2026, 2, 28)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.option);
+        ASSERT_TRUE(store::writeScheduleFile(kStem, schedule));
+        frmMainScreen *main = openMain();
+        ASSERT_NE(main, nullptr);
+        const Module1 &m = module1();
+        int row = -1;
+        for (int k = 0; k <= (c.fromMile ? m.Due.DueMiLast : m.Due.DueDtLast); ++k)
+            if ((c.fromMile ? m.Due.DueMiItems : m.Due.DueDtItems)[size_t(k)] == 4)
+                row = k;
+        c.fromMile ? main->lstmi_DblClick(row) : main->lstdt_DblClick(row);
+        auto *d = ui::FindAs<frmServiceUpdate>(QStringLiteral("frmServiceUpdate"));
+        ASSERT_NE(d, nullptr);
+        choose(d, c.option);
+        testsupport::MsgBoxScript boxes;
+        const QByteArray log = logBefore();
+        d->Command1_Click();
+        processEvents();
+        EXPECT_TRUE(boxes.calls.isEmpty());
+        EXPECT_EQ(storedItem(4).LastMileage, c.lastMileage);
+        EXPECT_EQ(storedItem(4).LastDate, c.lastDate);
+        EXPECT_EQ(logBefore(), log);
+        ui::Unload(QStringLiteral("frmMainScreen"));
+        processEvents();
+    }
+}
+
+TEST_F(ServiceUpdateTest, CancelWritesNothingAndKeepsTheSelection)
+{
+    writeVehicle();
+    const QByteArray scheduleBefore = readFile(QStringLiteral("TVNDATA/Bob'r LX"));
+    frmServiceUpdate *d = open(true, 2);
+    ASSERT_NE(d, nullptr);
+    choose(d, "opti");
+    d->Command2_Click();
+    processEvents();
+    EXPECT_EQ(readFile(QStringLiteral("TVNDATA/Bob'r LX")), scheduleBefore);
+    EXPECT_EQ(ui::Find(QStringLiteral("frmServiceUpdate")), nullptr);
+    EXPECT_EQ(ui::Find(QStringLiteral("frmMainScreen")), m_main);
+    EXPECT_EQ(module1().SelectedDueIndex, 2);
+}
+
+TEST_F(ServiceUpdateTest, DialogHoldsOnToItsItem)
+{
+    writeVehicle();
+    frmServiceUpdate *d = open(true, 0); // item 1
+    ASSERT_NE(d, nullptr);
+    m_main->lstdt_Click(3);              // the date list's item 2
+    m_main->lstdt_DblClick(4);           // raises the open dialog
+    EXPECT_EQ(ui::Find(QStringLiteral("frmServiceUpdate")), d);
+    choose(d, "opti");
+    d->Command1_Click();
+    processEvents();
+    EXPECT_EQ(storedItem(1).LastMileage, 29000);
+    EXPECT_EQ(storedItem(2).LastMileage, 27000);
+    EXPECT_EQ(storedItem(15).LastDate, QDate(2026, 1, 1));
+}
