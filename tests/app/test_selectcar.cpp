@@ -244,6 +244,8 @@ TEST_F(SelectCarTest, closingTheWindowWritesSettingsButExitDoesNot)
     settings.remove(QString());
     settings.sync();
 
+    // A profile without reminders, so that Exit ends the program at once.
+    writeFile(QStringLiteral("TVNDATA/bkinfo.dat"), "\"/media/usb/TVNBACKUP\",\"/x/TVNDATA\",#2026-12-01#,\"0\"\r\n");
     f = open();
     f->Command5_Click();
     processEvents();
@@ -252,6 +254,18 @@ TEST_F(SelectCarTest, closingTheWindowWritesSettingsButExitDoesNot)
     QSettings after(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Torvane"), QStringLiteral("Torvane"));
     after.beginGroup(QStringLiteral("Settings"));
     EXPECT_TRUE(after.childKeys().isEmpty());
+}
+
+TEST_F(SelectCarTest, exitWithAReminderDueShowsTheBackupScreenInstead)
+{
+    writeFile(QStringLiteral("TVNDATA/carinfo.dat"), "");
+    frmSelectCar *f = open();
+    f->Command5_Click(); // no backup profile yet: a reminder is due
+    processEvents();
+    EXPECT_TRUE(module1().BackupDue);
+    EXPECT_FALSE(m_ended);
+    EXPECT_NE(ui::Find(QStringLiteral("frmBackup")), nullptr);
+    EXPECT_NE(ui::Find(QStringLiteral("frmSelectCar")), nullptr);
 }
 
 TEST_F(SelectCarTest, startProgram_showsTheSelectionScreenAndDropsTheSplash)
