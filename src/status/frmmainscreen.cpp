@@ -29,6 +29,12 @@ QString text(const char *s)
     return QString::fromLatin1(s);
 }
 
+void addRow(QListWidget *list, const QString &row)
+{
+    list->addItem(row);
+    list->item(list->count() - 1)->setToolTip(row.trimmed());
+}
+
 } // namespace
 
 frmMainScreen::frmMainScreen() : ui::Form(QStringLiteral("frmMainScreen"))
@@ -44,6 +50,7 @@ frmMainScreen::frmMainScreen() : ui::Form(QStringLiteral("frmMainScreen"))
     lbllastdate = ui::makeLabel(this, QStringLiteral("lbllastdate"), QString());
     auto *label7 = ui::makeLabel(this, QStringLiteral("Label7"), QStringLiteral("Vehicle Service Information"));
     ui::setFont(label7, 13.5, false);
+    label7->setWordWrap(false);
 
     // Left column.
     auto *frameMileage = ui::makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("Current Mileage"));
@@ -92,6 +99,7 @@ frmMainScreen::frmMainScreen() : ui::Form(QStringLiteral("frmMainScreen"))
     Command7->setDefault(true);
 
     auto *left = new QVBoxLayout;
+    left->setSpacing(4);
     left->addWidget(lblCarName);
     left->addWidget(label2);
     left->addWidget(lbllastdate);
@@ -116,6 +124,7 @@ frmMainScreen::frmMainScreen() : ui::Form(QStringLiteral("frmMainScreen"))
     lbldudt = ui::makeLabel(frameNotice, QStringLiteral("lbldudt"), QString());
     ui::setFont(lbldudt, 9.75, true);
     auto *noticeLayout = new QGridLayout(frameNotice);
+    noticeLayout->setContentsMargins(6, 4, 6, 4);
     noticeLayout->addWidget(imgstatus, 0, 0, 2, 1);
     noticeLayout->addWidget(lblsvcnotice, 0, 1, 1, 4);
     noticeLayout->addWidget(label3, 1, 1);
@@ -130,14 +139,16 @@ frmMainScreen::frmMainScreen() : ui::Form(QStringLiteral("frmMainScreen"))
                                 QPushButton *&button) {
         auto *frame = ui::makeFrame(this, frameName, caption);
         list = ui::makeListBox(frame, listName);
-        QFont mono = list->font();
-        mono.setStyleHint(QFont::TypeWriter);
-        mono.setFamily(QStringLiteral("Monospace"));
-        list->setFont(mono);
+        // The padded descriptions would always call for a horizontal bar;
+        // a row's tool tip shows it whole instead.
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list->setTextElideMode(Qt::ElideNone);
         auto *label = ui::makeLabel(frame, labelName,
                                     QStringLiteral("To update: double-click item, or select item and press:"));
         button = ui::makeButton(frame, buttonName, QStringLiteral("Update"));
         auto *layout = new QVBoxLayout(frame);
+        layout->setContentsMargins(6, 4, 6, 4);
+        layout->setSpacing(2);
         layout->addWidget(list, 1);
         auto *row = new QHBoxLayout;
         row->addWidget(label, 1);
@@ -152,15 +163,23 @@ frmMainScreen::frmMainScreen() : ui::Form(QStringLiteral("frmMainScreen"))
                                        QStringLiteral("lstdt"), QStringLiteral("Label9"),
                                        QStringLiteral("btnDueByDate"), lstdt, btnDueByDate);
 
+    // The mileage list is the taller one.
+    lstmi->setMinimumHeight(8 * lstmi->fontMetrics().lineSpacing());
+    lstdt->setMinimumHeight(5 * lstdt->fontMetrics().lineSpacing());
     auto *right = new QVBoxLayout;
+    right->setSpacing(4);
     right->addWidget(label7, 0, Qt::AlignRight);
     right->addWidget(frameNotice);
     right->addWidget(frameMi, 3);
     right->addWidget(frameDt, 2);
 
     auto *outer = new QHBoxLayout(this);
+    outer->setContentsMargins(8, 6, 8, 6);
     outer->addLayout(left);
     outer->addLayout(right, 1);
+
+    // A fixed border: the owner cannot resize the window.
+    setFixedSize(size().expandedTo(minimumSizeHint()));
 
     connect(lstmi, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { lstmi_Click(lstmi->row(item)); });
     // Keyboard moves select too; gaining the focus alone selects nothing.
@@ -266,14 +285,14 @@ bool frmMainScreen::showDueLists()
     const QDate today = ui::today();
     for (int k = 0; k <= m.Due.DueMiLast; ++k) {
         const qint32 due = m.Due.DueMiValues[size_t(k)];
-        lstmi->addItem(status::mileageRowText(due, m.Schedule[m.Due.DueMiItems[size_t(k)]].Description));
+        addRow(lstmi, status::mileageRowText(due, m.Schedule[m.Due.DueMiItems[size_t(k)]].Description));
         counts.addMileageRow(status::classifyMileage(due, current));
     }
     if (!built)
         return false;
     for (int k = 0; k <= m.Due.DueDtLast; ++k) {
         const QDate due = m.Due.DueDtValues[size_t(k)];
-        lstdt->addItem(status::dateRowText(due, m.Schedule[m.Due.DueDtItems[size_t(k)]].Description));
+        addRow(lstdt, status::dateRowText(due, m.Schedule[m.Due.DueDtItems[size_t(k)]].Description));
         counts.addDateRow(status::classifyDate(due, today));
     }
     // Rows appear without a selection: the shared index starts at "none".

@@ -39,6 +39,8 @@ frmmiupdate::frmmiupdate() : ui::Form(QStringLiteral("frmmiupdate"))
     cmdok->setDefault(true);
     auto *cmdcancel = ui::makeButton(this, QStringLiteral("cmdcancel"), QStringLiteral("Cancel"));
 
+    for (QLabel *l : {label1, label2, label3})
+        l->setWordWrap(false);
     auto *top = new QHBoxLayout;
     top->addWidget(image1);
     top->addWidget(label1, 1);
@@ -56,6 +58,9 @@ frmmiupdate::frmmiupdate() : ui::Form(QStringLiteral("frmmiupdate"))
     outer->addStretch(1);
     outer->addWidget(cmdupdategas);
     outer->addLayout(buttons);
+
+    // A fixed border: the owner cannot resize the window.
+    setFixedSize(size().expandedTo(minimumSizeHint()));
 
     connect(cmdok, &QPushButton::clicked, this, &frmmiupdate::cmdok_Click);
     connect(cmdupdategas, &QPushButton::clicked, this, &frmmiupdate::cmdupdategas_Click);

@@ -101,6 +101,9 @@ frmServiceUpdate::frmServiceUpdate() : ui::Form(QStringLiteral("frmServiceUpdate
     outer->addStretch(1);
     outer->addLayout(buttons);
 
+    // A fixed border: the owner cannot resize the window.
+    setFixedSize(size().expandedTo(minimumSizeHint()));
+
     connect(command1, &QPushButton::clicked, this, &frmServiceUpdate::Command1_Click);
     connect(command2, &QPushButton::clicked, this, &frmServiceUpdate::Command2_Click);
 }
