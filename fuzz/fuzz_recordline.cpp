@@ -1,0 +1,121 @@
+// The record line reader: every typed read over the same file, and what the
+// reader hands back must survive being written and read again.
+#include "fuzzsupport.h"
+
+#include "store/recordline.h"
+#include "store/values.h"
+
+using namespace store;
+
+namespace {
+
+const QString kPath = QStringLiteral("TVNDATA/record.dat");
+
+RecordReader openReader()
+{
+    RecordReader reader;
+    FUZZ_CHECK(RecordReader::open(kPath, reader));
+    return reader;
+}
+
+// Reads with one kind of read until the end or the first error; a failed
+// reader stays failed.
+template <typename T, typename Read>
+void readAll(Read read)
+{
+    RecordReader reader = openReader();
+    int guard = 0;
+    while (!reader.atEnd()) {
+        T value{};
+        if (!(reader.*read)(value)) {
+            FUZZ_CHECK(reader.failed());
+            FUZZ_CHECK(!reader.errorString().isEmpty());
+            FUZZ_CHECK(!(reader.*read)(value));
+            return;
+        }
+        FUZZ_CHECK(++guard < 1000000);
+    }
+}
+
+// A field written back by the writer reads as the same field.
+void checkRoundTrip(const Field &field)
+{
+    RecordWriter writer;
+    switch (field.kind) {
+    case Field::Text:
+        writer.text(field.text);
+        break;
+    case Field::Number:
+        writer.real(field.number);
+        break;
+    case Field::Date:
+        writer.date(field.date);
+        break;
+    }
+    RecordReader again(writer.line());
+    Field back;
+    FUZZ_CHECK(again.readField(back));
+    FUZZ_CHECK(again.atEnd());
+    switch (field.kind) {
+    case Field::Text:
+        FUZZ_CHECK(back.kind == Field::Text);
+        FUZZ_CHECK(back.text == fuzzsupport::asWritten(field.text));
+        break;
+    case Field::Number: {
+        FUZZ_CHECK(back.kind == Field::Number);
+        // Fifteen significant digits: writing what was read back changes nothing.
+        FUZZ_CHECK(RecordWriter().real(back.number).line() == writer.line());
+        break;
+    }
+    case Field::Date:
+        FUZZ_CHECK(back.kind == Field::Date);
+        FUZZ_CHECK(back.date == field.date);
+        break;
+    }
+    double number = 0;
+    QDate date;
+    fieldToNumber(field, number);
+    fieldToDate(field, date);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    fuzzsupport::enterWorkDir();
+    fuzzsupport::writeFile(kPath, data, size);
+
+    {
+        RecordReader reader = openReader();
+        int guard = 0;
+        while (!reader.atEnd()) {
+            Field field;
+            if (!reader.readField(field))
+                break;
+            checkRoundTrip(field);
+            FUZZ_CHECK(++guard < 1000000);
+        }
+    }
+    readAll<QString>(&RecordReader::readText);
+    readAll<qint16>(&RecordReader::readInt16);
+    readAll<qint32>(&RecordReader::readInt32);
+    readAll<double>(&RecordReader::readReal);
+    readAll<QDate>(&RecordReader::readDate);
+
+    // The helpers the readers build on, line by line.
+    const QString text = decodeText(QByteArray::fromRawData(reinterpret_cast<const char *>(data),
+                                                            static_cast<qsizetype>(size)));
+    const QStringList lines = text.split(u'\n');
+    for (const QString &line : lines) {
+        const QDate date = parseRecordDate(line);
+        if (date.isValid())
+            FUZZ_CHECK(parseRecordDate(RecordWriter().date(date).line().mid(1).chopped(3)) == date);
+        const double value = Val(line);
+        qint16 i16 = 0;
+        qint32 i32 = 0;
+        toInt16(value, i16);
+        toInt32(value, i32);
+        IsAllDigits(line);
+    }
+    return 0;
+}
