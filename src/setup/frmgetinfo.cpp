@@ -10,6 +10,7 @@
 #include "ui/msgbox.h"
 
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -57,15 +58,19 @@ frmGetInfo::frmGetInfo() : ui::Form(QStringLiteral("frmGetInfo"))
     auto label = [&](const QString &text) {
         return ui::makeLabel(frame, QStringLiteral("Label%1").arg(++labels), text);
     };
+    // The three boxes stand one under the other, their texts to the left.
+    auto *boxRows = new QGridLayout;
+    boxRows->setColumnStretch(2, 1);
     auto boxRow = [&](const QString &before, const QString &bold, const QString &after, QWidget *box) {
-        auto *row = new QHBoxLayout;
-        row->setSpacing(4);
-        row->addWidget(plainLabel(frame, QStringLiteral("Label%1").arg(++labels), before));
-        row->addWidget(boldLabel(frame, QStringLiteral("Label%1").arg(++labels), bold));
-        row->addWidget(plainLabel(frame, QStringLiteral("Label%1").arg(++labels), after));
-        row->addWidget(box);
-        row->addStretch(1);
-        inside->addLayout(row);
+        auto *text = new QHBoxLayout;
+        text->setSpacing(4);
+        text->addWidget(plainLabel(frame, QStringLiteral("Label%1").arg(++labels), before));
+        text->addWidget(boldLabel(frame, QStringLiteral("Label%1").arg(++labels), bold));
+        text->addWidget(plainLabel(frame, QStringLiteral("Label%1").arg(++labels), after));
+        text->addStretch(1);
+        const int row = boxRows->rowCount();
+        boxRows->addLayout(text, row, 0);
+        boxRows->addWidget(box, row, 1);
     };
     auto questionRow = [&](const QString &question, QWidget *box) {
         auto *row = new QHBoxLayout;
@@ -96,6 +101,7 @@ frmGetInfo::frmGetInfo() : ui::Form(QStringLiteral("frmGetInfo"))
            QStringLiteral("of your vehicle (Example: Bob's Bomber LX)  -->"), txtdesc);
     boxRow(QStringLiteral("Enter the"), QStringLiteral("CURRENT MILEAGE"),
            QStringLiteral("of your vehicle (Example: 27999)  -->"), txtcurmi);
+    inside->addLayout(boxRows);
     inside->addSpacing(6);
     inside->addWidget(label(QStringLiteral(
         "This program has a Gas Mileage Tracking feature. It will do the following for you:")));

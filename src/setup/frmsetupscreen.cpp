@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kOwnDescriptionLength = 50;
@@ -28,6 +30,19 @@ QLabel *boldLabel(QWidget *parent, const QString &name, const QString &caption)
     f.setBold(true);
     label->setFont(f);
     return label;
+}
+
+// The narrowest width at which a text breaks into no more than two lines.
+int twoLineWidth(const QFontMetrics &fm, const QString &text)
+{
+    const QStringList words = text.split(QLatin1Char(' '));
+    int best = fm.horizontalAdvance(text);
+    for (qsizetype i = 1; i < words.size(); ++i) {
+        const int first = fm.horizontalAdvance(words.mid(0, i).join(QLatin1Char(' ')));
+        const int second = fm.horizontalAdvance(words.mid(i).join(QLatin1Char(' ')));
+        best = std::min(best, std::max(first, second));
+    }
+    return best + 4;
 }
 
 QString fourDigitYear(int year)
@@ -54,16 +69,18 @@ SetupScreen::SetupScreen(const SetupScreenLayout &layout)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
-    auto *frame = ui::makeFrame(this, QStringLiteral("Frame1"), layout.frameCaption);
+    m_frame = ui::makeFrame(this, QStringLiteral("Frame1"), layout.frameCaption);
+    QGroupBox *frame = m_frame;
     auto *inside = new QVBoxLayout(frame);
     for (const QString &text : layout.instructions)
         inside->addWidget(ui::makeLabel(frame, QStringLiteral("Label%1").arg(++m_labels), text));
-    for (const SetupSection &section : layout.sections) {
-        auto *grid = new QGridLayout;
-        grid->setHorizontalSpacing(10);
-        inside->addLayout(grid);
+    // One grid for all sections, so that their columns line up.
+    auto *grid = new QGridLayout;
+    grid->setHorizontalSpacing(12);
+    grid->setColumnStretch(0, 1);
+    inside->addLayout(grid);
+    for (const SetupSection &section : layout.sections)
         addSection(grid, section);
-    }
 
     Command1 = ui::makeButton(this, QStringLiteral("Command1"), layout.continueCaption);
     Command1->setDefault(true);
@@ -88,16 +105,17 @@ SetupScreen::SetupScreen(const SetupScreenLayout &layout)
 
 QLineEdit *SetupScreen::addBox(const QString &family, int item, int length)
 {
-    auto *frame = findChild<QGroupBox *>(QStringLiteral("Frame1"));
-    QLineEdit *box = ui::makeTextBox(frame, ui::arrayName(family, item), length);
+    QLineEdit *box = ui::makeTextBox(m_frame, ui::arrayName(family, item), length);
+    // Boxes of one column share a width, whatever their own limit.
+    const int digits = family == QLatin1String("txtlast_year") ? 4 : length <= 2 ? 2 : 6;
     const QFontMetrics fm(box->font());
-    box->setFixedWidth(fm.horizontalAdvance(QString(length + 1, QLatin1Char('0'))) + 12);
+    box->setFixedWidth(fm.horizontalAdvance(QString(digits + 1, QLatin1Char('0'))) + 12);
     return box;
 }
 
 void SetupScreen::addSection(QGridLayout *grid, const SetupSection &section)
 {
-    auto *frame = findChild<QGroupBox *>(QStringLiteral("Frame1"));
+    QGroupBox *frame = m_frame;
     bool months = false, miles = false, lastMiles = false, lastDates = false;
     for (const SetupRow &row : section.rows) {
         months |= row.monthLength > 0;
@@ -112,12 +130,16 @@ void SetupScreen::addSection(QGridLayout *grid, const SetupSection &section)
     const int lastMiCol = lastMiles ? next++ : -1;
     const int lastDateCol = lastDates ? next++ : -1;
 
-    const int headingRow = 0;
+    // Each section starts its columns afresh below the rows before it.
+    const int headingRow = grid->count() ? grid->rowCount() : 0;
     auto heading = [&](int col, const char *text) {
         if (col < 0)
             return;
         QLabel *label = boldLabel(frame, QStringLiteral("Label%1").arg(++m_labels), QString::fromUtf8(text));
         label->setAlignment(col == 0 ? Qt::AlignLeft | Qt::AlignBottom : Qt::AlignHCenter | Qt::AlignBottom);
+        // Wide and high enough for the heading on two lines at most.
+        label->setMinimumWidth(twoLineWidth(label->fontMetrics(), label->text()));
+        label->setMinimumHeight(label->fontMetrics().lineSpacing() * 2);
         grid->addWidget(label, headingRow, col);
     };
     if (section.itemHeading)
@@ -166,6 +188,7 @@ void SetupScreen::addSection(QGridLayout *grid, const SetupSection &section)
             slash->setWordWrap(false);
             c.lastYear = addBox(QStringLiteral("txtlast_year"), n, 4);
             auto *cell = new QHBoxLayout;
+            cell->setSpacing(4);
             cell->addStretch(1);
             cell->addWidget(c.lastMonth);
             cell->addWidget(slash);
@@ -197,8 +220,10 @@ void SetupScreen::Form_Load()
             c.lastMonth->setText(QString::number(item.LastDate.month()));
             c.lastYear->setText(fourDigitYear(item.LastDate.year()));
         }
-        if (c.own)
+        if (c.own) {
             c.own->setText(item.Description); // the box keeps its first 50 characters
+            c.own->setCursorPosition(0);      // show its start, not its trailing blanks
+        }
         Check_Focus(n);
     }
 }

@@ -12,6 +12,7 @@
 
 class QCheckBox;
 class QGridLayout;
+class QGroupBox;
 class QLineEdit;
 class QPushButton;
 
@@ -87,6 +88,7 @@ private:
     void report(const setup::Refusal &refusal);
 
     SetupScreenLayout m_layout;
+    QGroupBox *m_frame = nullptr;
     QMap<int, RowControls> m_rows;
     int m_labels = 0;
     QPushButton *Command1 = nullptr;
