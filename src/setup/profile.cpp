@@ -1,7 +1,7 @@
 #include "setup/profile.h"
 
-#include "store/datafiles.h"
-#include "store/recordline.h"
+#include "fuel/fuellogfile.h"
+#include "maintlog/maintlogfile.h"
 #include "store/schedule.h"
 #include "store/values.h"
 
@@ -46,11 +46,6 @@ bool unfitForFileName(QChar c)
 {
     static const QString refused = QStringLiteral("\"\\/:*?<>|");
     return refused.contains(c) || c.category() == QChar::Other_Control;
-}
-
-bool createWithLine(const QString &path, const QString &line, QString *error)
-{
-    return store::rewriteFile(path, QStringList{line}, error);
 }
 
 } // namespace
@@ -130,18 +125,19 @@ ProfileCheck checkProfile(const QString &year, const QString &description, const
 
 bool writeFirstFuelRecord(const QString &stem, const QDate &today, qint32 mileage, QString *error)
 {
-    const QString line = store::RecordWriter().date(today).integer(mileage).integer(0).integer(0).line();
-    return createWithLine(store::dataPath(stem + QStringLiteral(".gas")), line, error);
+    fuel::FuelRecord first;
+    first.FuelDate = today;
+    first.Mileage = mileage; // no gallons, no miles per gallon: the log's baseline
+    return fuel::createFuelLog(stem, first, error);
 }
 
 bool writeFirstLogEntry(const QString &stem, const QDate &today, qint32 mileage, QString *error)
 {
-    const QString line = store::RecordWriter()
-                             .date(today)
-                             .text(QStringLiteral("Maintenance log started"))
-                             .integer(mileage)
-                             .line();
-    return createWithLine(store::dataPath(stem + QStringLiteral(".log")), line, error);
+    maintlog::LogEntry first;
+    first.EntryDate = today;
+    first.Mileage = mileage;
+    first.Description = QStringLiteral("Maintenance log started");
+    return maintlog::rewriteMaintLog(stem, {first}, error);
 }
 
 } // namespace setup
