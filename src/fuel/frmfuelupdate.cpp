@@ -117,6 +117,9 @@ frmfuelupdate::frmfuelupdate() : ui::Form(QStringLiteral("frmfuelupdate"))
     };
     int row = 0;
     for (const auto &r : rows) {
+        r.first->setWordWrap(false);
+        if (auto *value = qobject_cast<QLabel *>(r.second))
+            value->setWordWrap(false);
         grid->addWidget(r.first, row, 0);
         grid->addWidget(r.second, row, 1);
         ++row;
@@ -132,6 +135,9 @@ frmfuelupdate::frmfuelupdate() : ui::Form(QStringLiteral("frmfuelupdate"))
     layout->addStretch(1);
     layout->addLayout(buttons);
 
+    // Room for a whole date in the system's short form.
+    txtnewdate->setMinimumWidth(txtnewdate->fontMetrics().horizontalAdvance(
+                                    ui::formatShortDate(QDate(2000, 12, 28)) + QStringLiteral("00")));
     txtnewdate->installEventFilter(this);
     connect(command1, &QPushButton::clicked, this, &frmfuelupdate::Command1_Click);
     connect(command2, &QPushButton::clicked, this, &frmfuelupdate::Command2_Click);

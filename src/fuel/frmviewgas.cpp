@@ -10,6 +10,7 @@
 #include "ui/printer.h"
 
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -25,6 +26,22 @@ constexpr int kGridRecordRows = fuel::kMaxFuelRecords - 1;
 QString loadError()
 {
     return QStringLiteral("Fatal Error: Unable to open gas file. You may need to restore from backup.");
+}
+
+// Widens the columns but the last (which takes the rest) to their widest
+// text, so that a long short-date form is not wrapped or cut.
+void fitColumns(QTableWidget *grid, int filledRows)
+{
+    const QFontMetrics fm(grid->font());
+    const int padding = fm.averageCharWidth() * 2;
+    for (int col = 0; col + 1 < grid->columnCount(); ++col) {
+        int width = grid->columnWidth(col);
+        for (int row = 0; row < filledRows; ++row) {
+            if (const QTableWidgetItem *item = grid->item(row, col))
+                width = std::max(width, fm.horizontalAdvance(item->text()) + padding);
+        }
+        grid->setColumnWidth(col, width);
+    }
 }
 
 } // namespace
@@ -46,6 +63,8 @@ frmviewgas::frmviewgas() : ui::Form(QStringLiteral("frmviewgas"))
     label2->setAlignment(Qt::AlignCenter);
 
     grdfuel = ui::makeGrid(this, QStringLiteral("grdfuel"), QString::fromLatin1(kFormat));
+    grdfuel->setWordWrap(false);
+    grdfuel->verticalHeader()->setDefaultSectionSize(grdfuel->fontMetrics().height() + 6);
     grdfuel->setRowCount(kGridRecordRows);
 
     auto *command1 = ui::makeButton(this, QStringLiteral("Command1"), QStringLiteral("Print Fuel Usage Log"));
@@ -88,6 +107,7 @@ void frmviewgas::Form_Load()
         for (int row = 1; row <= std::min(m.FuelGridRow, kGridRecordRows); ++row)
             fillRow(row);
     }
+    fitColumns(grdfuel, std::min(m.FuelGridRow, kGridRecordRows));
     grdfuel->setCurrentCell(0, 0);
     if (!m_logComplete)
         ui::MsgBox(loadError(), ui::vbCritical);

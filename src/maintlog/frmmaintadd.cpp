@@ -59,6 +59,7 @@ frmmaintadd::frmmaintadd() : ui::Form(QStringLiteral("frmmaintadd"))
     ui::setFont(label1, 9.75, true);
     auto *label2 = ui::makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Date"));
     txtmaintdt = ui::makeTextBox(this, QStringLiteral("txtmaintdt"), maintlog::dateBoxLength());
+    txtmaintdt->setMinimumWidth(txtmaintdt->fontMetrics().horizontalAdvance(QString(maintlog::dateBoxLength(), u'0')));
     auto *label4 = ui::makeLabel(this, QStringLiteral("Label4"), QStringLiteral("Mileage"));
     txtmaintmi = ui::makeTextBox(this, QStringLiteral("txtmaintmi"), 7);
     auto *label3 = ui::makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Description"));
