@@ -34,18 +34,25 @@ bool copyFile(const QString &from, const QString &to, QString *error)
             *error = to + QLatin1String(": ") + out.errorString();
         return false;
     }
-    while (!in.atEnd()) {
+    bool copied = true;
+    while (copied && !in.atEnd()) {
         const QByteArray chunk = in.read(1 << 16);
-        if (chunk.isEmpty() && in.error() != QFileDevice::NoError)
-            break;
-        if (out.write(chunk) != chunk.size())
-            break;
+        copied = !(chunk.isEmpty() && in.error() != QFileDevice::NoError)
+                 && out.write(chunk) == chunk.size();
     }
-    if (in.error() != QFileDevice::NoError || !out.commit()) {
+    // flush() before commit(): commit() does not notice a buffered write that
+    // fails when the file is closed (a full disk), and would rename the short
+    // copy over the target.
+    if (!copied || in.error() != QFileDevice::NoError || !out.flush()) {
         if (error)
             *error = to + QLatin1String(": ")
                      + (in.error() != QFileDevice::NoError ? in.errorString() : out.errorString());
         out.cancelWriting();
+        return false;
+    }
+    if (!out.commit()) {
+        if (error)
+            *error = to + QLatin1String(": ") + out.errorString();
         return false;
     }
     return true;
