@@ -1,0 +1,72 @@
+#pragma once
+// Making a write fail on purpose, and telling whether the files it touched
+// stayed as they were. Tests run as root, so read-only permissions stop
+// nothing: a write is made to fail by a file size limit, a data folder that
+// is a regular file, or a data folder that is missing.
+#include "fuel/fuellog.h"
+#include "maintlog/maintlog.h"
+#include "store/registry.h"
+#include "store/schedule.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <sys/resource.h>
+
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace faults {
+
+// Lowers the file size limit while it lives. SIGXFSZ is ignored meanwhile, so
+// a write past the limit fails with EFBIG instead of killing the process.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(qint64 bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+    bool ok() const { return m_ok; }
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = nullptr;
+    bool m_ok = false;
+};
+
+// Every file below a folder, by relative path, with its bytes; folders are
+// listed with a trailing slash and no bytes.
+using Snapshot = QMap<QString, QByteArray>;
+Snapshot snapshot(const QString &folder);
+// The differences between two snapshots, one line each (empty when equal).
+QString differences(const Snapshot &before, const Snapshot &after);
+
+QByteArray readBytes(const QString &path);
+void writeBytes(const QString &path, const QByteArray &bytes);
+
+// Sample data in the program's own formats.
+store::VehicleRecord sampleVehicle(int n);
+QList<store::VehicleRecord> sampleVehicles(int count);
+store::Schedule sampleSchedule(int variant);
+QList<fuel::FuelRecord> sampleFuelLog(int count, int variant = 0);
+QList<maintlog::LogEntry> sampleMaintLog(int count, int variant = 0);
+
+// Each test in its own working folder holding TVNDATA.
+class WorkFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    QString workPath(const QString &relative) const { return m_dir.filePath(relative); }
+
+    QTemporaryDir m_dir;
+    QString m_previousDir;
+};
+
+} // namespace faults

@@ -1,0 +1,137 @@
+// The copies of backup and restore, made to fail part way: each file at the
+// destination is whole, either as it was or as the source, and nothing half
+// copied is left behind.
+#include "faultsupport.h"
+
+#include "backup/backupdir.h"
+#include "ui/filesystem.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+using namespace faults;
+
+namespace {
+
+QByteArray content(char fill, int size)
+{
+    QByteArray bytes;
+    for (int i = 0; bytes.size() < size; ++i)
+        bytes += QByteArray("\"") + QByteArray(40, fill) + "\"," + QByteArray::number(i) + "\r\n";
+    return bytes.left(size);
+}
+
+// Each file of `folder` is either its `before` contents or its `source`
+// contents, and no other file has appeared.
+void expectEachWhole(const QString &folder, const Snapshot &before, const Snapshot &source)
+{
+    const Snapshot after = snapshot(folder);
+    for (auto it = after.cbegin(); it != after.cend(); ++it) {
+        const bool old = before.contains(it.key()) && before.value(it.key()) == it.value();
+        const bool copied = source.contains(it.key()) && source.value(it.key()) == it.value();
+        EXPECT_TRUE(old || copied) << folder.toStdString() << ": " << it.key().toStdString() << " ("
+                                   << it.value().size() << " bytes) is neither old nor copied";
+    }
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        EXPECT_TRUE(after.contains(it.key())) << it.key().toStdString() << " has gone";
+}
+
+class CopyFault : public WorkFolderTest {};
+
+// Sizes below and above the copy's buffers: the last piece of a copy is
+// written when the file is closed.
+TEST_F(CopyFault, copyFileThatDoesNotFitLeavesTheTargetAsItWas)
+{
+    for (const int size : {300, 20000, 200000}) {
+        SCOPED_TRACE(size);
+        writeBytes(QStringLiteral("source.dat"), content('n', size));
+        writeBytes(QStringLiteral("TVNDATA/target.dat"), content('o', 100));
+        const Snapshot before = snapshot(m_dir.path());
+        QString error;
+        bool copied = true;
+        {
+            FileSizeLimit limit(size / 2);
+            ASSERT_TRUE(limit.ok());
+            copied = ui::fs::copyFile(QStringLiteral("source.dat"), QStringLiteral("TVNDATA/target.dat"), &error);
+        }
+        EXPECT_FALSE(copied);
+        EXPECT_FALSE(error.isEmpty());
+        EXPECT_EQ(differences(before, snapshot(m_dir.path())), QString());
+    }
+}
+
+TEST_F(CopyFault, copyFileIntoAFolderThatCannotBeUsedChangesNothing)
+{
+    writeBytes(QStringLiteral("source.dat"), content('n', 500));
+    writeBytes(QStringLiteral("blocker"), QByteArray("a file, not a folder"));
+    ASSERT_TRUE(QDir().mkpath(QStringLiteral("TVNDATA/target.dat")));
+    const Snapshot before = snapshot(m_dir.path());
+    for (const QString &target : {QStringLiteral("blocker/target.dat"), QStringLiteral("missing/target.dat"),
+                                  QStringLiteral("TVNDATA/target.dat")}) {
+        QString error;
+        EXPECT_FALSE(ui::fs::copyFile(QStringLiteral("source.dat"), target, &error)) << target.toStdString();
+        EXPECT_FALSE(error.isEmpty());
+    }
+    EXPECT_EQ(differences(before, snapshot(m_dir.path())), QString());
+}
+
+// A backup that runs out of room: the files copied before stay, the one that
+// did not fit keeps its previous backup copy, and no half file is there.
+TEST_F(CopyFault, backupThatRunsOutOfRoomLeavesWholeFiles)
+{
+    writeBytes(QStringLiteral("TVNDATA/a.dat"), content('a', 200));
+    writeBytes(QStringLiteral("TVNDATA/b.dat"), content('b', 3000));
+    writeBytes(QStringLiteral("TVNDATA/c.dat"), content('c', 40000));
+    ASSERT_TRUE(QDir().mkdir(QStringLiteral("backup")));
+    writeBytes(QStringLiteral("backup/b.dat"), content('B', 1000));
+    writeBytes(QStringLiteral("backup/c.dat"), content('C', 500));
+    writeBytes(QStringLiteral("backup/other.txt"), QByteArray("not the program's"));
+    const Snapshot source = snapshot(workPath(QStringLiteral("TVNDATA")));
+    const Snapshot before = snapshot(workPath(QStringLiteral("backup")));
+
+    for (const qint64 limit : {100, 1500, 20000}) {
+        SCOPED_TRACE(limit);
+        QString error;
+        bool copied = true;
+        {
+            FileSizeLimit lowered(limit);
+            ASSERT_TRUE(lowered.ok());
+            copied = backup::copyAllFiles(workPath(QStringLiteral("TVNDATA")), workPath(QStringLiteral("backup")), &error);
+        }
+        EXPECT_FALSE(copied);
+        EXPECT_FALSE(error.isEmpty());
+        expectEachWhole(workPath(QStringLiteral("backup")), before, source);
+        EXPECT_EQ(differences(source, snapshot(workPath(QStringLiteral("TVNDATA")))), QString());
+    }
+}
+
+// A restore that runs out of room: every data file is whole, either as it
+// was or as in the backup, and the backup itself is untouched.
+TEST_F(CopyFault, restoreThatRunsOutOfRoomLeavesWholeDataFiles)
+{
+    ASSERT_TRUE(QDir().mkdir(QStringLiteral("backup")));
+    writeBytes(QStringLiteral("backup/carinfo.dat"), content('r', 700));
+    writeBytes(QStringLiteral("backup/Vehi 001"), content('s', 4000));
+    writeBytes(QStringLiteral("backup/Vehi 001.gas"), content('g', 30000));
+    writeBytes(QStringLiteral("TVNDATA/carinfo.dat"), content('R', 600));
+    writeBytes(QStringLiteral("TVNDATA/Vehi 001"), content('S', 3900));
+    writeBytes(QStringLiteral("TVNDATA/Vehi 001.gas"), content('G', 900));
+    const Snapshot backupFiles = snapshot(workPath(QStringLiteral("backup")));
+
+    for (const qint64 limit : {300, 2000, 10000}) {
+        SCOPED_TRACE(limit);
+        const Snapshot before = snapshot(workPath(QStringLiteral("TVNDATA")));
+        backup::RestoreResult result;
+        {
+            FileSizeLimit lowered(limit);
+            ASSERT_TRUE(lowered.ok());
+            result = backup::restoreFiles(workPath(QStringLiteral("backup")), workPath(QStringLiteral("TVNDATA")));
+        }
+        EXPECT_FALSE(result.ok);
+        EXPECT_FALSE(result.error.isEmpty());
+        expectEachWhole(workPath(QStringLiteral("TVNDATA")), before, backupFiles);
+        EXPECT_EQ(differences(backupFiles, snapshot(workPath(QStringLiteral("backup")))), QString());
+    }
+}
+
+} // namespace
