@@ -86,7 +86,7 @@ frmMainScreen::frmMainScreen() : ui::Form(QStringLiteral("frmMainScreen"))
     gasLayout->addWidget(label5, 1, 0);
     gasLayout->addWidget(lblavggasmi, 1, 1);
     gasLayout->addWidget(label6, 2, 0);
-    gasLayout->addWidget(lblgasstat, 2, 1);
+    gasLayout->addWidget(lblgasstat, 2, 1, Qt::AlignLeft);
     gasLayout->addWidget(Command10, 3, 0, 1, 2);
 
     Command2 = ui::makeButton(this, QStringLiteral("Command2"), QStringLiteral("Add entry to maintenance log"));
@@ -324,6 +324,11 @@ bool frmMainScreen::showFuelSummary()
     lblavggasmi->setText(summary.average);
     ui::setForeColor(lblgasstat, summary.trend.colour);
     lblgasstat->setText(summary.trend.text);
+    // White text needs a ground to be read on; a rising trend is good news.
+    const bool white = summary.trend.colour == 16777215;
+    lblgasstat->setAutoFillBackground(white);
+    if (white)
+        ui::setBackColor(lblgasstat, QColor(0x2e, 0x7d, 0x32));
     return true;
 }
 
@@ -335,10 +340,11 @@ bool frmMainScreen::Form_QueryUnload()
 
 void frmMainScreen::Form_Unload()
 {
-    // The update dialogs act on this vehicle's rows and registry slot; they
-    // must not outlive the screen they were opened from.
-    ui::Unload(QStringLiteral("frmServiceUpdate"));
-    ui::Unload(QStringLiteral("frmmiupdate"));
+    // The dialogs and viewers act on this vehicle's rows, registry slot and
+    // logs; they must not outlive the screen they were opened from.
+    for (const char *name : {"frmServiceUpdate", "frmmiupdate", "frmfuelupdate", "frmmaintadd",
+                             "frmviewgas", "frmviewmaint"})
+        ui::Unload(QString::fromLatin1(name));
 }
 
 void frmMainScreen::lstmi_Click(int row)

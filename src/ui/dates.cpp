@@ -20,6 +20,10 @@ QString shortDateFormat()
 {
     if (!g_format.isEmpty())
         return g_format;
+    // A system without a configured locale gets the month-first form the
+    // program has always used, rather than the C locale's spelled months.
+    if (QLocale::system().language() == QLocale::C)
+        return QStringLiteral("M/d/yyyy");
     QString f = QLocale::system().dateFormat(QLocale::ShortFormat);
     if (!f.contains(QLatin1String("yyyy")))
         f.replace(QLatin1String("yy"), QLatin1String("yyyy"));

@@ -219,16 +219,20 @@ TEST_F(MainScreenTest, EveryWayOutShowsTheSelectionScreen)
 
 TEST_F(MainScreenTest, ClosingTheScreenClosesItsUpdateDialogs)
 {
+    // The log viewer stands in for every log screen of the vehicle.
+    ui::registerForm(QStringLiteral("frmviewgas"), [] { return new ui::Form(QStringLiteral("frmviewgas")); });
     writeVehicle();
     frmMainScreen *f = openMain();
     ASSERT_NE(f, nullptr);
     f->lstmi_DblClick(0);
     ui::Show(QStringLiteral("frmmiupdate"));
+    ui::Show(QStringLiteral("frmviewgas"));
     ASSERT_NE(ui::Find(QStringLiteral("frmServiceUpdate")), nullptr);
     f->Command7_Click();
     processEvents();
     EXPECT_EQ(ui::Find(QStringLiteral("frmServiceUpdate")), nullptr);
     EXPECT_EQ(ui::Find(QStringLiteral("frmmiupdate")), nullptr);
+    EXPECT_EQ(ui::Find(QStringLiteral("frmviewgas")), nullptr);
 }
 
 TEST_F(MainScreenTest, LoadClearsThePendingFuelUpdateAndHelpNamesItsText)
