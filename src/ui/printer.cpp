@@ -52,10 +52,9 @@ PrintLine &PrintLine::tab(int n)
 
 namespace {
 
-// Collects the lines and, when the document ends, shows them in a print
-// preview from which the owner prints (a printer, or a PDF file through the
-// print dialog) or saves a PDF directly. Closing the preview prints nothing.
-class SystemPrinter : public Printer {
+// A document kept as lines until it ends, so that a cancelled preview or a
+// failing printer never leaves half a report.
+class CollectingPrinter : public Printer {
 public:
     bool begin(const QString &documentName) override
     {
@@ -72,38 +71,8 @@ public:
     {
         m_lines.append({line.render(), m_fontSize, m_scaleLeft, m_scaleTop});
     }
-    bool endDoc() override
-    {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setDocName(m_documentName);
-        bool ok = true;
-        QPrintPreviewDialog preview(&printer, QApplication::activeWindow());
-        preview.setWindowTitle(m_documentName);
-        preview.resize(900, 1000);
-        QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                         [this, &ok](QPrinter *target) { ok = paint(target) && ok; });
-        if (auto *toolbar = preview.findChild<QToolBar *>()) {
-            QAction *pdf = toolbar->addAction(QStringLiteral("Save as PDF..."));
-            QObject::connect(pdf, &QAction::triggered, &preview, [this, &preview, &ok] {
-                const QString file = QFileDialog::getSaveFileName(
-                    &preview, QStringLiteral("Save as PDF"), m_documentName + QStringLiteral(".pdf"),
-                    QStringLiteral("PDF files (*.pdf)"));
-                if (file.isEmpty())
-                    return;
-                QPrinter pdfPrinter(QPrinter::HighResolution);
-                pdfPrinter.setOutputFormat(QPrinter::PdfFormat);
-                pdfPrinter.setOutputFileName(file);
-                pdfPrinter.setDocName(m_documentName);
-                ok = paint(&pdfPrinter) && ok;
-                preview.accept();
-            });
-        }
-        preview.exec();
-        m_lines.clear();
-        return ok;
-    }
 
-private:
+protected:
     struct Entry {
         QString text;
         double fontSize;
@@ -111,7 +80,8 @@ private:
         int scaleTop;
     };
 
-    // Lines in a fixed-pitch face so that the print zones line up.
+    // Lines in a fixed-pitch face so that the print zones line up; the
+    // margins count in characters and lines of each line's own size.
     bool paint(QPrinter *target) const
     {
         QPainter painter;
@@ -140,11 +110,67 @@ private:
         return painter.end();
     }
 
+    bool writePdf(const QString &path) const
+    {
+        QPrinter pdf(QPrinter::HighResolution);
+        pdf.setOutputFormat(QPrinter::PdfFormat);
+        pdf.setOutputFileName(path);
+        pdf.setDocName(m_documentName);
+        return paint(&pdf);
+    }
+
     QString m_documentName;
     QList<Entry> m_lines;
     int m_scaleLeft = 0;
     int m_scaleTop = 0;
     double m_fontSize = 12;
+};
+
+// Shows the finished document in a print preview from which the owner
+// prints (a printer, or a PDF file through the print dialog) or saves a PDF
+// directly. Closing the preview prints nothing.
+class SystemPrinter : public CollectingPrinter {
+public:
+    bool endDoc() override
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setDocName(m_documentName);
+        bool ok = true;
+        QPrintPreviewDialog preview(&printer, QApplication::activeWindow());
+        preview.setWindowTitle(m_documentName);
+        preview.resize(900, 1000);
+        QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                         [this, &ok](QPrinter *target) { ok = paint(target) && ok; });
+        if (auto *toolbar = preview.findChild<QToolBar *>()) {
+            QAction *pdf = toolbar->addAction(QStringLiteral("Save as PDF..."));
+            QObject::connect(pdf, &QAction::triggered, &preview, [this, &preview, &ok] {
+                const QString file = QFileDialog::getSaveFileName(
+                    &preview, QStringLiteral("Save as PDF"), m_documentName + QStringLiteral(".pdf"),
+                    QStringLiteral("PDF files (*.pdf)"));
+                if (file.isEmpty())
+                    return;
+                ok = writePdf(file) && ok;
+                preview.accept();
+            });
+        }
+        preview.exec();
+        m_lines.clear();
+        return ok;
+    }
+};
+
+class FilePrinter : public CollectingPrinter {
+public:
+    explicit FilePrinter(QString path) : m_path(std::move(path)) {}
+    bool endDoc() override
+    {
+        const bool ok = writePdf(m_path);
+        m_lines.clear();
+        return ok;
+    }
+
+private:
+    QString m_path;
 };
 
 std::unique_ptr<Printer> &current()
@@ -164,6 +190,11 @@ Printer &printer()
 void setPrinter(std::unique_ptr<Printer> replacement)
 {
     current() = std::move(replacement);
+}
+
+std::unique_ptr<Printer> makePdfPrinter(const QString &path)
+{
+    return std::make_unique<FilePrinter>(path);
 }
 
 bool RecordingPrinter::begin(const QString &name)

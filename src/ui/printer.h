@@ -58,6 +58,10 @@ Printer &printer();
 // Replaces it (tests); nullptr restores the system printer.
 void setPrinter(std::unique_ptr<Printer> replacement);
 
+// A printer that writes each document to a PDF file, as the system printer
+// paints it, without asking anything.
+std::unique_ptr<Printer> makePdfPrinter(const QString &path);
+
 // Records every line as text with its font size, for tests.
 class RecordingPrinter : public Printer {
 public:

@@ -6,6 +6,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 
 namespace {
 
@@ -87,6 +89,49 @@ TEST_F(Platform, fileOperationsSeeOnlyOrdinaryVisibleFiles)
     EXPECT_FALSE(ui::fs::makeDir(QStringLiteral("made")));
     EXPECT_TRUE(ui::fs::removeFile(QStringLiteral("b.dat")));
     EXPECT_FALSE(ui::fs::removeFile(QStringLiteral("b.dat")));
+}
+
+} // namespace
+
+namespace {
+
+QString runTool(const QString &program, const QStringList &args)
+{
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(20000) || p.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+TEST_F(Platform, aPdfHoldsTheReportsLinesInAFixedPitchFace)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    auto printer = ui::makePdfPrinter(m_dir.filePath(QStringLiteral("report.pdf")));
+    ASSERT_TRUE(printer->begin(QStringLiteral("report")));
+    printer->setScaleLeft(-8);
+    printer->setScaleTop(-2);
+    printer->setFontSize(14);
+    printer->print(ui::PrintLine().text(QStringLiteral("Torvane -- Fuel Usage Report: 12/13/2026")));
+    printer->setFontSize(12);
+    printer->print(ui::PrintLine().text("DATE").zone().text("MILEAGE").zone().text("GALS").zone().text("MPG"));
+    printer->print(ui::PrintLine().text(QString(62, QLatin1Char('-'))));
+    printer->print(ui::PrintLine().text("10/5/2003").zone().number(45000).zone().number(11.5).zone().text("27.39"));
+    ASSERT_TRUE(printer->endDoc());
+
+    const QString text = runTool(QStringLiteral("pdftotext"),
+                                 {QStringLiteral("-layout"), QStringLiteral("report.pdf"), QStringLiteral("-")});
+    QStringList lines;
+    for (const QString &l : text.split(QLatin1Char('\n')))
+        if (!l.trimmed().isEmpty())
+            lines << l.simplified();
+    EXPECT_EQ(lines, (QStringList{QStringLiteral("Torvane -- Fuel Usage Report: 12/13/2026"),
+                                  QStringLiteral("DATE MILEAGE GALS MPG"), QString(62, QLatin1Char('-')),
+                                  QStringLiteral("10/5/2003 45000 11.5 27.39")}));
+    const QString fonts = runTool(QStringLiteral("pdffonts"), {QStringLiteral("report.pdf")});
+    if (!fonts.isEmpty())
+        EXPECT_TRUE(fonts.contains(QLatin1String("Mono"))) << fonts.toStdString();
 }
 
 } // namespace
