@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 
+#include <charconv>
 #include <cmath>
 
 namespace store {
@@ -61,15 +62,57 @@ QString formatReal(double value, int precision)
     return text.contains(u'e') ? withoutExponent(text) : text;
 }
 
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// The whole text is a decimal number: an optional sign, digits with at most
+// one point (one digit at least), and an optional exponent with its digits.
+// Checked by hand: a regular expression match costs more than the reading.
+bool isDecimalNumber(QStringView text)
+{
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    const auto skipDigits = [&] {
+        const qsizetype from = i;
+        while (i < n && isDigit(text[i]))
+            ++i;
+        return i - from;
+    };
+    if (i < n && (text[i] == u'+' || text[i] == u'-'))
+        ++i;
+    qsizetype digits = skipDigits();
+    if (i < n && text[i] == u'.') {
+        ++i;
+        digits += skipDigits();
+    }
+    if (digits == 0)
+        return false;
+    if (i < n && (text[i] == u'e' || text[i] == u'E')) {
+        ++i;
+        if (i < n && (text[i] == u'+' || text[i] == u'-'))
+            ++i;
+        if (skipDigits() == 0)
+            return false;
+    }
+    return i == n;
+}
+
 bool parseNumber(const QString &text, double &out)
 {
-    static const QRegularExpression number(
-        QStringLiteral("^[+-]?(\\d+(\\.\\d*)?|\\.\\d+)([eE][+-]?\\d+)?$"));
-    if (!number.match(text).hasMatch())
+    if (!isDecimalNumber(text))
         return false;
-    bool ok = false;
-    const double value = text.toDouble(&ok);
-    if (!ok || !std::isfinite(value))
+    // The text is plain ASCII by now; QString::toDouble would take it through
+    // the locale machinery at some thousand instructions a number.
+    const QByteArray ascii = text.toLatin1();
+    const char *first = ascii.constData();
+    const char *last = first + ascii.size();
+    if (*first == '+')
+        ++first;
+    double value = 0;
+    const std::from_chars_result result = std::from_chars(first, last, value);
+    if (result.ec != std::errc() || result.ptr != last || !std::isfinite(value))
         return false;
     out = value;
     return true;

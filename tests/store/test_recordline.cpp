@@ -259,6 +259,40 @@ TEST(RecordReader, readErrors)
     }
 }
 
+// Unquoted numbers in every form the reader takes, and the ones it leaves
+// as text because no double holds them.
+TEST(RecordReader, numberFormsAndLimits)
+{
+    const struct {
+        const char *text;
+        bool number;
+        double value;
+    } cases[] = {
+        {"5.", true, 5},
+        {"-5.", true, -5},
+        {".5", true, 0.5},
+        {"+7", true, 7},
+        {"1.5e3", true, 1500},
+        {"0000000000000000000000001.5", true, 1.5},
+        {"123456789012345678901234567890", true, 1.2345678901234568e29},
+        {"1e308", true, 1e308},
+        {"4.9e-324", true, 4.9406564584124654e-324},
+        {"1e400", false, 0},
+        {"1.7976931348623159e308", false, 0},
+        {"1e-400", false, 0},
+        {"1.2.3", false, 0},
+        {"\u0663", false, 0}, // an Arabic-Indic digit three
+    };
+    for (const auto &c : cases) {
+        RecordReader reader(QString::fromUtf8(c.text));
+        Field field;
+        ASSERT_TRUE(reader.readField(field)) << c.text;
+        EXPECT_EQ(field.kind == Field::Number, c.number) << c.text;
+        if (c.number)
+            EXPECT_EQ(field.number, c.value) << c.text;
+    }
+}
+
 TEST(RecordReader, staysFailedAfterAnError)
 {
     RecordReader reader(QStringLiteral("99999,1,\"a\"\r\n"));
