@@ -5,6 +5,10 @@
 #include "store/recordline.h"
 #include "store/values.h"
 
+#include <QRegularExpression>
+
+#include <cmath>
+
 using namespace store;
 
 namespace {
@@ -72,9 +76,32 @@ void checkRoundTrip(const Field &field)
         FUZZ_CHECK(back.date == field.date);
         break;
     }
+    // A text field reads as a number exactly when its first word is one in
+    // the record line's grammar (or it is blank), and never as anything
+    // that no double holds.
+    static const QRegularExpression grammar(QStringLiteral("^[+-]?(\\d+(\\.\\d*)?|\\.\\d+)([eE][+-]?\\d+)?$"));
     double number = 0;
+    const bool isNumber = fieldToNumber(field, number);
+    if (field.kind == Field::Text) {
+        const QString trimmed = field.text.trimmed();
+        qsizetype end = 0;
+        while (end < trimmed.size() && trimmed.at(end) != u' ' && trimmed.at(end) != u'\t')
+            ++end;
+        const QString word = trimmed.left(end);
+        if (trimmed.isEmpty())
+            FUZZ_CHECK(isNumber && number == 0);
+        else if (!grammar.match(word).hasMatch())
+            FUZZ_CHECK(!isNumber);
+        else {
+            bool ok = false;
+            const double reference = word.toDouble(&ok);
+            FUZZ_CHECK(isNumber == (ok && std::isfinite(reference)));
+            FUZZ_CHECK(!isNumber || number == reference);
+        }
+    }
+    if (isNumber)
+        FUZZ_CHECK(std::isfinite(number));
     QDate date;
-    fieldToNumber(field, number);
     fieldToDate(field, date);
 }
 

@@ -2,7 +2,8 @@
 # Installs what building, running and testing Torvane need, when missing.
 set -euo pipefail
 packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-charts-dev libgl-dev
-          libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth imagemagick xdotool poppler-utils fonts-dejavu-core)
+          libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth imagemagick xdotool poppler-utils fonts-dejavu-core
+          clang libclang-rt-dev valgrind)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -81,5 +81,9 @@ for t in "${targets[@]}"; do
   printf '%-18s %8s %12s %9s %6s %6s %7s  %s\n' "$t" "$seconds" "${runs:-?}" "${rate:-?}" \
     "${cov:-?}" "${ft:-?}" "${corp:-?}" "$result"
 done
-echo "run folder: $out"
+if ((status)) || [ -n "${FUZZ_OUT:-}" ]; then
+  echo "run folder: $out"
+else
+  rm -rf "$out"
+fi
 exit "$status"

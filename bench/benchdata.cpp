@@ -1,0 +1,106 @@
+#include "benchdata.h"
+
+#include "fuel/fuellogfile.h"
+#include "store/datafiles.h"
+#include "store/registry.h"
+#include "store/schedule.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace benchdata {
+
+namespace {
+
+constexpr int kVehicles = 50;
+constexpr int kFuelUps = 1499;
+
+void require(bool ok, const char *what)
+{
+    if (!ok) {
+        std::fprintf(stderr, "benchmark data: %s failed\n", what);
+        std::exit(2);
+    }
+}
+
+QString descriptionOf(int n)
+{
+    return QStringLiteral("Family car %1").arg(n, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+LargestVehicle::LargestVehicle()
+{
+    require(m_dir.isValid(), "temporary folder");
+    m_previous = QDir::currentPath();
+    require(QDir::setCurrent(m_dir.path()) && QDir().mkdir(store::dataDirName()), "data folder");
+
+    QList<store::VehicleRecord> vehicles;
+    for (int n = 1; n <= kVehicles; ++n) {
+        store::VehicleRecord v;
+        v.Year = QString::number(1980 + n % 45);
+        v.Description = descriptionOf(n);
+        v.Mileage = QString::number(20000 + 997 * n);
+        v.GasLog = QStringLiteral("YES");
+        v.MaintLog = QStringLiteral("YES");
+        v.FileStem = store::MakeFileStem(v.Description);
+        v.MileageDate = QDate(2026, 11, 1).addDays(-n);
+        vehicles << v;
+    }
+    require(store::WriteRegistry(vehicles), "registry");
+
+    store::Schedule schedule;
+    for (int n = 1; n <= store::kCatalogueItems; ++n) {
+        store::ServiceItem &item = schedule[n];
+        item.ItemNo = static_cast<qint16>(n);
+        item.Enabled = 1;
+        item.setDescription(QStringLiteral("Service item number %1 of the catalogue").arg(n));
+        item.MileInterval = 3000 + 1500 * n;
+        item.MonthInterval = static_cast<qint16>(3 + n % 48);
+        item.LastMileage = 60000 + 211 * n;
+        item.LastDate = QDate(2025, 1, 1).addDays(9 * n);
+    }
+    require(store::writeScheduleFile(stem(), schedule), "schedule");
+
+    // The first record of a new vehicle, then fuel-ups in double precision.
+    QStringList lines;
+    fuel::FuelRecord r;
+    r.FuelDate = QDate(2019, 1, 5);
+    r.Mileage = 45000;
+    lines << fuel::fuelLineDouble(r);
+    for (int i = 1; i < kFuelUps; ++i) {
+        const double miles = 250 + (i * 37) % 120;
+        r.FuelDate = r.FuelDate.addDays(1 + i % 4);
+        r.Mileage += static_cast<qint32>(miles);
+        r.Gallons = 9.5 + (i * 13) % 40 / 10.0;
+        r.Mpg = miles / r.Gallons;
+        lines << fuel::fuelLineDouble(r);
+    }
+    require(store::rewriteFile(fuel::fuelLogPath(stem()), lines), "fuel log");
+}
+
+LargestVehicle::~LargestVehicle()
+{
+    QDir::setCurrent(m_previous);
+}
+
+QString LargestVehicle::description() const
+{
+    return descriptionOf(kVehicles);
+}
+
+QString LargestVehicle::stem() const
+{
+    return store::MakeFileStem(description());
+}
+
+QStringList LargestVehicle::files() const
+{
+    return {store::registryPath(), store::scheduleFilePath(stem()), fuel::fuelLogPath(stem())};
+}
+
+} // namespace benchdata

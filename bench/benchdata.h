@@ -1,0 +1,28 @@
+#pragma once
+// The largest vehicle a main screen allows, written into a temporary working
+// folder: 50 vehicles in the registry, a full schedule for the last one and
+// a fuel log of 1499 fuel-ups as the fuel-up dialog appends them.
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace benchdata {
+
+class LargestVehicle {
+public:
+    LargestVehicle();   // makes the files and enters the folder
+    ~LargestVehicle();  // leaves it
+    LargestVehicle(const LargestVehicle &) = delete;
+    LargestVehicle &operator=(const LargestVehicle &) = delete;
+
+    QString description() const; // the vehicle the main screen opens (the 50th)
+    QString stem() const;
+    // The data files the main screen reads, relative to the working folder.
+    QStringList files() const;
+
+private:
+    QTemporaryDir m_dir;
+    QString m_previous;
+};
+
+} // namespace benchdata

@@ -1,0 +1,25 @@
+#pragma once
+// Each figure is a ratio of a measured benchmark to a floor measured in the
+// same run; main() prints them after the benchmarks.
+#include <vector>
+
+namespace benchratio {
+
+struct Ratio {
+    const char *what;
+    const char *measured; // benchmark names
+    const char *floor;
+    double goal;          // at most this many times the floor
+    bool wallClock;       // real time (whole processes), else the CPU time of this process
+};
+
+std::vector<Ratio> &ratios();
+
+struct Add {
+    Add(const char *what, const char *measured, const char *floor, double goal, bool wallClock = false)
+    {
+        ratios().push_back({what, measured, floor, goal, wallClock});
+    }
+};
+
+} // namespace benchratio
