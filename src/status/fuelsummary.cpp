@@ -28,27 +28,51 @@ bool trendFromHalves(double earlier, double later, Trend &out)
     return true;
 }
 
-bool fuelTrend(const QList<fuel::FuelRecord> &sorted, Trend &out)
+bool fuelTrendGroups(const QList<fuel::FuelRecord> &sorted, TrendGroups &out)
 {
     const qsizetype n = sorted.size();
-    if (n <= 8) {
+    if (n <= 8)
+        return false;
+    const qsizetype g = n / 4;
+    TrendGroups groups;
+    for (int q = 0; q < 4; ++q) {
+        // Group q holds records 2 + q*g .. 1 + (q+1)*g, numbered from 1.
+        groups.first[q] = 1 + q * g;
+        groups.last[q] = std::min<qsizetype>(groups.first[q] + g, n);
+        double sum = 0;
+        for (qsizetype i = groups.first[q]; i < groups.last[q]; ++i)
+            sum += sorted.at(i).Mpg;
+        groups.averages[q] = float(sum / double(groups.last[q] - groups.first[q]));
+    }
+    groups.earlier = (double(groups.averages[0]) + groups.averages[1]) / 2;
+    groups.later = (double(groups.averages[2]) + groups.averages[3]) / 2;
+    out = groups;
+    return true;
+}
+
+bool fuelTrend(const QList<fuel::FuelRecord> &sorted, Trend &out)
+{
+    TrendGroups groups;
+    if (!fuelTrendGroups(sorted, groups)) {
         out = {QStringLiteral("N/A"), kTrendBlack};
         return true;
     }
-    const qsizetype g = n / 4;
-    float averages[4] = {0, 0, 0, 0};
-    for (int q = 0; q < 4; ++q) {
-        // Group q holds records 2 + q*g .. 1 + (q+1)*g, numbered from 1.
-        const qsizetype first = 1 + q * g;
-        const qsizetype last = std::min<qsizetype>(first + g, n);
-        double sum = 0;
-        for (qsizetype i = first; i < last; ++i)
-            sum += sorted.at(i).Mpg;
-        averages[q] = float(sum / double(last - first));
+    return trendFromHalves(float(groups.earlier), float(groups.later), out);
+}
+
+bool averageMpg(const QList<fuel::FuelRecord> &fileOrder, double &out)
+{
+    if (fileOrder.size() < 2)
+        return false;
+    double totalGallons = 0;
+    for (const fuel::FuelRecord &r : fileOrder) {
+        if (r.Gallons > 0)
+            totalGallons += r.Gallons;
     }
-    const double earlier = (double(averages[0]) + averages[1]) / 2;
-    const double later = (double(averages[2]) + averages[3]) / 2;
-    return trendFromHalves(float(earlier), float(later), out);
+    if (totalGallons == 0)
+        return false;
+    out = (double(fileOrder.last().Mileage) - fileOrder.first().Mileage) / totalGallons;
+    return true;
 }
 
 QString oneDecimal(double value, int significantDigits)
@@ -88,23 +112,19 @@ bool summariseFuelLog(const QList<fuel::FuelRecord> &fileOrder, FuelState state,
                       QString *error)
 {
     const qsizetype n = fileOrder.size();
-    double totalGallons = 0;
-    for (const fuel::FuelRecord &r : fileOrder) {
-        if (r.Gallons > 0)
-            totalGallons += r.Gallons;
-    }
     state.log = fileOrder;
     state.count = int(n);
 
     FuelSummary summary;
     summary.current = summary.average = QStringLiteral("N/A");
     if (n > 1) {
-        if (totalGallons == 0) {
+        double average = 0;
+        if (!averageMpg(fileOrder, average)) {
             if (error)
                 *error = QStringLiteral("no gallons to divide by");
             return false;
         }
-        state.avgMpg = (double(fileOrder.last().Mileage) - fileOrder.first().Mileage) / totalGallons;
+        state.avgMpg = average;
         summary.current = oneDecimal(fileOrder.last().Mpg, 7);
         summary.average = oneDecimal(state.avgMpg);
     } else {

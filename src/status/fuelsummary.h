@@ -22,10 +22,28 @@ struct Trend {
 // The trend of two halves; false when the needed ratio divides by zero.
 bool trendFromHalves(double earlier, double later, Trend &out);
 
+// The four groups of the trend over records sorted by odometer. Group q
+// holds sorted[first[q]] .. sorted[last[q] - 1]; the first record (the
+// lowest reading) takes no part. When the records after the first make only
+// three whole groups, the fourth holds the records that remain.
+struct TrendGroups {
+    qsizetype first[4] = {0, 0, 0, 0};
+    qsizetype last[4] = {0, 0, 0, 0};
+    float averages[4] = {0, 0, 0, 0};
+    double earlier = 0; // (first + second group average) / 2
+    double later = 0;   // (third + fourth group average) / 2
+};
+
+// False for eight records or fewer, which have no trend.
+bool fuelTrendGroups(const QList<fuel::FuelRecord> &sorted, TrendGroups &out);
+
 // The trend of records sorted by odometer ("N/A" for eight or fewer).
-// When the records after the first make only three whole groups, the
-// fourth group's average is taken over the records that remain.
 bool fuelTrend(const QList<fuel::FuelRecord> &sorted, Trend &out);
+
+// The average gas mileage of a log in file order: the miles between its
+// first and last record over all gallons used. False with fewer than two
+// records or no gallons at all.
+bool averageMpg(const QList<fuel::FuelRecord> &fileOrder, double &out);
 
 // A figure rounded to one decimal, halves to the even digit, judged on the
 // value as written with that many significant digits; a whole value shows no
