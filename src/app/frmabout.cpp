@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -38,8 +37,8 @@ frmAbout::frmAbout() : ui::Form(QStringLiteral("frmAbout"))
         this, QStringLiteral("lblDisclaimer"),
         QStringLiteral("Warning: Not responsible for suitability of this program for its intended application ..."));
     auto *ok = ui::makeButton(this, QStringLiteral("cmdOK"), QStringLiteral("OK"));
-    ok->setDefault(true);
-    ok->setAutoDefault(true);
+    // OK is both the default and the cancel button.
+    ui::setDefaultAndCancel(this, ok, ok);
 
     auto *grid = new QGridLayout(this);
     grid->addWidget(icon, 0, 0, 2, 1, Qt::AlignTop);
@@ -57,14 +56,4 @@ frmAbout::frmAbout() : ui::Form(QStringLiteral("frmAbout"))
 void frmAbout::Form_Load()
 {
     lblVersion->setText(ui::versionText());
-}
-
-void frmAbout::keyPressEvent(QKeyEvent *event)
-{
-    // OK is both the default and the cancel button.
-    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        ui::Unload(this);
-        return;
-    }
-    ui::Form::keyPressEvent(event);
 }

@@ -10,7 +10,6 @@ public:
 
 protected:
     void Form_Load() override;
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QLabel *lblVersion;

@@ -8,7 +8,6 @@
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPushButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 frmhelp::frmhelp() : ui::Form(QStringLiteral("frmhelp"))
@@ -23,9 +22,10 @@ frmhelp::frmhelp() : ui::Form(QStringLiteral("frmhelp"))
     auto *outer = new QVBoxLayout(this);
     outer->addWidget(frame, 1);
     outer->addWidget(close, 0, Qt::AlignHCenter);
+    lsthelp->setAccessibleName(frame->title());
     connect(close, &QPushButton::clicked, this, [this] { ui::Unload(this); });
-    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, [this] { ui::Unload(this); });
+    // No default button; Escape leaves as "Exit Help" does.
+    ui::setDefaultAndCancel(this, nullptr, close);
 }
 
 void frmhelp::Form_Load()

@@ -9,7 +9,6 @@
 
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -34,8 +33,10 @@ frmSelectCar::frmSelectCar() : ui::Form(QStringLiteral("frmSelectCar"))
     auto *label1 = ui::makeLabel(frame1, QStringLiteral("Label1"),
                                  QStringLiteral("To set up a new vehicle, select <Setup New Car>"));
     Command1 = ui::makeButton(frame1, QStringLiteral("Command1"), QStringLiteral("Select Vehicle"));
-    Command1->setDefault(true);
     label1->setBuddy(lstCarlist);
+    // Lists announce their own name only, not a label's.
+    lstCarlist->setAccessibleName(frame1->title());
+    lstCarlist->setAccessibleDescription(label1->text());
     auto *left = new QVBoxLayout(frame1);
     left->addWidget(lstCarlist, 1);
     left->addWidget(label1);
@@ -63,6 +64,9 @@ frmSelectCar::frmSelectCar() : ui::Form(QStringLiteral("frmSelectCar"))
     outer->addLayout(body, 1);
     outer->addWidget(ui::makeStatusBar(this, QStringLiteral("sbStatusBar")));
     outer->setContentsMargins(8, 8, 8, 0);
+
+    // Escape does nothing here: there is no dialog to leave.
+    ui::setDefaultAndCancel(this, Command1, nullptr);
 
     connect(lstCarlist, &QListWidget::itemDoubleClicked, this, [this] { openSelectedEntry(); });
     connect(Command1, &QPushButton::clicked, this, &frmSelectCar::Command1_Click);
@@ -98,16 +102,6 @@ void frmSelectCar::fillVehicleList()
         lstCarlist->setCurrentRow(0);
     else
         lstCarlist->setCurrentRow(-1);
-}
-
-void frmSelectCar::keyPressEvent(QKeyEvent *event)
-{
-    // Enter anywhere on the screen is the default button, as in the list.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        Command1_Click();
-        return;
-    }
-    ui::Form::keyPressEvent(event);
 }
 
 void frmSelectCar::Command1_Click()

@@ -77,6 +77,9 @@ frmBackup::frmBackup() : ui::Form(QStringLiteral("frmBackup"))
     auto *command3 = ui::makeButton(this, QStringLiteral("Command3"), QStringLiteral("Save Settings"));
     auto *command2 = ui::makeButton(this, QStringLiteral("Command2"), QStringLiteral("BACKUP NOW!"));
     auto *command4 = ui::makeButton(this, QStringLiteral("Command4"), QStringLiteral("Exit Backup"));
+    txtbkdays->setAccessibleName(QStringLiteral("Days between backup reminders"));
+    // No default button; Escape leaves as "Exit Backup" does.
+    ui::setDefaultAndCancel(this, nullptr, command4);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(command3);
     buttons->addStretch(1);

@@ -13,7 +13,6 @@
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -101,7 +100,6 @@ frmfuelupdate::frmfuelupdate() : ui::Form(QStringLiteral("frmfuelupdate"))
     auto *label7 = ui::makeLabel(this, QStringLiteral("Label7"), QStringLiteral("Enter # of gallons used:"));
     txtnewgas = ui::makeTextBox(this, QStringLiteral("txtnewgas"), 5);
     auto *command1 = ui::makeButton(this, QStringLiteral("Command1"), QStringLiteral("OK"));
-    command1->setDefault(true);
     auto *command2 = ui::makeButton(this, QStringLiteral("Command2"), QStringLiteral("Cancel"));
     label5->setBuddy(txtnewdate);
     label6->setBuddy(txtnewmi);
@@ -139,6 +137,8 @@ frmfuelupdate::frmfuelupdate() : ui::Form(QStringLiteral("frmfuelupdate"))
     txtnewdate->setMinimumWidth(txtnewdate->fontMetrics().horizontalAdvance(
                                     ui::formatShortDate(QDate(2000, 12, 28)) + QStringLiteral("00")));
     txtnewdate->installEventFilter(this);
+    // Enter in the date box does not leave it, so OK reads the date as typed.
+    ui::setDefaultAndCancel(this, command1, command2);
     connect(command1, &QPushButton::clicked, this, &frmfuelupdate::Command1_Click);
     connect(command2, &QPushButton::clicked, this, &frmfuelupdate::Command2_Click);
 }
@@ -244,18 +244,4 @@ void frmfuelupdate::Command1_Click()
 void frmfuelupdate::Command2_Click()
 {
     ui::Unload(this);
-}
-
-void frmfuelupdate::keyPressEvent(QKeyEvent *event)
-{
-    // Enter presses the button that has the focus, otherwise OK; the date
-    // box is then not left, so OK reads it as typed.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        if (auto *button = qobject_cast<QPushButton *>(focusWidget()))
-            button->click();
-        else
-            Command1_Click();
-        return;
-    }
-    ui::Form::keyPressEvent(event);
 }

@@ -18,7 +18,6 @@ public:
 protected:
     void Form_Load() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QLabel *lbllastupdated;

@@ -11,7 +11,6 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -70,7 +69,8 @@ frmviewgas::frmviewgas() : ui::Form(QStringLiteral("frmviewgas"))
     auto *command1 = ui::makeButton(this, QStringLiteral("Command1"), QStringLiteral("Print Fuel Usage Log"));
     auto *command3 = ui::makeButton(this, QStringLiteral("Command3"), QStringLiteral("Delete Entry"));
     auto *command2 = ui::makeButton(this, QStringLiteral("Command2"), QStringLiteral("Return to Main Screen"));
-    command2->setDefault(true);
+    label2->setBuddy(grdfuel);
+    grdfuel->setAccessibleName(label2->text());
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(command1);
@@ -83,6 +83,14 @@ frmviewgas::frmviewgas() : ui::Form(QStringLiteral("frmviewgas"))
     layout->addWidget(label2);
     layout->addWidget(grdfuel, 1);
     layout->addLayout(buttons);
+
+    // Enter on a row picks it as a click does, so that Delete can act on it.
+    ui::setEnterAction(grdfuel, [this] {
+        if (grdfuel->currentRow() >= 0)
+            grdfuel_Click();
+    });
+    // Escape leaves as "Return to Main Screen" does.
+    ui::setDefaultAndCancel(this, command2, command2);
 
     connect(grdfuel, &QTableWidget::cellClicked, this, [this] { grdfuel_Click(); });
     connect(command1, &QPushButton::clicked, this, &frmviewgas::Command1_Click);
@@ -214,17 +222,4 @@ void frmviewgas::Command1_Click()
 void frmviewgas::Command2_Click()
 {
     ui::Unload(this);
-}
-
-void frmviewgas::keyPressEvent(QKeyEvent *event)
-{
-    // Enter presses the button that has the focus, otherwise the default.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        if (auto *button = qobject_cast<QPushButton *>(focusWidget()))
-            button->click();
-        else
-            Command2_Click();
-        return;
-    }
-    ui::Form::keyPressEvent(event);
 }

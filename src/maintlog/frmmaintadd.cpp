@@ -11,7 +11,6 @@
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -65,7 +64,6 @@ frmmaintadd::frmmaintadd() : ui::Form(QStringLiteral("frmmaintadd"))
     auto *label3 = ui::makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Description"));
     txtmaintdesc = ui::makeTextBox(this, QStringLiteral("txtmaintdesc"), 60);
     auto *cmdok = ui::makeButton(this, QStringLiteral("cmdok"), QStringLiteral("OK"));
-    cmdok->setDefault(true);
     auto *cmdcancel = ui::makeButton(this, QStringLiteral("cmdcancel"), QStringLiteral("Cancel"));
     label2->setBuddy(txtmaintdt);
     label4->setBuddy(txtmaintmi);
@@ -92,6 +90,8 @@ frmmaintadd::frmmaintadd() : ui::Form(QStringLiteral("frmmaintadd"))
     layout->addLayout(buttons);
 
     txtmaintdt->installEventFilter(this);
+    // Enter in the date box does not leave it, so OK reads the date as typed.
+    ui::setDefaultAndCancel(this, cmdok, cmdcancel);
     connect(cmdok, &QPushButton::clicked, this, &frmmaintadd::cmdok_Click);
     connect(cmdcancel, &QPushButton::clicked, this, &frmmaintadd::cmdcancel_Click);
 }
@@ -164,18 +164,4 @@ void frmmaintadd::cmdok_Click()
 void frmmaintadd::cmdcancel_Click()
 {
     ui::Unload(this);
-}
-
-void frmmaintadd::keyPressEvent(QKeyEvent *event)
-{
-    // Enter presses the button that has the focus, otherwise OK; the date
-    // box is then not left, so OK reads it as typed.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        if (auto *button = qobject_cast<QPushButton *>(focusWidget()))
-            button->click();
-        else
-            cmdok_Click();
-        return;
-    }
-    ui::Form::keyPressEvent(event);
 }

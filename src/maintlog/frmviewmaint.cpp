@@ -10,7 +10,6 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -77,7 +76,8 @@ frmviewmaint::frmviewmaint() : ui::Form(QStringLiteral("frmviewmaint"))
     auto *command1 = ui::makeButton(this, QStringLiteral("Command1"), QStringLiteral("Print Maintenance Log"));
     auto *command3 = ui::makeButton(this, QStringLiteral("Command3"), QStringLiteral("Delete Entry"));
     auto *command2 = ui::makeButton(this, QStringLiteral("Command2"), QStringLiteral("Return to Main Screen"));
-    command2->setDefault(true);
+    label2->setBuddy(grdmaint);
+    grdmaint->setAccessibleName(label2->text());
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(command1);
@@ -90,6 +90,14 @@ frmviewmaint::frmviewmaint() : ui::Form(QStringLiteral("frmviewmaint"))
     layout->addWidget(label2);
     layout->addWidget(grdmaint, 1);
     layout->addLayout(buttons);
+
+    // Enter on a row picks it as a click does, so that Delete can act on it.
+    ui::setEnterAction(grdmaint, [this] {
+        if (grdmaint->currentRow() >= 0)
+            grdmaint_Click();
+    });
+    // Escape leaves as "Return to Main Screen" does.
+    ui::setDefaultAndCancel(this, command2, command2);
 
     connect(grdmaint, &QTableWidget::cellClicked, this, [this] { grdmaint_Click(); });
     connect(command1, &QPushButton::clicked, this, &frmviewmaint::Command1_Click);
@@ -194,17 +202,4 @@ void frmviewmaint::Command1_Click()
 void frmviewmaint::Command2_Click()
 {
     ui::Unload(this);
-}
-
-void frmviewmaint::keyPressEvent(QKeyEvent *event)
-{
-    // Enter presses the button that has the focus, otherwise the default.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        if (auto *button = qobject_cast<QPushButton *>(focusWidget()))
-            button->click();
-        else
-            Command2_Click();
-        return;
-    }
-    ui::Form::keyPressEvent(event);
 }

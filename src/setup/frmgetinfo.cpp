@@ -13,7 +13,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -61,12 +60,18 @@ frmGetInfo::frmGetInfo() : ui::Form(QStringLiteral("frmGetInfo"))
     // The three boxes stand one under the other, their texts to the left.
     auto *boxRows = new QGridLayout;
     boxRows->setColumnStretch(2, 1);
+    // The texts beside a box end in an arrow that a screen reader would
+    // spell out; the box announces the sentence without it.
+    auto spoken = [](QString text) { return text.remove(QStringLiteral("-->")).simplified(); };
     auto boxRow = [&](const QString &before, const QString &bold, const QString &after, QWidget *box) {
         auto *text = new QHBoxLayout;
         text->setSpacing(4);
         text->addWidget(plainLabel(frame, QStringLiteral("Label%1").arg(++labels), before));
         text->addWidget(boldLabel(frame, QStringLiteral("Label%1").arg(++labels), bold));
-        text->addWidget(plainLabel(frame, QStringLiteral("Label%1").arg(++labels), after));
+        QLabel *last = plainLabel(frame, QStringLiteral("Label%1").arg(++labels), after);
+        last->setBuddy(box);
+        box->setAccessibleName(spoken(before + QLatin1Char(' ') + bold + QLatin1Char(' ') + after));
+        text->addWidget(last);
         text->addStretch(1);
         const int row = boxRows->rowCount();
         boxRows->addLayout(text, row, 0);
@@ -74,7 +79,10 @@ frmGetInfo::frmGetInfo() : ui::Form(QStringLiteral("frmGetInfo"))
     };
     auto questionRow = [&](const QString &question, QWidget *box) {
         auto *row = new QHBoxLayout;
-        row->addWidget(plainLabel(frame, QStringLiteral("Label%1").arg(++labels), question));
+        QLabel *text = plainLabel(frame, QStringLiteral("Label%1").arg(++labels), question);
+        text->setBuddy(box);
+        box->setAccessibleName(spoken(question));
+        row->addWidget(text);
         row->addWidget(box);
         row->addStretch(1);
         inside->addLayout(row);
@@ -131,7 +139,8 @@ frmGetInfo::frmGetInfo() : ui::Form(QStringLiteral("frmGetInfo"))
         inside->addWidget(label(phase));
 
     auto *cmdgetinfo = ui::makeButton(frame, QStringLiteral("cmdgetinfo"), QStringLiteral(">> Continue >>"));
-    cmdgetinfo->setDefault(true);
+    // Escape does nothing: a stray key must not lose a half-done setup.
+    ui::setDefaultAndCancel(this, cmdgetinfo, nullptr);
     inside->addWidget(cmdgetinfo, 0, Qt::AlignHCenter);
 
     auto *outer = new QVBoxLayout(this);
@@ -155,15 +164,6 @@ bool frmGetInfo::Form_QueryUnload()
     // Whether abandoned or registered, the owner is back at the selection.
     ui::Show(QStringLiteral("frmSelectCar"));
     return false;
-}
-
-void frmGetInfo::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        cmdgetinfo_Click();
-        return;
-    }
-    ui::Form::keyPressEvent(event);
 }
 
 void frmGetInfo::cmdgetinfo_Click()

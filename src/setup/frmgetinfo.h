@@ -17,7 +17,6 @@ public:
 protected:
     void Form_Load() override;
     bool Form_QueryUnload() override;
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QLineEdit *txtyear;

@@ -9,7 +9,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -83,11 +82,12 @@ SetupScreen::SetupScreen(const SetupScreenLayout &layout)
         addSection(grid, section);
 
     Command1 = ui::makeButton(this, QStringLiteral("Command1"), layout.continueCaption);
-    Command1->setDefault(true);
     auto *command2 = ui::makeButton(this, QStringLiteral("Command2"),
                                     QStringLiteral("Get advice on these items..."));
-    // Enter on the help button asks for help, not for the next screen.
-    command2->setAutoDefault(true);
+    // The help button stands left of the continue button.
+    QWidget::setTabOrder(command2, Command1);
+    // Escape does nothing: a stray key must not lose a half-done setup.
+    ui::setDefaultAndCancel(this, Command1, nullptr);
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(command2);
@@ -103,9 +103,19 @@ SetupScreen::SetupScreen(const SetupScreenLayout &layout)
     connect(command2, &QPushButton::clicked, this, &SetupScreen::Command2_Click);
 }
 
-QLineEdit *SetupScreen::addBox(const QString &family, int item, int length)
+QLineEdit *SetupScreen::addBox(const QString &family, int item, int length, const QString &itemName)
 {
     QLineEdit *box = ui::makeTextBox(m_frame, ui::arrayName(family, item), length);
+    // The column headings are no labels of the boxes: a box announces its
+    // item and its column.
+    static const QMap<QString, QString> columns = {
+        {QStringLiteral("txtdate_inc"), QStringLiteral("interval in months")},
+        {QStringLiteral("txtmi_inc"), QStringLiteral("interval in miles")},
+        {QStringLiteral("txtlast_mi"), QStringLiteral("mileage when last serviced")},
+        {QStringLiteral("txtlast_date"), QStringLiteral("month when last serviced")},
+        {QStringLiteral("txtlast_year"), QStringLiteral("year when last serviced")},
+    };
+    box->setAccessibleName(itemName + QStringLiteral(", ") + columns.value(family));
     // Boxes of one column share a width, whatever their own limit.
     const int digits = family == QLatin1String("txtlast_year") ? 4 : length <= 2 ? 2 : 6;
     const QFontMetrics fm(box->font());
@@ -153,12 +163,16 @@ void SetupScreen::addSection(QGridLayout *grid, const SetupSection &section)
     for (const SetupRow &row : section.rows) {
         const int n = row.item;
         RowControls c;
+        const QString itemName =
+            row.caption ? QString::fromUtf8(row.caption).simplified() : QStringLiteral("Your own service item");
         if (row.caption) {
             c.check = ui::makeCheckBox(frame, ui::arrayName(QStringLiteral("chk1"), n), QString::fromUtf8(row.caption));
             grid->addWidget(c.check, r, 0);
         } else {
             c.check = ui::makeCheckBox(frame, ui::arrayName(QStringLiteral("chk1"), n), QString());
+            c.check->setAccessibleName(itemName);
             c.own = ui::makeTextBox(frame, ui::arrayName(QStringLiteral("txtadd_own"), n), kOwnDescriptionLength);
+            c.own->setAccessibleName(itemName + QStringLiteral(", description"));
             c.own->setMinimumWidth(c.own->fontMetrics().averageCharWidth() * 30);
             auto *cell = new QHBoxLayout;
             cell->addWidget(c.check);
@@ -166,7 +180,7 @@ void SetupScreen::addSection(QGridLayout *grid, const SetupSection &section)
             grid->addLayout(cell, r, 0);
         }
         if (row.monthLength > 0) {
-            c.monthInc = addBox(QStringLiteral("txtdate_inc"), n, row.monthLength);
+            c.monthInc = addBox(QStringLiteral("txtdate_inc"), n, row.monthLength, itemName);
             grid->addWidget(c.monthInc, r, monthCol, Qt::AlignHCenter);
         }
         if (row.monthLength > 0 && row.mileLength > 0) {
@@ -175,18 +189,18 @@ void SetupScreen::addSection(QGridLayout *grid, const SetupSection &section)
             grid->addWidget(orLabel, r, orCol, Qt::AlignHCenter);
         }
         if (row.mileLength > 0) {
-            c.mileInc = addBox(QStringLiteral("txtmi_inc"), n, row.mileLength);
+            c.mileInc = addBox(QStringLiteral("txtmi_inc"), n, row.mileLength, itemName);
             grid->addWidget(c.mileInc, r, mileCol, Qt::AlignHCenter);
         }
         if (row.lastMiLength > 0) {
-            c.lastMi = addBox(QStringLiteral("txtlast_mi"), n, row.lastMiLength);
+            c.lastMi = addBox(QStringLiteral("txtlast_mi"), n, row.lastMiLength, itemName);
             grid->addWidget(c.lastMi, r, lastMiCol, Qt::AlignHCenter);
         }
         if (row.lastDate) {
-            c.lastMonth = addBox(QStringLiteral("txtlast_date"), n, 2);
+            c.lastMonth = addBox(QStringLiteral("txtlast_date"), n, 2, itemName);
             QLabel *slash = ui::makeLabel(frame, QStringLiteral("Label%1").arg(++m_labels), QStringLiteral("/"));
             slash->setWordWrap(false);
-            c.lastYear = addBox(QStringLiteral("txtlast_year"), n, 4);
+            c.lastYear = addBox(QStringLiteral("txtlast_year"), n, 4, itemName);
             auto *cell = new QHBoxLayout;
             cell->setSpacing(4);
             cell->addStretch(1);
@@ -329,14 +343,4 @@ void SetupScreen::report(const setup::Refusal &refusal)
         box->setFocus();
         break;
     }
-}
-
-void SetupScreen::keyPressEvent(QKeyEvent *event)
-{
-    // Enter anywhere on the screen is the continue button.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        Command1_Click();
-        return;
-    }
-    ui::Form::keyPressEvent(event);
 }

@@ -59,7 +59,6 @@ protected:
     explicit SetupScreen(const SetupScreenLayout &layout);
 
     void Form_Load() override;
-    void keyPressEvent(QKeyEvent *event) override;
 
     // The screen's own order of storing and checking.
     virtual setup::Refusal storeAndCheck(store::Schedule &schedule, const setup::ScreenBoxes &boxes,
@@ -82,7 +81,7 @@ private:
     };
 
     void addSection(QGridLayout *grid, const SetupSection &section);
-    QLineEdit *addBox(const QString &family, int item, int length);
+    QLineEdit *addBox(const QString &family, int item, int length, const QString &itemName);
     setup::ScreenBoxes readBoxes() const;
     QLineEdit *boxOf(const setup::Refusal &refusal) const;
     void report(const setup::Refusal &refusal);

@@ -96,7 +96,6 @@ frmMainScreen::frmMainScreen() : ui::Form(QStringLiteral("frmMainScreen"))
     Command9 = ui::makeButton(this, QStringLiteral("Command9"), QStringLiteral("HELP!"));
     Command7 = ui::makeButton(this, QStringLiteral("Command7"), QStringLiteral("Return to Main Menu"));
     ui::setFont(Command7, 9.75, true);
-    Command7->setDefault(true);
 
     auto *left = new QVBoxLayout;
     left->setSpacing(4);
@@ -139,6 +138,7 @@ frmMainScreen::frmMainScreen() : ui::Form(QStringLiteral("frmMainScreen"))
                                 QPushButton *&button) {
         auto *frame = ui::makeFrame(this, frameName, caption);
         list = ui::makeListBox(frame, listName);
+        list->setAccessibleName(caption);
         // The padded descriptions would always call for a horizontal bar;
         // a row's tool tip shows it whole instead.
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -196,6 +196,11 @@ frmMainScreen::frmMainScreen() : ui::Form(QStringLiteral("frmMainScreen"))
             [this](QListWidgetItem *item) { lstmi_DblClick(lstmi->row(item)); });
     connect(lstdt, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem *item) { lstdt_DblClick(lstdt->row(item)); });
+    ui::setEnterAction(lstmi, [this] { lstmi_Enter(); });
+    ui::setEnterAction(lstdt, [this] { lstdt_Enter(); });
+    // Escape leaves the vehicle as "Return to Main Menu" does.
+    ui::setDefaultAndCancel(this, Command7, Command7);
+
     connect(btnDueByMi, &QPushButton::clicked, this, &frmMainScreen::btnDueByMi_Click);
     connect(btnDueByDate, &QPushButton::clicked, this, &frmMainScreen::btnDueByDate_Click);
     connect(Command1, &QPushButton::clicked, this, [] { ui::Show(QStringLiteral("frmmiupdate")); });
@@ -374,6 +379,25 @@ void frmMainScreen::lstdt_DblClick(int row)
         return;
     module1().SelectedDueIndex = qint16(row);
     openServiceUpdate(false);
+}
+
+void frmMainScreen::lstmi_Enter()
+{
+    // A row that has the focus frame but no selection yet is selected first.
+    const int row = lstmi->currentRow();
+    if (row < 0)
+        return;
+    lstmi->setCurrentRow(row);
+    lstmi_DblClick(row);
+}
+
+void frmMainScreen::lstdt_Enter()
+{
+    const int row = lstdt->currentRow();
+    if (row < 0)
+        return;
+    lstdt->setCurrentRow(row);
+    lstdt_DblClick(row);
 }
 
 void frmMainScreen::btnDueByMi_Click()

@@ -17,6 +17,9 @@ public:
     void lstdt_Click(int row);
     void lstmi_DblClick(int row);
     void lstdt_DblClick(int row);
+    // Enter on a list: the row with the keyboard focus, as a double-click.
+    void lstmi_Enter();
+    void lstdt_Enter();
     void btnDueByMi_Click();
     void btnDueByDate_Click();
     void Command4_Click();

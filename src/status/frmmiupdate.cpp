@@ -11,7 +11,6 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -36,8 +35,8 @@ frmmiupdate::frmmiupdate() : ui::Form(QStringLiteral("frmmiupdate"))
     txtnewmi = ui::makeTextBox(this, QStringLiteral("txtnewmi"), 7);
     cmdupdategas = ui::makeButton(this, QStringLiteral("cmdupdategas"), QStringLiteral("Update fuel usage"));
     auto *cmdok = ui::makeButton(this, QStringLiteral("cmdok"), QStringLiteral("OK"));
-    cmdok->setDefault(true);
     auto *cmdcancel = ui::makeButton(this, QStringLiteral("cmdcancel"), QStringLiteral("Cancel"));
+    label3->setBuddy(txtnewmi);
 
     for (QLabel *l : {label1, label2, label3})
         l->setWordWrap(false);
@@ -62,6 +61,7 @@ frmmiupdate::frmmiupdate() : ui::Form(QStringLiteral("frmmiupdate"))
     // A fixed border: the owner cannot resize the window.
     setFixedSize(size().expandedTo(minimumSizeHint()));
 
+    ui::setDefaultAndCancel(this, cmdok, cmdcancel);
     connect(cmdok, &QPushButton::clicked, this, &frmmiupdate::cmdok_Click);
     connect(cmdupdategas, &QPushButton::clicked, this, &frmmiupdate::cmdupdategas_Click);
     connect(cmdcancel, &QPushButton::clicked, this, &frmmiupdate::cmdcancel_Click);
@@ -73,19 +73,6 @@ void frmmiupdate::Form_Load()
     if (!m.CurrentVehicle.GasLogOn)
         cmdupdategas->setEnabled(false);
     lblcurmi->setText(QString::number(m.CurrentVehicle.Mileage));
-}
-
-void frmmiupdate::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        cmdok_Click();
-        return;
-    }
-    if (event->key() == Qt::Key_Escape) {
-        cmdcancel_Click();
-        return;
-    }
-    ui::Form::keyPressEvent(event);
 }
 
 void frmmiupdate::cmdok_Click()

@@ -16,7 +16,6 @@ public:
 
 protected:
     void Form_Load() override;
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QLabel *lblcurmi;

@@ -13,7 +13,6 @@
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -65,8 +64,9 @@ frmServiceUpdate::frmServiceUpdate() : ui::Form(QStringLiteral("frmServiceUpdate
     for (QRadioButton *o : {optservice, optmi, optdt, opti})
         group->addButton(o);
     auto *command1 = ui::makeButton(this, QStringLiteral("Command1"), QStringLiteral("OK"));
-    command1->setDefault(true);
     auto *command2 = ui::makeButton(this, QStringLiteral("Command2"), QStringLiteral("Cancel"));
+    label4->setBuddy(txtdt);
+    label5->setBuddy(txtmi);
 
     auto *grid = new QGridLayout;
     grid->addWidget(label2, 0, 0, Qt::AlignTop);
@@ -104,6 +104,7 @@ frmServiceUpdate::frmServiceUpdate() : ui::Form(QStringLiteral("frmServiceUpdate
     // A fixed border: the owner cannot resize the window.
     setFixedSize(size().expandedTo(minimumSizeHint()));
 
+    ui::setDefaultAndCancel(this, command1, command2);
     connect(command1, &QPushButton::clicked, this, &frmServiceUpdate::Command1_Click);
     connect(command2, &QPushButton::clicked, this, &frmServiceUpdate::Command2_Click);
 }
@@ -140,19 +141,6 @@ void frmServiceUpdate::Form_Load()
     }
     txtmi->setText(QString::number(m.CurrentVehicle.Mileage));
     txtdt->setText(ui::formatShortDate(ui::today()));
-}
-
-void frmServiceUpdate::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        Command1_Click();
-        return;
-    }
-    if (event->key() == Qt::Key_Escape) {
-        Command2_Click();
-        return;
-    }
-    ui::Form::keyPressEvent(event);
 }
 
 bool frmServiceUpdate::recordService()

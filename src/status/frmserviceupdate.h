@@ -17,7 +17,6 @@ public:
 
 protected:
     void Form_Load() override;
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     bool recordService();

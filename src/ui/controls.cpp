@@ -3,17 +3,20 @@
 #include "ui/clock.h"
 #include "ui/dates.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
 #include <QPalette>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -22,6 +25,90 @@
 #include <QTimer>
 
 namespace ui {
+
+namespace {
+
+bool isEnterKey(const QKeyEvent *event)
+{
+    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
+// Sees the keys that no control of the form took for itself.
+class FormKeys : public QObject {
+public:
+    FormKeys(QWidget *form, QAbstractButton *defaultButton, QAbstractButton *cancelButton)
+        : QObject(form), m_form(form), m_default(defaultButton), m_cancel(cancelButton)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != m_form || event->type() != QEvent::KeyPress)
+            return false;
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (isEnterKey(key)) {
+            // A held key would repeat the action; once is what was meant.
+            if (!key->isAutoRepeat())
+                press(focusedButton() ? focusedButton() : m_default.data());
+            return true;
+        }
+        if (key->key() == Qt::Key_Escape && m_cancel) {
+            if (!key->isAutoRepeat())
+                press(m_cancel);
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QPushButton *focusedButton() const
+    {
+        auto *button = qobject_cast<QPushButton *>(m_form->focusWidget());
+        return button && m_form->isAncestorOf(button) ? button : nullptr;
+    }
+    static void press(QAbstractButton *button)
+    {
+        if (button && button->isEnabled() && button->isVisible())
+            button->click();
+    }
+
+    QWidget *m_form;
+    QPointer<QAbstractButton> m_default;
+    QPointer<QAbstractButton> m_cancel;
+};
+
+class EnterAction : public QObject {
+public:
+    EnterAction(QAbstractItemView *view, std::function<void()> action) : QObject(view), m_action(std::move(action)) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress || !isEnterKey(static_cast<QKeyEvent *>(event)))
+            return false;
+        if (!static_cast<QKeyEvent *>(event)->isAutoRepeat())
+            m_action();
+        return true;
+    }
+
+private:
+    std::function<void()> m_action;
+};
+
+} // namespace
+
+void setDefaultAndCancel(QWidget *form, QAbstractButton *defaultButton, QAbstractButton *cancelButton)
+{
+    if (auto *button = qobject_cast<QPushButton *>(defaultButton))
+        button->setDefault(true);
+    form->installEventFilter(new FormKeys(form, defaultButton, cancelButton));
+}
+
+void setEnterAction(QAbstractItemView *view, std::function<void()> action)
+{
+    view->installEventFilter(new EnterAction(view, std::move(action)));
+}
 
 QString arrayName(const QString &family, int index)
 {
@@ -70,6 +157,9 @@ QListWidget *makeListBox(QWidget *parent, const QString &name)
 {
     auto *l = named(new QListWidget(parent), name);
     l->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Without a current row of its own, a list reached by Tab would make its
+    // first row current unselected, and the first Down would skip that row.
+    l->setCurrentIndex(QModelIndex());
     return l;
 }
 
@@ -115,6 +205,8 @@ QTableWidget *makeGrid(QWidget *parent, const QString &name, const QString &form
         g->setColumnWidth(c, fm.horizontalAdvance(title) + fm.averageCharWidth() * 2);
     }
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leaves the grid; the arrow keys move within it.
+    g->setTabKeyNavigation(false);
     g->setSelectionBehavior(QAbstractItemView::SelectRows);
     g->setSelectionMode(QAbstractItemView::SingleSelection);
     g->verticalHeader()->setVisible(false);

@@ -4,6 +4,10 @@
 #include <QColor>
 #include <QString>
 
+#include <functional>
+
+class QAbstractButton;
+class QAbstractItemView;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -38,6 +42,14 @@ QTableWidget *makeGrid(QWidget *parent, const QString &name, const QString &form
 // The selection screen's status bar: "Status", today's date and the time,
 // the last two kept current.
 QStatusBar *makeStatusBar(QWidget *parent, const QString &name);
+
+// Enter and Escape on a form. Enter presses the button that has the focus,
+// elsewhere the default button; Escape presses the cancel button. Without
+// such a button (nullptr) the key does nothing. A list or grid given its
+// own Enter action (setEnterAction) keeps it.
+void setDefaultAndCancel(QWidget *form, QAbstractButton *defaultButton, QAbstractButton *cancelButton);
+// Enter on a list or grid runs the action instead of the form's default.
+void setEnterAction(QAbstractItemView *view, std::function<void()> action);
 
 // Loads a picture from a BMP (or other image) file into an image control;
 // false when the file is missing or unreadable.

@@ -52,8 +52,10 @@ protected:
         return f && f->focusWidget() ? f->focusWidget()->objectName() : QString();
     }
     static bool isRed(const QWidget *w) { return w->palette().color(QPalette::Base) == QColor(255, 0, 0); }
+    // Enter typed while the widget has the focus.
     static void pressEnter(QWidget *w)
     {
+        w->setFocus();
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
         QCoreApplication::sendEvent(w, &press);
     }

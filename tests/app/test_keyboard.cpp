@@ -1,0 +1,481 @@
+// Every form used from the keyboard alone: the Tab order, Enter and Escape,
+// the names a screen reader announces, and the main screen's due lists.
+#include "app/forms.h"
+#include "app/module1.h"
+#include "backup/forms.h"
+#include "fuel/forms.h"
+#include "fuel/fuellogfile.h"
+#include "maintlog/forms.h"
+#include "setup/forms.h"
+#include "status/forms.h"
+#include "store/registry.h"
+#include "store/schedule.h"
+#include "testsupport.h"
+#include "ui/controls.h"
+#include "ui/forms.h"
+#include "ui/msgbox.h"
+
+#include <QAccessible>
+#include <QComboBox>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include <ostream>
+
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+using testsupport::MsgBoxScript;
+
+const QString kCar = QStringLiteral("Bob's Bomber LX");
+const QString kStem = QStringLiteral("Bob'r LX");
+
+// What has to happen before a form can load.
+enum class Before {
+    Nothing,
+    MainScreen,    // the vehicle's main screen is open
+    ServiceUpdate, // and its first mileage row was chosen
+    NewVehicle,    // "<Setup New Car>" was chosen
+};
+
+struct FormCase {
+    const char *form;
+    Before before;
+};
+
+const FormCase kForms[] = {
+    {"frmTorvaneSplash", Before::Nothing}, {"frmSelectCar", Before::Nothing},
+    {"frmhelp", Before::Nothing},          {"frmAbout", Before::Nothing},
+    {"frmGetInfo", Before::NewVehicle},    {"frmRoutMaint1", Before::NewVehicle},
+    {"frmRoutMaint2", Before::NewVehicle}, {"frmOtherMaint", Before::NewVehicle},
+    {"frmFluidCheck", Before::NewVehicle}, {"frmNonRoutMaint", Before::NewVehicle},
+    {"frmMainScreen", Before::MainScreen}, {"frmServiceUpdate", Before::ServiceUpdate},
+    {"frmmiupdate", Before::MainScreen},   {"frmfuelupdate", Before::MainScreen},
+    {"frmviewgas", Before::MainScreen},    {"frmmaintadd", Before::MainScreen},
+    {"frmviewmaint", Before::MainScreen},  {"frmBackup", Before::Nothing},
+};
+
+class KeyboardTest : public testsupport::WorkDirTest {
+protected:
+    void SetUp() override
+    {
+        WorkDirTest::SetUp();
+        resetModule1();
+        registerAppForms();
+        registerStatusForms();
+        registerSetupForms();
+        registerFuelForms();
+        registerMaintlogForms();
+        registerBackupForms();
+        for (const char *file : {"go!.bmp", "slow.bmp", "stop.bmp", "mybomb.bmp", "select.txt", "mnscreen.txt",
+                                 "rout1.txt", "TVNDATA/srcfile.txt"})
+            ASSERT_TRUE(QFile::copy(QStringLiteral(TORVANE_DATA_DIR "/") + QString::fromLatin1(file),
+                                    QString::fromLatin1(file)));
+
+        // A vehicle at 30000 miles whose catalogue items were never done:
+        // both due lists are full.
+        ASSERT_TRUE(store::WriteRegistry({{QStringLiteral("1999"), kCar, QStringLiteral("30000"),
+                                           QStringLiteral("YES"), QStringLiteral("YES"), kStem,
+                                           QDate(2026, 11, 2)}}));
+        store::Schedule schedule;
+        ASSERT_TRUE(store::readDefaultCatalogue(schedule));
+        ASSERT_TRUE(store::writeScheduleFile(kStem, schedule));
+        QList<fuel::FuelRecord> log;
+        for (int i = 0; i < 12; ++i)
+            log.append({QDate(2026, 1, 1).addDays(7 * i), 26400 + 300 * i, i == 0 ? 0.0 : 10.0, i == 0 ? 0.0 : 30.0});
+        ASSERT_TRUE(fuel::rewriteFuelLog(kStem, log));
+        writeFile(QStringLiteral("TVNDATA/Bob'r LX.log"), "#2026-01-01#,\"Maintenance log started\",26700\r\n");
+    }
+
+    void TearDown() override
+    {
+        ui::End();
+        processEvents();
+        ui::resetProgramEnded();
+        WorkDirTest::TearDown();
+    }
+
+    ui::Form *openMainScreen()
+    {
+        Module1 &m = module1();
+        m.CurrentVehicle.Description = kCar;
+        m.CurrentVehicle.Year = 1999;
+        return ui::Show(QStringLiteral("frmMainScreen"));
+    }
+
+    // Opens the form as the program would reach it; message boxes on the way
+    // are answered with their first button.
+    ui::Form *open(const FormCase &c)
+    {
+        MsgBoxScript boxes;
+        Module1 &m = module1();
+        switch (c.before) {
+        case Before::Nothing:
+            m.HelpFile = QStringLiteral("select.txt");
+            break;
+        case Before::NewVehicle:
+            m.NewVehicleSetup = true;
+            EXPECT_TRUE(store::readDefaultCatalogue(m.Schedule));
+            m.CurrentVehicle.Mileage = 30000;
+            m.CurrentVehicle.Year = 1999;
+            break;
+        case Before::ServiceUpdate:
+            openMainScreen();
+            m.SelectedDueIndex = 0;
+            m.FromMileList = true;
+            m.FromDateList = false;
+            break;
+        case Before::MainScreen:
+            openMainScreen();
+            break;
+        }
+        const QString name = QString::fromLatin1(c.form);
+        // The splash would make way for the selection screen when shown.
+        ui::Form *form = name == QLatin1String("frmTorvaneSplash") ? ui::Load(name) : ui::Show(name);
+        EXPECT_NE(form, nullptr) << c.form;
+        return form;
+    }
+
+    // Where the Tab key goes, from the first control on: the controls that
+    // take the focus by Tab, in the order of the focus chain.
+    static QStringList tabChain(QWidget *form)
+    {
+        QStringList out;
+        for (QWidget *w = form->nextInFocusChain(); w && w != form; w = w->nextInFocusChain()) {
+            if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(form) && !w->focusProxy())
+                out << (w->objectName().isEmpty() ? QStringLiteral("<%1>").arg(QLatin1String(w->metaObject()->className()))
+                                                  : w->objectName());
+        }
+        return out;
+    }
+
+    // A key typed where the form's focus is.
+    static void press(QWidget *form, Qt::Key key)
+    {
+        QWidget *target = form->focusWidget() ? form->focusWidget() : form;
+        QTest::keyClick(target, key);
+    }
+
+    static void focus(ui::Form *form, const char *control)
+    {
+        QWidget *w = form->findChild<QWidget *>(QString::fromLatin1(control));
+        ASSERT_NE(w, nullptr) << control;
+        w->setFocus();
+        ASSERT_EQ(form->focusWidget(), w);
+    }
+
+    static bool loaded(const char *form) { return ui::Find(QString::fromLatin1(form)) != nullptr; }
+};
+
+// A row of a setup screen: its check box and boxes, left to right.
+QStringList row(int item, const QStringList &families)
+{
+    QStringList out{ui::arrayName(QStringLiteral("chk1"), item)};
+    for (const QString &family : families)
+        out << ui::arrayName(family, item);
+    return out;
+}
+
+QStringList rows(const QList<int> &items, const QStringList &families)
+{
+    QStringList out;
+    for (int item : items)
+        out << row(item, families);
+    return out;
+}
+
+TEST_F(KeyboardTest, tabFollowsTheVisualOrderOnEveryForm)
+{
+    const QStringList intervals{"txtdate_inc", "txtmi_inc", "txtlast_mi"};
+    const QStringList lastDate{"txtdate_inc", "txtlast_date", "txtlast_year"};
+    const QStringList helpThenContinue{"Command2", "Command1"};
+    const QMap<QString, QStringList> expected = {
+        {"frmTorvaneSplash", {}},
+        {"frmSelectCar", {"lstCarlist", "Command1", "Command2", "Command3", "Command6", "Command4", "Command7", "Command5"}},
+        {"frmhelp", {"lsthelp", "btnclosehelp"}},
+        {"frmAbout", {"cmdOK"}},
+        {"frmGetInfo", {"txtyear", "txtdesc", "txtcurmi", "cbogaslog", "cbomailog", "cmdgetinfo"}},
+        {"frmRoutMaint1", rows({1, 2, 3, 4, 5}, intervals)
+                              + row(6, QStringList{"txtadd_own"} + intervals) + helpThenContinue},
+        {"frmRoutMaint2", rows({7, 8, 9, 10}, intervals)
+                              + row(11, QStringList{"txtadd_own"} + intervals) + helpThenContinue},
+        {"frmOtherMaint", rows({12, 13, 15}, lastDate) + row(16, QStringList{"txtadd_own"} + lastDate)
+                              + row(14, {"txtmi_inc", "txtlast_mi"}) + helpThenContinue},
+        {"frmFluidCheck", rows({17, 18, 19, 20, 21, 22}, {"txtdate_inc", "txtmi_inc"})
+                              + row(23, {"txtadd_own", "txtdate_inc", "txtmi_inc"}) + helpThenContinue},
+        {"frmNonRoutMaint", rows({24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34}, {"txtmi_inc", "txtlast_mi"})
+                                + row(35, {"txtadd_own", "txtmi_inc", "txtlast_mi"}) + helpThenContinue},
+        // The left column top to bottom, then the right one.
+        {"frmMainScreen", {"Command1", "Command10", "Command2", "Command3", "Command8", "Command4", "Command9",
+                           "Command7", "lstmi", "btnDueByMi", "lstdt", "btnDueByDate"}},
+        {"frmServiceUpdate", {"optservice", "txtdt", "txtmi", "optmi", "optdt", "opti", "Command1", "Command2"}},
+        {"frmmiupdate", {"txtnewmi", "cmdupdategas", "cmdok", "cmdcancel"}},
+        {"frmfuelupdate", {"txtnewdate", "txtnewmi", "txtnewgas", "Command1", "Command2"}},
+        // The chart beside the grid is a picture, no stop of its own.
+        {"frmviewgas", {"grdfuel", "Command1", "Command3", "Command2"}},
+        {"frmmaintadd", {"txtmaintdt", "txtmaintmi", "txtmaintdesc", "cmdok", "cmdcancel"}},
+        {"frmviewmaint", {"grdmaint", "Command1", "Command3", "Command2"}},
+        {"frmBackup", {"chkbackup", "txtbkdays", "txtdir", "Command3", "Command2", "Command4"}},
+    };
+    for (const FormCase &c : kForms) {
+        ui::Form *form = open(c);
+        ASSERT_NE(form, nullptr) << c.form;
+        EXPECT_EQ(tabChain(form), expected.value(QString::fromLatin1(c.form))) << c.form;
+        ui::End();
+        processEvents();
+        ui::resetProgramEnded();
+        resetModule1();
+    }
+}
+
+TEST_F(KeyboardTest, tabKeyLeavesTheLastBoxOfASetupScreenForHelpThenContinue)
+{
+    ui::Form *form = open({"frmFluidCheck", Before::NewVehicle});
+    ASSERT_NE(form, nullptr);
+    // The own item is not tracked yet: Space checks it and opens its boxes.
+    focus(form, "chk1(23)");
+    press(form, Qt::Key_Space);
+    ASSERT_TRUE(form->findChild<QWidget *>(QStringLiteral("txtmi_inc(23)"))->isEnabled());
+    QStringList visited;
+    for (int i = 0; i < 6; ++i) {
+        press(form, Qt::Key_Tab);
+        visited << form->focusWidget()->objectName();
+    }
+    EXPECT_EQ(visited, (QStringList{"txtadd_own(23)", "txtdate_inc(23)", "txtmi_inc(23)", "Command2", "Command1",
+                                    "chk1(17)"}));
+}
+
+TEST_F(KeyboardTest, enterAndEscapeDoWhatTheDefaultAndCancelButtonsSay)
+{
+    const struct {
+        FormCase form;
+        const char *focus; // the control that has the focus
+        Qt::Key key;
+        bool staysOpen;
+        const char *box; // the first message box it shows
+    } cases[] = {
+        // Escape leaves a dialog as its own Cancel, Exit or Return button does.
+        {{"frmAbout", Before::Nothing}, "cmdOK", Qt::Key_Escape, false, nullptr},
+        {{"frmhelp", Before::Nothing}, "lsthelp", Qt::Key_Escape, false, nullptr},
+        {{"frmBackup", Before::Nothing}, "txtdir", Qt::Key_Escape, false, nullptr},
+        {{"frmMainScreen", Before::MainScreen}, "lstmi", Qt::Key_Escape, false, nullptr},
+        {{"frmmiupdate", Before::MainScreen}, "txtnewmi", Qt::Key_Escape, false, nullptr},
+        {{"frmfuelupdate", Before::MainScreen}, "txtnewgas", Qt::Key_Escape, false, nullptr},
+        {{"frmmaintadd", Before::MainScreen}, "txtmaintdesc", Qt::Key_Escape, false, nullptr},
+        {{"frmviewmaint", Before::MainScreen}, "grdmaint", Qt::Key_Escape, false, nullptr},
+        // ... and does nothing where a stray key would lose the owner's work.
+        {{"frmSelectCar", Before::Nothing}, "lstCarlist", Qt::Key_Escape, true, nullptr},
+        {{"frmGetInfo", Before::NewVehicle}, "txtdesc", Qt::Key_Escape, true, nullptr},
+        {{"frmRoutMaint1", Before::NewVehicle}, "txtmi_inc(1)", Qt::Key_Escape, true, nullptr},
+        {{"frmNonRoutMaint", Before::NewVehicle}, "Command1", Qt::Key_Escape, true, nullptr},
+        // Enter presses the default button...
+        {{"frmAbout", Before::Nothing}, "cmdOK", Qt::Key_Return, false, nullptr},
+        {{"frmSelectCar", Before::Nothing}, "lstCarlist", Qt::Key_Return, true, "Error: No item selected"},
+        {{"frmfuelupdate", Before::MainScreen}, "txtnewgas", Qt::Key_Enter, true,
+         "Error. Gallons used must be greater than zero"},
+        // ... or the button that has the focus ...
+        {{"frmhelp", Before::Nothing}, "btnclosehelp", Qt::Key_Enter, false, nullptr},
+        {{"frmmaintadd", Before::MainScreen}, "cmdcancel", Qt::Key_Return, false, nullptr},
+        {{"frmviewmaint", Before::MainScreen}, "Command1", Qt::Key_Return, true,
+         "Make sure printer is ready to print, then press OK"},
+        {{"frmRoutMaint1", Before::NewVehicle}, "Command2", Qt::Key_Return, true, nullptr},
+        // ... and nothing on a form without a default button.
+        {{"frmhelp", Before::Nothing}, "lsthelp", Qt::Key_Return, true, nullptr},
+        {{"frmBackup", Before::Nothing}, "txtdir", Qt::Key_Return, true, nullptr},
+    };
+    for (const auto &c : cases) {
+        const std::string what =
+            std::string(c.form.form) + " " + c.focus + (c.key == Qt::Key_Escape ? " Escape" : " Enter");
+        ui::Form *form = open(c.form);
+        ASSERT_NE(form, nullptr) << what;
+        MsgBoxScript boxes;
+        boxes.expect(QString(), ui::vbCancel); // the printer is not ready
+        focus(form, c.focus);
+        press(form, c.key);
+        processEvents();
+        EXPECT_EQ(loaded(c.form.form), c.staysOpen) << what;
+        EXPECT_EQ(boxes.texts().value(0), QString::fromLatin1(c.box)) << what;
+        ui::End();
+        processEvents();
+        ui::resetProgramEnded();
+        resetModule1();
+    }
+}
+
+TEST_F(KeyboardTest, enterOnCancelCancelsAndEnterElsewhereIsOk)
+{
+    const QByteArray before = readFile(QStringLiteral("TVNDATA/Bob'r LX"));
+    ui::Form *dialog = open({"frmServiceUpdate", Before::ServiceUpdate});
+    ASSERT_NE(dialog, nullptr);
+    focus(dialog, "Command2");
+    press(dialog, Qt::Key_Return);
+    processEvents();
+    EXPECT_FALSE(loaded("frmServiceUpdate"));
+    EXPECT_EQ(readFile(QStringLiteral("TVNDATA/Bob'r LX")), before);
+
+    // Enter in the mileage box: OK, the service is recorded.
+    module1().SelectedDueIndex = 0;
+    dialog = ui::Show(QStringLiteral("frmServiceUpdate"));
+    ASSERT_NE(dialog, nullptr);
+    focus(dialog, "txtmi");
+    MsgBoxScript boxes;
+    press(dialog, Qt::Key_Return);
+    processEvents();
+    EXPECT_TRUE(boxes.calls.isEmpty()) << boxes.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(loaded("frmServiceUpdate"));
+    EXPECT_NE(readFile(QStringLiteral("TVNDATA/Bob'r LX")), before);
+    EXPECT_TRUE(readFile(QStringLiteral("TVNDATA/Bob'r LX.log")).contains("30000"));
+
+    // The mileage dialog: Escape keeps the registry, Enter in the box stores.
+    ui::Form *mileage = ui::Show(QStringLiteral("frmmiupdate"));
+    ASSERT_NE(mileage, nullptr);
+    focus(mileage, "txtnewmi");
+    QTest::keyClicks(mileage->focusWidget(), QStringLiteral("30100"));
+    press(mileage, Qt::Key_Escape);
+    processEvents();
+    EXPECT_FALSE(loaded("frmmiupdate"));
+    EXPECT_TRUE(readFile(QStringLiteral("TVNDATA/carinfo.dat")).contains("\"30000\""));
+    mileage = ui::Show(QStringLiteral("frmmiupdate"));
+    focus(mileage, "txtnewmi");
+    QTest::keyClicks(mileage->focusWidget(), QStringLiteral("30100"));
+    press(mileage, Qt::Key_Enter);
+    processEvents();
+    EXPECT_FALSE(loaded("frmmiupdate"));
+    EXPECT_TRUE(readFile(QStringLiteral("TVNDATA/carinfo.dat")).contains("\"30100\""));
+}
+
+TEST_F(KeyboardTest, everyBoxListGridAndDropDownHasAName)
+{
+    for (const FormCase &c : kForms) {
+        ui::Form *form = open(c);
+        ASSERT_NE(form, nullptr) << c.form;
+        for (QWidget *w : form->findChildren<QWidget *>()) {
+            // A grid's headers are parts of the grid.
+            const bool box = qobject_cast<QLineEdit *>(w)
+                             || (qobject_cast<QAbstractItemView *>(w) && !qobject_cast<QHeaderView *>(w));
+            const bool dropDown = qobject_cast<QComboBox *>(w);
+            if (!box && !dropDown)
+                continue;
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
+            ASSERT_NE(iface, nullptr) << c.form << " " << w->objectName().toStdString();
+            // A drop-down's name is its row; its label comes as a relation.
+            const bool named = dropDown ? !w->accessibleName().isEmpty() || !iface->relations(QAccessible::Label).isEmpty()
+                                        : !iface->text(QAccessible::Name).trimmed().isEmpty();
+            EXPECT_TRUE(named) << c.form << " " << w->objectName().toStdString();
+        }
+        ui::End();
+        processEvents();
+        ui::resetProgramEnded();
+        resetModule1();
+    }
+
+    // The names built for the setup screens' boxes and the profile's boxes.
+    const struct {
+        FormCase form;
+        const char *control;
+        const char *name;
+    } names[] = {
+        {{"frmRoutMaint1", Before::NewVehicle}, "txtdate_inc(1)", "Change oil and replace filter, interval in months"},
+        {{"frmRoutMaint1", Before::NewVehicle}, "txtmi_inc(2)", "Replace timing belt, interval in miles"},
+        {{"frmRoutMaint1", Before::NewVehicle}, "txtadd_own(6)", "Your own service item, description"},
+        {{"frmRoutMaint1", Before::NewVehicle}, "txtlast_mi(6)", "Your own service item, mileage when last serviced"},
+        {{"frmOtherMaint", Before::NewVehicle}, "txtlast_year(12)", "Check operation of all lights and horn, year when last serviced"},
+        {{"frmGetInfo", Before::NewVehicle}, "txtyear", "Enter the YEAR of your vehicle (Example: 1999)"},
+        {{"frmServiceUpdate", Before::ServiceUpdate}, "txtdt", "Date:"},
+        {{"frmMainScreen", Before::MainScreen}, "lstdt", "Service Due By Date"},
+        {{"frmviewgas", Before::MainScreen}, "grdfuel", "Fuel Usage Log"},
+    };
+    for (const auto &n : names) {
+        ui::Form *form = open(n.form);
+        ASSERT_NE(form, nullptr) << n.control;
+        QWidget *w = form->findChild<QWidget *>(QString::fromLatin1(n.control));
+        ASSERT_NE(w, nullptr) << n.control;
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name), QString::fromLatin1(n.name));
+        ui::End();
+        processEvents();
+        ui::resetProgramEnded();
+        resetModule1();
+    }
+}
+
+TEST_F(KeyboardTest, dueListsWorkWithArrowsAndEnter)
+{
+    ui::Form *main = openMainScreen();
+    ASSERT_NE(main, nullptr);
+    // An active window, so that the lists see the focus arrive.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    const Module1 &m = module1();
+    auto *lstmi = main->findChild<QListWidget *>(QStringLiteral("lstmi"));
+    ASSERT_GT(lstmi->count(), 3);
+
+    // Tab from the first control to the mileage list, as the owner would.
+    focus(main, "Command1");
+    for (int i = 0; i < 8; ++i)
+        press(main, Qt::Key_Tab);
+    ASSERT_EQ(main->focusWidget(), lstmi);
+    EXPECT_EQ(m.SelectedDueIndex, 999); // reaching the list selects nothing
+
+    // The first Down selects the first row.
+    press(main, Qt::Key_Down);
+    const int first = lstmi->currentRow();
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(m.SelectedDueIndex, first);
+    press(main, Qt::Key_Down);
+    EXPECT_EQ(lstmi->currentRow(), first + 1);
+    EXPECT_EQ(m.SelectedDueIndex, first + 1);
+
+    // Enter opens the service update on that row, as a double-click does.
+    press(main, Qt::Key_Return);
+    ui::Form *dialog = ui::Find(QStringLiteral("frmServiceUpdate"));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(m.FromMileList);
+    EXPECT_FALSE(m.FromDateList);
+    EXPECT_TRUE(loaded("frmMainScreen"));
+    const int item = m.Due.DueMiItems[size_t(first + 1)];
+    EXPECT_EQ(dialog->findChild<QLabel *>(QStringLiteral("lblsvc"))->text(), m.Schedule[item].Description);
+    press(dialog, Qt::Key_Escape);
+    processEvents();
+
+    // The date list: down three rows and one back up.
+    auto *lstdt = main->findChild<QListWidget *>(QStringLiteral("lstdt"));
+    lstdt->setFocus();
+    for (Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up})
+        press(main, key);
+    const int row = 1;
+    EXPECT_EQ(lstdt->currentRow(), row);
+    EXPECT_EQ(m.SelectedDueIndex, row);
+    press(main, Qt::Key_Enter);
+    dialog = ui::Find(QStringLiteral("frmServiceUpdate"));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(m.FromDateList);
+    EXPECT_EQ(dialog->findChild<QLabel *>(QStringLiteral("lblsvc"))->text(),
+              m.Schedule[m.Due.DueDtItems[size_t(row)]].Description);
+}
+
+TEST_F(KeyboardTest, selectionScreenOpensAVehicleWithDownAndEnter)
+{
+    ui::Form *select = ui::Show(QStringLiteral("frmSelectCar"));
+    ASSERT_NE(select, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(select));
+    ASSERT_EQ(select->focusWidget()->objectName(), QStringLiteral("lstCarlist"));
+    press(select, Qt::Key_Escape); // nothing to leave
+    ASSERT_TRUE(loaded("frmSelectCar"));
+    press(select, Qt::Key_Down);
+    press(select, Qt::Key_Return);
+    processEvents();
+    EXPECT_FALSE(loaded("frmGetInfo"));
+    EXPECT_TRUE(loaded("frmMainScreen"));
+    EXPECT_EQ(module1().CurrentVehicle.Description, kCar);
+}
+
+} // namespace
