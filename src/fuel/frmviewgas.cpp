@@ -3,6 +3,8 @@
 #include "app/module1.h"
 #include "fuel/fuellogfile.h"
 #include "fuel/fuelrules.h"
+#include "status/fuelchart.h"
+#include "status/fuelsummary.h"
 #include "ui/clock.h"
 #include "ui/controls.h"
 #include "ui/dates.h"
@@ -13,8 +15,15 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QValueAxis>
+
+#include <algorithm>
 
 namespace {
 
@@ -43,6 +52,40 @@ void fitColumns(QTableWidget *grid, int filledRows)
     }
 }
 
+// Colours of the main screen's gas mileage figures: purple for a fuel-up's
+// mileage, blue for the average.
+const QColor kPointColour(0xC0, 0x00, 0xC0);
+const QColor kAverageColour(0x00, 0x00, 0xFF);
+const QColor kEarlierColour(0xE0, 0x80, 0x00);
+const QColor kLaterColour(0x00, 0x80, 0x40);
+
+QLineSeries *levelLine(const QString &name, const status::ChartLevel &level, const QColor &colour, Qt::PenStyle style)
+{
+    auto *line = new QLineSeries;
+    line->setName(name);
+    line->append(level.fromMileage, level.mpg);
+    line->append(level.toMileage, level.mpg);
+    QPen pen(colour);
+    pen.setWidth(2);
+    pen.setStyle(style);
+    line->setPen(pen);
+    return line;
+}
+
+QString chartSummary(const status::FuelChartSeries &s)
+{
+    QString text = QStringLiteral("Miles per gallon of %1 fuel-ups from %2 to %3 miles")
+                       .arg(s.points.size())
+                       .arg(qint64(s.points.first().x()))
+                       .arg(qint64(s.points.last().x()));
+    if (s.hasAverage)
+        text += QStringLiteral("; average %1").arg(status::oneDecimal(s.average.mpg));
+    if (s.hasHalves)
+        text += QStringLiteral("; earlier half %1, later half %2")
+                    .arg(status::oneDecimal(s.earlierHalf.mpg), status::oneDecimal(s.laterHalf.mpg));
+    return text + QLatin1Char('.');
+}
+
 } // namespace
 
 frmviewgas::frmviewgas() : ui::Form(QStringLiteral("frmviewgas"))
@@ -50,7 +93,8 @@ frmviewgas::frmviewgas() : ui::Form(QStringLiteral("frmviewgas"))
     setWindowTitle(QStringLiteral("Torvane 1.0"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint);
-    setSizeTwips(5835, 5580);
+    // Room for the chart beside the grid.
+    setSizeTwips(12600, 6300);
 
     auto *label1 = ui::makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Torvane"));
     ui::setFont(label1, 18, true);
@@ -72,6 +116,23 @@ frmviewgas::frmviewgas() : ui::Form(QStringLiteral("frmviewgas"))
     label2->setBuddy(grdfuel);
     grdfuel->setAccessibleName(label2->text());
 
+    chtfuel = new QChartView(this);
+    chtfuel->setObjectName(QStringLiteral("chtfuel"));
+    chtfuel->setRenderHint(QPainter::Antialiasing);
+    // A picture: read through its description, never a stop of the Tab key.
+    chtfuel->setFocusPolicy(Qt::NoFocus);
+    chtfuel->setAccessibleName(QStringLiteral("Fuel economy chart"));
+    chtfuel->setMinimumSize(ui::twips(5400), ui::twips(3600));
+    lblnochart = ui::makeLabel(this, QStringLiteral("lblnochart"),
+                               QStringLiteral("The chart of miles per gallon needs at least two fuel-ups."));
+    lblnochart->setAlignment(Qt::AlignCenter);
+    lblnochart->setMinimumWidth(ui::twips(5400));
+
+    auto *body = new QHBoxLayout;
+    body->addWidget(grdfuel, 0);
+    body->addWidget(chtfuel, 1);
+    body->addWidget(lblnochart, 1);
+
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(command1);
     buttons->addStretch(1);
@@ -81,7 +142,7 @@ frmviewgas::frmviewgas() : ui::Form(QStringLiteral("frmviewgas"))
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(label1);
     layout->addWidget(label2);
-    layout->addWidget(grdfuel, 1);
+    layout->addLayout(body, 1);
     layout->addLayout(buttons);
 
     // Enter on a row picks it as a click does, so that Delete can act on it.
@@ -116,6 +177,10 @@ void frmviewgas::Form_Load()
             fillRow(row);
     }
     fitColumns(grdfuel, std::min(m.FuelGridRow, kGridRecordRows));
+    // The grid is as wide as its columns; the chart takes the rest.
+    grdfuel->setFixedWidth(grdfuel->horizontalHeader()->length() + grdfuel->frameWidth() * 2
+                           + grdfuel->verticalScrollBar()->sizeHint().width());
+    showChart(log.complete ? log.records : QList<fuel::FuelRecord>());
     grdfuel->setCurrentCell(0, 0);
     if (!m_logComplete)
         ui::MsgBox(loadError(), ui::vbCritical);
@@ -132,6 +197,67 @@ void frmviewgas::fillRow(int row)
     };
     for (int col = 0; col < 4; ++col)
         grdfuel->setItem(row - 1, col, new QTableWidgetItem(cells[col]));
+}
+
+void frmviewgas::showChart(const QList<fuel::FuelRecord> &fileOrder)
+{
+    const status::FuelChartSeries s = status::fuelChartSeries(fileOrder);
+    chtfuel->setVisible(s.enough);
+    lblnochart->setVisible(!s.enough);
+    if (!s.enough) {
+        chtfuel->setAccessibleDescription(QString());
+        return;
+    }
+
+    auto *chart = new QChart;
+    chart->setTitle(QStringLiteral("Gas Mileage"));
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->setMargins(QMargins(4, 4, 4, 4));
+
+    auto *mpg = new QLineSeries;
+    mpg->setName(QStringLiteral("Each fuel-up"));
+    mpg->append(s.points);
+    mpg->setPointsVisible(true);
+    mpg->setPen(QPen(kPointColour, 1.5));
+    chart->addSeries(mpg);
+    // The legend gives each level's figure, written as the main screen writes it.
+    auto named = [](const char *what, const status::ChartLevel &level) {
+        return QString::fromLatin1(what) + QStringLiteral(": ") + status::oneDecimal(level.mpg);
+    };
+    if (s.hasAverage)
+        chart->addSeries(levelLine(named("Average", s.average), s.average, kAverageColour, Qt::DashLine));
+    if (s.hasHalves) {
+        chart->addSeries(levelLine(named("Earlier half", s.earlierHalf), s.earlierHalf, kEarlierColour, Qt::SolidLine));
+        chart->addSeries(levelLine(named("Later half", s.laterHalf), s.laterHalf, kLaterColour, Qt::SolidLine));
+    }
+
+    double low = s.points.first().y(), high = low;
+    for (const QPointF &p : s.points) {
+        low = std::min(low, p.y());
+        high = std::max(high, p.y());
+    }
+    auto *x = new QValueAxis;
+    x->setTitleText(QStringLiteral("Odometer (miles)"));
+    x->setLabelFormat(QStringLiteral("%d"));
+    // Fuel-ups at one reading still need a stretch of axis to stand on.
+    const double from = s.points.first().x(), to = s.points.last().x();
+    x->setRange(from, to > from ? to : from + 100);
+    x->applyNiceNumbers();
+    auto *y = new QValueAxis;
+    y->setTitleText(QStringLiteral("Miles per gallon"));
+    y->setRange(std::max(0.0, low - 2), high + 2);
+    y->applyNiceNumbers();
+    chart->addAxis(x, Qt::AlignBottom);
+    chart->addAxis(y, Qt::AlignLeft);
+    for (QAbstractSeries *series : chart->series()) {
+        series->attachAxis(x);
+        series->attachAxis(y);
+    }
+
+    QChart *old = chtfuel->chart();
+    chtfuel->setChart(chart);
+    delete old;
+    chtfuel->setAccessibleDescription(chartSummary(s));
 }
 
 void frmviewgas::grdfuel_Click()
@@ -169,6 +295,8 @@ void frmviewgas::Command3_Click()
         return;
     }
     m.FuelRows = rows;
+    // The file now holds the rows in odometer order.
+    showChart(rows);
     grdfuel->removeRow(r - 1);
     m.FuelGridRow -= 1;
     m.FuelGridClicked = false;

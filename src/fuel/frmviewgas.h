@@ -1,6 +1,11 @@
 #pragma once
+#include "fuel/fuellog.h"
 #include "ui/forms.h"
 
+#include <QList>
+
+class QChartView;
+class QLabel;
 class QTableWidget;
 
 // The fuel log viewer: the log in odometer order, deletion of single
@@ -20,8 +25,12 @@ protected:
 
 private:
     void fillRow(int row);
+    // Draws the chart of a log given in file order, or says why there is none.
+    void showChart(const QList<fuel::FuelRecord> &fileOrder);
 
     QTableWidget *grdfuel;
+    QChartView *chtfuel;
+    QLabel *lblnochart;
     // Deleting rewrites the file from what was read, so a log that was not
     // read whole must not be rewritten.
     bool m_logComplete = false;

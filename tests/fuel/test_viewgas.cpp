@@ -3,7 +3,11 @@
 #include "ui/msgbox.h"
 #include "writelimit.h"
 
+#include <QLabel>
 #include <QPushButton>
+#include <QTest>
+#include <QtCharts/QChartView>
+#include <QtCharts/QLineSeries>
 
 using testsupport::MsgBoxScript;
 
@@ -272,6 +276,139 @@ TEST_F(ViewGasTest, returnClosesWithoutReloadingTheMainScreen)
     ui::Show(QStringLiteral("frmMainScreen"));
     frmviewgas *f = open();
     f->findChild<QPushButton *>(QStringLiteral("Command2"))->click();
+    processEvents();
+    EXPECT_EQ(ui::Find(QStringLiteral("frmviewgas")), nullptr);
+    EXPECT_EQ(fueltest::MainScreenStub::loads, 1);
+}
+
+// The chart beside the grid: the series whose legend entry starts with the
+// name (a level's entry goes on with its figure), empty when not drawn.
+QList<QPointF> chartLine(frmviewgas *f, const QString &name, QString *legend = nullptr)
+{
+    auto *view = f->findChild<QChartView *>(QStringLiteral("chtfuel"));
+    if (!view || !view->isVisibleTo(f))
+        return {};
+    for (QAbstractSeries *series : view->chart()->series()) {
+        if (series->name().startsWith(name)) {
+            if (legend)
+                *legend = series->name();
+            return static_cast<QLineSeries *>(series)->points();
+        }
+    }
+    return {};
+}
+
+QList<double> odometers(const QList<QPointF> &points)
+{
+    QList<double> out;
+    for (const QPointF &p : points)
+        out << p.x();
+    return out;
+}
+
+bool saysNoChart(frmviewgas *f)
+{
+    auto *label = f->findChild<QLabel *>(QStringLiteral("lblnochart"));
+    auto *view = f->findChild<QChartView *>(QStringLiteral("chtfuel"));
+    return label && view && label->isVisibleTo(f) && !view->isVisibleTo(f) && !label->text().isEmpty();
+}
+
+// A baseline and nine fuel-ups: 30 miles per gallon, then 25, then 32.
+QByteArray tenRecords()
+{
+    QByteArray out = "#2026-01-01#,10000,0,0\r\n";
+    const double mpg[] = {30, 30, 30, 30, 25, 25, 25, 25, 32};
+    for (int i = 0; i < 9; ++i)
+        out += "#2026-02-01#," + QByteArray::number(10300 + 300 * i) + ",10," + QByteArray::number(mpg[i]) + "\r\n";
+    return out;
+}
+
+TEST_F(ViewGasTest, chartFollowsEachDeletion)
+{
+    writeFile(gasFile(), tenRecords());
+    frmviewgas *f = open();
+    const QString fuelUps = QStringLiteral("Each fuel-up");
+    EXPECT_EQ(odometers(chartLine(f, fuelUps)),
+              (QList<double>{10300, 10600, 10900, 11200, 11500, 11800, 12100, 12400, 12700}));
+    EXPECT_EQ(chartLine(f, QStringLiteral("Average")),
+              (QList<QPointF>{{10300, 2700.0 / 90}, {12700, 2700.0 / 90}}));
+    EXPECT_EQ(chartLine(f, QStringLiteral("Earlier half")), (QList<QPointF>{{10300, 30}, {11200, 30}}));
+    QString legend;
+    EXPECT_EQ(chartLine(f, QStringLiteral("Later half"), &legend), (QList<QPointF>{{11500, 25}, {12400, 25}}));
+    EXPECT_EQ(legend, QStringLiteral("Later half: 25"));
+    EXPECT_FALSE(saysNoChart(f));
+
+    // Deleting the 11200 fuel-up redraws at once: nine records, new groups.
+    clickRow(grid(f), 5);
+    MsgBoxScript boxes;
+    f->Command3_Click();
+    ASSERT_EQ(boxes.texts(), (QStringList{kSure, kRestart}));
+    EXPECT_EQ(odometers(chartLine(f, fuelUps)),
+              (QList<double>{10300, 10600, 10900, 11500, 11800, 12100, 12400, 12700}));
+    EXPECT_EQ(chartLine(f, QStringLiteral("Average")),
+              (QList<QPointF>{{10300, 2700.0 / 80}, {12700, 2700.0 / 80}}));
+    // Groups 10300-10600 at 30, 10900-11500 at 27.5, 11800-12100 at 25 and
+    // 12400-12700 at 28.5.
+    EXPECT_EQ(chartLine(f, QStringLiteral("Earlier half"), &legend), (QList<QPointF>{{10300, 28.75}, {11500, 28.75}}));
+    EXPECT_EQ(legend, QStringLiteral("Earlier half: 28.8"));
+    EXPECT_EQ(chartLine(f, QStringLiteral("Later half")), (QList<QPointF>{{11800, 26.75}, {12700, 26.75}}));
+
+    // Eight records have no trend, so no halves.
+    clickRow(grid(f), 2);
+    f->Command3_Click();
+    EXPECT_EQ(chartLine(f, fuelUps).size(), 7);
+    EXPECT_TRUE(chartLine(f, QStringLiteral("Earlier half")).isEmpty());
+    EXPECT_EQ(chartLine(f, QStringLiteral("Average")).size(), 2);
+}
+
+TEST_F(ViewGasTest, fewerThanTwoFuelUpsShowATextInsteadOfAChart)
+{
+    writeFile(gasFile(), kThreeRecords);
+    frmviewgas *f = open();
+    EXPECT_EQ(odometers(chartLine(f, QStringLiteral("Each fuel-up"))), (QList<double>{45300, 45615}));
+    EXPECT_FALSE(saysNoChart(f));
+    clickRow(grid(f), 2);
+    MsgBoxScript boxes;
+    f->Command3_Click();
+    EXPECT_TRUE(saysNoChart(f));
+    ui::Unload(f);
+    processEvents();
+
+    writeFile(gasFile(), "#2026-10-01#,45000,0,0\r\n");
+    EXPECT_TRUE(saysNoChart(open()));
+}
+
+TEST_F(ViewGasTest, keyboardPicksARowDeletesItAndLeaves)
+{
+    writeFile(gasFile(), kThreeRecords);
+    ui::Show(QStringLiteral("frmMainScreen"));
+    frmviewgas *f = open();
+    QTableWidget *g = grid(f);
+    // Keys go where the focus is.
+    auto press = [f](Qt::Key key) { QTest::keyClick(f->focusWidget() ? f->focusWidget() : f, key); };
+    g->setFocus();
+    // The arrow keys move the current row; Enter picks it as a click does
+    // and leaves the viewer open.
+    press(Qt::Key_Down);
+    EXPECT_EQ(g->currentRow(), 1);
+    EXPECT_FALSE(module1().FuelGridClicked);
+    press(Qt::Key_Return);
+    EXPECT_TRUE(module1().FuelGridClicked);
+    EXPECT_EQ(ui::Find(QStringLiteral("frmviewgas")), f);
+
+    // Tab to "Print Fuel Usage Log", then to "Delete Entry"; Enter presses it.
+    press(Qt::Key_Tab);
+    press(Qt::Key_Tab);
+    ASSERT_EQ(f->focusWidget()->objectName(), QStringLiteral("Command3"));
+    MsgBoxScript boxes;
+    press(Qt::Key_Return);
+    EXPECT_EQ(boxes.texts(), (QStringList{kSure, kRestart}));
+    EXPECT_EQ(module1().FuelGridRow, 2);
+    EXPECT_EQ(readFile(gasFile()), QByteArray("#2026-10-01#,45000,0,0\r\n"
+                                              "#2026-11-20#,45615,11.5,27.3913\r\n"));
+
+    // Escape returns to the main screen as "Return to Main Screen" does.
+    press(Qt::Key_Escape);
     processEvents();
     EXPECT_EQ(ui::Find(QStringLiteral("frmviewgas")), nullptr);
     EXPECT_EQ(fueltest::MainScreenStub::loads, 1);
