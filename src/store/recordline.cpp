@@ -58,7 +58,10 @@ QString formatReal(double value, int precision)
     // not take such a field back, so it is stored as 0.
     if (!std::isfinite(value) || value == 0)
         return QStringLiteral("0");
-    const QString text = QString::number(value, 'g', precision);
+    // Rounded to so few digits, a value next to the largest double would
+    // become one past it; all 17 digits keep it a double.
+    const int digits = std::fabs(value) >= 1.797693134862315e308 ? 17 : precision;
+    const QString text = QString::number(value, 'g', digits);
     return text.contains(u'e') ? withoutExponent(text) : text;
 }
 

@@ -98,6 +98,15 @@ TEST(RecordWriter, neverWritesALineItCannotReadBack)
     // A double quote would end the text early; a line break would split the record.
     EXPECT_EQ(RecordWriter().text(QStringLiteral("15\" wheels\r\nnew")).integer(7).line(),
               QStringLiteral("\"15' wheels  new\",7\r\n"));
+
+    // Fifteen digits would round the largest doubles past the largest one.
+    const double largest = std::numeric_limits<double>::max();
+    for (const double value : {largest, -largest, 1.797693134862315e308, 1.79769313486231e308}) {
+        RecordReader reader(RecordWriter().real(value).line());
+        double back = 0;
+        EXPECT_TRUE(reader.readReal(back)) << value;
+        EXPECT_EQ(back, value);
+    }
 }
 
 TEST(RecordWriter, writesDatesWithTheZeroDateForNoDate)
