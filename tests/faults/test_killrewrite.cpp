@@ -110,6 +110,13 @@ TEST_F(KillTest, killedRewriteLeavesEachFileOldOrNew)
     RecordProperty("files_new", sawB);
 }
 
+// Line k of each log after the first: the appends cycle through records
+// 1..999 for as long as the child lives.
+int appended(int line)
+{
+    return line == 0 ? 0 : (line - 1) % 999 + 1;
+}
+
 TEST_F(KillTest, killedAppendsLeaveWholeRecords)
 {
     const QList<fuel::FuelRecord> fuelUps = sampleFuelLog(1000);
@@ -122,7 +129,7 @@ TEST_F(KillTest, killedAppendsLeaveWholeRecords)
         ASSERT_TRUE(store::WriteRegistry(sampleVehicles(1)));
         killInTheMiddle(
             [&](int round) {
-                const int i = round % 999 + 1;
+                const int i = appended(round + 1);
                 return fuel::appendFuelRecord(kStem, fuelUps.at(i)) && maintlog::appendLogEntry(kStem, entries.at(i))
                     && store::AppendVehicle(sampleVehicle(i + 1));
             },
@@ -131,16 +138,17 @@ TEST_F(KillTest, killedAppendsLeaveWholeRecords)
             return;
         const fuel::FuelLogRead fuelLog = fuel::readFuelLog(kStem, -1);
         ASSERT_TRUE(fuelLog.complete) << fuelLog.error.toStdString();
-        EXPECT_EQ(fuelLog.records, fuelUps.mid(0, fuelLog.records.size()));
+        for (qsizetype k = 0; k < fuelLog.records.size(); ++k)
+            ASSERT_EQ(fuelLog.records[k], fuelUps.at(appended(int(k)))) << "line " << k + 1;
         const maintlog::MaintLogRead log = maintlog::readMaintLog(kStem, -1);
         ASSERT_TRUE(log.complete) << log.error.toStdString();
-        for (qsizetype i = 0; i < log.entries.size(); ++i)
-            EXPECT_EQ(log.entries[i].Description, entries[i].Description);
+        for (qsizetype k = 0; k < log.entries.size(); ++k)
+            ASSERT_EQ(log.entries[k].Description, entries.at(appended(int(k))).Description) << "line " << k + 1;
         QList<store::VehicleRecord> vehicles;
         QString error;
         ASSERT_TRUE(store::readVehicles(vehicles, &error)) << error.toStdString();
-        for (qsizetype i = 0; i < vehicles.size(); ++i)
-            EXPECT_EQ(vehicles[i].Description, sampleVehicle(int(i) + 1).Description);
+        for (qsizetype k = 0; k < vehicles.size(); ++k)
+            ASSERT_EQ(vehicles[k].Description, sampleVehicle(appended(int(k)) + 1).Description) << "line " << k + 1;
         if (HasFailure())
             return;
     }
