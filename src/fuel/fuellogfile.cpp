@@ -12,7 +12,7 @@ namespace {
 void setError(QString *error, const QString &path, const QString &why)
 {
     if (error)
-        *error = path + QStringLiteral(": ") + why;
+        *error = store::fileError(path, why);
 }
 
 double asSingle(double value)
@@ -49,31 +49,18 @@ QString fuelLogPath(const QString &stem)
 FuelLogRead readFuelLog(const QString &stem, int maxRecords)
 {
     FuelLogRead result;
-    const QString path = fuelLogPath(stem);
-    store::RecordReader reader;
-    QString why;
-    if (!store::RecordReader::open(path, reader, &why)) {
-        setError(&result.error, path, why);
-        return result;
-    }
-    while (!reader.atEnd()) {
-        if (maxRecords >= 0 && result.records.size() >= maxRecords) {
-            result.tooMany = true;
-            setError(&result.error, path, QStringLiteral("more than %1 records").arg(maxRecords));
-            return result;
-        }
-        FuelRecord record;
-        double gallons = 0, mpg = 0;
-        if (!reader.readDate(record.FuelDate) || !reader.readInt32(record.Mileage)
-            || !reader.readReal(gallons) || !reader.readReal(mpg)) {
-            setError(&result.error, path, reader.errorString());
-            return result;
-        }
-        record.Gallons = asSingle(gallons);
-        record.Mpg = asSingle(mpg);
-        result.records.append(record);
-    }
-    result.complete = true;
+    static_cast<store::RecordsRead &>(result) = store::readRecords(
+        fuelLogPath(stem), maxRecords, QStringLiteral("records"), [&result](store::RecordReader &reader) {
+            FuelRecord record;
+            double gallons = 0, mpg = 0;
+            if (!reader.readDate(record.FuelDate) || !reader.readInt32(record.Mileage)
+                || !reader.readReal(gallons) || !reader.readReal(mpg))
+                return false;
+            record.Gallons = asSingle(gallons);
+            record.Mpg = asSingle(mpg);
+            result.records.append(record);
+            return true;
+        });
     return result;
 }
 

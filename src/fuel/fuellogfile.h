@@ -1,6 +1,7 @@
 #pragma once
 // The fuel log file TVNDATA/<stem>.gas: read, append one fuel-up, rewrite.
 #include "fuel/fuellog.h"
+#include "store/datafiles.h"
 
 #include <QList>
 #include <QString>
@@ -9,11 +10,8 @@ namespace fuel {
 
 QString fuelLogPath(const QString &stem);
 
-struct FuelLogRead {
+struct FuelLogRead : store::RecordsRead {
     QList<FuelRecord> records; // in file order; what was read before a failure stays
-    bool complete = false;     // every line was read and fitted the limit
-    bool tooMany = false;      // the limit was reached with lines left over
-    QString error;             // why it is not complete
 };
 
 // Reads at most maxRecords records (no limit when negative). Gallons and

@@ -10,7 +10,7 @@ namespace {
 void setError(QString *error, const QString &path, const QString &why)
 {
     if (error)
-        *error = path + QStringLiteral(": ") + why;
+        *error = store::fileError(path, why);
 }
 
 } // namespace
@@ -23,28 +23,15 @@ QString maintLogPath(const QString &stem)
 MaintLogRead readMaintLog(const QString &stem, int maxEntries)
 {
     MaintLogRead result;
-    const QString path = maintLogPath(stem);
-    store::RecordReader reader;
-    QString why;
-    if (!store::RecordReader::open(path, reader, &why)) {
-        setError(&result.error, path, why);
-        return result;
-    }
-    while (!reader.atEnd()) {
-        if (maxEntries >= 0 && result.entries.size() >= maxEntries) {
-            result.tooMany = true;
-            setError(&result.error, path, QStringLiteral("more than %1 entries").arg(maxEntries));
-            return result;
-        }
-        LogEntry entry;
-        if (!reader.readDate(entry.EntryDate) || !reader.readText(entry.Description)
-            || !reader.readInt32(entry.Mileage)) {
-            setError(&result.error, path, reader.errorString());
-            return result;
-        }
-        result.entries.append(entry);
-    }
-    result.complete = true;
+    static_cast<store::RecordsRead &>(result) = store::readRecords(
+        maintLogPath(stem), maxEntries, QStringLiteral("entries"), [&result](store::RecordReader &reader) {
+            LogEntry entry;
+            if (!reader.readDate(entry.EntryDate) || !reader.readText(entry.Description)
+                || !reader.readInt32(entry.Mileage))
+                return false;
+            result.entries.append(entry);
+            return true;
+        });
     return result;
 }
 

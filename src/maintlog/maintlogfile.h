@@ -2,6 +2,7 @@
 // The maintenance log file TVNDATA/<stem>.log: read, append one entry,
 // rewrite. In the file the fields stand as date, description, mileage.
 #include "maintlog/maintlog.h"
+#include "store/datafiles.h"
 
 #include <QList>
 #include <QString>
@@ -10,11 +11,8 @@ namespace maintlog {
 
 QString maintLogPath(const QString &stem);
 
-struct MaintLogRead {
+struct MaintLogRead : store::RecordsRead {
     QList<LogEntry> entries; // in file order; what was read before a failure stays
-    bool complete = false;   // every line was read and fitted the limit
-    bool tooMany = false;    // the limit was reached with lines left over
-    QString error;           // why it is not complete
 };
 
 // Reads at most maxEntries entries (no limit when negative).

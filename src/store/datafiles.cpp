@@ -1,5 +1,7 @@
 #include "store/datafiles.h"
 
+#include "store/recordline.h"
+
 #include <QFile>
 #include <QSaveFile>
 
@@ -69,6 +71,36 @@ bool appendLine(const QString &path, const QString &line, QString *error)
         return false;
     }
     return true;
+}
+
+QString fileError(const QString &path, const QString &why)
+{
+    return path + QStringLiteral(": ") + why;
+}
+
+RecordsRead readRecords(const QString &path, int limit, const QString &noun,
+                        const std::function<bool(RecordReader &)> &readOne)
+{
+    RecordsRead result;
+    RecordReader reader;
+    QString why;
+    if (!RecordReader::open(path, reader, &why)) {
+        result.error = fileError(path, why);
+        return result;
+    }
+    for (int count = 0; !reader.atEnd(); ++count) {
+        if (limit >= 0 && count >= limit) {
+            result.tooMany = true;
+            result.error = fileError(path, QStringLiteral("more than %1 %2").arg(limit).arg(noun));
+            return result;
+        }
+        if (!readOne(reader)) {
+            result.error = fileError(path, reader.errorString());
+            return result;
+        }
+    }
+    result.complete = true;
+    return result;
 }
 
 } // namespace store

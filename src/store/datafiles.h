@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace store {
 
 // "TVNDATA" below the current working directory.
@@ -17,5 +19,23 @@ bool rewriteFile(const QString &path, const QStringList &lines, QString *error =
 
 // Appends one line (ending in CRLF), creating the file if absent.
 bool appendLine(const QString &path, const QString &line, QString *error = nullptr);
+
+class RecordReader;
+
+// "path: why", the form of every file error the store reports.
+QString fileError(const QString &path, const QString &why);
+
+// How a file of like records was read.
+struct RecordsRead {
+    bool complete = false; // every record was read and fitted the limit
+    bool tooMany = false;  // the limit was reached with records left over
+    QString error;         // why it is not complete
+};
+
+// Reads records one after another with readOne until the end of the file,
+// at most `limit` of them (no limit when negative); noun names them in the
+// error of a file that holds more.
+RecordsRead readRecords(const QString &path, int limit, const QString &noun,
+                        const std::function<bool(RecordReader &)> &readOne);
 
 } // namespace store

@@ -104,8 +104,9 @@ TEST_F(MainScreenTest, LoadFailuresShowTheOneMessageAndKeepWhatWasFilled)
         frmMainScreen *f = openMain();
         ASSERT_NE(f, nullptr);
         EXPECT_EQ(boxes.calls.size(), 1);
-        if (!boxes.calls.isEmpty())
+        if (!boxes.calls.isEmpty()) {
             EXPECT_EQ(boxes.calls.at(0).style, 16);
+        }
         EXPECT_EQ(rows(f, "lstmi").size(), c.listsFilled ? 4 : 0);
         EXPECT_EQ(caption(f, "lblsvcnotice").isEmpty(), !c.noticeSet);
         EXPECT_TRUE(caption(f, "lblcurgasmi").isEmpty());

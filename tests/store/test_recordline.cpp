@@ -297,8 +297,9 @@ TEST(RecordReader, numberFormsAndLimits)
         Field field;
         ASSERT_TRUE(reader.readField(field)) << c.text;
         EXPECT_EQ(field.kind == Field::Number, c.number) << c.text;
-        if (c.number)
+        if (c.number) {
             EXPECT_EQ(field.number, c.value) << c.text;
+        }
     }
 }
 
