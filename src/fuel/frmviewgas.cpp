@@ -36,22 +36,6 @@ QString loadError()
     return QStringLiteral("Fatal Error: Unable to open gas file. You may need to restore from backup.");
 }
 
-// Widens the columns but the last (which takes the rest) to their widest
-// text, so that a long short-date form is not wrapped or cut.
-void fitColumns(QTableWidget *grid, int filledRows)
-{
-    const QFontMetrics fm(grid->font());
-    const int padding = fm.averageCharWidth() * 2;
-    for (int col = 0; col + 1 < grid->columnCount(); ++col) {
-        int width = grid->columnWidth(col);
-        for (int row = 0; row < filledRows; ++row) {
-            if (const QTableWidgetItem *item = grid->item(row, col))
-                width = std::max(width, fm.horizontalAdvance(item->text()) + padding);
-        }
-        grid->setColumnWidth(col, width);
-    }
-}
-
 // Colours of the main screen's gas mileage figures: purple for a fuel-up's
 // mileage, blue for the average.
 const QColor kPointColour(0xC0, 0x00, 0xC0);
@@ -106,8 +90,6 @@ frmviewgas::frmviewgas() : ui::Form(QStringLiteral("frmviewgas"))
     label2->setAlignment(Qt::AlignCenter);
 
     grdfuel = ui::makeGrid(this, QStringLiteral("grdfuel"), QString::fromLatin1(kFormat));
-    grdfuel->setWordWrap(false);
-    grdfuel->verticalHeader()->setDefaultSectionSize(grdfuel->fontMetrics().height() + 6);
     grdfuel->setRowCount(kGridRecordRows);
 
     auto *command1 = ui::makeButton(this, QStringLiteral("Command1"), QStringLiteral("Print Fuel Usage Log"));
@@ -176,7 +158,7 @@ void frmviewgas::Form_Load()
         for (int row = 1; row <= std::min(m.FuelGridRow, kGridRecordRows); ++row)
             fillRow(row);
     }
-    fitColumns(grdfuel, std::min(m.FuelGridRow, kGridRecordRows));
+    ui::fitGridColumns(grdfuel, std::min(m.FuelGridRow, kGridRecordRows));
     // The grid is as wide as its columns; the chart takes the rest.
     grdfuel->setFixedWidth(grdfuel->horizontalHeader()->length() + grdfuel->frameWidth() * 2
                            + grdfuel->verticalScrollBar()->sizeHint().width());

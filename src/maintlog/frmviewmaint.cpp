@@ -34,22 +34,6 @@ QString printError()
     return QStringLiteral("Fatal Error: Cannot access log file, or printer is unavailable or not ready.");
 }
 
-// Widens the columns but the last (which takes the rest) to their widest
-// text, so that a long short-date form is not wrapped or cut.
-void fitColumns(QTableWidget *grid, int filledRows)
-{
-    const QFontMetrics fm(grid->font());
-    const int padding = fm.averageCharWidth() * 2;
-    for (int col = 0; col + 1 < grid->columnCount(); ++col) {
-        int width = grid->columnWidth(col);
-        for (int row = 0; row < filledRows; ++row) {
-            if (const QTableWidgetItem *item = grid->item(row, col))
-                width = std::max(width, fm.horizontalAdvance(item->text()) + padding);
-        }
-        grid->setColumnWidth(col, width);
-    }
-}
-
 } // namespace
 
 frmviewmaint::frmviewmaint() : ui::Form(QStringLiteral("frmviewmaint"))
@@ -69,8 +53,6 @@ frmviewmaint::frmviewmaint() : ui::Form(QStringLiteral("frmviewmaint"))
     label2->setAlignment(Qt::AlignCenter);
 
     grdmaint = ui::makeGrid(this, QStringLiteral("grdmaint"), QString::fromLatin1(kFormat));
-    grdmaint->setWordWrap(false);
-    grdmaint->verticalHeader()->setDefaultSectionSize(grdmaint->fontMetrics().height() + 6);
     grdmaint->setRowCount(kGridEntryRows);
 
     auto *command1 = ui::makeButton(this, QStringLiteral("Command1"), QStringLiteral("Print Maintenance Log"));
@@ -120,7 +102,7 @@ void frmviewmaint::Form_Load()
         grdmaint->setItem(row - 1, 1, new QTableWidgetItem(QString::number(e.Mileage)));
         grdmaint->setItem(row - 1, 2, new QTableWidgetItem(e.Description));
     }
-    fitColumns(grdmaint, std::min(m.MaintGridRow, kGridEntryRows));
+    ui::fitGridColumns(grdmaint, std::min(m.MaintGridRow, kGridEntryRows));
     grdmaint->setCurrentCell(0, 0);
     // A 1500th entry has no grid row.
     m_logComplete = log.complete && m.MaintGridRow <= kGridEntryRows;

@@ -210,8 +210,24 @@ QTableWidget *makeGrid(QWidget *parent, const QString &name, const QString &form
     g->setSelectionBehavior(QAbstractItemView::SelectRows);
     g->setSelectionMode(QAbstractItemView::SingleSelection);
     g->verticalHeader()->setVisible(false);
+    g->setWordWrap(false);
+    g->verticalHeader()->setDefaultSectionSize(g->fontMetrics().height() + 6);
     g->horizontalHeader()->setStretchLastSection(true);
     return g;
+}
+
+void fitGridColumns(QTableWidget *grid, int filledRows)
+{
+    const QFontMetrics fm(grid->font());
+    const int padding = fm.averageCharWidth() * 2;
+    for (int col = 0; col + 1 < grid->columnCount(); ++col) {
+        int width = grid->columnWidth(col);
+        for (int row = 0; row < filledRows; ++row) {
+            if (const QTableWidgetItem *item = grid->item(row, col))
+                width = std::max(width, fm.horizontalAdvance(item->text()) + padding);
+        }
+        grid->setColumnWidth(col, width);
+    }
 }
 
 QStatusBar *makeStatusBar(QWidget *parent, const QString &name)

@@ -39,6 +39,9 @@ QLabel *makeImage(QWidget *parent, const QString &name);
 // A read-only grid with one header row described by a format string:
 // titles separated by "|", a leading "<" meaning left-aligned.
 QTableWidget *makeGrid(QWidget *parent, const QString &name, const QString &format);
+// Widens the columns but the last (which takes the rest) to their widest text
+// in the first filledRows rows, so that no date or number is wrapped or cut.
+void fitGridColumns(QTableWidget *grid, int filledRows);
 // The selection screen's status bar: "Status", today's date and the time,
 // the last two kept current.
 QStatusBar *makeStatusBar(QWidget *parent, const QString &name);
