@@ -8,8 +8,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSettings>
-#include <csignal>
-#include <sys/resource.h>
 
 using testsupport::MsgBoxScript;
 
@@ -191,15 +189,11 @@ TEST_F(SelectCarTest, registryRewriteFails_deletesNothingAndShowsTheVehicleAgain
     boxes.expect(QString(), ui::vbYes).expect(QString(), ui::vbYes)
         .expect(QStringLiteral("Fatal Error. Could not access file. You may need to restore from backup."));
 
-    // A file size limit makes every write fail while reads go on.
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit old{};
-    getrlimit(RLIMIT_FSIZE, &old);
-    rlimit tiny = old;
-    tiny.rlim_cur = 16;
-    setrlimit(RLIMIT_FSIZE, &tiny);
-    f->Command2_Click();
-    setrlimit(RLIMIT_FSIZE, &old);
+    {
+        // A file size limit makes every write fail while reads go on.
+        testsupport::WriteLimit limit(16);
+        f->Command2_Click();
+    }
 
     EXPECT_TRUE(boxes.allConsumed());
     EXPECT_EQ(boxes.calls.value(2).style, 16);

@@ -14,11 +14,6 @@
 
 #include <ostream>
 
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
 namespace backuptest {
 
 inline const QByteArray kCars = "\"2010\",\"Golf GT\",\"1000\",\"NO\",\"NO\",\"Golff GT\",#2010-05-01#\r\n";

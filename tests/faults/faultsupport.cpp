@@ -7,24 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <csignal>
 
 namespace faults {
-
-FileSizeLimit::FileSizeLimit(qint64 bytes)
-{
-    m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    getrlimit(RLIMIT_FSIZE, &m_old);
-    rlimit lowered = m_old;
-    lowered.rlim_cur = static_cast<rlim_t>(bytes);
-    m_ok = setrlimit(RLIMIT_FSIZE, &lowered) == 0;
-}
-
-FileSizeLimit::~FileSizeLimit()
-{
-    setrlimit(RLIMIT_FSIZE, &m_old);
-    std::signal(SIGXFSZ, m_oldHandler);
-}
 
 Snapshot snapshot(const QString &folder)
 {

@@ -3,6 +3,7 @@
 // stayed as they were. Tests run as root, so read-only permissions stop
 // nothing: a write is made to fail by a file size limit, a data folder that
 // is a regular file, or a data folder that is missing.
+#include "datadir.h"
 #include "fuel/fuellog.h"
 #include "maintlog/maintlog.h"
 #include "store/registry.h"
@@ -15,31 +16,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <ostream>
-#include <sys/resource.h>
-
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
 namespace faults {
 
-// Lowers the file size limit while it lives. SIGXFSZ is ignored meanwhile, so
-// a write past the limit fails with EFBIG instead of killing the process.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(qint64 bytes);
-    ~FileSizeLimit();
-    FileSizeLimit(const FileSizeLimit &) = delete;
-    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
-    bool ok() const { return m_ok; }
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
-    bool m_ok = false;
-};
+using FileSizeLimit = testsupport::WriteLimit;
 
 // Every file below a folder, by relative path, with its bytes; folders are
 // listed with a trailing slash and no bytes.

@@ -1,7 +1,6 @@
 #include "fuel/frmfuelupdate.h"
 #include "fueltest.h"
 #include "ui/msgbox.h"
-#include "writelimit.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -180,7 +179,7 @@ TEST_F(FuelUpdateTest, failedRegistryWriteStopsBeforeTheFuelLog)
     MsgBoxScript boxes;
     boxes.expect(kRaise, ui::vbOK).expect(kCritical);
     {
-        WriteLimit limit(10);
+        testsupport::WriteLimit limit(10);
         ASSERT_TRUE(limit.ok());
         enter(f, "45210", "11.5");
     }

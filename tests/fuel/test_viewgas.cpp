@@ -1,7 +1,6 @@
 #include "fuel/frmviewgas.h"
 #include "fueltest.h"
 #include "ui/msgbox.h"
-#include "writelimit.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -135,7 +134,7 @@ TEST_F(ViewGasTest, failedRewriteShowsTheLoadMessageAndKeepsTheFile)
     clickRow(grid(f), 2);
     MsgBoxScript boxes;
     {
-        WriteLimit limit(10);
+        testsupport::WriteLimit limit(10);
         ASSERT_TRUE(limit.ok());
         f->Command3_Click();
     }

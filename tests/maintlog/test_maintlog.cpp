@@ -5,7 +5,6 @@
 #include "testsupport.h"
 #include "ui/forms.h"
 #include "ui/msgbox.h"
-#include "writelimit.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -166,7 +165,7 @@ TEST_F(MaintLogTest, failedRewriteShowsTheLoadMessageAndKeepsTheFile)
     clickRow(grid(f), 2);
     MsgBoxScript boxes;
     {
-        WriteLimit limit(10);
+        testsupport::WriteLimit limit(10);
         ASSERT_TRUE(limit.ok());
         f->Command3_Click();
     }
@@ -404,7 +403,7 @@ TEST_F(MaintAddTest, failedAppendShowsItsMessageAndStaysOpen)
     MsgBoxScript boxes;
     boxes.expect(kAddError);
     {
-        WriteLimit limit(50);
+        testsupport::WriteLimit limit(50);
         ASSERT_TRUE(limit.ok());
         add(f, nullptr, nullptr, "Rotate tires");
     }

@@ -16,11 +16,6 @@
 
 #include <ostream>
 
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
 class SetupFormTest : public testsupport::WorkDirTest {
 protected:
     void SetUp() override

@@ -1,5 +1,6 @@
 #include "fuel/fuellogfile.h"
 #include "maintlog/maintlogfile.h"
+#include "datadir.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,34 +9,9 @@
 
 namespace {
 
-class LogFileTest : public ::testing::Test {
+class LogFileTest : public testsupport::DataDirTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dir.isValid());
-        m_previous = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(m_dir.path()));
-        ASSERT_TRUE(QDir().mkdir(QStringLiteral("TVNDATA")));
-    }
-    void TearDown() override { QDir::setCurrent(m_previous); }
-
-    static QByteArray read(const QString &path)
-    {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    }
-    static void write(const QString &path, const QByteArray &bytes)
-    {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
-
     const QString stem = QStringLiteral("Bob'r LX");
-
-private:
-    QTemporaryDir m_dir;
-    QString m_previous;
 };
 
 } // namespace

@@ -3,38 +3,11 @@
 
 #include <QFileInfo>
 
-#include <csignal>
-#include <sys/resource.h>
-
 using namespace store;
 
 namespace {
 
-// Lowers the file size limit for the life of the object; a write beyond it
-// then fails with EFBIG instead of raising SIGXFSZ. Works as root, unlike a
-// read-only directory.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit lowered = m_old;
-        lowered.rlim_cur = bytes;
-        m_ok = setrlimit(RLIMIT_FSIZE, &lowered) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-    bool ok() const { return m_ok; }
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
-    bool m_ok = false;
-};
+using FileSizeLimit = testsupport::WriteLimit;
 
 QStringList manyLines(int count)
 {

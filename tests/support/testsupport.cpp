@@ -57,10 +57,9 @@ int MsgBoxScript::answer(const QString &text, int style)
 
 void WorkDirTest::SetUp()
 {
-    ASSERT_TRUE(m_dir.isValid());
-    m_previousDir = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(m_dir.path()));
-    ASSERT_TRUE(QDir().mkdir(QStringLiteral("TVNDATA")));
+    DataDirTest::SetUp();
+    if (HasFatalFailure())
+        return;
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.filePath(QStringLiteral("settings")));
     ui::setToday(QDate(2026, 12, 13));
     ui::setShortDateFormat(QStringLiteral("M/d/yyyy"));
@@ -81,7 +80,7 @@ void WorkDirTest::TearDown()
     ui::setMsgBoxHandler({});
     ui::setPrinter(nullptr);
     ui::setToday(QDate());
-    QDir::setCurrent(m_previousDir);
+    DataDirTest::TearDown();
 }
 
 void WorkDirTest::writeFile(const QString &relativePath, const QByteArray &content)

@@ -1,14 +1,13 @@
 #pragma once
 // What the form tests share: a temporary working folder with TVNDATA, a
 // scripted message box, a fixed today and a recording printer.
+#include "datadir.h"
 #include "ui/printer.h"
 
 #include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace testsupport {
 
@@ -43,7 +42,7 @@ private:
 
 // Each test in its own working folder holding an empty TVNDATA; module state,
 // the clock and the printer are reset around it.
-class WorkDirTest : public ::testing::Test {
+class WorkDirTest : public DataDirTest {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -55,8 +54,6 @@ protected:
     // Runs posted events (deferred deletes, queued calls).
     static void processEvents();
 
-    QTemporaryDir m_dir;
-    QString m_previousDir;
     ui::RecordingPrinter *m_printer = nullptr;
     bool m_ended = false;
 };

@@ -130,8 +130,9 @@ TEST_F(Platform, aPdfHoldsTheReportsLinesInAFixedPitchFace)
                                   QStringLiteral("DATE MILEAGE GALS MPG"), QString(62, QLatin1Char('-')),
                                   QStringLiteral("10/5/2003 45000 11.5 27.39")}));
     const QString fonts = runTool(QStringLiteral("pdffonts"), {QStringLiteral("report.pdf")});
-    if (!fonts.isEmpty())
+    if (!fonts.isEmpty()) {
         EXPECT_TRUE(fonts.contains(QLatin1String("Mono"))) << fonts.toStdString();
+    }
 }
 
 } // namespace
