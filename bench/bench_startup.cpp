@@ -6,9 +6,14 @@
 
 #include "app/forms.h"
 #include "app/module1.h"
+#include "fuel/forms.h"
+#include "maintlog/forms.h"
+#include "status/forms.h"
+#include "ui/msgbox.h"
 #include "ui/forms.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QEvent>
 #include <QPointer>
@@ -25,9 +30,8 @@ benchratio::Add ratioC1("(c1) in-process: splash, selection painted, unloaded", 
                         "BM_EmptyWindowFloor", 1.3);
 benchratio::Add ratioC2("(c2) in-process: selection shown, painted, unloaded", "BM_SelectionShowUnload",
                         "BM_EmptyWindowFloor", 1.3);
-// (d) opening the largest vehicle's main screen against an empty dialog of
-// the same size, and (e) peak memory with the main screen and both log
-// viewers open, join here.
+benchratio::Add ratioD("(d) largest vehicle's main screen opened and painted", "BM_OpenMainScreen",
+                       "BM_EmptyDialogFloor", 2);
 
 // Notes the first paint of one widget.
 class PaintWatch : public QObject {
@@ -73,14 +77,37 @@ struct Program {
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QDir::currentPath());
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QDir::currentPath());
         static bool registered = false;
-        if (!registered)
+        if (!registered) {
             registerAppForms();
+            registerStatusForms();
+            registerFuelForms();
+            registerMaintlogForms();
+        }
         registered = true;
         resetModule1();
         ui::resetProgramEnded();
         ui::setEndHandler([] {});
     }
-    ~Program() { ui::setEndHandler({}); }
+    ~Program()
+    {
+        ui::End();
+        settle();
+        ui::resetProgramEnded();
+        ui::setEndHandler({});
+    }
+};
+
+// Answers every message box, and tells whether one came up.
+struct CountedBoxes {
+    int count = 0;
+    CountedBoxes()
+    {
+        ui::setMsgBoxHandler([this](const QString &, int) {
+            ++count;
+            return ui::vbOK;
+        });
+    }
+    ~CountedBoxes() { ui::setMsgBoxHandler({}); }
 };
 
 QSize selectionSize()
@@ -141,26 +168,92 @@ void BM_EmptyWindowFloor(benchmark::State &state)
 }
 BENCHMARK(BM_EmptyWindowFloor)->Unit(benchmark::kMicrosecond);
 
+// The largest vehicle's main screen: its load (registry, schedule, due
+// lists, fuel summary and chart) and first paint. Closing it is not timed.
+void BM_OpenMainScreen(benchmark::State &state)
+{
+    Program program;
+    CountedBoxes boxes;
+    for (auto _ : state) {
+        Module1 &m = module1();
+        m.CurrentVehicle.Description = program.data.description();
+        m.CurrentVehicle.Year = static_cast<qint16>(program.data.year().toInt());
+        ui::Form *screen = ui::Show(QStringLiteral("frmMainScreen"));
+        if (!screen || boxes.count) {
+            state.SkipWithError("the main screen did not open cleanly");
+            break;
+        }
+        untilPainted(screen);
+        state.PauseTiming();
+        ui::End();
+        settle();
+        ui::resetProgramEnded();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenMainScreen)->Unit(benchmark::kMicrosecond);
+
+QSize mainScreenSize()
+{
+    Program program;
+    CountedBoxes boxes;
+    module1().CurrentVehicle.Description = program.data.description();
+    ui::Form *screen = ui::Show(QStringLiteral("frmMainScreen"));
+    return screen ? screen->size() : QSize(800, 600);
+}
+
+void BM_EmptyDialogFloor(benchmark::State &state)
+{
+    const QSize size = mainScreenSize();
+    for (auto _ : state) {
+        auto *dialog = new QDialog;
+        dialog->resize(size);
+        dialog->show();
+        untilPainted(dialog);
+        state.PauseTiming();
+        dialog->hide();
+        dialog->deleteLater();
+        settle();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_EmptyDialogFloor)->Unit(benchmark::kMicrosecond);
+
 // Whole processes: the program's start (startup_probe.cpp) against a minimal
 // Qt Widgets program painting one empty window of the same size.
-void runProcess(benchmark::State &state, const QString &program, const QStringList &arguments)
+QProcessEnvironment probeEnvironment()
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), QDir::currentPath()); // its window settings
     if (!env.contains(QStringLiteral("XDG_RUNTIME_DIR")))
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), QDir::currentPath());
+    return env;
+}
+
+// Runs a program to its end; its standard output, or a null text when it
+// failed.
+QByteArray runToEnd(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.setProcessEnvironment(probeEnvironment());
+    process.setWorkingDirectory(QDir::currentPath());
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit
+        || process.exitCode() != 0) {
+        process.kill();
+        process.waitForFinished();
+        return {};
+    }
+    const QByteArray out = process.readAllStandardOutput();
+    return out.isNull() ? QByteArray("") : out;
+}
+
+void runProcess(benchmark::State &state, const QString &program, const QStringList &arguments)
+{
     for (auto _ : state) {
-        QProcess process;
-        process.setProcessEnvironment(env);
-        process.setWorkingDirectory(QDir::currentPath());
-        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process.start(program, arguments);
-        if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit
-            || process.exitCode() != 0) {
+        if (runToEnd(program, arguments).isNull()) {
             state.SkipWithError("the program did not end by itself");
-            process.kill();
-            process.waitForFinished();
             break;
         }
     }
@@ -181,5 +274,34 @@ void BM_MinimalProgramFloor(benchmark::State &state)
                {QString::number(size.width()), QString::number(size.height())});
 }
 BENCHMARK(BM_MinimalProgramFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+double peakKb(const QByteArray &output)
+{
+    const qsizetype at = output.indexOf("peak_kb ");
+    return at < 0 ? -1 : output.mid(at + 8).trimmed().split('\n').first().toDouble();
+}
+
+// Peak memory of the program with the largest vehicle's main screen and
+// both log viewers open, against the minimal program's.
+void BM_PeakMemory(benchmark::State &state)
+{
+    const QSize size = mainScreenSize();
+    benchdata::LargestVehicle data;
+    for (auto _ : state) {
+        const double measured = peakKb(runToEnd(QStringLiteral(TORVANE_STARTUP_PROBE),
+                                                {QStringLiteral("memory"), data.year(), data.description()}));
+        const double floor = peakKb(runToEnd(QStringLiteral(TORVANE_MINIMAL_WINDOW),
+                                             {QString::number(size.width()), QString::number(size.height()),
+                                              QStringLiteral("memory")}));
+        if (measured <= 0 || floor <= 0) {
+            state.SkipWithError("a program did not report its peak memory");
+            break;
+        }
+        state.counters["peak_MB"] = measured / 1024;
+        state.counters["floor_MB"] = floor / 1024;
+        benchratio::memoryFigures() = {{"(e) peak memory: main screen and both log viewers open", measured, floor, 15}};
+    }
+}
+BENCHMARK(BM_PeakMemory)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "benchdata.h"
 
 #include "fuel/fuellogfile.h"
+#include "maintlog/maintlogfile.h"
 #include "store/datafiles.h"
 #include "store/registry.h"
 #include "store/schedule.h"
@@ -17,6 +18,7 @@ namespace {
 
 constexpr int kVehicles = 50;
 constexpr int kFuelUps = 1499;
+constexpr int kLogEntries = 1499;
 
 void require(bool ok, const char *what)
 {
@@ -81,6 +83,23 @@ LargestVehicle::LargestVehicle()
         lines << fuel::fuelLineDouble(r);
     }
     require(store::rewriteFile(fuel::fuelLogPath(stem()), lines), "fuel log");
+
+    QList<maintlog::LogEntry> log;
+    for (int i = 0; i < kLogEntries; ++i) {
+        maintlog::LogEntry e;
+        e.EntryDate = QDate(2019, 1, 5).addDays(3 * i);
+        e.Mileage = 45000 + 250 * i;
+        e.Description = i == 0 ? QStringLiteral("Maintenance log started")
+                               : schedule[1 + i % store::kCatalogueItems].Description;
+        log << e;
+    }
+    require(maintlog::rewriteMaintLog(stem(), log), "maintenance log");
+
+    // The main screen's status pictures lie in the working folder.
+    for (const char *picture : {"go!.bmp", "slow.bmp", "stop.bmp", "mybomb.bmp"}) {
+        const QString name = QString::fromLatin1(picture);
+        require(QFile::copy(QStringLiteral(TORVANE_SOURCE_DATA "/") + name, name), picture);
+    }
 }
 
 LargestVehicle::~LargestVehicle()
@@ -101,6 +120,11 @@ QString LargestVehicle::stem() const
 QStringList LargestVehicle::files() const
 {
     return {store::registryPath(), store::scheduleFilePath(stem()), fuel::fuelLogPath(stem())};
+}
+
+QString LargestVehicle::year() const
+{
+    return QString::number(1980 + kVehicles % 45);
 }
 
 } // namespace benchdata

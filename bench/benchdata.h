@@ -1,7 +1,8 @@
 #pragma once
 // The largest vehicle a main screen allows, written into a temporary working
 // folder: 50 vehicles in the registry, a full schedule for the last one and
-// a fuel log of 1499 fuel-ups as the fuel-up dialog appends them.
+// a fuel log of 1499 fuel-ups as the fuel-up dialog appends them, a
+// maintenance log of 1499 entries, and the status pictures.
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -16,8 +17,10 @@ public:
     LargestVehicle &operator=(const LargestVehicle &) = delete;
 
     QString description() const; // the vehicle the main screen opens (the 50th)
+    QString year() const;
     QString stem() const;
-    // The data files the main screen reads, relative to the working folder.
+    // The data files the main screen reads, relative to the working folder
+    // (the maintenance log is read by its viewer only).
     QStringList files() const;
 
 private:

@@ -17,6 +17,12 @@ std::vector<Ratio> &ratios()
     return list;
 }
 
+std::vector<Memory> &memoryFigures()
+{
+    static std::vector<Memory> list;
+    return list;
+}
+
 } // namespace benchratio
 
 namespace {
@@ -94,6 +100,11 @@ int main(int argc, char **argv)
         const double ratio = m->second / f->second;
         std::printf("%-58s %9.1f us %9.1f us %7.2f %5.1f %5s  %s\n", r.what, m->second / 1e3, f->second / 1e3,
                     ratio, r.goal, r.wallClock ? "real" : "cpu", ratio <= r.goal ? "met" : "MISSED");
+    }
+    for (const benchratio::Memory &m : benchratio::memoryFigures()) {
+        const double above = (m.measuredKb - m.floorKb) / 1024;
+        std::printf("%-58s %9.1f MB %9.1f MB %+7.1f MB  goal +%.0f MB  %s\n", m.what, m.measuredKb / 1024,
+                    m.floorKb / 1024, above, m.goalMb, above <= m.goalMb ? "met" : "MISSED");
     }
     return 0;
 }

@@ -15,6 +15,16 @@ struct Ratio {
 
 std::vector<Ratio> &ratios();
 
+// A memory figure: the measured peak against the floor's, as a difference.
+struct Memory {
+    const char *what;
+    double measuredKb;
+    double floorKb;
+    double goalMb; // at most this much above the floor
+};
+
+std::vector<Memory> &memoryFigures();
+
 struct Add {
     Add(const char *what, const char *measured, const char *floor, double goal, bool wallClock = false)
     {

@@ -1,16 +1,23 @@
 // The program's start exactly as main() makes it, ending once the selection
 // screen has painted and been unloaded again: the measured side of the
 // start-up figure. Run in a working folder holding TVNDATA.
+// With "memory <year> <description>" it opens that vehicle's main screen and
+// both log viewers instead, and once all three have painted prints its peak
+// memory ("peak_kb N") and ends.
 #include "app/forms.h"
 #include "backup/forms.h"
 #include "fuel/forms.h"
 #include "maintlog/forms.h"
 #include "setup/forms.h"
 #include "status/forms.h"
+#include "app/module1.h"
 #include "ui/forms.h"
+
+#include <cstdio>
 
 #include <QApplication>
 #include <QEvent>
+#include <QFile>
 #include <QIcon>
 #include <QTimer>
 
@@ -33,6 +40,37 @@ private:
     bool m_done = false;
 };
 
+// Ends the program once every named form has painted.
+class AfterAllPainted : public QObject {
+public:
+    explicit AfterAllPainted(QStringList names) : m_waiting(std::move(names)) {}
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint && m_waiting.removeAll(o->objectName()) && m_waiting.isEmpty())
+            QTimer::singleShot(0, qApp, [] {
+                std::printf("peak_kb %ld\n", peakKb());
+                std::fflush(stdout);
+                ui::End();
+            });
+        return false;
+    }
+
+private:
+    static long peakKb()
+    {
+        QFile status(QStringLiteral("/proc/self/status"));
+        if (!status.open(QIODevice::ReadOnly))
+            return -1;
+        for (const QByteArray &line : status.readAll().split('\n'))
+            if (line.startsWith("VmHWM:"))
+                return line.mid(6).trimmed().split(' ').first().toLong();
+        return -1;
+    }
+    QStringList m_waiting;
+};
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -42,14 +80,26 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral("1.1.0"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/torvane/torvane.png")));
     QApplication::setQuitOnLastWindowClosed(false);
+    const bool memory = argc > 3 && qstrcmp(argv[1], "memory") == 0;
     AfterFirstPaint watch;
-    app.installEventFilter(&watch);
+    AfterAllPainted allPainted({QStringLiteral("frmMainScreen"), QStringLiteral("frmviewgas"),
+                                QStringLiteral("frmviewmaint")});
+    app.installEventFilter(memory ? static_cast<QObject *>(&allPainted) : &watch);
     registerAppForms();
     registerStatusForms();
     registerSetupForms();
     registerFuelForms();
     registerMaintlogForms();
     registerBackupForms();
-    StartProgram();
+    if (memory) {
+        Module1 &m = module1();
+        m.CurrentVehicle.Year = static_cast<qint16>(QString::fromLocal8Bit(argv[2]).toInt());
+        m.CurrentVehicle.Description = QString::fromLocal8Bit(argv[3]);
+        ui::Show(QStringLiteral("frmMainScreen"));
+        ui::Show(QStringLiteral("frmviewgas"));
+        ui::Show(QStringLiteral("frmviewmaint"));
+    } else {
+        StartProgram();
+    }
     return QApplication::exec();
 }
