@@ -43,7 +43,11 @@ double Val(const QString &text)
         number.chop(1);
     bool ok = false;
     const double value = number.toDouble(&ok);
-    return ok ? value : 0;
+    if (ok)
+        return value;
+    // More digits than a double holds: a number past every field, not 0,
+    // so that the integer conversions refuse it.
+    return std::isinf(value) ? value : 0;
 }
 
 double roundHalfEven(double value)

@@ -13,6 +13,7 @@ bool IsAllDigits(const QString &text);
 // The number at the start of a text: blanks anywhere are ignored, an optional
 // sign, digits with at most one decimal point, up to the first other
 // character; 0 when the text does not begin with a number ("27,999" is 27).
+// Digits past the range of a double read as an infinity of their sign.
 double Val(const QString &text);
 
 // Nearest whole number, halves to the even neighbour (2.5 -> 2, 3.5 -> 4).

@@ -40,6 +40,22 @@ TEST(Val, readsTheNumberAtTheStart)
         EXPECT_DOUBLE_EQ(Val(QString::fromUtf8(c.text)), c.expected) << c.text;
 }
 
+TEST(Val, digitsPastADoubleAreTooLargeForEveryFieldNotZero)
+{
+    // A box without a limit holds far more digits than a double can carry;
+    // read as 0, such a mileage would pass as a plausible reading.
+    const QString digits(400, u'9');
+    const double inf = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(Val(digits), inf);
+    EXPECT_EQ(Val(QStringLiteral("-") + digits), -inf);
+    EXPECT_EQ(Val(digits + QStringLiteral("abc")), inf);
+    qint32 wide = 7;
+    EXPECT_FALSE(toInt32(Val(digits), wide));
+    EXPECT_EQ(wide, 7);
+    // The largest digits a double still holds keep their value.
+    EXPECT_DOUBLE_EQ(Val(QString(300, u'9')), 1e300);
+}
+
 TEST(RoundHalfEven, halvesGoToTheEvenNeighbour)
 {
     const struct {
