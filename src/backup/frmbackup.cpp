@@ -20,6 +20,7 @@
 namespace {
 const char *const kInvalidDays = "Error: Invalid number of days between backup.";
 const char *const kBackupFailed = "The backup FAILED. Make sure your drive and directory settings are correct.";
+const char *const kQuoteInDir = "Error: Backup directory cannot contain a double quote (\").";
 } // namespace
 
 frmBackup::frmBackup() : ui::Form(QStringLiteral("frmBackup"))
@@ -141,6 +142,18 @@ bool frmBackup::daysInvalid()
     return true;
 }
 
+bool frmBackup::dirInvalid()
+{
+    // The profile cannot carry a double quote: it would name another
+    // directory than the one the backup went to, and a restore would read
+    // from there.
+    if (!txtdir->text().contains(u'"'))
+        return false;
+    ui::MsgBox(QString::fromLatin1(kQuoteInDir), ui::vbExclamation);
+    txtdir->setFocus();
+    return true;
+}
+
 bool frmBackup::saveProfile(const QString &backupDir, const QString &dataDir)
 {
     if (!chkbackup->isChecked())
@@ -150,7 +163,7 @@ bool frmBackup::saveProfile(const QString &backupDir, const QString &dataDir)
 
 void frmBackup::Command3_Click()
 {
-    if (daysInvalid())
+    if (daysInvalid() || dirInvalid())
         return;
     // Telling the owner the settings were saved when they were not would
     // leave the old reminder running unnoticed.
@@ -179,6 +192,8 @@ void frmBackup::Command2_Click()
         ui::MsgBox(backup::incompletePathMessage(), ui::vbExclamation);
         return;
     }
+    if (dirInvalid())
+        return;
     const QString dataDir = backup::dataDirFullPath();
     // Copying the data folder into itself would overwrite the files being read.
     if (backup::isSameOrInside(dir, dataDir)) {

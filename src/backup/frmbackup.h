@@ -23,6 +23,8 @@ protected:
 
 private:
     bool daysInvalid();
+    // A directory the profile cannot name as typed; shows why.
+    bool dirInvalid();
     // Sets the days to "0" when no reminder is wanted, then writes the
     // profile with today's date.
     bool saveProfile(const QString &backupDir, const QString &dataDir);

@@ -227,6 +227,33 @@ TEST_F(FrmBackupTest, backupNow_pathsThatCannotTakeTheBackup)
     }
 }
 
+TEST_F(FrmBackupTest, aDirectoryWithADoubleQuote_isRefusedBeforeAnythingIsWritten)
+{
+    // The profile's record line cannot carry the quote: the backup would go
+    // to one folder and the profile (and a restore) name another.
+    const QString target = cwd() + QStringLiteral("/12\" disk");
+    const QString refusal = QStringLiteral("Error: Backup directory cannot contain a double quote (\").");
+    for (const bool save : {false, true}) {
+        SCOPED_TRACE(save ? "Save Settings" : "BACKUP NOW!");
+        frmBackup *f = openWithDir(target);
+        ASSERT_TRUE(f);
+        MsgBoxScript boxes;
+        if (save)
+            f->Command3_Click();
+        else
+            f->Command2_Click();
+        processEvents();
+        EXPECT_EQ(boxes.texts(), QStringList{refusal});
+        EXPECT_EQ(boxes.calls.value(0).style, int(ui::vbExclamation));
+        EXPECT_EQ(f->focusWidget(), box(f, "txtdir"));
+        EXPECT_EQ(profile(), m_profileBefore);
+        EXPECT_FALSE(QFileInfo::exists(target));
+        EXPECT_EQ(backupScreen(), f) << "the screen stays open";
+        ui::Unload(f);
+        processEvents();
+    }
+}
+
 // Writes beyond a size fail as on a full disk (root ignores read-only folders).
 class FileSizeLimit {
 public:
