@@ -3,9 +3,9 @@
 #include "store/values.h"
 
 #include <QFile>
-#include <QRegularExpression>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -102,15 +102,55 @@ bool isDecimalNumber(QStringView text)
     return i == n;
 }
 
-bool parseNumber(const QString &text, double &out)
+bool parseNumber(QStringView text, double &out)
 {
     if (!isDecimalNumber(text))
         return false;
-    // The text is plain ASCII by now; QString::toDouble would take it through
-    // the locale machinery at some thousand instructions a number.
-    const QByteArray ascii = text.toLatin1();
-    const char *first = ascii.constData();
-    const char *last = first + ascii.size();
+    // Up to 15 digits and no exponent: the digits and the power of ten are
+    // both exact doubles, so one division rounds correctly. Every number the
+    // program writes takes this way.
+    {
+        static constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        qint64 digits = 0;
+        int count = 0, fraction = -1;
+        bool negative = false, plain = true;
+        for (const QChar c : text) {
+            if (isDigit(c)) {
+                digits = digits * 10 + (c.unicode() - u'0');
+                if (++count > 15) {
+                    plain = false;
+                    break;
+                }
+                if (fraction >= 0)
+                    ++fraction;
+            } else if (c == u'.') {
+                fraction = 0;
+            } else if (c == u'-') {
+                negative = true;
+            } else if (c != u'+') {
+                plain = false; // an exponent
+                break;
+            }
+        }
+        if (plain) {
+            const double value = double(digits) / kPow10[std::max(fraction, 0)];
+            out = negative ? -value : value;
+            return true;
+        }
+    }
+    // Longer texts go to the general conversion; QString::toDouble would take
+    // them through the locale machinery at some thousand instructions a number.
+    char small[64];
+    QByteArray large;
+    char *first = small;
+    if (text.size() > qsizetype(sizeof small)) {
+        large.resize(text.size());
+        first = large.data();
+    }
+    for (qsizetype i = 0; i < text.size(); ++i)
+        first[i] = char(text[i].unicode());
+    const char *last = first + text.size();
     if (*first == '+')
         ++first;
     double value = 0;
@@ -292,7 +332,7 @@ void RecordReader::consumeSeparator()
     }
 }
 
-bool RecordReader::nextRaw(Field &out)
+bool RecordReader::nextRaw(Field &out, Want want)
 {
     if (m_failed)
         return false;
@@ -309,7 +349,8 @@ bool RecordReader::nextRaw(Field &out)
             ++end;
         field.kind = Field::Text;
         field.text = m_text.mid(start, end - start);
-        field.date = parseRecordDate(field.text);
+        if (want == Want::Any || want == Want::Date)
+            field.date = parseRecordDate(QStringView(field.text));
         m_pos = end;
         skipToSeparator();
     } else if (first == u'#') {
@@ -321,7 +362,7 @@ bool RecordReader::nextRaw(Field &out)
             return fail(QStringLiteral("date without closing #"));
         field.kind = Field::Date;
         field.text = m_text.mid(start, end - start);
-        field.date = parseRecordDate(field.text);
+        field.date = parseRecordDate(QStringView(field.text));
         if (!field.date.isValid())
             return fail(QStringLiteral("bad date #%1#").arg(field.text));
         m_pos = end + 1;
@@ -329,17 +370,21 @@ bool RecordReader::nextRaw(Field &out)
     } else {
         const qsizetype start = m_pos;
         skipToSeparator();
-        field.text = m_text.mid(start, m_pos - start).trimmed();
+        const QStringView raw = QStringView(m_text).mid(start, m_pos - start).trimmed();
         double value = 0;
-        if (parseNumber(field.text, value)) {
+        if (parseNumber(raw, value)) {
             field.kind = Field::Number;
             field.number = value;
+            // A number read as a number needs no copy of its text.
+            if (want != Want::Number)
+                field.text = raw.toString();
         } else {
             field.kind = Field::Text;
+            field.text = raw.toString();
         }
     }
     consumeSeparator();
-    out = field;
+    out = std::move(field);
     return true;
 }
 
@@ -351,16 +396,16 @@ bool RecordReader::readField(Field &out)
 bool RecordReader::readText(QString &out)
 {
     Field field;
-    if (!nextRaw(field))
+    if (!nextRaw(field, Want::Text))
         return false;
-    out = field.text;
+    out = std::move(field.text);
     return true;
 }
 
 bool RecordReader::readNumber(double &out)
 {
     Field field;
-    if (!nextRaw(field))
+    if (!nextRaw(field, Want::Number))
         return false;
     if (!fieldToNumber(field, out))
         return fail(QStringLiteral("not a number: %1").arg(field.text));
@@ -395,7 +440,7 @@ bool RecordReader::readReal(double &out)
 bool RecordReader::readDate(QDate &out)
 {
     Field field;
-    if (!nextRaw(field))
+    if (!nextRaw(field, Want::Date))
         return false;
     if (!fieldToDate(field, out))
         return fail(QStringLiteral("not a date: %1").arg(field.text));
@@ -439,25 +484,71 @@ bool fieldToDate(const Field &field, QDate &out)
 
 QDate parseRecordDate(const QString &text)
 {
-    static const QRegularExpression form(QStringLiteral(
-        "^(?:(\\d{4})[-/](\\d{1,2})[-/](\\d{1,2})|(\\d{1,2})[-/](\\d{1,2})[-/](\\d{4}|\\d{2}))"
-        "(?:\\s+(\\d{1,2}):(\\d{2})(?::(\\d{2}))?)?$"));
-    const QRegularExpressionMatch m = form.match(text.trimmed());
-    if (!m.hasMatch())
+    return parseRecordDate(QStringView(text));
+}
+
+QDate parseRecordDate(QStringView text)
+{
+    // Scanned by hand: every quoted field is tried as a date, and a regular
+    // expression with captured texts cost a third of reading a file.
+    const QStringView t = text.trimmed();
+    const qsizetype n = t.size();
+    qsizetype i = 0;
+    const auto digits = [&](int minCount, int maxCount, int &value, int &count) {
+        value = 0;
+        count = 0;
+        while (i < n && count < maxCount && isDigit(t[i])) {
+            value = value * 10 + (t[i].unicode() - u'0');
+            ++i;
+            ++count;
+        }
+        return count >= minCount && !(i < n && isDigit(t[i]));
+    };
+    const auto separator = [&] {
+        if (i < n && (t[i] == u'-' || t[i] == u'/')) {
+            ++i;
+            return true;
+        }
+        return false;
+    };
+
+    int first = 0, second = 0, third = 0;
+    int firstCount = 0, count = 0, thirdCount = 0;
+    if (!digits(1, 4, first, firstCount) || firstCount == 3 || !separator()
+        || !digits(1, 2, second, count) || !separator())
         return QDate();
     QDate date;
-    if (m.capturedLength(1) > 0) {
-        date = QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
-    } else {
-        const int year = windowYear(m.captured(6).toInt(), m.capturedLength(6));
-        date = QDate(year, m.captured(4).toInt(), m.captured(5).toInt());
-    }
-    if (m.capturedLength(7) > 0) {
-        const QTime time(m.captured(7).toInt(), m.captured(8).toInt(),
-                         m.capturedLength(9) > 0 ? m.captured(9).toInt() : 0);
-        if (!time.isValid())
+    if (firstCount == 4) {
+        if (!digits(1, 2, third, count))
             return QDate();
+        date = QDate(first, second, third);
+    } else {
+        if (!digits(2, 4, third, thirdCount) || thirdCount == 3)
+            return QDate();
+        date = QDate(windowYear(third, thirdCount), first, second);
     }
+    if (i == n)
+        return date;
+
+    // An optional time of day after blanks: h:mm or h:mm:ss.
+    const qsizetype timeStart = i;
+    while (i < n && (t[i] == u' ' || t[i] == u'\t' || t[i] == u'\n' || t[i] == u'\v'
+                     || t[i] == u'\f' || t[i] == u'\r'))
+        ++i;
+    const auto colon = [&] {
+        if (i < n && t[i] == u':') {
+            ++i;
+            return true;
+        }
+        return false;
+    };
+    int hour = 0, minute = 0, secs = 0;
+    if (i == timeStart || !digits(1, 2, hour, count) || !colon() || !digits(2, 2, minute, count))
+        return QDate();
+    if (colon() && !digits(2, 2, secs, count))
+        return QDate();
+    if (i != n || !QTime::isValid(hour, minute, secs))
+        return QDate();
     return date;
 }
 

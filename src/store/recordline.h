@@ -70,7 +70,9 @@ public:
     bool readField(Field &out);
 
 private:
-    bool nextRaw(Field &out);
+    // What the caller takes from the field, so that nothing else is built.
+    enum class Want { Any, Text, Number, Date };
+    bool nextRaw(Field &out, Want want = Want::Any);
     bool fail(const QString &why);
     bool readNumber(double &out);
     void skipBlanks();
@@ -93,6 +95,7 @@ bool fieldToDate(const Field &field, QDate &out);
 // years in 1930..2029), optionally followed by a blank and hh:mm[:ss].
 // A null date when the text is not a real date.
 QDate parseRecordDate(const QString &text);
+QDate parseRecordDate(QStringView text);
 
 // Text decoding used by every reader: UTF-8, or Windows-1252 for files that
 // are not valid UTF-8.

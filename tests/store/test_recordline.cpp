@@ -2,9 +2,13 @@
 #include "store/values.h"
 #include "storetest.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <random>
+#include <string>
 
 using namespace store;
 
@@ -303,6 +307,28 @@ TEST(RecordReader, numberFormsAndLimits)
     }
 }
 
+TEST(RecordReader, numbersReadToTheNearestDouble)
+{
+    // Decimal texts of every length around the 15-digit boundary, with the
+    // point anywhere, against the C library's correctly rounded conversion.
+    std::mt19937_64 random(2026);
+    for (int k = 0; k < 20000; ++k) {
+        const int length = 1 + int(random() % 19);
+        std::string text = random() % 3 == 0 ? "-" : "";
+        for (int d = 0; d < length; ++d)
+            text += char('0' + random() % 10);
+        const int point = int(random() % (length + 2));
+        if (point <= length)
+            text.insert(text.size() - size_t(point), ".");
+        RecordReader reader(QString::fromStdString(text));
+        double value = 0;
+        ASSERT_TRUE(reader.readReal(value)) << text;
+        const double expected = std::strtod(text.c_str(), nullptr);
+        ASSERT_EQ(std::signbit(value), std::signbit(expected)) << text;
+        ASSERT_EQ(value, expected) << text;
+    }
+}
+
 TEST(RecordReader, staysFailedAfterAnError)
 {
     RecordReader reader(QStringLiteral("99999,1,\"a\"\r\n"));
@@ -340,6 +366,54 @@ TEST(RecordReader, dateTargetsReadDateTexts)
         ASSERT_TRUE(reader.readDate(date)) << c.content << ": " << reader.errorString().toStdString();
         EXPECT_EQ(date, c.expected) << c.content;
     }
+}
+
+TEST(ParseRecordDate, acceptsExactlyTheFormsOfItsPattern)
+{
+    // The pattern the scanner must agree with, kept here as the reference.
+    static const QRegularExpression pattern(QStringLiteral(
+        "^(?:(\\d{4})[-/](\\d{1,2})[-/](\\d{1,2})|(\\d{1,2})[-/](\\d{1,2})[-/](\\d{4}|\\d{2}))"
+        "(?:\\s+(\\d{1,2}):(\\d{2})(?::(\\d{2}))?)?$"));
+    const auto reference = [](const QString &text) {
+        const QRegularExpressionMatch m = pattern.match(text.trimmed());
+        if (!m.hasMatch())
+            return QDate();
+        QDate date;
+        if (m.capturedLength(1) > 0) {
+            date = QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+        } else {
+            int year = m.captured(6).toInt();
+            if (m.capturedLength(6) == 2)
+                year += year < 30 ? 2000 : 1900;
+            date = QDate(year, m.captured(4).toInt(), m.captured(5).toInt());
+        }
+        if (m.capturedLength(7) > 0
+            && !QTime::isValid(m.captured(7).toInt(), m.captured(8).toInt(),
+                               m.capturedLength(9) > 0 ? m.captured(9).toInt() : 0))
+            return QDate();
+        return date;
+    };
+
+    const QStringList numbers = {"", "1", "01", "12", "13", "123", "2024", "0000",
+                                 "32", "00", "99", "20245", "1x"};
+    const QStringList separators = {"-", "/", "."};
+    const QStringList times = {"", " ", " 9:05", "\t23:59:59", "  24:00", " 12:60", " 1:5",
+                               " 10:30:", " 10:30:61", "10:30", " 10:305", " 123:00",
+                               " 7:00 ", "\u00a0"};
+    for (const QString &a : numbers)
+        for (const QString &s1 : separators)
+            for (const QString &b : numbers)
+                for (const QString &s2 : separators)
+                    for (const QString &c : numbers)
+                        for (const QString &t : times) {
+                            const QString text = a + s1 + b + s2 + c + t;
+                            ASSERT_EQ(parseRecordDate(text), reference(text)) << qPrintable(text);
+                        }
+    // The table must reach both forms that are real dates.
+    EXPECT_EQ(parseRecordDate(QStringLiteral("2024-2-29 23:59")), QDate(2024, 2, 29));
+    EXPECT_EQ(parseRecordDate(QStringLiteral(" 12/31/99 ")), QDate(1999, 12, 31));
+    EXPECT_FALSE(parseRecordDate(QStringLiteral("2023-02-29")).isValid());
+    EXPECT_FALSE(parseRecordDate(QStringLiteral("\uff11/2/2024")).isValid()); // a full-width digit
 }
 
 TEST(RecordReader, untypedFieldsKeepTheirKind)
