@@ -188,8 +188,9 @@ void frmSelectCar::Form_Unload()
     if (isMinimised())
         return;
     const QString app = QStringLiteral("Torvane"), section = QStringLiteral("Settings");
-    ui::SaveSetting(app, section, QStringLiteral("MainLeft"), QString::number(leftTwips()));
-    ui::SaveSetting(app, section, QStringLiteral("MainTop"), QString::number(topTwips()));
-    ui::SaveSetting(app, section, QStringLiteral("MainWidth"), QString::number(widthTwips()));
-    ui::SaveSetting(app, section, QStringLiteral("MainHeight"), QString::number(heightTwips()));
+    ui::SaveSettings(app, section,
+                     {{QStringLiteral("MainLeft"), QString::number(leftTwips())},
+                      {QStringLiteral("MainTop"), QString::number(topTwips())},
+                      {QStringLiteral("MainWidth"), QString::number(widthTwips())},
+                      {QStringLiteral("MainHeight"), QString::number(heightTwips())}});
 }

@@ -66,8 +66,9 @@ void Form::setSizeTwips(int width, int height)
     resize(qRound(width * pixelsPerTwip()), qRound(height * pixelsPerTwip()));
 }
 
-int Form::leftTwips() const { return qRound(geometry().x() / pixelsPerTwip()); }
-int Form::topTwips() const { return qRound(geometry().y() / pixelsPerTwip()); }
+// All four describe the outer window, frame included.
+int Form::leftTwips() const { return qRound(frameGeometry().x() / pixelsPerTwip()); }
+int Form::topTwips() const { return qRound(frameGeometry().y() / pixelsPerTwip()); }
 int Form::widthTwips() const { return qRound(frameGeometry().width() / pixelsPerTwip()); }
 int Form::heightTwips() const { return qRound(frameGeometry().height() / pixelsPerTwip()); }
 

@@ -4,12 +4,13 @@
 
 namespace ui {
 
-void SaveSetting(const QString &appName, const QString &section, const QString &key,
-                 const QString &value)
+void SaveSettings(const QString &appName, const QString &section,
+                  const QList<QPair<QString, QString>> &values)
 {
     QSettings settings(QSettings::IniFormat, QSettings::UserScope, appName, appName);
     settings.beginGroup(section);
-    settings.setValue(key, value);
+    for (const auto &[key, value] : values)
+        settings.setValue(key, value);
     settings.endGroup();
     settings.sync();
 }

@@ -1,11 +1,14 @@
 #pragma once
+#include <QList>
+#include <QPair>
 #include <QString>
 
 namespace ui {
 
-// Writes one text value into the per-user settings store under an
-// application name and a section (tests redirect it with QSettings::setPath).
-void SaveSetting(const QString &appName, const QString &section, const QString &key,
-                 const QString &value);
+// Writes text values into the per-user settings store under an application
+// name and a section (tests redirect it with QSettings::setPath). Several
+// values at once cost one rewrite of the store's file.
+void SaveSettings(const QString &appName, const QString &section,
+                  const QList<QPair<QString, QString>> &values);
 
 } // namespace ui
