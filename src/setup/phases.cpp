@@ -44,6 +44,16 @@ Refusal checkOwnDescription(const QString &text, int item)
     return {};
 }
 
+// An untracked own item keeps its description in the schedule too; a double
+// quote there would be changed on writing, so it is refused as well.
+Refusal checkUntrackedOwn(const ScreenBoxes &boxes, int own)
+{
+    const ItemBoxes b = boxes.value(own);
+    if (!b.checked && holdsDoubleQuote(b.own))
+        return refuse(Problem::DescriptionQuote, own, Box::Own);
+    return {};
+}
+
 // Phases I and IV: store every item, then check the tracked ones.
 Refusal continueByMileage(store::Schedule &schedule, const ScreenBoxes &boxes, ItemRange range,
                           bool hasMonthBox, const SetupContext &context)
@@ -85,7 +95,7 @@ Refusal continueByMileage(store::Schedule &schedule, const ScreenBoxes &boxes, I
         if (item.LastMileage > context.currentMileage)
             return refuse(Problem::AboveCurrent, n, Box::LastMi);
     }
-    return {};
+    return checkUntrackedOwn(boxes, own);
 }
 
 } // namespace
@@ -179,7 +189,7 @@ Refusal continuePhaseII(store::Schedule &schedule, const ScreenBoxes &boxes, con
         }
         schedule[own].setDescription(boxes.value(own).own);
     }
-    return {};
+    return checkUntrackedOwn(boxes, own);
 }
 
 Refusal continuePhaseIII(store::Schedule &schedule, const ScreenBoxes &boxes, const SetupContext &context)
@@ -210,7 +220,7 @@ Refusal continuePhaseIII(store::Schedule &schedule, const ScreenBoxes &boxes, co
         if (item.MonthInterval == 0)
             return refuse(Problem::MonthZero, n, Box::MonthInc);
     }
-    return {};
+    return checkUntrackedOwn(boxes, own);
 }
 
 } // namespace setup

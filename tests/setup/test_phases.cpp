@@ -3,6 +3,8 @@
 #include "setup/estimates.h"
 #include "setup/phases.h"
 
+#include <functional>
+
 using namespace setup;
 
 namespace {
@@ -346,4 +348,32 @@ TEST(PhaseIV, datesAreEstimatedForEveryItemOfANewVehicleOnly)
     ASSERT_FALSE(continuePhaseIV(kept, boxes, context(false)).refused());
     for (int n = 24; n <= 35; ++n)
         EXPECT_EQ(kept[n].LastDate, kOldDate) << n;
+}
+
+TEST(EveryPhase, untrackedOwnItemRefusesADoubleQuoteOnly)
+{
+    using Phase = std::function<Refusal(store::Schedule &, const ScreenBoxes &)>;
+    const struct {
+        ItemRange range;
+        Phase run;
+    } phases[] = {
+        {kRoutineMaintenance, [](store::Schedule &s, const ScreenBoxes &b) {
+             return continuePhaseI(s, b, kRoutineMaintenance, context()); }},
+        {kRoutineInspection, [](store::Schedule &s, const ScreenBoxes &b) {
+             return continuePhaseI(s, b, kRoutineInspection, context()); }},
+        {kOtherMaintenance, [](store::Schedule &s, const ScreenBoxes &b) { return continuePhaseII(s, b, context()); }},
+        {kFluidChecks, [](store::Schedule &s, const ScreenBoxes &b) { return continuePhaseIII(s, b, context()); }},
+        {kNonRoutineMaintenance, [](store::Schedule &s, const ScreenBoxes &b) { return continuePhaseIV(s, b, context()); }},
+    };
+    for (const auto &p : phases) {
+        const int own = p.range.last;
+        store::Schedule s = baseSchedule();
+        ScreenBoxes boxes = boxesFor(s, p.range);
+        boxes[own].checked = false;
+        boxes[own].own = "12\" rims";
+        EXPECT_TRUE(isRefusal(p.run(s, boxes), Problem::DescriptionQuote, own, Box::Own)) << own;
+        boxes[own].own = "x's"; // short and untracked: nothing to judge but the quote
+        EXPECT_FALSE(p.run(s, boxes).refused()) << own;
+        EXPECT_EQ(s[own].trimmedDescription(), QStringLiteral("x's")) << own;
+    }
 }
