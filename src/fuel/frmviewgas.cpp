@@ -163,6 +163,8 @@ void frmviewgas::Form_Load()
     grdfuel->setFixedWidth(grdfuel->horizontalHeader()->length() + grdfuel->frameWidth() * 2
                            + grdfuel->verticalScrollBar()->sizeHint().width());
     showChart(log.complete ? log.records : QList<fuel::FuelRecord>());
+    // A fixed border: the owner cannot resize the window.
+    setFixedSize(size().expandedTo(minimumSizeHint()));
     grdfuel->setCurrentCell(0, 0);
     if (!m_logComplete)
         ui::MsgBox(loadError(), ui::vbCritical);

@@ -106,6 +106,8 @@ void frmviewmaint::Form_Load()
     grdmaint->setCurrentCell(0, 0);
     // A 1500th entry has no grid row.
     m_logComplete = log.complete && m.MaintGridRow <= kGridEntryRows;
+    // A fixed border: the owner cannot resize the window.
+    setFixedSize(size().expandedTo(minimumSizeHint()));
     if (!m_logComplete)
         ui::MsgBox(loadError(), ui::vbCritical);
 }

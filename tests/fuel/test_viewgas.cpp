@@ -64,6 +64,7 @@ TEST_F(ViewGasTest, showsTheLogInOdometerOrder)
     EXPECT_EQ(rowTexts(g, 4), (QStringList{"", "", "", ""}));
     EXPECT_EQ(module1().FuelGridRow, 3);
     EXPECT_FALSE(module1().FuelGridClicked);
+    EXPECT_EQ(f->minimumSize(), f->maximumSize()) << "the window's border is fixed";
 }
 
 TEST_F(ViewGasTest, deletionsThatAreRefused)

@@ -95,6 +95,7 @@ TEST_F(MaintLogTest, viewerShowsTheLogInFileOrder)
     EXPECT_EQ(rowTexts(g, 3), (QStringList{"12/1/2026", "45800", "Wipers, front and rear"}));
     EXPECT_EQ(rowTexts(g, 4), (QStringList{"", "", ""}));
     EXPECT_EQ(module1().MaintGridRow, 3);
+    EXPECT_EQ(f->minimumSize(), f->maximumSize()) << "the window's border is fixed";
 }
 
 TEST_F(MaintLogTest, deletionsThatAreRefused)
