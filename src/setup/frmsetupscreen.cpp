@@ -327,8 +327,13 @@ void SetupScreen::report(const setup::Refusal &refusal)
     case setup::Problem::DescriptionQuote:
         ui::MsgBox(message, ui::vbExclamation);
         ui::setBackColor(box, kRed);
-        if (m_layout.focusShortDescription || refusal.problem == setup::Problem::DescriptionQuote)
+        if (!box->isEnabled()) {
+            // An untracked own item: its check box is the way back to the text.
+            if (QCheckBox *check = m_rows.value(refusal.item).check)
+                check->setFocus();
+        } else if (m_layout.focusShortDescription || refusal.problem == setup::Problem::DescriptionQuote) {
             box->setFocus();
+        }
         break;
     case setup::Problem::MonthYear:
         ui::setBackColor(box, kRed);

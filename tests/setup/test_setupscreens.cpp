@@ -236,6 +236,18 @@ TEST_F(SetupScreensTest, aDoubleQuoteInAnOwnDescriptionIsRefused)
     EXPECT_TRUE(isRed(own));
     EXPECT_EQ(focusName(kPhase1b), own->objectName());
     EXPECT_TRUE(loaded(kPhase1b));
+
+    // Untracked, the text would still be stored: refused too, and the focus
+    // goes to the check box that opens the text again.
+    if (check(kPhase1b, 11)->isChecked())
+        check(kPhase1b, 11)->click();
+    ASSERT_FALSE(own->isEnabled());
+    m_seen.clear();
+    clickContinue(kPhase1b);
+    ASSERT_EQ(m_seen.size(), 1);
+    EXPECT_EQ(m_seen[0].text, QStringLiteral("Invalid entry. Service item description cannot contain a double quote (\")."));
+    EXPECT_EQ(focusName(kPhase1b), check(kPhase1b, 11)->objectName());
+    EXPECT_TRUE(loaded(kPhase1b));
 }
 
 TEST_F(SetupScreensTest, aBadMonthAndYearTurnBothRedAndKeepTheirTexts)
