@@ -9,6 +9,8 @@
 #include <QToolBar>
 #include <QPrinter>
 
+#include <algorithm>
+
 namespace ui {
 
 PrintLine &PrintLine::text(const QString &value)
@@ -88,18 +90,41 @@ protected:
         if (!painter.begin(target))
             return false;
         const QRectF page = target->pageLayout().paintRectPixels(target->resolution());
+        const auto fontOf = [](const Entry &e) {
+            QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+            font.setPointSizeF(e.fontSize);
+            return font;
+        };
+        // A line wider than the paper (a long description in its print zone)
+        // would lose its end at the edge; the whole document is then drawn
+        // smaller so that every line fits. A rule of hyphens may run off.
+        double scale = 1;
+        for (const Entry &e : m_lines) {
+            QStringView text = QStringView(e.text);
+            while (!text.isEmpty() && text.back() == u' ')
+                text.chop(1);
+            if (text.isEmpty() || std::all_of(text.begin(), text.end(), [](QChar c) { return c == u'-'; }))
+                continue;
+            const QFontMetricsF fm(fontOf(e), target);
+            const double right = -e.scaleLeft * fm.horizontalAdvance(QLatin1Char('0'))
+                + fm.horizontalAdvance(text.toString());
+            if (right > page.width())
+                scale = std::min(scale, page.width() / right);
+        }
+        painter.scale(scale, scale);
+        const double pageHeight = page.height() / scale;
+
         double y = 0;
         bool firstLine = true;
         for (const Entry &e : m_lines) {
-            QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-            font.setPointSizeF(e.fontSize);
+            const QFont font = fontOf(e);
             painter.setFont(font);
             const QFontMetricsF fm(font, target);
             if (firstLine) {
                 y = -e.scaleTop * fm.lineSpacing();
                 firstLine = false;
             }
-            if (y + fm.lineSpacing() > page.height()) {
+            if (y + fm.lineSpacing() > pageHeight) {
                 target->newPage();
                 y = -e.scaleTop * fm.lineSpacing();
             }

@@ -102,6 +102,7 @@ TEST_F(FuelUpRules, mileageAgainstTheLastRecordAndTheCurrentMileage)
     } cases[] = {
         {45000, 45000, "45000", "10", {FuelUpPrompt::BelowLastMileage}},
         {45000, 45025, "45025", "1", {}},
+        {45000, 45001, "45001", "0.04", {}}, // one mile past the last fuel-up
         {45000, 45000, "", "10", {FuelUpPrompt::BelowLastMileage}},
         {45000, 45000, "46000", "40", {FuelUpPrompt::RaiseCurrentMileage}},
         {45000, 45000, "46001", "40.04", {FuelUpPrompt::FarAboveCurrent, FuelUpPrompt::RaiseCurrentMileage}},

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 namespace {
@@ -133,6 +134,43 @@ TEST_F(Platform, aPdfHoldsTheReportsLinesInAFixedPitchFace)
     if (!fonts.isEmpty()) {
         EXPECT_TRUE(fonts.contains(QLatin1String("Mono"))) << fonts.toStdString();
     }
+}
+
+TEST_F(Platform, aPdfKeepsEveryLineOnThePaper)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    // The maintenance log's layout: descriptions of up to 70 characters in
+    // column 32, after a margin of 8, at 12 points; two pages of entries.
+    const QString description = QStringLiteral("Replace front brake pads and rotors, bleed brakes, check lines ENDMARK");
+    ASSERT_EQ(description.size(), 70);
+    auto printer = ui::makePdfPrinter(m_dir.filePath(QStringLiteral("log.pdf")));
+    ASSERT_TRUE(printer->begin(QStringLiteral("log")));
+    printer->setScaleLeft(-8);
+    printer->setFontSize(14);
+    printer->print(ui::PrintLine().text(QStringLiteral("Torvane -- Maintenance Log: 12/13/2026")));
+    printer->setFontSize(12);
+    printer->print(ui::PrintLine().text(QString(123, QLatin1Char('-'))));
+    for (int k = 0; k < 90; ++k)
+        printer->print(ui::PrintLine().text(QStringLiteral("12/13/2026").leftJustified(31) + description));
+    ASSERT_TRUE(printer->endDoc());
+
+    const QString boxes = runTool(QStringLiteral("pdftotext"),
+                                  {QStringLiteral("-bbox"), QStringLiteral("log.pdf"), QStringLiteral("-")});
+    static const QRegularExpression pageForm(QStringLiteral("<page width=\"([0-9.]+)\""));
+    static const QRegularExpression wordForm(QStringLiteral("<word xMin=\"[0-9.]+\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
+    const double pageWidth = pageForm.match(boxes).captured(1).toDouble();
+    ASSERT_GT(pageWidth, 0) << boxes.left(300).toStdString();
+    EXPECT_GE(boxes.count(QStringLiteral("<page ")), 2);
+    int ends = 0;
+    for (auto it = wordForm.globalMatch(boxes); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.captured(2).count(QLatin1Char('-')) == m.captured(2).size())
+            continue; // a rule may run off the edge
+        EXPECT_LE(m.captured(1).toDouble(), pageWidth) << m.captured(2).toStdString();
+        ends += m.captured(2) == QLatin1String("ENDMARK");
+    }
+    EXPECT_EQ(ends, 90);
 }
 
 } // namespace
