@@ -1,6 +1,7 @@
 #include "ui/printer.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -8,6 +9,7 @@
 #include <QPrintPreviewDialog>
 #include <QToolBar>
 #include <QPrinter>
+#include <QStandardPaths>
 
 #include <algorithm>
 
@@ -169,8 +171,14 @@ public:
         if (auto *toolbar = preview.findChild<QToolBar *>()) {
             QAction *pdf = toolbar->addAction(QStringLiteral("Save as PDF..."));
             QObject::connect(pdf, &QAction::triggered, &preview, [this, &preview, &ok] {
+                // The working folder is the program's own data folder; a
+                // report belongs with the owner's documents.
+                QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+                if (folder.isEmpty() || !QDir(folder).exists())
+                    folder = QDir::homePath();
                 const QString file = QFileDialog::getSaveFileName(
-                    &preview, QStringLiteral("Save as PDF"), m_documentName + QStringLiteral(".pdf"),
+                    &preview, QStringLiteral("Save as PDF"),
+                    QDir(folder).filePath(m_documentName + QStringLiteral(".pdf")),
                     QStringLiteral("PDF files (*.pdf)"));
                 if (file.isEmpty())
                     return;
