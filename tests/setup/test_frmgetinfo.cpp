@@ -169,6 +169,27 @@ TEST_F(GetInfoTest, aMissingRegistryRegistersNothing)
     EXPECT_TRUE(loaded(kForm));
 }
 
+TEST_F(GetInfoTest, aFullRegistryRefusesTheFiftyFirstAndWritesNothing)
+{
+    QByteArray fifty;
+    for (int k = 1; k <= 50; ++k)
+        fifty += QStringLiteral("\"2001\",\"Family car %1\",\"1000\",\"YES\",\"YES\",\"Famir %1\",#2026-10-01#\r\n")
+                     .arg(k, 2, 10, QLatin1Char('0'))
+                     .toUtf8();
+    writeFile(QStringLiteral("TVNDATA/carinfo.dat"), fifty);
+    testsupport::MsgBoxScript boxes;
+    fill("1999", "Bob's Bomber LX", "27999");
+    clickContinue();
+    ASSERT_EQ(boxes.calls.size(), 1);
+    EXPECT_EQ(boxes.calls[0].text, QStringLiteral("Torvane keeps at most 50 vehicles and 50 are set up. "
+                                                  "Please delete a vehicle before setting up a new one."));
+    EXPECT_EQ(readFile(QStringLiteral("TVNDATA/carinfo.dat")), fifty);
+    EXPECT_FALSE(exists(QStringLiteral("TVNDATA/Bob'r LX.gas")));
+    EXPECT_FALSE(exists(QStringLiteral("TVNDATA/Bob'r LX.log")));
+    EXPECT_TRUE(loaded(kForm));
+    EXPECT_FALSE(loaded(QStringLiteral("frmRoutMaint1")));
+}
+
 TEST_F(GetInfoTest, aLogThatCannotBeCreatedStopsTheClick)
 {
     ASSERT_TRUE(QDir().mkdir(QStringLiteral("TVNDATA/Bob'r LX.gas")));
