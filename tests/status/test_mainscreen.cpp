@@ -93,6 +93,12 @@ TEST_F(MainScreenTest, LoadFailuresShowTheOneMessageAndKeepWhatWasFilled)
          }, true, true},
         {"missing registry", [this] { QFile::remove(QStringLiteral("TVNDATA/carinfo.dat")); }, false, false},
         {"unreadable mileage", [this] { writeVehicle(QStringLiteral("")); }, false, false},
+        {"no record of the vehicle", [] {
+             // The other vehicles' files must never stand in for it.
+             ASSERT_TRUE(store::WriteRegistry({{QStringLiteral("2001"), QStringLiteral("Other car one"),
+                                                QStringLiteral("5000"), QStringLiteral("YES"), QStringLiteral("YES"),
+                                                QStringLiteral("Othe one"), QDate(2026, 1, 1)}}));
+         }, false, false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
