@@ -118,6 +118,11 @@ TEST_F(ViewGasTest, deletingRowTwoOfThreeRewritesTheFileSorted)
     EXPECT_EQ(rowTexts(grid(f), 3).value(1), QString());
     EXPECT_EQ(module1().FuelGridRow, 2);
     EXPECT_EQ(module1().FuelRows.size(), 2);
+    // The selection runs from the current row (row 2) down to the first empty row.
+    const QList<QTableWidgetSelectionRange> selected = grid(f)->selectedRanges();
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_EQ(selected[0].topRow(), 1);
+    EXPECT_EQ(selected[0].bottomRow(), 2);
 
     // A second deletion needs a new click.
     boxes.calls.clear();
