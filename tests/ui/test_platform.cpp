@@ -130,6 +130,22 @@ TEST_F(Platform, aPdfHoldsTheReportsLinesInAFixedPitchFace)
     EXPECT_EQ(lines, (QStringList{QStringLiteral("Torvane -- Fuel Usage Report: 12/13/2026"),
                                   QStringLiteral("DATE MILEAGE GALS MPG"), QString(62, QLatin1Char('-')),
                                   QStringLiteral("10/5/2003 45000 11.5 27.39")}));
+    // The print zones line up: 14 characters each, numbers behind their sign place.
+    QString header, row;
+    for (const QString &l : text.split(QLatin1Char('\n'))) {
+        if (l.contains(QLatin1String("MILEAGE")))
+            header = l;
+        if (l.contains(QLatin1String("10/5/2003")))
+            row = l;
+    }
+    const qsizetype start = header.indexOf(QLatin1String("DATE"));
+    EXPECT_EQ(row.indexOf(QLatin1String("10/5/2003")), start);
+    EXPECT_EQ(header.indexOf(QLatin1String("MILEAGE")) - start, 14);
+    EXPECT_EQ(row.indexOf(QLatin1String("45000")) - start, 15);
+    EXPECT_EQ(header.indexOf(QLatin1String("GALS")) - start, 28);
+    EXPECT_EQ(row.indexOf(QLatin1String("11.5")) - start, 29);
+    EXPECT_EQ(header.indexOf(QLatin1String("MPG")) - start, 42);
+    EXPECT_EQ(row.indexOf(QLatin1String("27.39")) - start, 42);
     const QString fonts = runTool(QStringLiteral("pdffonts"), {QStringLiteral("report.pdf")});
     if (!fonts.isEmpty()) {
         EXPECT_TRUE(fonts.contains(QLatin1String("Mono"))) << fonts.toStdString();
