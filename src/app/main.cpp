@@ -4,9 +4,12 @@
 #include "maintlog/forms.h"
 #include "setup/forms.h"
 #include "status/forms.h"
+#include "ui/filesystem.h"
+#include "ui/msgbox.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QLockFile>
 
 int main(int argc, char *argv[])
 {
@@ -16,6 +19,15 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/torvane/torvane.png")));
     // Forms end the program themselves; closing a window only unloads it.
     QApplication::setQuitOnLastWindowClosed(false);
+    // A second copy on the same files would write back its own older view of
+    // them over what the first one stored.
+    const std::unique_ptr<QLockFile> claim = ui::fs::claimWorkingFolder();
+    if (!claim) {
+        ui::MsgBox(QStringLiteral("Torvane is already running with these data files. "
+                                  "Please use the Torvane window that is already open."),
+                   ui::vbExclamation);
+        return 0;
+    }
     registerAppForms();
     registerStatusForms();
     registerSetupForms();

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSaveFile>
 
 namespace ui::fs {
@@ -78,6 +79,16 @@ QString currentDir()
 bool setCurrentDir(const QString &path)
 {
     return QDir::setCurrent(path);
+}
+
+std::unique_ptr<QLockFile> claimWorkingFolder()
+{
+    // Beside TVNDATA, not in it: a backup copies every file of the data folder.
+    auto lock = std::make_unique<QLockFile>(QStringLiteral(".torvane.lock"));
+    lock->setStaleLockTime(0); // stale only when its process is gone
+    if (!lock->tryLock(0))
+        return nullptr;
+    return lock;
 }
 
 } // namespace ui::fs

@@ -3,6 +3,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
+class QLockFile;
+
 namespace ui::fs {
 
 // The file name when path names an existing ordinary file, otherwise "".
@@ -17,5 +21,10 @@ bool removeFile(const QString &path);
 bool makeDir(const QString &path);
 QString currentDir();
 bool setCurrentDir(const QString &path);
+
+// Claims the working folder for this process through a lock file in it;
+// null while another running program holds it. A lock left behind by a
+// program that died is taken over. The claim lasts as long as the object.
+std::unique_ptr<QLockFile> claimWorkingFolder();
 
 } // namespace ui::fs

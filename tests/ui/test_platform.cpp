@@ -6,9 +6,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QSysInfo>
 
 namespace {
 
@@ -67,6 +69,21 @@ TEST_F(Platform, printLinesUseZonesSignPlacesAndSkips)
     EXPECT_EQ(ui::PrintLine().text("a").spc(3).text("b").render(), QStringLiteral("a   b"));
     EXPECT_EQ(ui::PrintLine().text("a").tab(5).text("b").render(), QStringLiteral("a   b"));
     EXPECT_EQ(ui::numberWithSignPlace(27.5), QStringLiteral(" 27.5"));
+}
+
+TEST_F(Platform, oneProgramAtATimeWorksOnAFolder)
+{
+    std::unique_ptr<QLockFile> first = ui::fs::claimWorkingFolder();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(ui::fs::claimWorkingFolder(), nullptr) << "the folder is claimed already";
+    EXPECT_TRUE(ui::fs::listFiles(QStringLiteral(".")).isEmpty()) << "the lock file is hidden";
+    first.reset();
+    EXPECT_NE(ui::fs::claimWorkingFolder(), nullptr) << "released at the end";
+
+    // A program that died leaves its lock behind; it does not block the next start.
+    writeFile(QStringLiteral(".torvane.lock"),
+              QStringLiteral("999999999\ntorvane\n%1\n").arg(QSysInfo::machineHostName()).toUtf8());
+    EXPECT_NE(ui::fs::claimWorkingFolder(), nullptr);
 }
 
 TEST_F(Platform, fileOperationsSeeOnlyOrdinaryVisibleFiles)
