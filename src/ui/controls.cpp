@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -96,6 +97,20 @@ private:
     std::function<void()> m_action;
 };
 
+// A button that has the focus takes Enter itself, before its form sees it;
+// held down, the key would press it again and again, and then whatever gets
+// the focus next.
+class HeldEnterOnButtons : public QObject {
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress || !qobject_cast<QPushButton *>(watched))
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        return key->isAutoRepeat() && isEnterKey(key);
+    }
+};
+
 } // namespace
 
 void setDefaultAndCancel(QWidget *form, QAbstractButton *defaultButton, QAbstractButton *cancelButton)
@@ -103,6 +118,13 @@ void setDefaultAndCancel(QWidget *form, QAbstractButton *defaultButton, QAbstrac
     if (auto *button = qobject_cast<QPushButton *>(defaultButton))
         button->setDefault(true);
     form->installEventFilter(new FormKeys(form, defaultButton, cancelButton));
+    static HeldEnterOnButtons *const heldEnter = [] {
+        auto *filter = new HeldEnterOnButtons;
+        filter->setParent(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(filter);
+        return filter;
+    }();
+    Q_UNUSED(heldEnter);
 }
 
 void setEnterAction(QAbstractItemView *view, std::function<void()> action)

@@ -307,6 +307,24 @@ TEST_F(KeyboardTest, enterAndEscapeDoWhatTheDefaultAndCancelButtonsSay)
     }
 }
 
+TEST_F(KeyboardTest, aHeldKeyActsOnce)
+{
+    // The repeats of a held Enter or Escape must not act again on whatever
+    // the first press left behind.
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+        ui::Form *about = open({"frmAbout", Before::Nothing});
+        ASSERT_NE(about, nullptr);
+        focus(about, "cmdOK");
+        QKeyEvent repeat(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(about->focusWidget(), &repeat);
+        processEvents();
+        EXPECT_TRUE(loaded("frmAbout")) << "a repeat is not a press";
+        press(about, key);
+        processEvents();
+        EXPECT_FALSE(loaded("frmAbout"));
+    }
+}
+
 TEST_F(KeyboardTest, enterOnCancelCancelsAndEnterElsewhereIsOk)
 {
     const QByteArray before = readFile(QStringLiteral("TVNDATA/Bob'r LX"));

@@ -55,6 +55,9 @@ TEST_F(MainScreenTest, LoadShowsListsInDueOrderNoticeAndFuelSummary)
     EXPECT_EQ(caption(f, "lblavggasmi"), QStringLiteral("30"));
     EXPECT_EQ(caption(f, "lblgasstat"), QStringLiteral("RISING "));
     EXPECT_EQ(child<QLabel>(f, "lblgasstat")->palette().color(QPalette::WindowText), QColor(Qt::white));
+    // White on the screen's light grey could not be read: it stands on a dark ground.
+    EXPECT_TRUE(child<QLabel>(f, "lblgasstat")->autoFillBackground());
+    EXPECT_LT(child<QLabel>(f, "lblgasstat")->palette().color(QPalette::Window).lightness(), 100);
     EXPECT_TRUE(child<QLabel>(f, "lblcurgasmi")->font().bold());
     EXPECT_EQ(m.FuelCount, 12);
     EXPECT_DOUBLE_EQ(m.AvgMpg, 30.0);
