@@ -22,6 +22,8 @@
 #include <QWidget>
 #include <benchmark/benchmark.h>
 
+#include <functional>
+
 namespace {
 
 benchratio::Add ratioC("(c) program start to selection painted and out", "BM_ProgramStartup",
@@ -120,12 +122,13 @@ QSize selectionSize()
     return size;
 }
 
-void BM_StartupToSelection(benchmark::State &state)
+// Each round: `open` brings up the selection screen, which is painted and
+// unloaded again.
+void paintSelection(benchmark::State &state, const std::function<ui::Form *()> &open)
 {
     Program program;
     for (auto _ : state) {
-        StartProgram();
-        QPointer<ui::Form> selection = ui::Find(QStringLiteral("frmSelectCar"));
+        QPointer<ui::Form> selection = open();
         if (!selection) {
             state.SkipWithError("no selection screen");
             break;
@@ -135,21 +138,19 @@ void BM_StartupToSelection(benchmark::State &state)
         settle();
     }
 }
+
+void BM_StartupToSelection(benchmark::State &state)
+{
+    paintSelection(state, [] {
+        StartProgram();
+        return ui::Find(QStringLiteral("frmSelectCar"));
+    });
+}
 BENCHMARK(BM_StartupToSelection)->Unit(benchmark::kMicrosecond);
 
 void BM_SelectionShowUnload(benchmark::State &state)
 {
-    Program program;
-    for (auto _ : state) {
-        ui::Form *selection = ui::Show(QStringLiteral("frmSelectCar"));
-        if (!selection) {
-            state.SkipWithError("no selection screen");
-            break;
-        }
-        untilPainted(selection);
-        ui::Unload(selection);
-        settle();
-    }
+    paintSelection(state, [] { return ui::Show(QStringLiteral("frmSelectCar")); });
 }
 BENCHMARK(BM_SelectionShowUnload)->Unit(benchmark::kMicrosecond);
 

@@ -4,12 +4,7 @@
 // With "memory <year> <description>" it opens that vehicle's main screen and
 // both log viewers instead, and once all three have painted prints its peak
 // memory ("peak_kb N") and ends.
-#include "app/forms.h"
-#include "backup/forms.h"
-#include "fuel/forms.h"
-#include "maintlog/forms.h"
-#include "setup/forms.h"
-#include "status/forms.h"
+#include "app/allforms.h"
 #include "app/module1.h"
 #include "ui/forms.h"
 
@@ -85,12 +80,7 @@ int main(int argc, char *argv[])
     AfterAllPainted allPainted({QStringLiteral("frmMainScreen"), QStringLiteral("frmviewgas"),
                                 QStringLiteral("frmviewmaint")});
     app.installEventFilter(memory ? static_cast<QObject *>(&allPainted) : &watch);
-    registerAppForms();
-    registerStatusForms();
-    registerSetupForms();
-    registerFuelForms();
-    registerMaintlogForms();
-    registerBackupForms();
+    registerAllForms();
     if (memory) {
         Module1 &m = module1();
         m.CurrentVehicle.Year = static_cast<qint16>(QString::fromLocal8Bit(argv[2]).toInt());

@@ -20,15 +20,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     FUZZ_CHECK(schedule[kScheduleSlots] == emptySlot());
 
-    FUZZ_CHECK(writeScheduleFile(fuzzsupport::stem(), schedule, &error));
-    Schedule again;
-    FUZZ_CHECK(readScheduleFile(fuzzsupport::stem(), again, &error));
-    for (int n = 1; n <= kCatalogueItems; ++n) {
-        ServiceItem expected = schedule[n];
-        expected.Description = fuzzsupport::asWritten(expected.Description);
-        if (again[n] != expected)
-            fuzzsupport::printItems(n, expected, again[n]);
-        FUZZ_CHECK(again[n] == expected);
-    }
+    fuzzsupport::checkScheduleFileKeeps(schedule);
     return 0;
 }

@@ -1,6 +1,9 @@
 #pragma once
 // What every reader target shares: a temporary working folder holding
-// TVNDATA, made current once, and a way to put the input bytes into a file.
+// TVNDATA, made current once, a way to put the input bytes into a file, and
+// the checks that several targets make.
+#include "store/schedule.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -70,14 +73,30 @@ inline QString asWritten(QString text)
 }
 
 // Shows a slot that changed on its way through a file.
-template <typename Item>
-void printItems(int n, const Item &before, const Item &after)
+inline void printItems(int n, const store::ServiceItem &before, const store::ServiceItem &after)
 {
-    for (const Item *item : {&before, &after})
+    for (const store::ServiceItem *item : {&before, &after})
         std::fprintf(stderr, "slot %d: %d,%d,\"%s\",%d,%d,%d,%s\n", n, item->ItemNo, item->Enabled,
                      item->Description.toUtf8().toPercentEncoding(" ").constData(), item->MileInterval,
                      item->MonthInterval, item->LastMileage,
                      qPrintable(item->LastDate.toString(Qt::ISODate)));
+}
+
+// A schedule written as a vehicle's schedule file reads back as the same
+// items, their descriptions as the writer stores them.
+inline void checkScheduleFileKeeps(const store::Schedule &schedule)
+{
+    QString error;
+    FUZZ_CHECK(store::writeScheduleFile(stem(), schedule, &error));
+    store::Schedule again;
+    FUZZ_CHECK(store::readScheduleFile(stem(), again, &error));
+    for (int n = 1; n <= store::kCatalogueItems; ++n) {
+        store::ServiceItem expected = schedule[n];
+        expected.Description = asWritten(expected.Description);
+        if (again[n] != expected)
+            printItems(n, expected, again[n]);
+        FUZZ_CHECK(again[n] == expected);
+    }
 }
 
 } // namespace fuzzsupport

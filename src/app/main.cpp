@@ -1,9 +1,4 @@
-#include "app/forms.h"
-#include "backup/forms.h"
-#include "fuel/forms.h"
-#include "maintlog/forms.h"
-#include "setup/forms.h"
-#include "status/forms.h"
+#include "app/allforms.h"
 #include "ui/filesystem.h"
 #include "ui/msgbox.h"
 
@@ -28,12 +23,7 @@ int main(int argc, char *argv[])
                    ui::vbExclamation);
         return 0;
     }
-    registerAppForms();
-    registerStatusForms();
-    registerSetupForms();
-    registerFuelForms();
-    registerMaintlogForms();
-    registerBackupForms();
+    registerAllForms();
     StartProgram();
     return QApplication::exec();
 }

@@ -8,27 +8,9 @@
 #include <QFileInfo>
 #include <QStringList>
 
-#ifndef Q_OS_WIN
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
-
 namespace backup {
 namespace {
 
-Qt::CaseSensitivity pathCase()
-{
-#ifdef Q_OS_WIN
-    return Qt::CaseInsensitive;
-#else
-    return Qt::CaseSensitive;
-#endif
-}
-
-bool isRootPath(const QString &p)
-{
-    return p == QLatin1String("/") || (p.size() == 3 && p.at(1) == u':' && p.at(2) == u'/');
-}
 
 // The longest start of an absolute path that exists, with its links and
 // dots resolved by the system; the remaining names go to `rest`.
@@ -38,7 +20,7 @@ QString existingStart(const QString &path, QStringList *rest)
     if (QDir::isRelativePath(p))
         p = QDir::currentPath() + u'/' + p;
     for (;;) {
-        while (p.size() > 1 && p.endsWith(u'/') && !isRootPath(p))
+        while (p.size() > 1 && p.endsWith(u'/'))
             p.chop(1);
         const QFileInfo info(p);
         if (info.exists()) {
@@ -47,15 +29,13 @@ QString existingStart(const QString &path, QStringList *rest)
                 return canonical;
         }
         const qsizetype slash = p.lastIndexOf(u'/');
-        if (slash < 0 || isRootPath(p))
+        if (slash < 0 || p == QLatin1String("/"))
             return p;
         if (rest)
             rest->prepend(p.mid(slash + 1));
         p = p.left(slash);
         if (p.isEmpty())
             p = QStringLiteral("/");
-        else if (p.size() == 2 && p.at(1) == u':')
-            p += u'/';
     }
 }
 
@@ -93,51 +73,6 @@ QString dataDirFullPath()
     return QDir::toNativeSeparators(QDir(QDir::currentPath()).filePath(store::dataDirName()));
 }
 
-#ifdef Q_OS_WIN
-
-QString defaultBackupDir()
-{
-    return QStringLiteral("A:\\TVNBACKUP");
-}
-
-QString fullPathHint()
-{
-    return QStringLiteral("(Must have a FULL path name with drive letter (i.e.  A:\\TVNBACKUP)");
-}
-
-QString incompletePathMessage()
-{
-    return QStringLiteral("Error: Backup directory must be a complete path with a drive specification "
-                          "(for example: A:\\TVNDATA)");
-}
-
-bool isCompletePath(const QString &dir)
-{
-    return dir.size() >= 2 && dir.at(1) == u':';
-}
-
-bool needsDiskPrompt(const QString &dir)
-{
-    return !dir.startsWith(u'C', Qt::CaseInsensitive);
-}
-
-bool prepareBackupDir(const QString &dir)
-{
-    const QString c0 = ui::fs::currentDir();
-    if (!ui::fs::setCurrentDir(dir.left(2) + u'\\'))
-        return false;
-    ui::fs::makeDir(dir);
-    ui::fs::setCurrentDir(c0);
-    return true;
-}
-
-bool canEnterDir(const QString &dir)
-{
-    const QString c0 = ui::fs::currentDir();
-    return ui::fs::setCurrentDir(dir) && ui::fs::setCurrentDir(c0);
-}
-
-#else
 
 QString defaultBackupDir()
 {
@@ -161,27 +96,8 @@ bool isCompletePath(const QString &dir)
 
 bool needsDiskPrompt(const QString &dir)
 {
-    struct stat target = {}, own = {};
-    const QString existing = existingStart(dir, nullptr);
-    if (::stat(QFile::encodeName(existing).constData(), &target) != 0 || ::stat(".", &own) != 0)
-        return true;
-    return target.st_dev != own.st_dev;
+    return !ui::fs::onSameFileSystem(existingStart(dir, nullptr), QStringLiteral("."));
 }
-
-// The program never changes its own directory to test a drive: a directory
-// that cannot be made here makes the copy fail instead.
-bool prepareBackupDir(const QString &dir)
-{
-    ui::fs::makeDir(dir);
-    return true;
-}
-
-bool canEnterDir(const QString &dir)
-{
-    return QFileInfo(dir).isDir() && ::access(QFile::encodeName(dir).constData(), X_OK) == 0;
-}
-
-#endif
 
 QString resolvedPath(const QString &path)
 {
@@ -194,18 +110,18 @@ QString resolvedPath(const QString &path)
 
 bool isSamePath(const QString &a, const QString &b)
 {
-    return resolvedPath(a).compare(resolvedPath(b), pathCase()) == 0;
+    return resolvedPath(a).compare(resolvedPath(b), Qt::CaseSensitive) == 0;
 }
 
 bool isSameOrInside(const QString &dir, const QString &folder)
 {
     const QString d = resolvedPath(dir);
     QString f = resolvedPath(folder);
-    if (d.compare(f, pathCase()) == 0)
+    if (d.compare(f, Qt::CaseSensitive) == 0)
         return true;
     if (!f.endsWith(u'/'))
         f += u'/';
-    return d.startsWith(f, pathCase());
+    return d.startsWith(f, Qt::CaseSensitive);
 }
 
 bool copyAllFiles(const QString &from, const QString &to, QString *error)

@@ -1,8 +1,7 @@
 #pragma once
 // Where backups go and how files travel between the data directory and the
-// backup directory. On Windows a backup directory names its drive (A:\...),
-// and drive C is the program's own; elsewhere it is an absolute path, and
-// the file system of the working directory plays the part of drive C.
+// backup directory. A backup directory is an absolute path; the file system
+// of the working directory is the program's own disk.
 #include <QString>
 
 namespace backup {
@@ -27,12 +26,6 @@ QString resolvedPath(const QString &path);
 // True when `dir` is `folder` itself or lies inside it, links resolved.
 bool isSameOrInside(const QString &dir, const QString &folder);
 bool isSamePath(const QString &a, const QString &b);
-
-// Makes the backup directory when it does not exist yet (a failure is left to
-// the copy). False when the backup drive cannot be reached.
-bool prepareBackupDir(const QString &dir);
-// True when the directory exists and can be entered.
-bool canEnterDir(const QString &dir);
 
 // Copies every ordinary, non-hidden file of `from` into `to`, replacing files
 // of the same names; each file arrives whole or not at all. Stops at the

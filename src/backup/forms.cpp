@@ -61,7 +61,7 @@ void RestoreData()
                       ui::vbOKCancel)
                == ui::vbCancel)
         return;
-    if (!backup::canEnterDir(backupDir)) {
+    if (!ui::fs::canEnterDir(backupDir)) {
         ui::MsgBox(QStringLiteral("Error: Restore failed. Could not access restore disk."), ui::vbExclamation);
         return;
     }

@@ -6,6 +6,7 @@
 #include "ui/clock.h"
 #include "ui/controls.h"
 #include "ui/dates.h"
+#include "ui/filesystem.h"
 #include "ui/msgbox.h"
 
 #include <QCheckBox>
@@ -200,11 +201,8 @@ void frmBackup::Command2_Click()
         ui::MsgBox(QString::fromLatin1(kBackupFailed), ui::vbCritical);
         return;
     }
-    if (!backup::prepareBackupDir(dir)) {
-        ui::MsgBox(QStringLiteral("Error: Backup failed. Cannot access the backup drive. Or, your backup path is invalid."),
-                   ui::vbCritical);
-        return;
-    }
+    // A directory that cannot be made here makes the copy fail instead.
+    ui::fs::makeDir(dir);
     if (!backup::copyAllFiles(dataDir, dir) || !saveProfile(dir, dataDir)) {
         ui::MsgBox(QString::fromLatin1(kBackupFailed), ui::vbCritical);
         return;

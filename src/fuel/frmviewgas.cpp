@@ -17,7 +17,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
-#include <QVBoxLayout>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
@@ -80,23 +79,8 @@ frmviewgas::frmviewgas() : ui::Form(QStringLiteral("frmviewgas"))
     // Room for the chart beside the grid.
     setSizeTwips(12600, 6300);
 
-    auto *label1 = ui::makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Torvane"));
-    ui::setFont(label1, 18, true);
-    ui::setForeColor(label1, 0xFF0000);
-    label1->setAlignment(Qt::AlignCenter);
-    auto *label2 = ui::makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Fuel Usage Log"));
-    ui::setFont(label2, 12, true);
-    ui::setForeColor(label2, 0xC000C0);
-    label2->setAlignment(Qt::AlignCenter);
-
     grdfuel = ui::makeGrid(this, QStringLiteral("grdfuel"), QString::fromLatin1(kFormat));
     grdfuel->setRowCount(kGridRecordRows);
-
-    auto *command1 = ui::makeButton(this, QStringLiteral("Command1"), QStringLiteral("Print Fuel Usage Log"));
-    auto *command3 = ui::makeButton(this, QStringLiteral("Command3"), QStringLiteral("Delete Entry"));
-    auto *command2 = ui::makeButton(this, QStringLiteral("Command2"), QStringLiteral("Return to Main Screen"));
-    label2->setBuddy(grdfuel);
-    grdfuel->setAccessibleName(label2->text());
 
     chtfuel = new QChartView(this);
     chtfuel->setObjectName(QStringLiteral("chtfuel"));
@@ -115,30 +99,12 @@ frmviewgas::frmviewgas() : ui::Form(QStringLiteral("frmviewgas"))
     body->addWidget(chtfuel, 1);
     body->addWidget(lblnochart, 1);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(command1);
-    buttons->addStretch(1);
-    buttons->addWidget(command3);
-    buttons->addStretch(1);
-    buttons->addWidget(command2);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(label1);
-    layout->addWidget(label2);
-    layout->addLayout(body, 1);
-    layout->addLayout(buttons);
-
-    // Enter on a row picks it as a click does, so that Delete can act on it.
-    ui::setEnterAction(grdfuel, [this] {
-        if (grdfuel->currentRow() >= 0)
-            grdfuel_Click();
-    });
-    // Escape leaves as "Return to Main Screen" does.
-    ui::setDefaultAndCancel(this, command2, command2);
-
-    connect(grdfuel, &QTableWidget::cellClicked, this, [this] { grdfuel_Click(); });
-    connect(command1, &QPushButton::clicked, this, &frmviewgas::Command1_Click);
-    connect(command2, &QPushButton::clicked, this, &frmviewgas::Command2_Click);
-    connect(command3, &QPushButton::clicked, this, &frmviewgas::Command3_Click);
+    const ui::LogViewerButtons b = ui::makeLogViewer(this, QStringLiteral("Fuel Usage Log"),
+                                                     QStringLiteral("Print Fuel Usage Log"), grdfuel, body,
+                                                     [this] { grdfuel_Click(); });
+    connect(b.print, &QPushButton::clicked, this, &frmviewgas::Command1_Click);
+    connect(b.back, &QPushButton::clicked, this, &frmviewgas::Command2_Click);
+    connect(b.remove, &QPushButton::clicked, this, &frmviewgas::Command3_Click);
 }
 
 void frmviewgas::Form_Load()

@@ -10,10 +10,8 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -43,48 +41,17 @@ frmviewmaint::frmviewmaint() : ui::Form(QStringLiteral("frmviewmaint"))
                    | Qt::WindowCloseButtonHint);
     setSizeTwips(8235, 4965);
 
-    auto *label1 = ui::makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Torvane"));
-    ui::setFont(label1, 18, true);
-    ui::setForeColor(label1, 0xFF0000);
-    label1->setAlignment(Qt::AlignCenter);
-    auto *label2 = ui::makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Maintenance Log"));
-    ui::setFont(label2, 12, true);
-    ui::setForeColor(label2, 0xC000C0);
-    label2->setAlignment(Qt::AlignCenter);
-
     grdmaint = ui::makeGrid(this, QStringLiteral("grdmaint"), QString::fromLatin1(kFormat));
     grdmaint->setRowCount(kGridEntryRows);
+    auto *body = new QHBoxLayout;
+    body->addWidget(grdmaint);
 
-    auto *command1 = ui::makeButton(this, QStringLiteral("Command1"), QStringLiteral("Print Maintenance Log"));
-    auto *command3 = ui::makeButton(this, QStringLiteral("Command3"), QStringLiteral("Delete Entry"));
-    auto *command2 = ui::makeButton(this, QStringLiteral("Command2"), QStringLiteral("Return to Main Screen"));
-    label2->setBuddy(grdmaint);
-    grdmaint->setAccessibleName(label2->text());
-
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(command1);
-    buttons->addStretch(1);
-    buttons->addWidget(command3);
-    buttons->addStretch(1);
-    buttons->addWidget(command2);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(label1);
-    layout->addWidget(label2);
-    layout->addWidget(grdmaint, 1);
-    layout->addLayout(buttons);
-
-    // Enter on a row picks it as a click does, so that Delete can act on it.
-    ui::setEnterAction(grdmaint, [this] {
-        if (grdmaint->currentRow() >= 0)
-            grdmaint_Click();
-    });
-    // Escape leaves as "Return to Main Screen" does.
-    ui::setDefaultAndCancel(this, command2, command2);
-
-    connect(grdmaint, &QTableWidget::cellClicked, this, [this] { grdmaint_Click(); });
-    connect(command1, &QPushButton::clicked, this, &frmviewmaint::Command1_Click);
-    connect(command2, &QPushButton::clicked, this, &frmviewmaint::Command2_Click);
-    connect(command3, &QPushButton::clicked, this, &frmviewmaint::Command3_Click);
+    const ui::LogViewerButtons b = ui::makeLogViewer(this, QStringLiteral("Maintenance Log"),
+                                                     QStringLiteral("Print Maintenance Log"), grdmaint, body,
+                                                     [this] { grdmaint_Click(); });
+    connect(b.print, &QPushButton::clicked, this, &frmviewmaint::Command1_Click);
+    connect(b.back, &QPushButton::clicked, this, &frmviewmaint::Command2_Click);
+    connect(b.remove, &QPushButton::clicked, this, &frmviewmaint::Command3_Click);
 }
 
 void frmviewmaint::Form_Load()

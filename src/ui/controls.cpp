@@ -6,9 +6,9 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QImageReader>
 #include <QKeyEvent>
@@ -23,6 +23,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTableWidget>
+#include <QVBoxLayout>
 #include <QTimer>
 
 namespace ui {
@@ -34,7 +35,8 @@ bool isEnterKey(const QKeyEvent *event)
     return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
 }
 
-// Sees the keys that no control of the form took for itself.
+// Sees the keys that no control of the form took for itself, and those of
+// the default button.
 class FormKeys : public QObject {
 public:
     FormKeys(QWidget *form, QAbstractButton *defaultButton, QAbstractButton *cancelButton)
@@ -45,7 +47,7 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched != m_form || event->type() != QEvent::KeyPress)
+        if ((watched != m_form && watched != m_default) || event->type() != QEvent::KeyPress)
             return false;
         auto *key = static_cast<QKeyEvent *>(event);
         if (isEnterKey(key)) {
@@ -97,39 +99,63 @@ private:
     std::function<void()> m_action;
 };
 
-// A button that has the focus takes Enter itself, before its form sees it;
-// held down, the key would press it again and again, and then whatever gets
-// the focus next.
-class HeldEnterOnButtons : public QObject {
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() != QEvent::KeyPress || !qobject_cast<QPushButton *>(watched))
-            return false;
-        const auto *key = static_cast<QKeyEvent *>(event);
-        return key->isAutoRepeat() && isEnterKey(key);
-    }
-};
-
 } // namespace
 
 void setDefaultAndCancel(QWidget *form, QAbstractButton *defaultButton, QAbstractButton *cancelButton)
 {
     if (auto *button = qobject_cast<QPushButton *>(defaultButton))
         button->setDefault(true);
-    form->installEventFilter(new FormKeys(form, defaultButton, cancelButton));
-    static HeldEnterOnButtons *const heldEnter = [] {
-        auto *filter = new HeldEnterOnButtons;
-        filter->setParent(QCoreApplication::instance());
-        QCoreApplication::instance()->installEventFilter(filter);
-        return filter;
-    }();
-    Q_UNUSED(heldEnter);
+    auto *keys = new FormKeys(form, defaultButton, cancelButton);
+    form->installEventFilter(keys);
+    // The default button takes Enter itself when it has the focus, before its
+    // form would see it; a held key would then press it again and again.
+    if (defaultButton)
+        defaultButton->installEventFilter(keys);
 }
 
 void setEnterAction(QAbstractItemView *view, std::function<void()> action)
 {
     view->installEventFilter(new EnterAction(view, std::move(action)));
+}
+
+LogViewerButtons makeLogViewer(QWidget *form, const QString &title, const QString &printCaption,
+                               QTableWidget *grid, QLayout *body, std::function<void()> pick)
+{
+    auto *label1 = makeLabel(form, QStringLiteral("Label1"), QStringLiteral("Torvane"));
+    setFont(label1, 18, true);
+    setForeColor(label1, 0xFF0000);
+    label1->setAlignment(Qt::AlignCenter);
+    auto *label2 = makeLabel(form, QStringLiteral("Label2"), title);
+    setFont(label2, 12, true);
+    setForeColor(label2, 0xC000C0);
+    label2->setAlignment(Qt::AlignCenter);
+    label2->setBuddy(grid);
+    grid->setAccessibleName(title);
+
+    const LogViewerButtons b{makeButton(form, QStringLiteral("Command1"), printCaption),
+                             makeButton(form, QStringLiteral("Command3"), QStringLiteral("Delete Entry")),
+                             makeButton(form, QStringLiteral("Command2"), QStringLiteral("Return to Main Screen"))};
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(b.print);
+    buttons->addStretch(1);
+    buttons->addWidget(b.remove);
+    buttons->addStretch(1);
+    buttons->addWidget(b.back);
+    auto *layout = new QVBoxLayout(form);
+    layout->addWidget(label1);
+    layout->addWidget(label2);
+    layout->addLayout(body, 1);
+    layout->addLayout(buttons);
+
+    // Enter on a row picks it as a click does, so that Delete can act on it.
+    setEnterAction(grid, [grid, pick] {
+        if (grid->currentRow() >= 0)
+            pick();
+    });
+    QObject::connect(grid, &QTableWidget::cellClicked, form, [pick] { pick(); });
+    // Escape leaves as "Return to Main Screen" does.
+    setDefaultAndCancel(form, b.back, b.back);
+    return b;
 }
 
 QString arrayName(const QString &family, int index)

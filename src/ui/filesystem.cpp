@@ -6,6 +6,9 @@
 #include <QLockFile>
 #include <QSaveFile>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace ui::fs {
 
 QString dirQuery(const QString &path)
@@ -79,6 +82,18 @@ QString currentDir()
 bool setCurrentDir(const QString &path)
 {
     return QDir::setCurrent(path);
+}
+
+bool onSameFileSystem(const QString &a, const QString &b)
+{
+    struct stat first = {}, second = {};
+    return ::stat(QFile::encodeName(a).constData(), &first) == 0
+        && ::stat(QFile::encodeName(b).constData(), &second) == 0 && first.st_dev == second.st_dev;
+}
+
+bool canEnterDir(const QString &path)
+{
+    return QFileInfo(path).isDir() && ::access(QFile::encodeName(path).constData(), X_OK) == 0;
 }
 
 std::unique_ptr<QLockFile> claimWorkingFolder()

@@ -21,6 +21,10 @@ bool removeFile(const QString &path);
 bool makeDir(const QString &path);
 QString currentDir();
 bool setCurrentDir(const QString &path);
+// True when both paths exist on one file system (device).
+bool onSameFileSystem(const QString &a, const QString &b);
+// True when the path is a folder this process may enter.
+bool canEnterDir(const QString &path);
 
 // Claims the working folder for this process through a lock file in it;
 // null while another running program holds it. A lock left behind by a

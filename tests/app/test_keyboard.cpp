@@ -1,13 +1,8 @@
 // Every form used from the keyboard alone: the Tab order, Enter and Escape,
 // the names a screen reader announces, and the main screen's due lists.
-#include "app/forms.h"
+#include "app/allforms.h"
 #include "app/module1.h"
-#include "backup/forms.h"
-#include "fuel/forms.h"
 #include "fuel/fuellogfile.h"
-#include "maintlog/forms.h"
-#include "setup/forms.h"
-#include "status/forms.h"
 #include "store/registry.h"
 #include "store/schedule.h"
 #include "testsupport.h"
@@ -66,12 +61,7 @@ protected:
     {
         WorkDirTest::SetUp();
         resetModule1();
-        registerAppForms();
-        registerStatusForms();
-        registerSetupForms();
-        registerFuelForms();
-        registerMaintlogForms();
-        registerBackupForms();
+        registerAllForms();
         for (const char *file : {"go!.bmp", "slow.bmp", "stop.bmp", "mybomb.bmp", "select.txt", "mnscreen.txt",
                                  "rout1.txt", "TVNDATA/srcfile.txt"})
             ASSERT_TRUE(QFile::copy(QStringLiteral(TORVANE_DATA_DIR "/") + QString::fromLatin1(file),

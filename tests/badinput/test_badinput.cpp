@@ -8,20 +8,15 @@
 // What each input means for a box comes from a small table per kind of box
 // (mileage, miles, months, ...): refused (with the reason), accepted (with
 // the value it stores), or decided by the box's own limits.
-#include "app/forms.h"
+#include "app/allforms.h"
 #include "app/module1.h"
 #include "backup/backupdir.h"
-#include "backup/forms.h"
 #include "backup/profile.h"
-#include "fuel/forms.h"
 #include "fuel/frmfuelupdate.h"
 #include "fuel/fuellogfile.h"
-#include "maintlog/forms.h"
 #include "maintlog/frmmaintadd.h"
 #include "maintlog/maintlogfile.h"
 #include "setup/estimates.h"
-#include "setup/forms.h"
-#include "status/forms.h"
 #include "status/frmserviceupdate.h"
 #include "store/registry.h"
 #include "store/schedule.h"
@@ -257,7 +252,7 @@ struct Rules {
     QString leaveMessage;               // shown when the box is left holding no date
 };
 
-struct BoxSpec {
+struct BoxDef {
     QString name;
     Kind kind;
     int maxLength;
@@ -282,7 +277,7 @@ double digitsValue(const QString &digits)
 Expectation refused(Reason r) { return {false, r, {}}; }
 Expectation accepted(QVariant v) { return {true, Reason::NotDigits, std::move(v)}; }
 
-Expectation byBox(const BoxSpec &box, In in, const QString &text)
+Expectation byBox(const BoxDef &box, In in, const QString &text)
 {
     const Rules &r = box.rules;
     switch (box.kind) {
@@ -321,7 +316,7 @@ Expectation byBox(const BoxSpec &box, In in, const QString &text)
     return {};
 }
 
-Expectation expectationFor(const BoxSpec &box, In in, const QString &text)
+Expectation expectationFor(const BoxDef &box, In in, const QString &text)
 {
     const Verdict v = tableOf(box.kind).at(in);
     switch (v.outcome) {
@@ -332,7 +327,7 @@ Expectation expectationFor(const BoxSpec &box, In in, const QString &text)
     return byBox(box, in, text);
 }
 
-QString inputText(const BoxSpec &box, In in)
+QString inputText(const BoxDef &box, In in)
 {
     switch (in) {
     case In::Empty: return {};
@@ -440,7 +435,7 @@ void restore(const Snapshot &baseline)
 // One case and the forms.
 
 struct Case {
-    const BoxSpec *box;
+    const BoxDef *box;
     In in;
     QString typed;   // the box's text once typed (cut to its limit)
     Expectation expect;
@@ -453,14 +448,14 @@ public:
     virtual ~Harness() = default;
     virtual const char *formName() const = 0;
     virtual const char *actionButton() const = 0;
-    virtual QList<BoxSpec> boxes() const = 0;
+    virtual QList<BoxDef> boxes() const = 0;
     // Loads the form as the program reaches it; boxes shown on the way are
     // answered by the caller's script.
     virtual ui::Form *open() = 0;
     // Valid texts in every box but the one under test.
-    virtual void prefill(ui::Form *form, const BoxSpec &tested) = 0;
+    virtual void prefill(ui::Form *form, const BoxDef &tested) = 0;
     // After typing, before the action: what a person's next step does.
-    virtual void leave(ui::Form *, const BoxSpec &) {}
+    virtual void leave(ui::Form *, const BoxDef &) {}
     // Answers to script for the action (an empty list: first button always).
     virtual void script(MsgBoxScript &, const Case &) {}
     // Accepted: the data files and the state hold what was typed.
@@ -470,13 +465,13 @@ public:
     virtual bool staysOpenWhenRefused() const { return true; }
 
     // The text of a box as the action will read it.
-    QString textOf(const Case &c, const BoxSpec &box) const
+    QString textOf(const Case &c, const BoxDef &box) const
     {
         return c.box->name == box.name ? c.typed : box.valid;
     }
     QString textOf(const Case &c, const QString &name) const
     {
-        for (const BoxSpec &b : boxes()) {
+        for (const BoxDef &b : boxes()) {
             if (b.name == name)
                 return textOf(c, b);
         }
@@ -487,7 +482,7 @@ public:
     {
         if (c.box->name == name)
             return c.expect.value;
-        for (const BoxSpec &b : boxes()) {
+        for (const BoxDef &b : boxes()) {
             if (b.name == name)
                 return expectationFor(b, In::Valid, b.valid).value;
         }
@@ -504,7 +499,7 @@ T *child(ui::Form *form, const QString &name)
     return w;
 }
 
-void setBox(ui::Form *form, const BoxSpec &box)
+void setBox(ui::Form *form, const BoxDef &box)
 {
     if (QLineEdit *w = child<QLineEdit>(form, box.name))
         w->setText(box.valid);
@@ -534,7 +529,7 @@ class GetInfoHarness : public Harness {
 public:
     const char *formName() const override { return "frmGetInfo"; }
     const char *actionButton() const override { return "cmdgetinfo"; }
-    QList<BoxSpec> boxes() const override
+    QList<BoxDef> boxes() const override
     {
         Rules year;
         year.min = 1900;
@@ -568,9 +563,9 @@ public:
         EXPECT_TRUE(store::readDefaultCatalogue(m.Schedule));
         return ui::Show(QStringLiteral("frmGetInfo"));
     }
-    void prefill(ui::Form *form, const BoxSpec &tested) override
+    void prefill(ui::Form *form, const BoxDef &tested) override
     {
-        for (const BoxSpec &b : boxes()) {
+        for (const BoxDef &b : boxes()) {
             if (b.name != tested.name)
                 setBox(form, b);
         }
@@ -611,7 +606,7 @@ public:
 
 // --- The five setup screens --------------------------------------------------
 
-struct SetupScreenSpec {
+struct SetupScreenDef {
     const char *name;
     const char *next; // the screen shown when Continue passes
     QList<int> items;
@@ -621,7 +616,7 @@ struct SetupScreenSpec {
     int mileMinimum;
 };
 
-const SetupScreenSpec kSetupScreens[] = {
+const SetupScreenDef kSetupScreens[] = {
     {"frmRoutMaint1", "frmRoutMaint2", {1, 2, 3, 4, 5, 6}, 6, {"txtdate_inc", "txtmi_inc", "txtlast_mi"}, {}, 1000},
     {"frmRoutMaint2", "frmOtherMaint", {7, 8, 9, 10, 11}, 11, {"txtdate_inc", "txtmi_inc", "txtlast_mi"}, {}, 1000},
     {"frmOtherMaint", "frmFluidCheck", {12, 13, 14, 15, 16}, 16, {"txtdate_inc", "txtlast_date", "txtlast_year"},
@@ -633,19 +628,19 @@ const SetupScreenSpec kSetupScreens[] = {
 
 class SetupHarness : public Harness {
 public:
-    explicit SetupHarness(const SetupScreenSpec &spec) : m_spec(spec) {}
-    const char *formName() const override { return m_spec.name; }
+    explicit SetupHarness(const SetupScreenDef &screen) : m_screen(screen) {}
+    const char *formName() const override { return m_screen.name; }
     const char *actionButton() const override { return "Command1"; }
 
-    QList<BoxSpec> boxes() const override
+    QList<BoxDef> boxes() const override
     {
-        QList<BoxSpec> out;
-        for (int n : m_spec.items) {
-            if (n == m_spec.own)
+        QList<BoxDef> out;
+        for (int n : m_screen.items) {
+            if (n == m_screen.own)
                 out << box(QStringLiteral("txtadd_own"), n);
-            const QStringList families = m_spec.mileItems.contains(n)
+            const QStringList families = m_screen.mileItems.contains(n)
                                              ? QStringList{QStringLiteral("txtmi_inc"), QStringLiteral("txtlast_mi")}
-                                             : m_spec.families;
+                                             : m_screen.families;
             for (const QString &family : families)
                 out << box(family, n);
         }
@@ -661,15 +656,15 @@ public:
         m.CurrentVehicle.Year = 1999;
         m.CurrentVehicle.Mileage = kMileage;
         m.Schedule = m_schedule;
-        return ui::Show(QString::fromLatin1(m_spec.name));
+        return ui::Show(QString::fromLatin1(m_screen.name));
     }
 
-    void prefill(ui::Form *form, const BoxSpec &tested) override
+    void prefill(ui::Form *form, const BoxDef &tested) override
     {
         // The item of the box is tracked, so that its checks apply.
         if (QCheckBox *check = child<QCheckBox>(form, ui::arrayName(QStringLiteral("chk1"), tested.item)))
             check->setChecked(true);
-        for (const BoxSpec &b : boxes()) {
+        for (const BoxDef &b : boxes()) {
             if (b.item == tested.item && b.name != tested.name)
                 setBox(form, b);
         }
@@ -681,7 +676,7 @@ public:
         EXPECT_EQ(shown, QStringList()) << c.where;
         const int n = c.box->item;
         store::ServiceItem item;
-        const bool last = QLatin1String(m_spec.next) == QLatin1String("frmMainScreen");
+        const bool last = QLatin1String(m_screen.next) == QLatin1String("frmMainScreen");
         if (last) {
             // The last screen writes the whole schedule, and nothing else.
             EXPECT_TRUE(changedAre(changedFiles(before, after), {kStem})) << c.where;
@@ -692,7 +687,7 @@ public:
             EXPECT_TRUE(changedAre(changedFiles(before, after), {})) << c.where;
             item = module1().Schedule[n];
         }
-        EXPECT_TRUE(loaded(m_spec.next)) << c.where;
+        EXPECT_TRUE(loaded(m_screen.next)) << c.where;
         EXPECT_EQ(item.Enabled, 1) << c.where;
         const QString family = c.box->name.section(u'(', 0, 0);
         const QVariant value = c.expect.value;
@@ -713,16 +708,16 @@ public:
             // What a screen let through must stand on the main screen too,
             // as it will once the last screen writes it.
             ASSERT_TRUE(store::writeScheduleFile(kStem, module1().Schedule)) << c.where;
-            ui::Unload(QString::fromLatin1(m_spec.next));
+            ui::Unload(QString::fromLatin1(m_screen.next));
             openMainScreen();
             EXPECT_TRUE(loaded("frmMainScreen")) << c.where;
         }
     }
 
 private:
-    BoxSpec box(const QString &family, int n) const
+    BoxDef box(const QString &family, int n) const
     {
-        BoxSpec b;
+        BoxDef b;
         b.name = ui::arrayName(family, n);
         b.item = n;
         Rules &r = b.rules;
@@ -736,7 +731,7 @@ private:
             b.kind = Kind::Miles;
             b.maxLength = n == 1 ? 4 : n == 3 ? 5 : 6;
             b.valid = QStringLiteral("5000");
-            r.min = m_spec.mileMinimum;
+            r.min = m_screen.mileMinimum;
             r.messages[Reason::NotDigits] = notDigits;
             r.messages[Reason::TooSmall] = QStringLiteral("Invalid mileage increment. Too Small.");
         } else if (family == QLatin1String("txtlast_mi")) {
@@ -769,7 +764,7 @@ private:
         return b;
     }
 
-    SetupScreenSpec m_spec;
+    SetupScreenDef m_screen;
 
 public:
     // The schedule as the profile screen leaves it for a vehicle at 30000 miles.
@@ -782,7 +777,7 @@ class ServiceHarness : public Harness {
 public:
     const char *formName() const override { return "frmServiceUpdate"; }
     const char *actionButton() const override { return "Command1"; }
-    QList<BoxSpec> boxes() const override
+    QList<BoxDef> boxes() const override
     {
         Rules date;
         date.futureAsked = true;
@@ -812,9 +807,9 @@ public:
         }
         return form;
     }
-    void prefill(ui::Form *form, const BoxSpec &tested) override
+    void prefill(ui::Form *form, const BoxDef &tested) override
     {
-        for (const BoxSpec &b : boxes()) {
+        for (const BoxDef &b : boxes()) {
             if (b.name != tested.name)
                 setBox(form, b);
         }
@@ -848,7 +843,7 @@ class MiUpdateHarness : public Harness {
 public:
     const char *formName() const override { return "frmmiupdate"; }
     const char *actionButton() const override { return "cmdok"; }
-    QList<BoxSpec> boxes() const override
+    QList<BoxDef> boxes() const override
     {
         Rules mileage;
         mileage.emptyRefused = true;
@@ -862,7 +857,7 @@ public:
         openMainScreen();
         return ui::Show(QStringLiteral("frmmiupdate"));
     }
-    void prefill(ui::Form *, const BoxSpec &) override {}
+    void prefill(ui::Form *, const BoxDef &) override {}
     void checkStored(const Case &c, const Snapshot &before, const Snapshot &after, const QStringList &) override
     {
         EXPECT_TRUE(changedAre(changedFiles(before, after), {QStringLiteral("carinfo.dat")})) << c.where;
@@ -883,7 +878,7 @@ class FuelHarness : public Harness {
 public:
     const char *formName() const override { return "frmfuelupdate"; }
     const char *actionButton() const override { return "Command1"; }
-    QList<BoxSpec> boxes() const override
+    QList<BoxDef> boxes() const override
     {
         const QString critical =
             QStringLiteral("Critical error. You entered an invalid data type. Please check the format of your input.");
@@ -905,14 +900,14 @@ public:
         openMainScreen();
         return ui::Show(QStringLiteral("frmfuelupdate"));
     }
-    void prefill(ui::Form *form, const BoxSpec &tested) override
+    void prefill(ui::Form *form, const BoxDef &tested) override
     {
-        for (const BoxSpec &b : boxes()) {
+        for (const BoxDef &b : boxes()) {
             if (b.name != tested.name)
                 setBox(form, b);
         }
     }
-    void leave(ui::Form *form, const BoxSpec &box) override
+    void leave(ui::Form *form, const BoxDef &box) override
     {
         if (box.name == QLatin1String("txtnewdate"))
             static_cast<frmfuelupdate *>(form)->txtnewdate_LostFocus();
@@ -947,7 +942,7 @@ class MaintHarness : public Harness {
 public:
     const char *formName() const override { return "frmmaintadd"; }
     const char *actionButton() const override { return "cmdok"; }
-    QList<BoxSpec> boxes() const override
+    QList<BoxDef> boxes() const override
     {
         Rules date;
         date.messages[Reason::InvalidDate] =
@@ -969,14 +964,14 @@ public:
         openMainScreen();
         return ui::Show(QStringLiteral("frmmaintadd"));
     }
-    void prefill(ui::Form *form, const BoxSpec &tested) override
+    void prefill(ui::Form *form, const BoxDef &tested) override
     {
-        for (const BoxSpec &b : boxes()) {
+        for (const BoxDef &b : boxes()) {
             if (b.name != tested.name)
                 setBox(form, b);
         }
     }
-    void leave(ui::Form *form, const BoxSpec &box) override
+    void leave(ui::Form *form, const BoxDef &box) override
     {
         if (box.name == QLatin1String("txtmaintdt"))
             static_cast<frmmaintadd *>(form)->txtmaintdt_LostFocus();
@@ -1005,7 +1000,7 @@ public:
 
     const char *formName() const override { return "frmBackup"; }
     const char *actionButton() const override { return m_action == BackupNow ? "Command2" : "Command3"; }
-    QList<BoxSpec> boxes() const override
+    QList<BoxDef> boxes() const override
     {
         Rules days;
         days.messages[Reason::OutOfRange] = QStringLiteral("Error: Invalid number of days between backup.");
@@ -1028,9 +1023,9 @@ public:
         m_target = base + QStringLiteral("/target");
         return ui::Show(QStringLiteral("frmBackup"));
     }
-    void prefill(ui::Form *form, const BoxSpec &tested) override
+    void prefill(ui::Form *form, const BoxDef &tested) override
     {
-        for (const BoxSpec &b : boxes()) {
+        for (const BoxDef &b : boxes()) {
             if (b.name != tested.name)
                 setBox(form, b);
         }
@@ -1132,12 +1127,7 @@ protected:
         WorkDirTest::SetUp();
         ASSERT_FALSE(HasFatalFailure());
         resetModule1();
-        registerAppForms();
-        registerStatusForms();
-        registerSetupForms();
-        registerFuelForms();
-        registerMaintlogForms();
-        registerBackupForms();
+        registerAllForms();
         for (const char *file : {"go!.bmp", "slow.bmp", "stop.bmp", "mybomb.bmp", "select.txt", "mnscreen.txt",
                                  "TVNDATA/srcfile.txt"})
             ASSERT_TRUE(QFile::copy(QStringLiteral(TORVANE_DATA_DIR "/") + QString::fromLatin1(file),
@@ -1211,7 +1201,7 @@ protected:
     }
 
     // One input into one box, through the form's action.
-    void runCase(Harness &h, const BoxSpec &box, In in, const QString &text, const Expectation *forced = nullptr)
+    void runCase(Harness &h, const BoxDef &box, In in, const QString &text, const Expectation *forced = nullptr)
     {
         if (snapshot() != m_baseline)
             restore(m_baseline);
@@ -1271,7 +1261,7 @@ protected:
     {
         std::unique_ptr<Harness> h = harness();
         ASSERT_NE(h, nullptr);
-        const QList<BoxSpec> boxes = h->boxes();
+        const QList<BoxDef> boxes = h->boxes();
 
         // Every text box of the form is in the walk, and nothing else.
         {
@@ -1280,7 +1270,7 @@ protected:
             QStringList onForm, walked;
             for (const QLineEdit *e : form->findChildren<QLineEdit *>())
                 onForm << e->objectName();
-            for (const BoxSpec &b : boxes)
+            for (const BoxDef &b : boxes)
                 walked << b.name;
             onForm.sort();
             walked.sort();
@@ -1288,7 +1278,7 @@ protected:
             closeAll();
         }
 
-        for (const BoxSpec &box : boxes) {
+        for (const BoxDef &box : boxes) {
             QList<In> inputs = kCommonInputs;
             if (box.kind == Kind::Date)
                 inputs += kDateInputs;
@@ -1311,7 +1301,7 @@ protected:
                   << " inputs (" << m_accepted << " accepted)" << std::endl;
     }
 
-    void runDirectory(BackupHarness &h, const BoxSpec &box, In in, const QString &name, bool fullPath)
+    void runDirectory(BackupHarness &h, const BoxDef &box, In in, const QString &name, bool fullPath)
     {
         const QString base = h.nextBase(); // the folder the case's opening makes
         QString text = fullPath ? base + u'/' + name : name;

@@ -1,16 +1,11 @@
 // Renders the README's pictures: the selection screen, a main screen with
 // items due, a setup screen, the fuel log viewer and a printed report (PDF).
 // Usage: torvane_screenshots <output folder>
-#include "app/forms.h"
+#include "app/allforms.h"
 #include "app/frmselectcar.h"
 #include "app/module1.h"
-#include "backup/forms.h"
-#include "fuel/forms.h"
 #include "fuel/fuellogfile.h"
-#include "maintlog/forms.h"
 #include "maintlog/maintlogfile.h"
-#include "setup/forms.h"
-#include "status/forms.h"
 #include "store/datafiles.h"
 #include "store/registry.h"
 #include "store/schedule.h"
@@ -133,12 +128,7 @@ int main(int argc, char *argv[])
     ui::setMsgBoxHandler([](const QString &, int style) { return (style & 7) == ui::vbYesNo ? ui::vbYes : ui::vbOK; });
     ui::setEndHandler([] {});
 
-    registerAppForms();
-    registerStatusForms();
-    registerSetupForms();
-    registerFuelForms();
-    registerMaintlogForms();
-    registerBackupForms();
+    registerAllForms();
 
     bool ok = true;
     auto *select = qobject_cast<frmSelectCar *>(ui::Show(QStringLiteral("frmSelectCar")));
