@@ -40,14 +40,16 @@ bool isEnterKey(const QKeyEvent *event)
 class FormKeys : public QObject {
 public:
     FormKeys(QWidget *form, QAbstractButton *defaultButton, QAbstractButton *cancelButton)
-        : QObject(form), m_form(form), m_default(defaultButton), m_cancel(cancelButton)
+        : QObject(form), m_form(form), m_default(defaultButton), m_defaultObject(defaultButton),
+          m_cancel(cancelButton)
     {
     }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if ((watched != m_form && watched != m_default) || event->type() != QEvent::KeyPress)
+        // Only key presses: a button being destroyed still sends events here.
+        if (event->type() != QEvent::KeyPress || (watched != m_form && watched != m_defaultObject))
             return false;
         auto *key = static_cast<QKeyEvent *>(event);
         if (isEnterKey(key)) {
@@ -78,6 +80,7 @@ private:
 
     QWidget *m_form;
     QPointer<QAbstractButton> m_default;
+    const QObject *m_defaultObject; // compared only, never used
     QPointer<QAbstractButton> m_cancel;
 };
 
