@@ -15,9 +15,29 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 const char *const kAccessError = "Fatal Error. Could not access file. You may need to restore from backup.";
+const char *const kStaleEntry = "Error: The selected vehicle is no longer in carinfo.dat. The list has been refreshed.";
+const char *const kVehicleOpen = "Please close the open vehicle first.";
+
+// True while a vehicle's own screens (its main screen and dialogs, the setup
+// wizard) are open: they hold that vehicle's data in memory and write it
+// back, so deleting it or restoring files under them is refused.
+bool vehicleScreenOpen()
+{
+    static const QStringList shared{QStringLiteral("frmTorvaneSplash"), QStringLiteral("frmSelectCar"),
+                                    QStringLiteral("frmhelp"), QStringLiteral("frmAbout"),
+                                    QStringLiteral("frmBackup")};
+    for (int i = 0; i < ui::FormsCount(); ++i) {
+        const ui::Form *form = ui::FormAt(i);
+        if (form && form->isLoaded() && !shared.contains(form->name()))
+            return true;
+    }
+    return false;
 }
+} // namespace
 
 frmSelectCar::frmSelectCar() : ui::Form(QStringLiteral("frmSelectCar"))
 {
@@ -72,7 +92,7 @@ frmSelectCar::frmSelectCar() : ui::Form(QStringLiteral("frmSelectCar"))
     connect(Command1, &QPushButton::clicked, this, &frmSelectCar::Command1_Click);
     connect(command2, &QPushButton::clicked, this, &frmSelectCar::Command2_Click);
     connect(command3, &QPushButton::clicked, this, [] { ui::Show(QStringLiteral("frmBackup")); });
-    connect(command6, &QPushButton::clicked, this, [] { RestoreData(); });
+    connect(command6, &QPushButton::clicked, this, &frmSelectCar::Command6_Click);
     connect(command4, &QPushButton::clicked, this, [] {
         module1().HelpFile = QStringLiteral("select.txt");
         ui::Show(QStringLiteral("frmhelp"));
@@ -88,6 +108,8 @@ void frmSelectCar::Form_Load()
 
 void frmSelectCar::fillVehicleList()
 {
+    if (lstCarlist->count() > 0)
+        lstCarlist->clear();
     QList<store::VehicleRecord> records;
     const bool ok = store::readVehicles(records);
     for (const store::VehicleRecord &r : records)
@@ -144,15 +166,28 @@ void frmSelectCar::Command2_Click()
         ui::MsgBox(QString::fromLatin1(kAccessError), ui::vbCritical);
         return;
     }
-    const int n = int(records.size());
     QListWidgetItem *item = lstCarlist->currentItem();
-    const int s = (item && item->isSelected()) ? lstCarlist->currentRow() : -1;
-    if (s == n || n == 0) {
+    const bool selected = item && item->isSelected();
+    const QString entry = selected ? item->text() : QString();
+    if (entry == app::setupNewCarEntry() || (records.isEmpty() && !selected)) {
         ui::MsgBox(QStringLiteral("Error: You can't delete that!"), ui::vbExclamation);
         return;
     }
-    if (s < 0 || s > n) {
+    if (!selected) {
         ui::MsgBox(QStringLiteral("Error: No item selected to delete"), ui::vbExclamation);
+        return;
+    }
+    if (vehicleScreenOpen()) {
+        ui::MsgBox(QString::fromLatin1(kVehicleOpen), ui::vbExclamation);
+        return;
+    }
+    // The vehicle is found by its entry, not by its row: the list may be
+    // older than the file.
+    const bool listed = std::any_of(records.cbegin(), records.cend(),
+                                    [&](const store::VehicleRecord &r) { return app::vehicleEntry(r) == entry; });
+    if (!listed) {
+        fillVehicleList();
+        ui::MsgBox(QString::fromLatin1(kStaleEntry), ui::vbExclamation);
         return;
     }
     if (ui::MsgBox(QStringLiteral("Are you SURE you want to delete the selected vehicle?"), ui::vbYesNo) != ui::vbYes)
@@ -160,14 +195,29 @@ void frmSelectCar::Command2_Click()
     if (ui::MsgBox(QStringLiteral("Are you REALLY SURE you want to delete the selected vehicle in the 'Select Vehicle' section?"),
                    ui::vbYesNo) != ui::vbYes)
         return;
-    QListWidgetItem *removed = lstCarlist->takeItem(s);
-    if (!app::deleteVehicle(records, s)) {
-        lstCarlist->insertItem(s, removed);
+    switch (app::deleteVehicle(entry)) {
+    case store::VehicleEdit::Done:
+        fillVehicleList();
+        break;
+    case store::VehicleEdit::NotFound:
+        fillVehicleList();
+        ui::MsgBox(QString::fromLatin1(kStaleEntry), ui::vbExclamation);
+        break;
+    case store::VehicleEdit::Failed:
         ui::MsgBox(QString::fromLatin1(kAccessError), ui::vbCritical);
+        break;
+    }
+}
+
+void frmSelectCar::Command6_Click()
+{
+    if (vehicleScreenOpen()) {
+        ui::MsgBox(QString::fromLatin1(kVehicleOpen), ui::vbExclamation);
         return;
     }
-    delete removed;
-    lstCarlist->setCurrentRow(-1);
+    // The list mirrors carinfo.dat, which the restore may have replaced.
+    if (RestoreData())
+        fillVehicleList();
 }
 
 void frmSelectCar::Command5_Click()

@@ -15,6 +15,7 @@ public:
     void Command1_Click();
     void Command2_Click();
     void Command5_Click();
+    void Command6_Click();
 
 protected:
     void Form_Load() override;

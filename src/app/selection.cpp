@@ -37,19 +37,18 @@ QStringList vehicleFiles(const store::VehicleRecord &record)
     return files;
 }
 
-bool deleteVehicle(const QList<store::VehicleRecord> &records, int index, QString *error)
+store::VehicleEdit deleteVehicle(const QString &entry, QString *error)
 {
-    if (index < 0 || index >= records.size())
-        return false;
-    QList<store::VehicleRecord> kept = records;
-    const store::VehicleRecord gone = kept.takeAt(index);
-    if (!store::WriteRegistry(kept, error))
-        return false;
+    store::VehicleRecord gone;
+    const store::VehicleEdit outcome = store::editVehicle(
+        [&](const store::VehicleRecord &r) { return vehicleEntry(r) == entry; }, {}, &gone, nullptr, error);
+    if (outcome != store::VehicleEdit::Done)
+        return outcome;
     for (const QString &file : vehicleFiles(gone)) {
         if (!QFile::exists(file) || !QFile::remove(file))
             break;
     }
-    return true;
+    return outcome;
 }
 
 bool readHelpRows(const QString &path, QStringList &rows)

@@ -21,10 +21,12 @@ void parseVehicleEntry(const QString &entry, qint16 &year, QString &description)
 // the fuel log and the maintenance log when its flags say they exist.
 QStringList vehicleFiles(const store::VehicleRecord &record);
 
-// Removes vehicle `index` (0-based) from carinfo.dat, then deletes its files.
-// The registry is rewritten first, so a failed rewrite deletes nothing; file
-// deletion stops at the first file that cannot be deleted.
-bool deleteVehicle(const QList<store::VehicleRecord> &records, int index, QString *error = nullptr);
+// Removes from carinfo.dat, as it is on disk now, the vehicle whose list
+// entry is `entry`, then deletes its files as that record names them. The
+// registry is rewritten first, so a failed rewrite deletes nothing; file
+// deletion stops at the first file that cannot be deleted. NotFound when no
+// record gives that entry (the list is older than the file).
+store::VehicleEdit deleteVehicle(const QString &entry, QString *error = nullptr);
 
 // The rows of a help file: one per field, quotes not shown, numbers written
 // plainly. False when the file is missing or damaged (rows read so far stay).

@@ -41,18 +41,18 @@ bool CheckBackupReminder()
     return true;
 }
 
-void RestoreData()
+bool RestoreData()
 {
     if (!backup::profileExists()) {
         ui::MsgBox(QStringLiteral("There is currently no Backup profile stored. Go into Backup, select a backup "
                                   "option & directory, and press OK."),
                    ui::vbOKOnly);
-        return;
+        return false;
     }
     backup::BackupProfile profile;
     if (!backup::readProfile(profile)) {
         dropDamagedProfile();
-        return;
+        return false;
     }
     const QString backupDir = profile.BackupDir;
     if (backup::needsDiskPrompt(backupDir)
@@ -60,18 +60,19 @@ void RestoreData()
                                      "check your backup settings. Files are restored to the backup directory."),
                       ui::vbOKCancel)
                == ui::vbCancel)
-        return;
+        return false;
     if (!ui::fs::canEnterDir(backupDir)) {
         ui::MsgBox(QStringLiteral("Error: Restore failed. Could not access restore disk."), ui::vbExclamation);
-        return;
+        return false;
     }
     const backup::RestoreResult result = backup::restoreFiles(backupDir, profile.DataDir);
     if (!result.ok) {
         ui::MsgBox(QString::fromLatin1(kRestoreCopyFailed), ui::vbExclamation);
-        return;
+        return true;
     }
     QString done = QStringLiteral("Restore completed successfully");
     if (result.kept > 0)
         done += QStringLiteral("\n\nThe data files it replaced are kept, as they were before, in:\n%1").arg(result.rescueDir);
     ui::MsgBox(done, ui::vbInformation);
+    return true;
 }

@@ -217,20 +217,16 @@ void frmfuelupdate::Command1_Click()
     }
 
     if (result.raiseMileage) {
-        const int slot = m.CurrentVehicle.RegistryIndex;
-        if (slot < 1 || slot > m.RegistryCount || slot > m.Registry.size()) {
+        // Written from the file as it is now, never from the copy loaded
+        // with the main screen.
+        QList<store::VehicleRecord> written;
+        if (store::setVehicleMileage(m.CurrentVehicle.Description, txtnewmi->text(), ui::today(), &written)
+            != store::VehicleEdit::Done) {
             ui::MsgBox(criticalError(), ui::vbCritical);
             return;
         }
-        // The table changes only once the file holds the new mileage.
-        QList<store::VehicleRecord> registry = m.Registry.mid(0, m.RegistryCount);
-        registry[slot - 1].Mileage = txtnewmi->text();
-        registry[slot - 1].MileageDate = ui::today();
-        if (!store::WriteRegistry(registry)) {
-            ui::MsgBox(criticalError(), ui::vbCritical);
-            return;
-        }
-        m.Registry = registry;
+        m.Registry = written;
+        m.RegistryCount = int(written.size());
     }
     if (!fuel::appendFuelRecord(m.CurrentVehicle.FileStem, result.record)) {
         ui::MsgBox(criticalError(), ui::vbCritical);

@@ -87,24 +87,18 @@ void frmmiupdate::cmdok_Click()
         }
     }
 
-    // The registry changes only once the file holds the new mileage.
-    const int index = m.CurrentVehicle.RegistryIndex;
-    QList<store::VehicleRecord> registry = m.Registry;
-    bool written = index >= 1 && index <= registry.size();
-    if (written) {
-        store::VehicleRecord &record = registry[index - 1];
-        record.Mileage = typed;
-        record.MileageDate = ui::today();
-        written = store::WriteRegistry(registry);
-    }
-    if (!written) {
+    // Written from the file as it is now: a copy loaded with the main screen
+    // may hold lines that were deleted since.
+    QList<store::VehicleRecord> written;
+    if (store::setVehicleMileage(m.CurrentVehicle.Description, typed, ui::today(), &written)
+        != store::VehicleEdit::Done) {
         ui::MsgBox(QStringLiteral("Error. Could not write the new mileage to carinfo.dat. Nothing was changed."),
                    ui::vbCritical);
         txtnewmi->setFocus();
         return;
     }
-    m.Registry = registry;
-    m.RegistryCount = int(registry.size());
+    m.Registry = written;
+    m.RegistryCount = int(written.size());
 
     if (m.FuelUpdatePending) {
         m.NewMileage = typed;

@@ -114,6 +114,46 @@ bool WriteRegistry(const QList<VehicleRecord> &registry, QString *error)
     return true;
 }
 
+VehicleEdit editVehicle(const std::function<bool(const VehicleRecord &)> &matches,
+                        const std::function<void(VehicleRecord &)> &change, VehicleRecord *found,
+                        QList<VehicleRecord> *written, QString *error)
+{
+    QList<VehicleRecord> records;
+    if (!readVehicles(records, error))
+        return VehicleEdit::Failed;
+    qsizetype index = -1;
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        if (matches(records.at(i)))
+            index = i;
+    }
+    if (index < 0) {
+        setError(error, QStringLiteral("no such vehicle"));
+        return VehicleEdit::NotFound;
+    }
+    if (found)
+        *found = records.at(index);
+    if (change)
+        change(records[index]);
+    else
+        records.removeAt(index);
+    if (!WriteRegistry(records, error))
+        return VehicleEdit::Failed;
+    if (written)
+        *written = records;
+    return VehicleEdit::Done;
+}
+
+VehicleEdit setVehicleMileage(const QString &description, const QString &mileage, const QDate &date,
+                              QList<VehicleRecord> *written, QString *error)
+{
+    return editVehicle([&](const VehicleRecord &r) { return r.Description == description; },
+                       [&](VehicleRecord &r) {
+                           r.Mileage = mileage;
+                           r.MileageDate = date;
+                       },
+                       nullptr, written, error);
+}
+
 bool AppendVehicle(const VehicleRecord &record, QString *error)
 {
     QString why;

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 namespace store {
 
 constexpr int kMaxVehicles = 50;
@@ -47,6 +49,25 @@ bool ReadRegistry(QList<VehicleRecord> &registry, CurrentVehicleState &current,
 
 // Rewrites carinfo.dat with these records, atomically.
 bool WriteRegistry(const QList<VehicleRecord> &registry, QString *error = nullptr);
+
+// How a change of one vehicle's line ended.
+enum class VehicleEdit { Done, NotFound, Failed };
+
+// The one way a vehicle's line is changed or removed: carinfo.dat is read
+// again as it is on disk, the line of the vehicle that `matches` picks is
+// changed by `change` (removed when `change` is empty), and the file is
+// rewritten atomically; every other record is written back as read, so no
+// writer puts back lines from an older copy. When several records match, the
+// last is taken: it is the one ReadRegistry completes the current vehicle
+// from. `found` receives the record as it was on disk, `written` the records
+// now in the file. NotFound and Failed leave the file untouched.
+VehicleEdit editVehicle(const std::function<bool(const VehicleRecord &)> &matches,
+                        const std::function<void(VehicleRecord &)> &change, VehicleRecord *found = nullptr,
+                        QList<VehicleRecord> *written = nullptr, QString *error = nullptr);
+
+// A new odometer reading of the vehicle with this description.
+VehicleEdit setVehicleMileage(const QString &description, const QString &mileage, const QDate &date,
+                              QList<VehicleRecord> *written = nullptr, QString *error = nullptr);
 
 // Appends one vehicle's line to carinfo.dat.
 bool AppendVehicle(const VehicleRecord &record, QString *error = nullptr);

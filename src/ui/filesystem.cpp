@@ -4,12 +4,18 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace ui::fs {
+
+namespace {
+// Beside TVNDATA, not in it; its name is still never copied.
+const QString kLockName = QStringLiteral(".torvane.lock");
+} // namespace
 
 QString dirQuery(const QString &path)
 {
@@ -19,9 +25,27 @@ QString dirQuery(const QString &path)
     return info.fileName();
 }
 
+bool isOwnWorkFile(const QString &name, const QStringList &names)
+{
+    if (name == kLockName || name == kLockName + QLatin1String(".rmlock"))
+        return true;
+    // QSaveFile's temporary: "<target>.XXXXXX". A vehicle's files (an 8
+    // character stem, alone or with ".gas" or ".log") never have this form.
+    static const QRegularExpression temporary(QStringLiteral("^(.{8,})\\.[A-Za-z0-9]{6}$"));
+    const QRegularExpressionMatch m = temporary.match(name);
+    return m.hasMatch() && names.contains(m.captured(1));
+}
+
 QStringList listFiles(const QString &folder)
 {
-    return QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
+    // Files and links to files; no folders, devices, pipes or broken links.
+    const QStringList all = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    QStringList out;
+    for (const QString &name : all) {
+        if (!isOwnWorkFile(name, all))
+            out << name;
+    }
+    return out;
 }
 
 bool copyFile(const QString &from, const QString &to, QString *error)
@@ -98,8 +122,8 @@ bool canEnterDir(const QString &path)
 
 std::unique_ptr<QLockFile> claimWorkingFolder()
 {
-    // Beside TVNDATA, not in it: a backup copies every file of the data folder.
-    auto lock = std::make_unique<QLockFile>(QStringLiteral(".torvane.lock"));
+    // Beside TVNDATA, not in it: a backup copies the files of the data folder.
+    auto lock = std::make_unique<QLockFile>(kLockName);
     lock->setStaleLockTime(0); // stale only when its process is gone
     if (!lock->tryLock(0))
         return nullptr;

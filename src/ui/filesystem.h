@@ -11,8 +11,15 @@ namespace ui::fs {
 
 // The file name when path names an existing ordinary file, otherwise "".
 QString dirQuery(const QString &path);
-// Names of the ordinary, non-hidden files of a folder, sorted by name.
+// Names of the regular files of a folder, sorted by name: hidden ones too
+// (a vehicle's files may begin with a period), but not this program's own
+// lock and temporary files.
 QStringList listFiles(const QString &folder);
+// True for the name of a file this program only keeps while it works: its
+// lock, or the temporary file of an atomic write (the target's name, a period
+// and six letters or digits) left behind by an interruption while the target
+// (a name of at least 8 characters, as every data file has) is in `names`.
+bool isOwnWorkFile(const QString &name, const QStringList &names);
 // Copies a file over the target through a temporary file in the target's
 // folder renamed into place: an interrupted copy never leaves half a file.
 bool copyFile(const QString &from, const QString &to, QString *error = nullptr);

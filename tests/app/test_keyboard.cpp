@@ -12,6 +12,7 @@
 
 #include <QAccessible>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -477,6 +478,29 @@ TEST_F(KeyboardTest, selectionScreenOpensAVehicleWithDownAndEnter)
     press(select, Qt::Key_Return);
     processEvents();
     EXPECT_FALSE(loaded("frmGetInfo"));
+    EXPECT_TRUE(loaded("frmMainScreen"));
+    EXPECT_EQ(module1().CurrentVehicle.Description, kCar);
+}
+
+// A restore fills the list again; the keys then work on the new list as on
+// the first one.
+TEST_F(KeyboardTest, afterARestoreDownAndEnterOpenTheFirstVehicle)
+{
+    ASSERT_TRUE(QDir().mkdir(QStringLiteral("TVNBACKUP")));
+    ASSERT_TRUE(QFile::copy(QStringLiteral("TVNDATA/carinfo.dat"), QStringLiteral("TVNBACKUP/carinfo.dat")));
+    writeFile(QStringLiteral("TVNDATA/bkinfo.dat"),
+              "\"" + QDir::currentPath().toUtf8() + "/TVNBACKUP\",\"" + QDir::currentPath().toUtf8()
+                  + "/TVNDATA\",#2026-12-01#,\"30\"\r\n");
+    ui::Form *select = ui::Show(QStringLiteral("frmSelectCar"));
+    ASSERT_NE(select, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(select));
+    testsupport::MsgBoxScript boxes;
+    select->findChild<QPushButton *>(QStringLiteral("Command6"))->click();
+    ASSERT_EQ(boxes.calls.size(), 1);
+    select->findChild<QListWidget *>(QStringLiteral("lstCarlist"))->setFocus();
+    press(select, Qt::Key_Down);
+    press(select, Qt::Key_Return);
+    processEvents();
     EXPECT_TRUE(loaded("frmMainScreen"));
     EXPECT_EQ(module1().CurrentVehicle.Description, kCar);
 }

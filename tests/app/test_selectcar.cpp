@@ -5,6 +5,7 @@
 #include "ui/forms.h"
 #include "ui/msgbox.h"
 
+#include <QDir>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSettings>
@@ -55,6 +56,13 @@ protected:
         for (int i = 0; i < list(f)->count(); ++i)
             out << list(f)->item(i)->text();
         return out;
+    }
+    static void answerYesToBoth(MsgBoxScript &boxes)
+    {
+        boxes.expect(QStringLiteral("Are you SURE you want to delete the selected vehicle?"), ui::vbYes)
+            .expect(QStringLiteral(
+                        "Are you REALLY SURE you want to delete the selected vehicle in the 'Select Vehicle' section?"),
+                    ui::vbYes);
     }
     void select(frmSelectCar *f, int row)
     {
@@ -130,9 +138,7 @@ TEST_F(SelectCarTest, deletingTheSecondOfThree_keepsOrderAndRemovesItsFiles)
     frmSelectCar *f = open();
     select(f, 1);
     MsgBoxScript boxes;
-    boxes.expect(QStringLiteral("Are you SURE you want to delete the selected vehicle?"), ui::vbYes)
-        .expect(QStringLiteral("Are you REALLY SURE you want to delete the selected vehicle in the 'Select Vehicle' section?"),
-                ui::vbYes);
+    answerYesToBoth(boxes);
     f->Command2_Click();
     EXPECT_EQ(boxes.calls.value(0).style, 4);
     EXPECT_EQ(rows(f).size(), 3);
@@ -144,6 +150,102 @@ TEST_F(SelectCarTest, deletingTheSecondOfThree_keepsOrderAndRemovesItsFiles)
     // Its maintenance log flag is "NO", so that file is not its own.
     EXPECT_TRUE(exists(QStringLiteral("TVNDATA/My Truck.log")));
     EXPECT_TRUE(exists(QStringLiteral("TVNDATA/Bob'r LX.gas")));
+}
+
+// The list shows A and C while carinfo.dat holds A, B and C again (a restore
+// brought B back behind it). Deleting C removes C's line and files, by its
+// record, not the second line.
+TEST_F(SelectCarTest, staleList_deletesTheVehicleOfTheSelectedEntry)
+{
+    const QList<QByteArray> lines = kThreeVehicles.split('\n');
+    writeFile(QStringLiteral("TVNDATA/carinfo.dat"), lines.at(0) + '\n' + lines.at(2) + '\n');
+    frmSelectCar *f = open();
+    ASSERT_EQ(rows(f), (QStringList{QStringLiteral("1999 Bob's Bomber LX"), QStringLiteral("2010 Golf GT"),
+                                    QStringLiteral("<Setup New Car>")}));
+    threeVehiclesWithFiles();
+    select(f, 1);
+    MsgBoxScript boxes;
+    answerYesToBoth(boxes);
+    f->Command2_Click();
+    EXPECT_TRUE(boxes.allConsumed());
+    EXPECT_EQ(boxes.calls.size(), 2);
+    EXPECT_EQ(readFile(QStringLiteral("TVNDATA/carinfo.dat")), lines.at(0) + '\n' + lines.at(1) + '\n');
+    EXPECT_FALSE(exists(QStringLiteral("TVNDATA/Golff GT")));
+    for (const char *kept : {"My Truck", "My Truck.gas", "My Truck.log", "Bob'r LX"})
+        EXPECT_EQ(readFile(QStringLiteral("TVNDATA/") + QString::fromLatin1(kept)), QByteArray("x\r\n")) << kept;
+    EXPECT_EQ(rows(f), (QStringList{QStringLiteral("1999 Bob's Bomber LX"), QStringLiteral("2004 My Truck"),
+                                    QStringLiteral("<Setup New Car>")}))
+        << "the list mirrors the file again";
+}
+
+// An entry whose vehicle is no longer in the file deletes nothing: a message,
+// and the list is filled again from the file.
+TEST_F(SelectCarTest, entryWithoutARecord_isRefusedAndTheListRefilled)
+{
+    threeVehiclesWithFiles();
+    frmSelectCar *f = open();
+    const QList<QByteArray> lines = kThreeVehicles.split('\n');
+    const QByteArray twoLeft = lines.at(0) + '\n' + lines.at(2) + '\n';
+    writeFile(QStringLiteral("TVNDATA/carinfo.dat"), twoLeft);
+    select(f, 1);
+    MsgBoxScript boxes;
+    f->Command2_Click();
+    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral(
+                                 "Error: The selected vehicle is no longer in carinfo.dat. The list has been refreshed.")});
+    EXPECT_EQ(boxes.calls.value(0).style, 48);
+    EXPECT_EQ(readFile(QStringLiteral("TVNDATA/carinfo.dat")), twoLeft);
+    for (const char *kept : {"My Truck", "My Truck.gas", "Golff GT", "Bob'r LX"})
+        EXPECT_TRUE(exists(QStringLiteral("TVNDATA/") + QString::fromLatin1(kept))) << kept;
+    EXPECT_EQ(rows(f), (QStringList{QStringLiteral("1999 Bob's Bomber LX"), QStringLiteral("2010 Golf GT"),
+                                    QStringLiteral("<Setup New Car>")}));
+}
+
+// After a restore the list shows what the restored carinfo.dat holds.
+TEST_F(SelectCarTest, restore_refillsTheList)
+{
+    threeVehiclesWithFiles();
+    ASSERT_TRUE(QDir().mkdir(QStringLiteral("TVNBACKUP")));
+    writeFile(QStringLiteral("TVNBACKUP/carinfo.dat"), kThreeVehicles);
+    const QList<QByteArray> lines = kThreeVehicles.split('\n');
+    writeFile(QStringLiteral("TVNDATA/carinfo.dat"), lines.at(0) + '\n' + lines.at(2) + '\n');
+    writeFile(QStringLiteral("TVNDATA/bkinfo.dat"),
+              "\"" + QDir::currentPath().toUtf8() + "/TVNBACKUP\",\"" + QDir::currentPath().toUtf8()
+                  + "/TVNDATA\",#2026-12-01#,\"30\"\r\n");
+    frmSelectCar *f = open();
+    ASSERT_EQ(rows(f).size(), 3);
+    MsgBoxScript boxes;
+    f->Command6_Click();
+    ASSERT_EQ(boxes.calls.size(), 1);
+    EXPECT_TRUE(boxes.calls.value(0).text.startsWith(QStringLiteral("Restore completed successfully")));
+    EXPECT_EQ(readFile(QStringLiteral("TVNDATA/carinfo.dat")), kThreeVehicles);
+    EXPECT_EQ(rows(f), (QStringList{QStringLiteral("1999 Bob's Bomber LX"), QStringLiteral("2004 My Truck"),
+                                    QStringLiteral("2010 Golf GT"), QStringLiteral("<Setup New Car>")}));
+}
+
+// While a vehicle's screens are open they hold its data in memory: neither a
+// deletion nor a restore runs under them.
+TEST_F(SelectCarTest, deleteAndRestoreWaitUntilTheOpenVehicleIsClosed)
+{
+    threeVehiclesWithFiles();
+    writeFile(QStringLiteral("TVNDATA/bkinfo.dat"), "\"/nowhere\",\"/nowhere\",#2026-12-01#,\"30\"\r\n");
+    frmSelectCar *f = open();
+    ui::Show(QStringLiteral("frmMainScreen"));
+    select(f, 1);
+    MsgBoxScript boxes;
+    f->Command2_Click();
+    f->Command6_Click();
+    EXPECT_EQ(boxes.texts(), (QStringList{QStringLiteral("Please close the open vehicle first."),
+                                          QStringLiteral("Please close the open vehicle first.")}));
+    EXPECT_EQ(readFile(QStringLiteral("TVNDATA/carinfo.dat")), kThreeVehicles);
+    EXPECT_EQ(rows(f).size(), 4);
+
+    ui::Unload(QStringLiteral("frmMainScreen"));
+    ui::Show(QStringLiteral("frmBackup"));
+    MsgBoxScript asked;
+    asked.expect(QString(), ui::vbNo);
+    f->Command2_Click();
+    EXPECT_EQ(asked.texts(), QStringList{QStringLiteral("Are you SURE you want to delete the selected vehicle?")})
+        << "the backup screen is not a vehicle's";
 }
 
 TEST_F(SelectCarTest, answeringNoToEitherQuestion_changesNothing)

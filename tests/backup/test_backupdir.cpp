@@ -69,16 +69,34 @@ TEST_F(BackupDirTest, dataFolderAndWhatLiesInside_resolvedThroughLinksAndDots)
     EXPECT_TRUE(backup::isSameOrInside(at(QStringLiteral("TVNDATA/a")), at(QStringLiteral("datalink"))));
 }
 
-TEST_F(BackupDirTest, copyAllFiles_takesOrdinaryVisibleFilesOnly)
+// Hidden files are copied (a vehicle's stem may begin with a period); the
+// program's own lock and the temporaries of its atomic writes are not.
+TEST_F(BackupDirTest, copyAllFiles_takesEveryRegularFileButTheProgramsOwn)
 {
     write(at(QStringLiteral("TVNDATA/carinfo.dat")), "cars");
     write(at(QStringLiteral("TVNDATA/.hidden")), "h");
+    write(at(QStringLiteral("TVNDATA/.Bob Car")), "schedule");
+    write(at(QStringLiteral("TVNDATA/.Bob Car.gas")), "fuel");
+    write(at(QStringLiteral("TVNDATA/carinfo.dat.aB3dE9")), "temporary");
+    write(at(QStringLiteral("TVNDATA/.Bob Car.gas.000000")), "temporary");
+    write(at(QStringLiteral("TVNDATA/.torvane.lock")), "lock");
+    // Like a temporary in form, but of no file here, or of a name too short
+    // for a data file: kept.
+    write(at(QStringLiteral("TVNDATA/notes.txt.backup")), "n");
+    write(at(QStringLiteral("TVNDATA/B")), "b");
+    write(at(QStringLiteral("TVNDATA/B.ob1234")), "a stem");
     mkpath(at(QStringLiteral("TVNDATA/folder")));
     write(at(QStringLiteral("TVNDATA/folder/inner.dat")), "i");
+    link(at(QStringLiteral("TVNDATA/nowhere")), at(QStringLiteral("TVNDATA/broken link")));
     mkpath(at(QStringLiteral("target")));
     ASSERT_TRUE(backup::copyAllFiles(data(), at(QStringLiteral("target"))));
-    EXPECT_EQ(entries(at(QStringLiteral("target"))), QStringList{QStringLiteral("carinfo.dat")});
+    EXPECT_EQ(entries(at(QStringLiteral("target"))),
+              (QStringList{QStringLiteral(".Bob Car"), QStringLiteral(".Bob Car.gas"), QStringLiteral(".hidden"),
+                           QStringLiteral("B"), QStringLiteral("B.ob1234"), QStringLiteral("carinfo.dat"),
+                           QStringLiteral("notes.txt.backup")}));
     EXPECT_EQ(read(at(QStringLiteral("target/carinfo.dat"))), QByteArray("cars"));
+    EXPECT_EQ(read(at(QStringLiteral("target/.Bob Car"))), QByteArray("schedule"));
+    EXPECT_EQ(read(at(QStringLiteral("target/.Bob Car.gas"))), QByteArray("fuel"));
 
     EXPECT_FALSE(backup::copyAllFiles(at(QStringLiteral("missing")), at(QStringLiteral("target"))));
     EXPECT_FALSE(backup::copyAllFiles(data(), at(QStringLiteral("target/carinfo.dat/sub"))));

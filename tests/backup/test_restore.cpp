@@ -20,6 +20,19 @@ const QString kRestorePrompt = QStringLiteral(
 class RestoreTest : public backuptest::BackupFormTest {
 protected:
     QString rescueDir() const { return cwd() + QStringLiteral("/TVNDATA-before-restore"); }
+    // BACKUP NOW! on the backup screen, which succeeds and is closed again.
+    static void backUpNow()
+    {
+        frmBackup *f = openBackup();
+        ASSERT_TRUE(f);
+        {
+            MsgBoxScript boxes;
+            f->Command2_Click();
+            ASSERT_EQ(boxes.texts(), QStringList{backuptest::kDone});
+        }
+        ui::Unload(f);
+        processEvents();
+    }
 };
 
 TEST_F(RestoreTest, backUpChangeAVehicleRestore_bringsTheEarlierDataBack)
@@ -27,15 +40,7 @@ TEST_F(RestoreTest, backUpChangeAVehicleRestore_bringsTheEarlierDataBack)
     const QString target = cwd() + QStringLiteral("/TVNBACKUP");
     writeProfile(target, kToday.addDays(-3), "30");
     const QByteArray profileBefore = profile();
-    frmBackup *f = openBackup();
-    ASSERT_TRUE(f);
-    {
-        MsgBoxScript boxes;
-        f->Command2_Click();
-        ASSERT_EQ(boxes.texts(), QStringList{backuptest::kDone});
-    }
-    ui::Unload(f);
-    processEvents();
+    backUpNow();
 
     writeFile(QStringLiteral("TVNDATA/carinfo.dat"), "\"2010\",\"Golf GT\",\"99999\",\"NO\",\"NO\",\"Golff GT\",#2026-12-13#\r\n");
     writeFile(QStringLiteral("TVNDATA/New Car"), "registered after the backup\r\n");
@@ -55,6 +60,53 @@ TEST_F(RestoreTest, backUpChangeAVehicleRestore_bringsTheEarlierDataBack)
     EXPECT_EQ(readFile(QStringLiteral("TVNDATA-before-restore/bkinfo.dat")), profileAfterBackup);
     EXPECT_EQ(files(rescueDir()), (QStringList{QStringLiteral("Golff GT"), QStringLiteral("bkinfo.dat"),
                                                QStringLiteral("carinfo.dat")}));
+}
+
+// A description that begins with a period gives hidden files; a backup and a
+// restore that report success carry every one of them, and only the
+// program's own temporary files stay behind.
+TEST_F(RestoreTest, hiddenVehicleFiles_goIntoTheBackupAndComeBack)
+{
+    const QByteArray cars = backuptest::kCars
+                            + "\"2012\",\".Bob's Car\",\"5000\",\"YES\",\"YES\",\".Bob Car\",#2026-12-01#\r\n";
+    const QList<QPair<QString, QByteArray>> vehicleFiles{
+        {QStringLiteral(".Bob Car"), "\"the schedule of .Bob's Car\"\r\n"},
+        {QStringLiteral(".Bob Car.gas"), "#2026-12-01#,5000,0,0\r\n"},
+        {QStringLiteral(".Bob Car.log"), "#2026-12-01#,5000,\"bought\"\r\n"},
+    };
+    writeFile(QStringLiteral("TVNDATA/carinfo.dat"), cars);
+    for (const auto &[name, bytes] : vehicleFiles)
+        writeFile(QStringLiteral("TVNDATA/") + name, bytes);
+    // What an interrupted atomic write of carinfo.dat leaves on a file system
+    // without unnamed temporary files.
+    writeFile(QStringLiteral("TVNDATA/carinfo.dat.aB3dE9"), "half a regis");
+    const QString target = cwd() + QStringLiteral("/TVNBACKUP");
+    writeProfile(target, kToday.addDays(-3), "30");
+    const QByteArray profileBefore = profile();
+    backUpNow();
+    EXPECT_EQ(files(target), (QStringList{QStringLiteral(".Bob Car"), QStringLiteral(".Bob Car.gas"),
+                                          QStringLiteral(".Bob Car.log"), QStringLiteral("Golff GT"),
+                                          QStringLiteral("bkinfo.dat"), QStringLiteral("carinfo.dat")}));
+    for (const auto &[name, bytes] : vehicleFiles)
+        EXPECT_EQ(readFile(QStringLiteral("TVNBACKUP/") + name), bytes) << name.toStdString();
+    EXPECT_EQ(readFile(QStringLiteral("TVNBACKUP/carinfo.dat")), cars);
+
+    // The data folder is lost; the restore brings every file back.
+    ASSERT_TRUE(QDir(dataDir()).removeRecursively());
+    ASSERT_TRUE(QDir().mkdir(dataDir()));
+    writeFile(QStringLiteral("TVNDATA/bkinfo.dat"), profileBefore);
+    writeFile(QStringLiteral("TVNBACKUP/carinfo.dat.Zz09Qq"), "half a copy");
+    MsgBoxScript boxes;
+    EXPECT_TRUE(RestoreData());
+    ASSERT_EQ(boxes.calls.size(), 1);
+    EXPECT_TRUE(boxes.calls[0].text.startsWith(QStringLiteral("Restore completed successfully")));
+    EXPECT_EQ(files(dataDir()), (QStringList{QStringLiteral(".Bob Car"), QStringLiteral(".Bob Car.gas"),
+                                             QStringLiteral(".Bob Car.log"), QStringLiteral("Golff GT"),
+                                             QStringLiteral("bkinfo.dat"), QStringLiteral("carinfo.dat")}));
+    for (const auto &[name, bytes] : vehicleFiles)
+        EXPECT_EQ(readFile(QStringLiteral("TVNDATA/") + name), bytes) << name.toStdString();
+    EXPECT_EQ(readFile(QStringLiteral("TVNDATA/carinfo.dat")), cars);
+    EXPECT_EQ(profile(), profileBefore);
 }
 
 TEST_F(RestoreTest, withoutAProfile_saysSoAndDoesNothing)

@@ -104,12 +104,21 @@ QList<Writer> writers()
         // Deleting a vehicle rewrites the registry first; when that fails
         // none of the vehicle's files may go.
         {"deleteVehicle", registry, false, arrangeVehicleFiles,
-         [](QString *e) { return app::deleteVehicle(sampleVehicles(3), 1, e); },
+         [](QString *e) {
+             return app::deleteVehicle(app::vehicleEntry(sampleVehicle(2)), e) == store::VehicleEdit::Done;
+         },
          [] {
              expectVehicles(sampleVehicles(3));
              for (const QString &file : app::vehicleFiles(sampleVehicle(2)))
                  EXPECT_TRUE(QFileInfo::exists(file)) << file.toStdString();
          }},
+        {"setVehicleMileage", registry, false, [] { ASSERT_TRUE(store::WriteRegistry(sampleVehicles(3))); },
+         [](QString *e) {
+             return store::setVehicleMileage(sampleVehicle(2).Description, QStringLiteral("99999"),
+                                             QDate(2026, 12, 13), nullptr, e)
+                    == store::VehicleEdit::Done;
+         },
+         [] { expectVehicles(sampleVehicles(3)); }},
         {"writeScheduleFile", store::scheduleFilePath(kStem), false,
          [] { ASSERT_TRUE(store::writeScheduleFile(kStem, sampleSchedule(0))); },
          [](QString *e) { return store::writeScheduleFile(kStem, sampleSchedule(1), e); },

@@ -116,6 +116,35 @@ TEST_F(FuelUpdateTest, higherMileageAsksThenRaisesTheRegistryAndAppends)
     EXPECT_FALSE(stillOpen());
 }
 
+// Another vehicle deleted after the main screen read the registry stays
+// deleted; a fuel-up of a vehicle that is itself gone writes nothing.
+TEST_F(FuelUpdateTest, raisingTheMileageStartsFromTheRegistryOnDisk)
+{
+    const QByteArray truck = "\"2004\",\"My Truck\",\"45000\",\"YES\",\"NO\",\"My Truck\",#2003-10-05#\r\n";
+    const QByteArray bob = "\"1999\",\"Bob's Bomber LX\",\"27999\",\"YES\",\"YES\",\"Bob'r LX\",#2000-01-14#\r\n";
+    ASSERT_EQ(module1().Registry.size(), 2);
+    writeFile(QStringLiteral("TVNDATA/carinfo.dat"), truck);
+    frmfuelupdate *f = open();
+    MsgBoxScript boxes;
+    boxes.expect(kRaise, ui::vbOK);
+    enter(f, "45210", "11.5");
+    EXPECT_TRUE(boxes.allConsumed());
+    EXPECT_EQ(readFile(QStringLiteral("TVNDATA/carinfo.dat")),
+              QByteArray("\"2004\",\"My Truck\",\"45210\",\"YES\",\"NO\",\"My Truck\",#2026-12-13#\r\n"));
+    EXPECT_FALSE(stillOpen());
+
+    writeFile(QStringLiteral("TVNDATA/carinfo.dat"), bob);
+    const QByteArray gas = readFile(gasFile());
+    f = open();
+    MsgBoxScript refused;
+    refused.expect(kRaise, ui::vbOK).expect(kCritical);
+    enter(f, "45210", "11.5");
+    EXPECT_TRUE(refused.allConsumed());
+    EXPECT_EQ(readFile(QStringLiteral("TVNDATA/carinfo.dat")), bob);
+    EXPECT_EQ(readFile(gasFile()), gas);
+    EXPECT_TRUE(stillOpen());
+}
+
 TEST_F(FuelUpdateTest, pendingMileageUpdateRaisesWithoutAsking)
 {
     module1().FuelUpdatePending = true;

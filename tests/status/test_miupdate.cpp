@@ -65,6 +65,52 @@ TEST_F(MileageUpdateTest, OnlyTheCurrentVehiclesMileageAndDateChange)
     EXPECT_EQ(caption(reloaded, "lblCurMi"), QStringLiteral("031000"));
 }
 
+// The main screen's copy of the registry is older than the file once a
+// vehicle is deleted elsewhere: the update starts from the file, changes only
+// its own line, and never writes the deleted line back.
+TEST_F(MileageUpdateTest, AStaleRegistryNeverBringsBackADeletedVehicle)
+{
+    writeVehicle();
+    const QByteArray one = "\"2001\",\"Other car one\",\"5000\",\"NO\",\"NO\",\"Othe one\",#2026-01-01#\r\n";
+    const QByteArray two = "\"2010\",\"Other car two\",\"7000\",\"NO\",\"NO\",\"Othe two\",#2026-02-02#\r\n";
+    const QByteArray bob = "\"1999\",\"Bob's Bomber LX\",\"%1\",\"YES\",\"YES\",\"Bob'r LX\",#%2#\r\n";
+    auto bobAt = [&](const char *mileage, const char *date) {
+        return QByteArray(bob).replace("%1", mileage).replace("%2", date);
+    };
+    ASSERT_EQ(readFile(QStringLiteral("TVNDATA/carinfo.dat")), one + bobAt("30000", "2026-11-02") + two);
+
+    frmmiupdate *d = open();
+    ASSERT_NE(d, nullptr);
+    type(d, QStringLiteral("30500"));
+    testsupport::MsgBoxScript boxes;
+    d->cmdok_Click();
+    processEvents();
+    ASSERT_EQ(readFile(QStringLiteral("TVNDATA/carinfo.dat")), one + bobAt("30500", "2026-12-13") + two);
+    ASSERT_EQ(module1().Registry.size(), 3);
+
+    // "Other car one" is deleted while this main screen stays open.
+    writeFile(QStringLiteral("TVNDATA/carinfo.dat"), bobAt("30500", "2026-12-13") + two);
+    d = qobject_cast<frmmiupdate *>(ui::Show(QStringLiteral("frmmiupdate")));
+    ASSERT_NE(d, nullptr);
+    type(d, QStringLiteral("31000"));
+    d->cmdok_Click();
+    processEvents();
+    EXPECT_TRUE(boxes.calls.isEmpty());
+    EXPECT_EQ(readFile(QStringLiteral("TVNDATA/carinfo.dat")), bobAt("31000", "2026-12-13") + two);
+
+    // The open vehicle itself is gone: nothing is written, and it says so.
+    writeFile(QStringLiteral("TVNDATA/carinfo.dat"), two);
+    d = qobject_cast<frmmiupdate *>(ui::Show(QStringLiteral("frmmiupdate")));
+    ASSERT_NE(d, nullptr);
+    type(d, QStringLiteral("31200"));
+    d->cmdok_Click();
+    processEvents();
+    EXPECT_EQ(boxes.texts(),
+              QStringList{QStringLiteral("Error. Could not write the new mileage to carinfo.dat. Nothing was changed.")});
+    EXPECT_EQ(readFile(QStringLiteral("TVNDATA/carinfo.dat")), two);
+    EXPECT_EQ(ui::Find(QStringLiteral("frmmiupdate")), d);
+}
+
 TEST_F(MileageUpdateTest, QuestionsAndRefusals)
 {
     writeVehicle();

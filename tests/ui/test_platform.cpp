@@ -76,7 +76,7 @@ TEST_F(Platform, oneProgramAtATimeWorksOnAFolder)
     std::unique_ptr<QLockFile> first = ui::fs::claimWorkingFolder();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(ui::fs::claimWorkingFolder(), nullptr) << "the folder is claimed already";
-    EXPECT_TRUE(ui::fs::listFiles(QStringLiteral(".")).isEmpty()) << "the lock file is hidden";
+    EXPECT_TRUE(ui::fs::listFiles(QStringLiteral(".")).isEmpty()) << "the lock file is never listed";
     first.reset();
     EXPECT_NE(ui::fs::claimWorkingFolder(), nullptr) << "released at the end";
 
@@ -86,12 +86,13 @@ TEST_F(Platform, oneProgramAtATimeWorksOnAFolder)
     EXPECT_NE(ui::fs::claimWorkingFolder(), nullptr);
 }
 
-TEST_F(Platform, fileOperationsSeeOnlyOrdinaryVisibleFiles)
+TEST_F(Platform, fileOperationsSeeOnlyRegularFiles)
 {
     writeFile(QStringLiteral("TVNDATA/a.dat"), "a");
     writeFile(QStringLiteral("TVNDATA/.hidden"), "h");
     QDir().mkdir(QStringLiteral("TVNDATA/sub"));
-    EXPECT_EQ(ui::fs::listFiles(QStringLiteral("TVNDATA")), QStringList{QStringLiteral("a.dat")});
+    EXPECT_EQ(ui::fs::listFiles(QStringLiteral("TVNDATA")),
+              (QStringList{QStringLiteral(".hidden"), QStringLiteral("a.dat")}));
     EXPECT_EQ(ui::fs::dirQuery(QStringLiteral("TVNDATA/a.dat")), QStringLiteral("a.dat"));
     EXPECT_EQ(ui::fs::dirQuery(QStringLiteral("TVNDATA/sub")), QString());
     EXPECT_EQ(ui::fs::dirQuery(QStringLiteral("TVNDATA/none")), QString());
