@@ -1,5 +1,6 @@
 #include "app/module1.h"
 
+#include "ui/controls.h"
 #include "ui/forms.h"
 #include "ui/msgbox.h"
 
@@ -36,4 +37,14 @@ bool WriteScheduleFile(const QString &stem)
     ui::MsgBox(QStringLiteral("Fatal Error. Could not write to vehicle information file."),
                ui::vbCritical);
     return false;
+}
+
+QString InUnits(const QString &text)
+{
+    return store::inUnits(text, module1().CurrentVehicle.Units);
+}
+
+void SayUnits(QWidget *form)
+{
+    ui::sayCaptions(form, InUnits);
 }

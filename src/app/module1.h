@@ -9,6 +9,7 @@
 #include "store/schedule.h"
 
 #include <QList>
+#include <QWidget>
 #include <QString>
 
 struct Module1 {
@@ -61,3 +62,8 @@ bool ReadScheduleFile(const QString &stem);
 // Writes Schedule to the vehicle's schedule file; on failure it shows its
 // message and returns false (the previous file stays whole).
 bool WriteScheduleFile(const QString &stem);
+
+// A text written in miles and US gallons, in the current vehicle's units.
+QString InUnits(const QString &text);
+// Every caption of a screen of the current vehicle, in its units.
+void SayUnits(QWidget *form);

@@ -3,6 +3,7 @@
 #include "store/datafiles.h"
 #include "store/recordline.h"
 #include "store/schedule.h"
+#include "store/units.h"
 #include "store/values.h"
 
 #include <QFile>
@@ -48,6 +49,9 @@ store::VehicleEdit deleteVehicle(const QString &entry, QString *error)
         if (!QFile::exists(file) || !QFile::remove(file))
             break;
     }
+    // The units go with the vehicle whatever became of its other files: a
+    // later vehicle of the same stem must not inherit them.
+    QFile::remove(store::unitsFilePath(gone.FileStem));
     return outcome;
 }
 

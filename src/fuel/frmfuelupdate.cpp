@@ -146,6 +146,7 @@ frmfuelupdate::frmfuelupdate() : ui::Form(QStringLiteral("frmfuelupdate"))
 void frmfuelupdate::Form_Load()
 {
     const Module1 &m = module1();
+    SayUnits(this);
     const fuel::FuelRecord last = lastRecord(m);
     lbllastupdated->setText(ui::formatShortDate(last.FuelDate));
     lbllastmi->setText(QString::number(last.Mileage));
@@ -194,10 +195,11 @@ void frmfuelupdate::Command1_Click()
     input.currentMileage = m.CurrentVehicle.Mileage;
     input.avgMpg = m.AvgMpg;
     input.fuelUpdatePending = m.FuelUpdatePending;
+    input.units = m.CurrentVehicle.Units;
 
     const fuel::FuelUpResult result = fuel::checkFuelUp(input, [](fuel::FuelUpPrompt prompt) {
         const PromptBox box = promptBox(prompt);
-        const int answer = ui::MsgBox(QString::fromLatin1(box.text), box.style);
+        const int answer = ui::MsgBox(InUnits(QString::fromLatin1(box.text)), box.style);
         return answer == ui::vbYes || answer == ui::vbOK;
     });
     switch (result.kind) {

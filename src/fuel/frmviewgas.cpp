@@ -57,7 +57,7 @@ QLineSeries *levelLine(const QString &name, const status::ChartLevel &level, con
 
 QString chartSummary(const status::FuelChartSeries &s)
 {
-    QString text = QStringLiteral("Miles per gallon of %1 fuel-ups from %2 to %3 miles")
+    QString text = InUnits(QStringLiteral("Miles per gallon of %1 fuel-ups from %2 to %3 miles"))
                        .arg(s.points.size())
                        .arg(qint64(s.points.first().x()))
                        .arg(qint64(s.points.last().x()));
@@ -67,6 +67,13 @@ QString chartSummary(const status::FuelChartSeries &s)
         text += QStringLiteral("; earlier half %1, later half %2")
                     .arg(status::oneDecimal(s.earlierHalf.mpg), status::oneDecimal(s.laterHalf.mpg));
     return text + QLatin1Char('.');
+}
+
+// The unit after the report's average, where the caption does not say it.
+QString averageUnit(const store::VehicleUnits &units)
+{
+    return units.system == store::UnitSystem::MilesUsGallons ? QString()
+                                                               : u' ' + store::economyUnit(units);
 }
 
 } // namespace
@@ -110,6 +117,7 @@ frmviewgas::frmviewgas() : ui::Form(QStringLiteral("frmviewgas"))
 void frmviewgas::Form_Load()
 {
     Module1 &m = module1();
+    SayUnits(this);
     m.FuelGridClicked = false;
     m.FuelGridRow = 0;
     m.FuelRows.clear();
@@ -143,7 +151,7 @@ void frmviewgas::fillRow(int row)
         ui::formatShortDate(r.FuelDate),
         QString::number(r.Mileage),
         fuel::formatHashPoint00(r.Gallons),
-        fuel::formatHashPoint00(r.Mpg),
+        fuel::formatHashPoint00(store::displayedEconomy(r.Mpg, module1().CurrentVehicle.Units)),
     };
     for (int col = 0; col < 4; ++col)
         grdfuel->setItem(row - 1, col, new QTableWidgetItem(cells[col]));
@@ -151,7 +159,7 @@ void frmviewgas::fillRow(int row)
 
 void frmviewgas::showChart(const QList<fuel::FuelRecord> &fileOrder)
 {
-    const status::FuelChartSeries s = status::fuelChartSeries(fileOrder);
+    const status::FuelChartSeries s = status::fuelChartSeries(fileOrder, module1().CurrentVehicle.Units);
     chtfuel->setVisible(s.enough);
     lblnochart->setVisible(!s.enough);
     if (!s.enough) {
@@ -160,7 +168,7 @@ void frmviewgas::showChart(const QList<fuel::FuelRecord> &fileOrder)
     }
 
     auto *chart = new QChart;
-    chart->setTitle(QStringLiteral("Gas Mileage"));
+    chart->setTitle(InUnits(QStringLiteral("Gas Mileage")));
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->setMargins(QMargins(4, 4, 4, 4));
 
@@ -187,14 +195,14 @@ void frmviewgas::showChart(const QList<fuel::FuelRecord> &fileOrder)
         high = std::max(high, p.y());
     }
     auto *x = new QValueAxis;
-    x->setTitleText(QStringLiteral("Odometer (miles)"));
+    x->setTitleText(InUnits(QStringLiteral("Odometer (miles)")));
     x->setLabelFormat(QStringLiteral("%d"));
     // Fuel-ups at one reading still need a stretch of axis to stand on.
     const double from = s.points.first().x(), to = s.points.last().x();
     x->setRange(from, to > from ? to : from + 100);
     x->applyNiceNumbers();
     auto *y = new QValueAxis;
-    y->setTitleText(QStringLiteral("Miles per gallon"));
+    y->setTitleText(InUnits(QStringLiteral("Miles per gallon")));
     y->setRange(std::max(0.0, low - 2), high + 2);
     y->applyNiceNumbers();
     chart->addAxis(x, Qt::AlignBottom);
@@ -235,7 +243,7 @@ void frmviewgas::Command3_Click()
     }
     if (ui::MsgBox(QStringLiteral("Are you sure you want to delete the selected entry?"), ui::vbYesNo) != ui::vbYes)
         return;
-    ui::MsgBox(QStringLiteral("Your updated fuel mileage will not be displayed until the program is restarted."),
+    ui::MsgBox(InUnits(QStringLiteral("Your updated fuel mileage will not be displayed until the program is restarted.")),
                ui::vbInformation);
 
     QList<fuel::FuelRecord> rows = m.FuelRows;
@@ -278,9 +286,9 @@ void frmviewgas::Command1_Click()
     p.setFontSize(12);
     p.print(ui::PrintLine()
                 .text(QStringLiteral("DATE")).zone()
-                .text(QStringLiteral("MILEAGE")).zone()
-                .text(QStringLiteral("GALS")).zone()
-                .text(QStringLiteral("MPG")));
+                .text(InUnits(QStringLiteral("MILEAGE"))).zone()
+                .text(InUnits(QStringLiteral("GALS"))).zone()
+                .text(InUnits(QStringLiteral("MPG"))));
     p.print(ui::PrintLine().text(QString(62, u'-')));
     for (int i = 1; i <= m.FuelGridRow && i <= m.FuelRows.size(); ++i) {
         const fuel::FuelRecord &r = m.FuelRows.at(i - 1);
@@ -288,10 +296,12 @@ void frmviewgas::Command1_Click()
                     .text(ui::formatShortDate(r.FuelDate)).zone()
                     .number(r.Mileage).zone()
                     .number(fuel::singleAsPrinted(r.Gallons)).zone()
-                    .text(fuel::formatZeroPoint00(r.Mpg)));
+                    .text(fuel::formatZeroPoint00(store::displayedEconomy(r.Mpg, m.CurrentVehicle.Units))));
     }
     p.print();
-    p.print(ui::PrintLine().text(QStringLiteral("Average Gas Mileage: ") + fuel::formatZeroPoint00(m.AvgMpg)));
+    p.print(ui::PrintLine().text(InUnits(QStringLiteral("Average Gas Mileage: "))
+                                 + fuel::formatZeroPoint00(store::displayedEconomy(m.AvgMpg, m.CurrentVehicle.Units))
+                                 + averageUnit(m.CurrentVehicle.Units)));
     if (!p.endDoc())
         ui::MsgBox(QStringLiteral("Fatal Error: Unable to open fuel file, or printer is not ready or not available."),
                    ui::vbCritical);

@@ -36,9 +36,12 @@ bool isOldDate(const QDate &date, const QDate &today)
     return date < store::addMonths(today, -2);
 }
 
-bool isImplausibleMpg(double mpg, double avgMpg)
+bool isImplausibleMpg(double mpg, double avgMpg, const store::VehicleUnits &units)
 {
-    return mpg > kMaxPlausibleMpg || mpg < 0.8 * avgMpg || mpg > 1.2 * avgMpg;
+    const double most = units.system == store::UnitSystem::MilesUsGallons
+        ? kMaxPlausibleMpg
+        : double(store::roundNumber(store::convertEconomy(kMaxPlausibleMpg, {}, units)));
+    return mpg > most || mpg < 0.8 * avgMpg || mpg > 1.2 * avgMpg;
 }
 
 bool readWholeNumber(const QString &text, double &out)
@@ -77,7 +80,7 @@ FuelUpResult checkFuelUp(const FuelUpInput &in, const FuelUpAsk &ask)
         return invalid();
     if (mileage <= in.last.Mileage && !ask(FuelUpPrompt::BelowLastMileage))
         return stopAt(FuelUpField::Mileage);
-    if (qint64(mileage) > qint64(in.currentMileage) + kMileageBand
+    if (qint64(mileage) > qint64(in.currentMileage) + store::scaledDistance(kMileageBand, in.units)
         && !ask(FuelUpPrompt::FarAboveCurrent))
         return stopAt(FuelUpField::Mileage);
 
@@ -91,7 +94,7 @@ FuelUpResult checkFuelUp(const FuelUpInput &in, const FuelUpAsk &ask)
         return invalid();
     const double mpg = (double(mileage) - double(in.last.Mileage)) / wholeGallons;
 
-    if (isImplausibleMpg(mpg, in.avgMpg) && !ask(FuelUpPrompt::Implausible))
+    if (isImplausibleMpg(mpg, in.avgMpg, in.units) && !ask(FuelUpPrompt::Implausible))
         return stopAt(FuelUpField::None);
 
     FuelUpResult result;

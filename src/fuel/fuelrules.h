@@ -3,6 +3,7 @@
 // the checks of a fuel-up in their order, the miles per gallon of a fuel-up,
 // and the number forms of the grid and the printed report.
 #include "fuel/fuellog.h"
+#include "store/units.h"
 
 #include <QDate>
 #include <QString>
@@ -20,6 +21,7 @@ struct FuelUpInput {
     qint32 currentMileage = 0;
     double avgMpg = 0;
     bool fuelUpdatePending = false;
+    store::VehicleUnits units; // the bands and limits in the vehicle's units
 };
 
 // The messages a fuel-up can raise, in the order they can come. The first
@@ -55,9 +57,10 @@ using FuelUpAsk = std::function<bool(FuelUpPrompt)>;
 
 FuelUpResult checkFuelUp(const FuelUpInput &input, const FuelUpAsk &ask);
 
-// The miles per gallon of a fuel-up, compared with the average: above 80, or
-// more than 20 percent away from it, is worth a question.
-bool isImplausibleMpg(double mpg, double avgMpg);
+// The miles per gallon of a fuel-up, compared with the average: above 80
+// (in US gallons; 30 km/L), or more than 20 percent away from it, is worth
+// a question.
+bool isImplausibleMpg(double mpg, double avgMpg, const store::VehicleUnits &units);
 
 // A date earlier than two calendar months before today.
 bool isOldDate(const QDate &date, const QDate &today);

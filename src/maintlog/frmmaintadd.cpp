@@ -98,6 +98,7 @@ frmmaintadd::frmmaintadd() : ui::Form(QStringLiteral("frmmaintadd"))
 
 void frmmaintadd::Form_Load()
 {
+    SayUnits(this);
     txtmaintdt->setText(ui::formatShortDate(ui::today()));
     txtmaintmi->setText(QString::number(module1().CurrentVehicle.Mileage));
 }
@@ -134,10 +135,11 @@ void frmmaintadd::cmdok_Click()
     input.descriptionText = txtmaintdesc->text();
     input.today = ui::today();
     input.currentMileage = m.CurrentVehicle.Mileage;
+    input.units = m.CurrentVehicle.Units;
 
     const maintlog::LogEntryResult result = maintlog::checkLogEntry(input, [](maintlog::LogEntryPrompt prompt) {
         const PromptBox box = promptBox(prompt);
-        return ui::MsgBox(QString::fromLatin1(box.text), box.style) == ui::vbYes;
+        return ui::MsgBox(InUnits(QString::fromLatin1(box.text)), box.style) == ui::vbYes;
     });
     switch (result.kind) {
     case maintlog::LogEntryResult::Invalid:

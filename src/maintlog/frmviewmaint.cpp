@@ -57,6 +57,7 @@ frmviewmaint::frmviewmaint() : ui::Form(QStringLiteral("frmviewmaint"))
 void frmviewmaint::Form_Load()
 {
     Module1 &m = module1();
+    SayUnits(this);
     m.MaintGridClicked = false;
     m.MaintGridRow = 0;
 

@@ -47,7 +47,8 @@ LogEntryResult checkLogEntry(const LogEntryInput &in, const LogEntryAsk &ask)
         return result;
     }
     const qint64 current = in.currentMileage;
-    if ((mileage > current + kMileageBand || mileage < current - kMileageBand)
+    const qint64 band = store::scaledDistance(kMileageBand, in.units);
+    if ((mileage > current + band || mileage < current - band)
         && !ask(LogEntryPrompt::FarFromCurrent))
         return stopAt(LogEntryField::Mileage);
 

@@ -2,6 +2,7 @@
 // The rules of the maintenance log entry dialog, free of widgets: the checks
 // of an entry in their order.
 #include "maintlog/maintlog.h"
+#include "store/units.h"
 
 #include <QDate>
 #include <QString>
@@ -15,6 +16,7 @@ struct LogEntryInput {
     QString descriptionText;
     QDate today;
     qint32 currentMileage = 0;
+    store::VehicleUnits units; // the 1000-mile band in the vehicle's units
 };
 
 // The messages an entry can raise, in the order they can come. The errors

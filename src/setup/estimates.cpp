@@ -46,16 +46,25 @@ void EstimateServiceHistory(store::Schedule &schedule, qint32 mileage, qint16 mo
 }
 
 QDate EstimateLastServiceDate(qint32 baseMileage, qint32 mileage, qint16 modelYear,
-                              const QDate &today)
+                              const QDate &today, const store::VehicleUnits &units)
 {
     const int currentYear = today.year();
-    const double perYear = (mileage <= 12000 || modelYear == currentYear)
-        ? 12000.0
+    const qint64 usualYear = store::scaledDistance(12000, units);
+    const double perYear = (mileage <= usualYear || modelYear == currentYear)
+        ? double(usualYear)
         : double(mileage) / (currentYear - modelYear);
     if (mileage == 0)
         return today;
     const double months = store::roundHalfEven((double(mileage) - baseMileage) / (perYear / 12));
     return store::addMonths(today, -int(months));
+}
+
+void catalogueInUnits(store::Schedule &schedule, const store::VehicleUnits &units)
+{
+    for (int n = 1; n <= store::kCatalogueItems; ++n) {
+        store::ServiceItem &item = schedule[n];
+        item.MileInterval = qint32(store::scaledDistance(item.MileInterval, units));
+    }
 }
 
 } // namespace setup

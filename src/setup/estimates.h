@@ -2,6 +2,7 @@
 // First guesses at a new vehicle's service history, from its model year and
 // mileage, assuming the vehicle has been driven evenly.
 #include "store/schedule.h"
+#include "store/units.h"
 
 #include <QDate>
 
@@ -15,8 +16,12 @@ void EstimateServiceHistory(store::Schedule &schedule, qint32 mileage, qint16 mo
                             const QDate &today);
 
 // The day the vehicle stood at baseMileage, counting back from today at
-// the vehicle's yearly mileage (12000 when that is unknown).
+// the vehicle's yearly mileage (12000 miles, 20000 km, when that is unknown).
 QDate EstimateLastServiceDate(qint32 baseMileage, qint32 mileage, qint16 modelYear,
-                              const QDate &today);
+                              const QDate &today, const store::VehicleUnits &units = {});
+
+// The catalogue's mileage intervals of items 1..35, counted in miles, as
+// offered to a vehicle of these units (3000 miles as 5000 km).
+void catalogueInUnits(store::Schedule &schedule, const store::VehicleUnits &units);
 
 } // namespace setup

@@ -4,6 +4,7 @@
 #include "setup/estimates.h"
 #include "setup/profile.h"
 #include "store/registry.h"
+#include "store/units.h"
 #include "store/values.h"
 #include "ui/clock.h"
 #include "ui/controls.h"
@@ -15,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -94,6 +96,7 @@ frmGetInfo::frmGetInfo() : ui::Form(QStringLiteral("frmGetInfo"))
 
     txtyear = sized(ui::makeTextBox(frame, QStringLiteral("txtyear"), 4), 4);
     txtdesc = sized(ui::makeTextBox(frame, QStringLiteral("txtdesc"), 20), 16);
+    cbounits = ui::makeDropDown(frame, QStringLiteral("cbounits"));
     txtcurmi = sized(ui::makeTextBox(frame, QStringLiteral("txtcurmi"), 6), 6);
     cbogaslog = ui::makeDropDown(frame, QStringLiteral("cbogaslog"));
     cbomailog = ui::makeDropDown(frame, QStringLiteral("cbomailog"));
@@ -107,6 +110,8 @@ frmGetInfo::frmGetInfo() : ui::Form(QStringLiteral("frmGetInfo"))
            QStringLiteral("of your vehicle (Example: 1999)  -->"), txtyear);
     boxRow(QStringLiteral("Enter a"), QStringLiteral("DESCRIPTION"),
            QStringLiteral("of your vehicle (Example: Bob's Bomber LX)  -->"), txtdesc);
+    boxRow(QStringLiteral("Choose the"), QStringLiteral("UNITS"),
+           QStringLiteral("you count in for this vehicle  -->"), cbounits);
     boxRow(QStringLiteral("Enter the"), QStringLiteral("CURRENT MILEAGE"),
            QStringLiteral("of your vehicle (Example: 27999)  -->"), txtcurmi);
     inside->addLayout(boxRows);
@@ -148,6 +153,22 @@ frmGetInfo::frmGetInfo() : ui::Form(QStringLiteral("frmGetInfo"))
     frame->setMinimumWidth(ui::twips(9000));
 
     connect(cmdgetinfo, &QPushButton::clicked, this, &frmGetInfo::cmdgetinfo_Click);
+
+    // Every text that names a unit follows the choice.
+    for (QLabel *text : frame->findChildren<QLabel *>())
+        unitTexts.append({text, text->text()});
+    connect(cbounits, &QComboBox::currentIndexChanged, this, [this] {
+        const store::VehicleUnits units = chosenUnits();
+        for (const auto &[text, written] : std::as_const(unitTexts))
+            text->setText(store::inUnits(written, units));
+    });
+}
+
+store::VehicleUnits frmGetInfo::chosenUnits() const
+{
+    const QList<store::VehicleUnits> choices = store::unitChoices();
+    const int row = cbounits->currentIndex();
+    return row >= 0 && row < choices.size() ? choices.at(row) : store::VehicleUnits{};
 }
 
 void frmGetInfo::Form_Load()
@@ -157,6 +178,16 @@ void frmGetInfo::Form_Load()
         box->addItem(kNo);
         box->setCurrentText(kYes);
     }
+    const QList<store::VehicleUnits> choices = store::unitChoices();
+    for (const store::VehicleUnits &choice : choices)
+        cbounits->addItem(store::unitChoiceText(choice));
+    // Without a locale of its own the system says nothing about units: the
+    // program's first units stand.
+    const QLocale locale;
+    const store::VehicleUnits preset = locale.language() == QLocale::C
+        ? store::VehicleUnits{}
+        : store::unitsForMeasurementSystem(locale.measurementSystem());
+    cbounits->setCurrentIndex(int(choices.indexOf(preset)));
 }
 
 bool frmGetInfo::Form_QueryUnload()
@@ -171,10 +202,11 @@ void frmGetInfo::cmdgetinfo_Click()
     const QString year = txtyear->text();
     const QString description = txtdesc->text();
     const QString mileage = txtcurmi->text();
+    const store::VehicleUnits units = chosenUnits();
     const setup::ProfileCheck check = setup::checkProfile(year, description, mileage);
     switch (check.outcome) {
     case setup::ProfileCheck::Refused:
-        ui::MsgBox(check.message, ui::vbExclamation);
+        ui::MsgBox(store::inUnits(check.message, units), ui::vbExclamation);
         switch (check.box) {
         case setup::ProfileBox::Year: txtyear->setFocus(); break;
         case setup::ProfileBox::Description: txtdesc->setFocus(); break;
@@ -186,7 +218,7 @@ void frmGetInfo::cmdgetinfo_Click()
         showFileError();
         return;
     case setup::ProfileCheck::AskZeroMileage:
-        if (ui::MsgBox(check.message, ui::vbYesNo) == ui::vbNo) {
+        if (ui::MsgBox(store::inUnits(check.message, units), ui::vbYesNo) == ui::vbNo) {
             txtcurmi->setFocus();
             return;
         }
@@ -209,7 +241,9 @@ void frmGetInfo::cmdgetinfo_Click()
     record.MaintLog = cbomailog->currentText();
     record.FileStem = check.stem;
     record.MileageDate = today;
-    if (!store::AppendVehicle(record)) {
+    // The units go first: a vehicle must never be registered in miles that
+    // its owner counts in kilometres.
+    if (!store::writeVehicleUnits(check.stem, units) || !store::AppendVehicle(record)) {
         showFileError();
         return;
     }
@@ -219,6 +253,7 @@ void frmGetInfo::cmdgetinfo_Click()
     m.CurrentVehicle.Year = modelYear;
     m.CurrentVehicle.Description = description;
     m.CurrentVehicle.FileStem = check.stem;
+    m.CurrentVehicle.Units = units;
 
     if (record.GasLog == kYes && !setup::writeFirstFuelRecord(check.stem, today, miles)) {
         showFileError();
@@ -230,6 +265,7 @@ void frmGetInfo::cmdgetinfo_Click()
     }
 
     ui::Unload(this);
+    setup::catalogueInUnits(m.Schedule, units);
     setup::EstimateServiceHistory(m.Schedule, m.CurrentVehicle.Mileage, m.CurrentVehicle.Year, today);
     ui::Show(QStringLiteral("frmRoutMaint1"));
 }

@@ -1,9 +1,14 @@
 #pragma once
 // The new vehicle profile: year, description, mileage and the two logs of a
 // new vehicle; Continue registers it and starts the setup screens.
+#include "store/units.h"
 #include "ui/forms.h"
 
+#include <QList>
+#include <utility>
+
 class QComboBox;
+class QLabel;
 class QLineEdit;
 
 class frmGetInfo : public ui::Form {
@@ -19,9 +24,13 @@ protected:
     bool Form_QueryUnload() override;
 
 private:
+    store::VehicleUnits chosenUnits() const;
+
     QLineEdit *txtyear;
     QLineEdit *txtdesc;
     QLineEdit *txtcurmi;
     QComboBox *cbogaslog;
     QComboBox *cbomailog;
+    QComboBox *cbounits;
+    QList<std::pair<QLabel *, QString>> unitTexts; // each label and its text in miles
 };

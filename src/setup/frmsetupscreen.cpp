@@ -218,6 +218,7 @@ void SetupScreen::addSection(QGridLayout *grid, const SetupSection &section)
 
 void SetupScreen::Form_Load()
 {
+    SayUnits(this);
     const store::Schedule &schedule = module1().Schedule;
     for (auto it = m_rows.cbegin(); it != m_rows.cend(); ++it) {
         const int n = it.key();
@@ -280,6 +281,7 @@ void SetupScreen::Command1_Click()
     context.modelYear = m.CurrentVehicle.Year;
     context.today = ui::today();
     context.estimateBaseMileage = &m.EstimateBaseMileage;
+    context.units = m.CurrentVehicle.Units;
     const setup::Refusal refusal = storeAndCheck(m.Schedule, readBoxes(), context);
     if (refusal.refused()) {
         report(refusal);
@@ -316,7 +318,7 @@ QLineEdit *SetupScreen::boxOf(const setup::Refusal &refusal) const
 
 void SetupScreen::report(const setup::Refusal &refusal)
 {
-    const QString message = setup::problemMessage(refusal.problem);
+    const QString message = InUnits(setup::problemMessage(refusal.problem));
     QLineEdit *box = boxOf(refusal);
     if (!box) {
         ui::MsgBox(message, ui::vbExclamation);

@@ -79,7 +79,7 @@ Refusal continueByMileage(store::Schedule &schedule, const ScreenBoxes &boxes, I
             if (context.estimateBaseMileage)
                 *context.estimateBaseMileage = base;
             item.LastDate = EstimateLastServiceDate(base, context.currentMileage, context.modelYear,
-                                                    context.today);
+                                                    context.today, context.units);
         }
         schedule[own].setDescription(ownText);
         if (item.Enabled != 1)
@@ -90,7 +90,7 @@ Refusal continueByMileage(store::Schedule &schedule, const ScreenBoxes &boxes, I
         }
         if (hasMonthBox && item.MonthInterval == 0)
             return refuse(Problem::MonthZero, n, Box::MonthInc);
-        if (item.MileInterval < kMileMinimum)
+        if (item.MileInterval < store::scaledDistance(kMileMinimum, context.units))
             return refuse(Problem::MileTooSmall, n, Box::MileInc);
         if (item.LastMileage > context.currentMileage)
             return refuse(Problem::AboveCurrent, n, Box::LastMi);
@@ -174,7 +174,7 @@ Refusal continuePhaseII(store::Schedule &schedule, const ScreenBoxes &boxes, con
             if (!monthYearAccepted(month, year, context.today))
                 return refuse(Problem::MonthYear, n, Box::LastDate);
         } else {
-            if (store::Val(b.mileInc) < kMileMinimum)
+            if (store::Val(b.mileInc) < double(store::scaledDistance(kMileMinimum, context.units)))
                 return refuse(Problem::MileTooSmall, n, Box::MileInc);
             if (store::Val(b.lastMi) > context.currentMileage)
                 return refuse(Problem::AboveCurrent, n, Box::LastMi);
@@ -215,7 +215,7 @@ Refusal continuePhaseIII(store::Schedule &schedule, const ScreenBoxes &boxes, co
             if (Refusal r = checkOwnDescription(ownText, n); r.refused())
                 return r;
         }
-        if (item.MileInterval < kFluidMileMinimum)
+        if (item.MileInterval < store::scaledDistance(kFluidMileMinimum, context.units))
             return refuse(Problem::MileTooSmall, n, Box::MileInc);
         if (item.MonthInterval == 0)
             return refuse(Problem::MonthZero, n, Box::MonthInc);

@@ -3,6 +3,7 @@
 // their boxes: each phase stores into the schedule and checks in its own
 // order, and the first failed check ends the click.
 #include "store/schedule.h"
+#include "store/units.h"
 
 #include <QDate>
 #include <QMap>
@@ -30,6 +31,8 @@ struct SetupContext {
     QDate today;
     // Receives each last-serviced mileage handed to the date estimate.
     qint32 *estimateBaseMileage = nullptr;
+    // The minimum intervals and estimates are scaled to these.
+    store::VehicleUnits units;
 };
 
 enum class Problem {
@@ -74,7 +77,7 @@ Refusal continuePhaseI(store::Schedule &schedule, const ScreenBoxes &boxes, Item
 // loses its tracking flag; the date of last service comes from the boxes.
 Refusal continuePhaseII(store::Schedule &schedule, const ScreenBoxes &boxes, const SetupContext &context);
 // Phase III: stored first; every check taken as done at the current
-// mileage (and today, for a new vehicle); a 100-mile minimum.
+// mileage (and today, for a new vehicle); a 100-mile minimum (160 km).
 Refusal continuePhaseIII(store::Schedule &schedule, const ScreenBoxes &boxes, const SetupContext &context);
 // Phase IV: as Phase I without month intervals.
 Refusal continuePhaseIV(store::Schedule &schedule, const ScreenBoxes &boxes, const SetupContext &context);

@@ -103,13 +103,16 @@ QString dateRowText(const QDate &dueDate, const QString &description)
     return withSignPlace(dueDate.month()) + u'/' + QString::number(dueDate.year()) + u' ' + description;
 }
 
-DueClass classifyMileage(qint64 due, qint64 current)
+DueClass classifyMileage(qint64 due, qint64 current, const store::VehicleUnits &units)
 {
-    if (due - 250 <= current && current <= due + 500)
+    const qint64 before = store::scaledDistance(250, units);
+    const qint64 past = store::scaledDistance(500, units);
+    const qint64 soon = store::scaledDistance(750, units);
+    if (due - before <= current && current <= due + past)
         return DueClass::Due;
-    if (current > due + 500)
+    if (current > due + past)
         return DueClass::Overdue;
-    if (current >= due - 750)
+    if (current >= due - soon)
         return DueClass::DueSoon;
     return DueClass::NotDue;
 }

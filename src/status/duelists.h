@@ -4,6 +4,7 @@
 // the service notice.
 #include "status/duetables.h"
 #include "store/schedule.h"
+#include "store/units.h"
 
 #include <QDate>
 #include <QString>
@@ -39,7 +40,9 @@ QString dateRowText(const QDate &dueDate, const QString &description);
 
 enum class DueClass { NotDue, DueSoon, Due, Overdue };
 
-DueClass classifyMileage(qint64 dueMileage, qint64 currentMileage);
+// Due from 250 before to 500 past, due soon from 750 before: miles, scaled
+// to the vehicle's distance unit.
+DueClass classifyMileage(qint64 dueMileage, qint64 currentMileage, const store::VehicleUnits &units);
 DueClass classifyDate(const QDate &dueDate, const QDate &today);
 
 struct DueCounts {

@@ -254,6 +254,9 @@ frmMainScreen::LoadResult frmMainScreen::loadSequence()
     const store::VehicleRecord &record = m.Registry.at(m.CurrentVehicle.RegistryIndex - 1);
     if (!status::isReadableMileage(record.Mileage))
         return LoadResult::Failed;
+    if (!store::readVehicleUnits(m.CurrentVehicle.FileStem, m.CurrentVehicle.Units))
+        return LoadResult::Failed;
+    SayUnits(this);
 
     if (!m.CurrentVehicle.MaintLogOn) {
         Command2->setEnabled(false);
@@ -291,7 +294,7 @@ bool frmMainScreen::showDueLists()
     for (int k = 0; k <= m.Due.DueMiLast; ++k) {
         const qint32 due = m.Due.DueMiValues[size_t(k)];
         addRow(lstmi, status::mileageRowText(due, m.Schedule[m.Due.DueMiItems[size_t(k)]].Description));
-        counts.addMileageRow(status::classifyMileage(due, current));
+        counts.addMileageRow(status::classifyMileage(due, current, m.CurrentVehicle.Units));
     }
     if (!built)
         return false;
@@ -321,7 +324,8 @@ bool frmMainScreen::showFuelSummary()
         return false;
     }
     status::FuelSummary summary;
-    if (!status::summariseFuelLog(read.records, {m.FuelLog, m.FuelCount, m.AvgMpg}, summary))
+    if (!status::summariseFuelLog(read.records, {m.FuelLog, m.FuelCount, m.AvgMpg}, summary,
+                                  m.CurrentVehicle.Units))
         return false;
     ui::setFont(lblcurgasmi, 8.25, true);
     ui::setFont(lblavggasmi, 8.25, true);

@@ -70,6 +70,7 @@ frmmiupdate::frmmiupdate() : ui::Form(QStringLiteral("frmmiupdate"))
 void frmmiupdate::Form_Load()
 {
     const Module1 &m = module1();
+    SayUnits(this);
     if (!m.CurrentVehicle.GasLogOn)
         cmdupdategas->setEnabled(false);
     lblcurmi->setText(QString::number(m.CurrentVehicle.Mileage));
@@ -79,7 +80,7 @@ void frmmiupdate::cmdok_Click()
 {
     Module1 &m = module1();
     const QString typed = txtnewmi->text();
-    for (const status::UpdateCheck &check : status::mileageUpdateChecks(typed, m.CurrentVehicle.Mileage)) {
+    for (const status::UpdateCheck &check : status::mileageUpdateChecks(typed, m.CurrentVehicle.Mileage, m.CurrentVehicle.Units)) {
         const int answer = ui::MsgBox(check.text, check.style);
         if (check.kind == status::UpdateCheck::Refuse || answer != ui::vbYes) {
             txtnewmi->setFocus();
@@ -92,7 +93,7 @@ void frmmiupdate::cmdok_Click()
     QList<store::VehicleRecord> written;
     if (store::setVehicleMileage(m.CurrentVehicle.Description, typed, ui::today(), &written)
         != store::VehicleEdit::Done) {
-        ui::MsgBox(QStringLiteral("Error. Could not write the new mileage to carinfo.dat. Nothing was changed."),
+        ui::MsgBox(InUnits(QStringLiteral("Error. Could not write the new mileage to carinfo.dat. Nothing was changed.")),
                    ui::vbCritical);
         txtnewmi->setFocus();
         return;

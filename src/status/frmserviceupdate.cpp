@@ -112,6 +112,7 @@ frmServiceUpdate::frmServiceUpdate() : ui::Form(QStringLiteral("frmServiceUpdate
 void frmServiceUpdate::Form_Load()
 {
     Module1 &m = module1();
+    SayUnits(this);
     const bool fromMile = m.FromMileList;
     const int index = m.SelectedDueIndex;
     const int last = fromMile ? m.Due.DueMiLast : m.Due.DueDtLast;
@@ -126,7 +127,7 @@ void frmServiceUpdate::Form_Load()
     lblsvc->setText(item.Description);
     if (fromMile) {
         lblinc->setText(QString::number(item.MileInterval));
-        lblm->setText(QStringLiteral("Miles"));
+        lblm->setText(InUnits(QStringLiteral("Miles")));
         lbldtmi->setText(QString::number(m.Due.DueMiValues[k]));
         if (m_itemNo == 14 || (m_itemNo >= 24 && m_itemNo <= 35))
             optdt->setEnabled(false);
@@ -147,7 +148,8 @@ bool frmServiceUpdate::recordService()
 {
     Module1 &m = module1();
     const QList<status::UpdateCheck> checks =
-        status::serviceChecks(txtmi->text(), txtdt->text(), m.CurrentVehicle.Mileage, ui::today());
+        status::serviceChecks(txtmi->text(), txtdt->text(), m.CurrentVehicle.Mileage, ui::today(),
+                              m.CurrentVehicle.Units);
     for (const status::UpdateCheck &check : checks) {
         QLineEdit *box = check.box == status::UpdateCheck::MileageBox ? txtmi : txtdt;
         if (check.kind == status::UpdateCheck::Refuse) {

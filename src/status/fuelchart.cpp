@@ -4,13 +4,13 @@
 
 namespace status {
 
-FuelChartSeries fuelChartSeries(const QList<fuel::FuelRecord> &fileOrder)
+FuelChartSeries fuelChartSeries(const QList<fuel::FuelRecord> &fileOrder, const store::VehicleUnits &units)
 {
     FuelChartSeries series;
     QList<fuel::FuelRecord> sorted = fileOrder;
     fuel::sortByMileage(sorted);
     for (qsizetype i = 1; i < sorted.size(); ++i)
-        series.points.append(QPointF(sorted.at(i).Mileage, sorted.at(i).Mpg));
+        series.points.append(QPointF(sorted.at(i).Mileage, store::displayedEconomy(sorted.at(i).Mpg, units)));
     series.enough = series.points.size() >= 2;
     if (series.points.isEmpty())
         return series;
@@ -20,16 +20,16 @@ FuelChartSeries fuelChartSeries(const QList<fuel::FuelRecord> &fileOrder)
     double average = 0;
     if (averageMpg(fileOrder, average)) {
         series.hasAverage = true;
-        series.average = {from, to, average};
+        series.average = {from, to, store::displayedEconomy(average, units)};
     }
 
     TrendGroups groups;
     if (fuelTrendGroups(sorted, groups)) {
         series.hasHalves = true;
         series.earlierHalf = {double(sorted.at(groups.first[0]).Mileage), double(sorted.at(groups.last[1] - 1).Mileage),
-                              groups.earlier};
+                              store::displayedEconomy(groups.earlier, units)};
         series.laterHalf = {double(sorted.at(groups.first[2]).Mileage), double(sorted.at(groups.last[3] - 1).Mileage),
-                            groups.later};
+                            store::displayedEconomy(groups.later, units)};
     }
     return series;
 }

@@ -3,6 +3,7 @@
 // fuel-up against its odometer reading, the average gas mileage and the two
 // halves of the main screen's trend.
 #include "fuel/fuellog.h"
+#include "store/units.h"
 
 #include <QList>
 #include <QPointF>
@@ -33,7 +34,9 @@ struct FuelChartSeries {
 };
 
 // The series of a fuel log given in file order, figured as the main
-// screen's fuel economy summary figures them.
-FuelChartSeries fuelChartSeries(const QList<fuel::FuelRecord> &fileOrder);
+// screen's fuel economy summary figures them; the mpg figures are in the
+// economy the vehicle's units show (L/100 km for a kilometre vehicle).
+FuelChartSeries fuelChartSeries(const QList<fuel::FuelRecord> &fileOrder,
+                                const store::VehicleUnits &units);
 
 } // namespace status

@@ -28,6 +28,18 @@ bool trendFromHalves(double earlier, double later, Trend &out)
     return true;
 }
 
+Trend trendInUnits(const Trend &economyTrend, const store::VehicleUnits &units)
+{
+    if (!units.consumption())
+        return economyTrend;
+    Trend shown = economyTrend;
+    if (economyTrend.text.startsWith(QLatin1String("RISING")))
+        shown.text = QStringLiteral("FALLING ");
+    else if (economyTrend.text.startsWith(QLatin1String("FALLING")))
+        shown.text = QStringLiteral("RISING ");
+    return shown;
+}
+
 bool fuelTrendGroups(const QList<fuel::FuelRecord> &sorted, TrendGroups &out)
 {
     const qsizetype n = sorted.size();
@@ -109,7 +121,7 @@ QString oneDecimal(double value, int significantDigits)
 }
 
 bool summariseFuelLog(const QList<fuel::FuelRecord> &fileOrder, FuelState state, FuelSummary &out,
-                      QString *error)
+                      const store::VehicleUnits &units, QString *error)
 {
     const qsizetype n = fileOrder.size();
     state.log = fileOrder;
@@ -125,8 +137,11 @@ bool summariseFuelLog(const QList<fuel::FuelRecord> &fileOrder, FuelState state,
             return false;
         }
         state.avgMpg = average;
-        summary.current = oneDecimal(fileOrder.last().Mpg, 7);
-        summary.average = oneDecimal(state.avgMpg);
+        // The field holds single precision: seven digits of it are the figure.
+        const double current = fileOrder.last().Mpg;
+        summary.current = units.consumption() ? oneDecimal(store::displayedEconomy(current, units))
+                                              : oneDecimal(current, 7);
+        summary.average = oneDecimal(store::displayedEconomy(state.avgMpg, units));
     } else {
         // No figure of another vehicle may stand for this one.
         state.avgMpg = 0;
@@ -139,6 +154,7 @@ bool summariseFuelLog(const QList<fuel::FuelRecord> &fileOrder, FuelState state,
             *error = QStringLiteral("trend halves divide by zero");
         return false;
     }
+    summary.trend = trendInUnits(summary.trend, units);
     out = summary;
     return true;
 }

@@ -2,6 +2,7 @@
 // The main screen's fuel economy summary: current and average gas mileage
 // and the long-term trend of the vehicle's fuel log.
 #include "fuel/fuellog.h"
+#include "store/units.h"
 
 #include <QList>
 #include <QString>
@@ -21,6 +22,11 @@ struct Trend {
 
 // The trend of two halves; false when the needed ratio divides by zero.
 bool trendFromHalves(double earlier, double later, Trend &out);
+
+// The trend as an owner of these units reads it: shown as fuel use
+// (L/100 km), rising economy is falling use, and the colours stay with the
+// news (good news keeps the colour of rising economy).
+Trend trendInUnits(const Trend &economyTrend, const store::VehicleUnits &units);
 
 // The four groups of the trend over records sorted by odometer. Group q
 // holds sorted[first[q]] .. sorted[last[q] - 1]; the first record (the
@@ -64,9 +70,10 @@ struct FuelSummary {
 };
 
 // Runs the summary over the records of the log in file order: fills the
-// state (the log ends sorted by odometer) and the texts. On a failure (a
-// division by zero) the state keeps what was set up to that point.
+// state (the log ends sorted by odometer) and the texts, in the economy of
+// the vehicle's units. On a failure (a division by zero) the state keeps
+// what was set up to that point.
 bool summariseFuelLog(const QList<fuel::FuelRecord> &fileOrder, FuelState state, FuelSummary &out,
-                      QString *error = nullptr);
+                      const store::VehicleUnits &units, QString *error = nullptr);
 
 } // namespace status

@@ -9,10 +9,17 @@ namespace {
 constexpr int kStyleCritical = 16;
 constexpr int kStyleYesNo = 4;
 constexpr int kStyleWarning = 48;
-} // namespace
+constexpr qint64 kMileageBand = 1000;
 
-QList<UpdateCheck> serviceChecks(const QString &mileageText, const QString &dateText,
-                                 qint32 currentMileage, const QDate &today)
+QList<UpdateCheck> inUnits(QList<UpdateCheck> checks, const store::VehicleUnits &units)
+{
+    for (UpdateCheck &check : checks)
+        check.text = store::inUnits(check.text, units);
+    return checks;
+}
+
+QList<UpdateCheck> serviceChecksInMiles(const QString &mileageText, const QString &dateText,
+                                        qint32 currentMileage, const QDate &today, qint64 band)
 {
     if (!store::IsAllDigits(mileageText))
         return {{UpdateCheck::Refuse,
@@ -39,7 +46,7 @@ QList<UpdateCheck> serviceChecks(const QString &mileageText, const QString &date
         checks.append({UpdateCheck::Ask,
                        QStringLiteral("You entered a mileage greater than your current mileage. Is this correct?"),
                        kStyleYesNo, UpdateCheck::MileageBox});
-    if (mileage < double(currentMileage) - 1000)
+    if (mileage < double(currentMileage) - double(band))
         checks.append({UpdateCheck::Ask,
                        QStringLiteral("You entered a mileage significantly less than the current mileage. Is this correct?"),
                        kStyleYesNo, UpdateCheck::MileageBox});
@@ -54,7 +61,7 @@ QList<UpdateCheck> serviceChecks(const QString &mileageText, const QString &date
     return checks;
 }
 
-QList<UpdateCheck> mileageUpdateChecks(const QString &newMileage, qint32 currentMileage)
+QList<UpdateCheck> mileageChecksInMiles(const QString &newMileage, qint32 currentMileage, qint64 band)
 {
     if (!store::IsAllDigits(newMileage))
         return {{UpdateCheck::Refuse,
@@ -71,10 +78,27 @@ QList<UpdateCheck> mileageUpdateChecks(const QString &newMileage, qint32 current
                        QStringLiteral("You entered an update mileage less than your current mileage. This could "
                                       "confuse your maintenance settings.  Do you still want to continue?"),
                        kStyleYesNo, UpdateCheck::MileageBox});
-    if (mileage > double(currentMileage) + 1000)
+    if (mileage > double(currentMileage) + double(band))
         checks.append({UpdateCheck::Ask, QStringLiteral("You entered a substantially higher mileage. Is this correct?"),
                        kStyleYesNo, UpdateCheck::MileageBox});
     return checks;
+}
+
+} // namespace
+
+QList<UpdateCheck> serviceChecks(const QString &mileageText, const QString &dateText,
+                                 qint32 currentMileage, const QDate &today, const store::VehicleUnits &units)
+{
+    return inUnits(serviceChecksInMiles(mileageText, dateText, currentMileage, today,
+                                        store::scaledDistance(kMileageBand, units)),
+                   units);
+}
+
+QList<UpdateCheck> mileageUpdateChecks(const QString &newMileage, qint32 currentMileage,
+                                       const store::VehicleUnits &units)
+{
+    return inUnits(mileageChecksInMiles(newMileage, currentMileage, store::scaledDistance(kMileageBand, units)),
+                   units);
 }
 
 } // namespace status

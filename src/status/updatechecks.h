@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include "store/units.h"
+
 namespace status {
 
 // A refusal stops the update; a question (Yes/No) stops it when answered No.
@@ -20,10 +22,12 @@ struct UpdateCheck {
 
 // "Service performed at:": the boxes' texts, the current mileage and today.
 // A refusal ends the list; the questions follow in order.
+// Texts and the 1000-mile band are in the vehicle's units.
 QList<UpdateCheck> serviceChecks(const QString &mileageText, const QString &dateText,
-                                 qint32 currentMileage, const QDate &today);
+                                 qint32 currentMileage, const QDate &today, const store::VehicleUnits &units);
 
 // The mileage update's checks of the typed new mileage.
-QList<UpdateCheck> mileageUpdateChecks(const QString &newMileage, qint32 currentMileage);
+QList<UpdateCheck> mileageUpdateChecks(const QString &newMileage, qint32 currentMileage,
+                                       const store::VehicleUnits &units);
 
 } // namespace status

@@ -1,6 +1,8 @@
 #pragma once
 // The vehicle registry TVNDATA/carinfo.dat: one VehicleRecord per line in
 // registration order, at most 50.
+#include "store/units.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -30,6 +32,7 @@ struct CurrentVehicleState {
     bool GasLogOn = false;
     bool MaintLogOn = false;
     qint32 RegistryIndex = 0; // 1-based line of carinfo.dat
+    VehicleUnits Units;        // from the vehicle's units file
 };
 
 QString registryPath();

@@ -25,6 +25,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QTimer>
+#include <QVariant>
 
 namespace ui {
 
@@ -304,6 +305,61 @@ QStatusBar *makeStatusBar(QWidget *parent, const QString &name)
     QObject::connect(timer, &QTimer::timeout, bar, update);
     timer->start(1000);
     return bar;
+}
+
+namespace {
+
+// The text as built, and as last said, kept on the control under a name.
+QString sourceText(QObject *control, const char *key, const QString &current)
+{
+    const QByteArray shownKey = QByteArray(key) + "Shown";
+    const QVariant shown = control->property(shownKey.constData());
+    if (shown.isValid() && shown.toString() == current)
+        return control->property(key).toString();
+    control->setProperty(key, current);
+    return current;
+}
+
+QString said(QObject *control, const char *key, const QString &current,
+             const std::function<QString(const QString &)> &say)
+{
+    const QString text = say(sourceText(control, key, current));
+    control->setProperty((QByteArray(key) + "Shown").constData(), text);
+    return text;
+}
+
+} // namespace
+
+void sayCaptions(QWidget *form, const std::function<QString(const QString &)> &say)
+{
+    QList<QWidget *> widgets = form->findChildren<QWidget *>();
+    widgets.prepend(form);
+    for (QWidget *w : std::as_const(widgets)) {
+        if (!w->accessibleName().isEmpty())
+            w->setAccessibleName(said(w, "unitsAccessible", w->accessibleName(), say));
+        if (auto *label = qobject_cast<QLabel *>(w)) {
+            if (!label->text().isEmpty())
+                label->setText(said(w, "unitsText", label->text(), say));
+        } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
+            button->setText(said(w, "unitsText", button->text(), say));
+        } else if (auto *frame = qobject_cast<QGroupBox *>(w)) {
+            frame->setTitle(said(w, "unitsText", frame->title(), say));
+        } else if (auto *grid = qobject_cast<QTableWidget *>(w)) {
+            const QFontMetrics fm(grid->horizontalHeader()->font());
+            for (int c = 0; c < grid->columnCount(); ++c) {
+                QTableWidgetItem *header = grid->horizontalHeaderItem(c);
+                if (!header)
+                    continue;
+                const QString key = QStringLiteral("unitsHeading%1").arg(c);
+                const QString text = said(grid, key.toLatin1().constData(), header->text(), say);
+                header->setText(text);
+                // A longer unit name must not be cut.
+                const int needed = fm.horizontalAdvance(text) + fm.averageCharWidth() * 3;
+                if (grid->columnWidth(c) < needed)
+                    grid->setColumnWidth(c, needed);
+            }
+        }
+    }
 }
 
 bool LoadPicture(QLabel *image, const QString &path)

@@ -69,6 +69,12 @@ struct LogViewerButtons {
 LogViewerButtons makeLogViewer(QWidget *form, const QString &title, const QString &printCaption,
                                QTableWidget *grid, QLayout *body, std::function<void()> pick);
 
+// Passes every caption of a form through `say` (labels, buttons, frames,
+// grid headings, accessible names), e.g. to name the vehicle's units. The
+// text a control was built with is kept, so that a second call starts from
+// it again; a text the program set since then is taken as the new source.
+void sayCaptions(QWidget *form, const std::function<QString(const QString &)> &say);
+
 // Loads a picture from a BMP (or other image) file into an image control;
 // false when the file is missing or unreadable.
 bool LoadPicture(QLabel *image, const QString &path);

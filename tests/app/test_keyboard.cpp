@@ -190,7 +190,7 @@ TEST_F(KeyboardTest, tabFollowsTheVisualOrderOnEveryForm)
         {"frmSelectCar", {"lstCarlist", "Command1", "Command2", "Command3", "Command6", "Command4", "Command7", "Command5"}},
         {"frmhelp", {"lsthelp", "btnclosehelp"}},
         {"frmAbout", {"cmdOK"}},
-        {"frmGetInfo", {"txtyear", "txtdesc", "txtcurmi", "cbogaslog", "cbomailog", "cmdgetinfo"}},
+        {"frmGetInfo", {"txtyear", "txtdesc", "cbounits", "txtcurmi", "cbogaslog", "cbomailog", "cmdgetinfo"}},
         {"frmRoutMaint1", rows({1, 2, 3, 4, 5}, intervals)
                               + row(6, QStringList{"txtadd_own"} + intervals) + helpThenContinue},
         {"frmRoutMaint2", rows({7, 8, 9, 10}, intervals)

@@ -165,7 +165,7 @@ TEST(DueClass, MileageBandAroundThirtyThousand)
         {29249, DueClass::NotDue},   {0, DueClass::NotDue},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(classifyMileage(30000, c.current), c.expected) << "current " << c.current;
+        EXPECT_EQ(classifyMileage(30000, c.current, {}), c.expected) << "current " << c.current;
 }
 
 TEST(DueClass, DateCases)

@@ -32,7 +32,7 @@ MainScreenFigures mainScreen(const QList<FuelRecord> &fileOrder)
     int count = 0;
     MainScreenFigures figures;
     FuelSummary summary;
-    EXPECT_TRUE(summariseFuelLog(fileOrder, {log, count, figures.avgMpg}, summary));
+    EXPECT_TRUE(summariseFuelLog(fileOrder, {log, count, figures.avgMpg}, summary, {}));
     figures.trend = summary.trend;
     return figures;
 }
@@ -49,7 +49,7 @@ QList<double> xs(const QList<QPointF> &points)
 
 TEST(FuelChartSeries, PointsAverageAndHalvesAsTheMainScreenFiguresThem)
 {
-    const FuelChartSeries s = fuelChartSeries(kTenRecords);
+    const FuelChartSeries s = fuelChartSeries(kTenRecords, {});
     ASSERT_TRUE(s.enough);
     // Odometer order, the baseline left out.
     EXPECT_EQ(xs(s.points), (QList<double>{10300, 10600, 10900, 11200, 11500, 11800, 12100, 12400, 12700}));
@@ -87,7 +87,7 @@ TEST(FuelChartSeries, AShortFourthGroupRunsToTheLastReading)
     const double mpg[] = {20, 20, 20, 22, 22, 22, 24, 24, 24, 27, 29};
     for (int i = 0; i < 11; ++i)
         log << rec(20300 + 300 * i, 10, mpg[i]);
-    const FuelChartSeries s = fuelChartSeries(log);
+    const FuelChartSeries s = fuelChartSeries(log, {});
     ASSERT_TRUE(s.hasHalves);
     EXPECT_EQ(s.earlierHalf.fromMileage, 20300);
     EXPECT_EQ(s.earlierHalf.toMileage, 21800);
@@ -104,7 +104,7 @@ TEST(FuelChartSeries, AfterADeletionTheSeriesFollowsTheRemainingRecords)
     QList<FuelRecord> rest = kTenRecords;
     fuel::sortByMileage(rest);
     rest.removeAt(7);
-    const FuelChartSeries s = fuelChartSeries(rest);
+    const FuelChartSeries s = fuelChartSeries(rest, {});
     EXPECT_EQ(xs(s.points), (QList<double>{10300, 10600, 10900, 11200, 11500, 11800, 12400, 12700}));
     EXPECT_DOUBLE_EQ(s.average.mpg, mainScreen(rest).avgMpg);
     EXPECT_DOUBLE_EQ(s.average.mpg, 2700.0 / 86);
@@ -116,7 +116,7 @@ TEST(FuelChartSeries, AfterADeletionTheSeriesFollowsTheRemainingRecords)
 
     // One more deletion leaves eight records: no trend, so no halves.
     rest.removeAt(1);
-    const FuelChartSeries eight = fuelChartSeries(rest);
+    const FuelChartSeries eight = fuelChartSeries(rest, {});
     EXPECT_TRUE(eight.enough);
     EXPECT_FALSE(eight.hasHalves);
 }
@@ -136,7 +136,7 @@ TEST(FuelChartSeries, FewerThanTwoFuelUpsAreNoChart)
         {"two fuel-ups without gallons", {rec(10000, 0, 0), rec(10300, 0, 0), rec(10600, 0, 0)}, true, false},
     };
     for (const auto &c : cases) {
-        const FuelChartSeries s = fuelChartSeries(c.log);
+        const FuelChartSeries s = fuelChartSeries(c.log, {});
         EXPECT_EQ(s.enough, c.enough) << c.what;
         EXPECT_EQ(s.hasAverage, c.hasAverage) << c.what;
         EXPECT_FALSE(s.hasHalves) << c.what;

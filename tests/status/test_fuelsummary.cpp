@@ -29,7 +29,7 @@ SummaryRun summarise(const QList<FuelRecord> &records, double avgBefore = 42)
 {
     SummaryRun r;
     r.avg = avgBefore;
-    r.ok = summariseFuelLog(records, {r.log, r.count, r.avg}, r.summary);
+    r.ok = summariseFuelLog(records, {r.log, r.count, r.avg}, r.summary, {});
     return r;
 }
 

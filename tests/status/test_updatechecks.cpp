@@ -43,7 +43,7 @@ TEST(ServiceChecks, QuestionsAtTheEdges)
     };
     for (const auto &c : cases) {
         const QList<UpdateCheck> checks =
-            serviceChecks(QString::fromLatin1(c.mileage), QString::fromLatin1(c.date), 30000, today);
+            serviceChecks(QString::fromLatin1(c.mileage), QString::fromLatin1(c.date), 30000, today, {});
         EXPECT_EQ(texts(checks), c.expected) << c.mileage << " " << c.date;
         for (const UpdateCheck &check : checks) {
             EXPECT_EQ(check.kind, UpdateCheck::Ask);
@@ -78,14 +78,14 @@ TEST(ServiceChecks, RefusalsStoreNothing)
     };
     for (const auto &c : cases) {
         const QList<UpdateCheck> checks =
-            serviceChecks(QString::fromLatin1(c.mileage), QString::fromLatin1(c.date), 30000, today);
+            serviceChecks(QString::fromLatin1(c.mileage), QString::fromLatin1(c.date), 30000, today, {});
         ASSERT_EQ(checks.size(), 1) << c.mileage << " " << c.date;
         EXPECT_EQ(checks.at(0).kind, UpdateCheck::Refuse);
         EXPECT_EQ(checks.at(0).style, c.style);
         EXPECT_EQ(checks.at(0).box, c.box);
         EXPECT_EQ(checks.at(0).text, QString::fromLatin1(c.text));
     }
-    EXPECT_TRUE(serviceChecks(QStringLiteral("2147483647"), QStringLiteral("12/13/2026"), 2147483647, today).isEmpty());
+    EXPECT_TRUE(serviceChecks(QStringLiteral("2147483647"), QStringLiteral("12/13/2026"), 2147483647, today, {}).isEmpty());
 }
 
 TEST(MileageChecks, QuestionsAndRefusals)
@@ -101,15 +101,15 @@ TEST(MileageChecks, QuestionsAndRefusals)
         {"30000", {notHigher}}, {"29999", {notHigher}}, {"31000", {}}, {"31001", {muchHigher}}, {"0031000", {}},
     };
     for (const auto &c : asks)
-        EXPECT_EQ(texts(mileageUpdateChecks(QString::fromLatin1(c.typed), 30000)), c.expected) << c.typed;
+        EXPECT_EQ(texts(mileageUpdateChecks(QString::fromLatin1(c.typed), 30000, {})), c.expected) << c.typed;
 
-    const QList<UpdateCheck> comma = mileageUpdateChecks(QStringLiteral("31,000"), 30000);
+    const QList<UpdateCheck> comma = mileageUpdateChecks(QStringLiteral("31,000"), 30000, {});
     ASSERT_EQ(comma.size(), 1);
     EXPECT_EQ(comma.at(0).kind, UpdateCheck::Refuse);
     EXPECT_EQ(comma.at(0).style, 48);
     EXPECT_EQ(comma.at(0).text, QStringLiteral("Error. No periods, commas, or other non-numeric input allowed"));
 
-    const QList<UpdateCheck> empty = mileageUpdateChecks(QString(), 30000);
+    const QList<UpdateCheck> empty = mileageUpdateChecks(QString(), 30000, {});
     ASSERT_EQ(empty.size(), 1);
     EXPECT_EQ(empty.at(0).kind, UpdateCheck::Refuse);
 }

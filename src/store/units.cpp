@@ -1,0 +1,279 @@
+#include "store/units.h"
+
+#include "store/datafiles.h"
+#include "store/recordline.h"
+
+#include <QFile>
+#include <QLocale>
+#include <QRegularExpression>
+
+#include <cmath>
+#include <utility>
+
+namespace store {
+
+namespace {
+
+QString systemCode(UnitSystem system)
+{
+    switch (system) {
+    case UnitSystem::MilesImperialGallons:
+        return QStringLiteral("MI-IMP");
+    case UnitSystem::KilometresLitres:
+        return QStringLiteral("KM");
+    case UnitSystem::MilesUsGallons:
+        break;
+    }
+    return QStringLiteral("MI-US");
+}
+
+QString economyCode(const VehicleUnits &units)
+{
+    if (!units.metric())
+        return QStringLiteral("MPG");
+    return units.litresPer100 ? QStringLiteral("L/100KM") : QStringLiteral("KM/L");
+}
+
+double kilometresPerUnit(const VehicleUnits &units)
+{
+    return units.metric() ? kKilometresPerMile : 1.0;
+}
+
+double litresPerUnit(const VehicleUnits &units)
+{
+    switch (units.system) {
+    case UnitSystem::MilesImperialGallons:
+        return kLitresPerImperialGallon;
+    case UnitSystem::KilometresLitres:
+        return 1.0;
+    case UnitSystem::MilesUsGallons:
+        break;
+    }
+    return kLitresPerUsGallon;
+}
+
+using Words = QList<std::pair<QString, QString>>;
+
+// Longer phrases first, so that "Gas Mileage" is taken before "Mileage".
+Words wordsFor(const VehicleUnits &units)
+{
+    if (units.system == UnitSystem::MilesImperialGallons) {
+        return {{QStringLiteral("Miles per gallon"), QStringLiteral("Miles per imperial gallon")},
+                {QStringLiteral("miles per gallon"), QStringLiteral("miles per imperial gallon")},
+                {QStringLiteral("MPG"), QStringLiteral("MPG (imp.)")},
+                {QStringLiteral("GALLONS"), QStringLiteral("IMP GAL")},
+                {QStringLiteral("GALS"), QStringLiteral("IMP GAL")},
+                {QStringLiteral("Gallons"), QStringLiteral("Imperial gallons")},
+                {QStringLiteral("gallons"), QStringLiteral("imperial gallons")}};
+    }
+    const bool per100 = units.litresPer100;
+    return {{QStringLiteral("Miles per gallon"),
+             per100 ? QStringLiteral("Litres per 100 km") : QStringLiteral("Kilometres per litre")},
+            {QStringLiteral("miles per gallon"),
+             per100 ? QStringLiteral("litres per 100 km") : QStringLiteral("kilometres per litre")},
+            {QStringLiteral("Gas Mileage Tracking"), QStringLiteral("Fuel Economy Tracking")},
+            {QStringLiteral("Gas Mileage"), per100 ? QStringLiteral("Fuel Use") : QStringLiteral("Fuel Economy")},
+            {QStringLiteral("gas mileage"), per100 ? QStringLiteral("fuel use") : QStringLiteral("fuel economy")},
+            {QStringLiteral("fuel mileage"), per100 ? QStringLiteral("fuel use") : QStringLiteral("fuel economy")},
+            {QStringLiteral("MPG"), economyUnit(units)},
+            {QStringLiteral("(Miles)"), QStringLiteral("(km)")},
+            {QStringLiteral("MILEAGE"), QStringLiteral("ODOMETER")},
+            {QStringLiteral("Mileage"), QStringLiteral("Odometer")},
+            {QStringLiteral("mileage"), QStringLiteral("odometer reading")},
+            {QStringLiteral("MILES"), QStringLiteral("KM")},
+            {QStringLiteral("Miles"), QStringLiteral("Kilometres")},
+            {QStringLiteral("miles"), QStringLiteral("kilometres")},
+            {QStringLiteral("GALLONS"), QStringLiteral("LITRES")},
+            {QStringLiteral("GALS"), QStringLiteral("LITRES")},
+            {QStringLiteral("Gallons"), QStringLiteral("Litres")},
+            {QStringLiteral("gallons"), QStringLiteral("litres")},
+            {QStringLiteral("gallon"), QStringLiteral("litre")}};
+}
+
+} // namespace
+
+bool operator==(const VehicleUnits &a, const VehicleUnits &b)
+{
+    // The economy view means nothing for a vehicle counted in miles.
+    return a.system == b.system && (!a.metric() || a.litresPer100 == b.litresPer100);
+}
+
+bool operator!=(const VehicleUnits &a, const VehicleUnits &b)
+{
+    return !(a == b);
+}
+
+QList<VehicleUnits> unitChoices()
+{
+    return {{UnitSystem::MilesUsGallons, true},
+            {UnitSystem::MilesImperialGallons, true},
+            {UnitSystem::KilometresLitres, true},
+            {UnitSystem::KilometresLitres, false}};
+}
+
+QString unitChoiceText(const VehicleUnits &units)
+{
+    switch (units.system) {
+    case UnitSystem::MilesImperialGallons:
+        return QStringLiteral("Miles, imperial gallons (MPG)");
+    case UnitSystem::KilometresLitres:
+        return units.litresPer100 ? QStringLiteral("Kilometres, litres (L/100 km)")
+                                  : QStringLiteral("Kilometres, litres (km/L)");
+    case UnitSystem::MilesUsGallons:
+        break;
+    }
+    return QStringLiteral("Miles, US gallons (MPG)");
+}
+
+VehicleUnits unitsForMeasurementSystem(int measurementSystem)
+{
+    switch (measurementSystem) {
+    case QLocale::MetricSystem:
+        return {UnitSystem::KilometresLitres, true};
+    case QLocale::ImperialUKSystem:
+        return {UnitSystem::MilesImperialGallons, true};
+    default:
+        return {};
+    }
+}
+
+QString unitsFilePath(const QString &stem)
+{
+    return dataPath(stem + QLatin1String(".uni"));
+}
+
+QString unitsLine(const VehicleUnits &units)
+{
+    return RecordWriter().text(systemCode(units.system)).text(economyCode(units)).line();
+}
+
+bool readVehicleUnits(const QString &stem, VehicleUnits &out, QString *error)
+{
+    const QString path = unitsFilePath(stem);
+    if (!QFile::exists(path)) {
+        out = {};
+        return true;
+    }
+    RecordReader reader;
+    QString why;
+    if (!RecordReader::open(path, reader, &why)) {
+        if (error)
+            *error = fileError(path, why);
+        return false;
+    }
+    QString system;
+    QString economy;
+    if (!reader.readText(system) || !reader.readText(economy)) {
+        if (error)
+            *error = fileError(path, reader.errorString());
+        return false;
+    }
+    for (const VehicleUnits &choice : unitChoices()) {
+        if (systemCode(choice.system) == system && economyCode(choice) == economy) {
+            out = choice;
+            return true;
+        }
+    }
+    if (error)
+        *error = fileError(path, QStringLiteral("unknown units \"%1\", \"%2\"").arg(system, economy));
+    return false;
+}
+
+bool writeVehicleUnits(const QString &stem, const VehicleUnits &units, QString *error)
+{
+    const QString path = unitsFilePath(stem);
+    QString why;
+    if (!rewriteFile(path, {unitsLine(units)}, &why)) {
+        if (error)
+            *error = fileError(path, why);
+        return false;
+    }
+    return true;
+}
+
+qint64 roundNumber(double value)
+{
+    if (!std::isfinite(value))
+        return 0;
+    if (value < 0)
+        return -roundNumber(-value);
+    if (value < 10)
+        return std::llround(value);
+    static constexpr double kSteps[] = {1, 1.2, 1.5, 2, 2.5, 3, 4, 5, 6, 7.5, 8, 10};
+    const double power = std::pow(10.0, std::floor(std::log10(value)));
+    const double mantissa = value / power;
+    double best = kSteps[0];
+    for (double step : kSteps) {
+        if (std::abs(step - mantissa) < std::abs(best - mantissa))
+            best = step;
+    }
+    return std::llround(best * power);
+}
+
+qint64 scaledDistance(qint64 miles, const VehicleUnits &units)
+{
+    if (!units.metric())
+        return miles;
+    return roundNumber(double(miles) * kKilometresPerMile);
+}
+
+double convertDistance(double value, const VehicleUnits &from, const VehicleUnits &to)
+{
+    return value * kilometresPerUnit(to) / kilometresPerUnit(from);
+}
+
+double convertVolume(double value, const VehicleUnits &from, const VehicleUnits &to)
+{
+    return value * litresPerUnit(from) / litresPerUnit(to);
+}
+
+double convertEconomy(double value, const VehicleUnits &from, const VehicleUnits &to)
+{
+    return value * (kilometresPerUnit(to) / kilometresPerUnit(from)) * (litresPerUnit(to) / litresPerUnit(from));
+}
+
+double displayedEconomy(double distancePerVolume, const VehicleUnits &units)
+{
+    if (!units.consumption() || distancePerVolume == 0)
+        return distancePerVolume;
+    return 100.0 / distancePerVolume;
+}
+
+QString distanceUnit(const VehicleUnits &units)
+{
+    return units.metric() ? QStringLiteral("km") : QStringLiteral("miles");
+}
+
+QString economyUnit(const VehicleUnits &units)
+{
+    if (units.metric())
+        return units.litresPer100 ? QStringLiteral("L/100 km") : QStringLiteral("km/L");
+    return units.system == UnitSystem::MilesImperialGallons ? QStringLiteral("MPG (imp.)") : QStringLiteral("MPG");
+}
+
+QString inUnits(const QString &text, const VehicleUnits &units)
+{
+    if (units.system == UnitSystem::MilesUsGallons)
+        return text;
+    QString result = text;
+    if (units.metric()) {
+        // A distance written into a text ("3000 miles") is converted with it.
+        static const QRegularExpression counted(QStringLiteral("\\b(\\d+) miles\\b"));
+        QString converted;
+        qsizetype from = 0;
+        auto it = counted.globalMatch(result);
+        while (it.hasNext()) {
+            const QRegularExpressionMatch match = it.next();
+            converted += result.mid(from, match.capturedStart() - from);
+            converted += QString::number(scaledDistance(match.captured(1).toLongLong(), units))
+                         + QStringLiteral(" km");
+            from = match.capturedEnd();
+        }
+        result = converted + result.mid(from);
+    }
+    for (const auto &[from, to] : wordsFor(units))
+        result.replace(from, to);
+    return result;
+}
+
+} // namespace store
