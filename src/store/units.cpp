@@ -270,6 +270,8 @@ QString inUnits(const QString &text, const VehicleUnits &units)
             from = match.capturedEnd();
         }
         result = converted + result.mid(from);
+        static const QRegularExpression article(QStringLiteral("\\ba mileage\\b"));
+        result.replace(article, QStringLiteral("an odometer reading"));
     }
     for (const auto &[from, to] : wordsFor(units))
         result.replace(from, to);

@@ -135,12 +135,17 @@ TEST_F(SelectCarTest, openingAVehicle_setsYearAndDescriptionAndShowsMainScreen)
 TEST_F(SelectCarTest, deletingTheSecondOfThree_keepsOrderAndRemovesItsFiles)
 {
     threeVehiclesWithFiles();
+    writeFile(QStringLiteral("TVNDATA/My Truck.uni"), "\"KM\",\"KM/L\"\r\n");
+    writeFile(QStringLiteral("TVNDATA/Bob'r LX.uni"), "\"KM\",\"L/100KM\"\r\n");
     frmSelectCar *f = open();
     select(f, 1);
     MsgBoxScript boxes;
     answerYesToBoth(boxes);
     f->Command2_Click();
     EXPECT_EQ(boxes.calls.value(0).style, 4);
+    // The units go with the vehicle, so that no later one of its stem inherits them.
+    EXPECT_FALSE(exists(QStringLiteral("TVNDATA/My Truck.uni")));
+    EXPECT_TRUE(exists(QStringLiteral("TVNDATA/Bob'r LX.uni")));
     EXPECT_EQ(rows(f).size(), 3);
     const QList<QByteArray> lines = readFile(QStringLiteral("TVNDATA/carinfo.dat")).split('\n');
     EXPECT_EQ(readFile(QStringLiteral("TVNDATA/carinfo.dat")),

@@ -273,3 +273,38 @@ TEST(FuelNumberForms, singlePrecisionPrintsItsSevenDigits)
 }
 
 } // namespace
+
+TEST_F(FuelUpRules, aKilometreVehicleAsksAtItsOwnEdges)
+{
+    // 1000 miles above the current reading are 1500 km; 80 miles per US
+    // gallon are 34 km per litre, taken as 30.
+    struct Case {
+        qint32 current;
+        const char *mileage;
+        const char *litres;
+        double average;
+        QList<FuelUpPrompt> prompts;
+    } cases[] = {
+        {45000, "46500", "150", 10, {FuelUpPrompt::RaiseCurrentMileage}},
+        {45000, "46501", "150", 10, {FuelUpPrompt::FarAboveCurrent, FuelUpPrompt::RaiseCurrentMileage}},
+        {46000, "45300", "10", 27, {}},                          // 30 km/L
+        {46000, "45301", "10", 27, {FuelUpPrompt::Implausible}}, // 30.1 km/L
+    };
+    for (const Case &c : cases) {
+        fuel::FuelUpInput in = plain();
+        in.units = {store::UnitSystem::KilometresLitres, true};
+        in.currentMileage = c.current;
+        in.mileageText = QString::fromLatin1(c.mileage);
+        in.gallonsText = QString::fromLatin1(c.litres);
+        in.avgMpg = c.average;
+        const Checked r = run(in);
+        EXPECT_EQ(r.prompts, c.prompts) << c.mileage;
+        EXPECT_EQ(r.result.kind, FuelUpResult::Accepted) << c.mileage;
+    }
+    // 80 miles per US gallon are 96 per imperial gallon, taken as 100.
+    const store::VehicleUnits imperial{store::UnitSystem::MilesImperialGallons, true};
+    EXPECT_FALSE(fuel::isImplausibleMpg(96, 90, imperial));
+    EXPECT_FALSE(fuel::isImplausibleMpg(100, 90, imperial));
+    EXPECT_TRUE(fuel::isImplausibleMpg(100.5, 90, imperial));
+    EXPECT_TRUE(fuel::isImplausibleMpg(81, 75, {}));
+}

@@ -6,6 +6,7 @@
 #include "ui/forms.h"
 #include "ui/msgbox.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -439,3 +440,26 @@ TEST_F(MaintAddTest, cancelWritesNothing)
 }
 
 } // namespace
+
+TEST_F(MaintAddTest, aKilometreVehicleAsksPastFifteenHundredKilometresInItsOwnWords)
+{
+    module1().CurrentVehicle.Units = {store::UnitSystem::KilometresLitres, true};
+    const struct {
+        const char *mileage;
+        bool asked;
+    } cases[] = {{"46500", false}, {"46501", true}, {"43500", false}, {"43499", true}};
+    for (const auto &c : cases) {
+        QFile::remove(logFile());
+        frmmaintadd *f = openDialog();
+        EXPECT_EQ(f->findChild<QLabel *>(QStringLiteral("Label4"))->text(), QStringLiteral("Odometer"));
+        MsgBoxScript boxes;
+        if (c.asked)
+            boxes.expect(QStringLiteral("You entered a substantially higher or lower odometer reading. Is this correct?"),
+                         ui::vbNo);
+        add(f, "12/13/2026", c.mileage, "x");
+        EXPECT_TRUE(boxes.allConsumed()) << c.mileage;
+        EXPECT_EQ(dialogOpen(), c.asked) << c.mileage;
+        if (dialogOpen())
+            closeAll(f);
+    }
+}

@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QLabel>
+#include <QLocale>
 
 namespace {
 
@@ -221,4 +223,58 @@ TEST_F(GetInfoTest, enterInABoxContinues)
     fill("1999", "Bob's Bomber LX", "27999");
     pressEnter(child<QLineEdit>(kForm, QStringLiteral("txtcurmi")));
     EXPECT_TRUE(loaded(QStringLiteral("frmRoutMaint1")));
+}
+
+TEST_F(GetInfoTest, aKilometreVehicleIsRegisteredWithItsUnitsAndOfferedRoundKilometres)
+{
+    auto *units = child<QComboBox>(kForm, QStringLiteral("cbounits"));
+    ASSERT_EQ(units->count(), 4);
+    // Without a locale of its own the choice stands at the program's first units.
+    EXPECT_EQ(units->currentText(), QStringLiteral("Miles, US gallons (MPG)"));
+    units->setCurrentText(QStringLiteral("Kilometres, litres (L/100 km)"));
+    // The screen now asks in kilometres and speaks of fuel use.
+    QStringList texts;
+    for (QLabel *label : ui::Find(kForm)->findChildren<QLabel *>())
+        texts << label->text();
+    EXPECT_TRUE(texts.contains(QStringLiteral("CURRENT ODOMETER"))) << texts.join(u'|').toStdString();
+    EXPECT_FALSE(texts.join(u' ').contains(QStringLiteral("mile"), Qt::CaseInsensitive));
+
+    testsupport::MsgBoxScript boxes;
+    fill("2019", "Golf Variant", "48000");
+    clickContinue();
+    processEvents();
+    EXPECT_TRUE(boxes.calls.isEmpty()) << boxes.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(readFile(QStringLiteral("TVNDATA/Golfiant.uni")), QByteArray("\"KM\",\"L/100KM\"\r\n"));
+    EXPECT_EQ(module1().CurrentVehicle.Units, (store::VehicleUnits{store::UnitSystem::KilometresLitres, true}));
+    // 3000 miles are offered as 5000 km; the history is estimated on them.
+    EXPECT_EQ(module1().Schedule[1].MileInterval, 5000);
+    EXPECT_EQ(module1().Schedule[1].MonthInterval, 6);
+    EXPECT_EQ(module1().Schedule[1].LastMileage, 45000);
+    ASSERT_TRUE(loaded(QStringLiteral("frmRoutMaint1")));
+    QStringList phaseTexts;
+    for (QLabel *label : ui::Find(QStringLiteral("frmRoutMaint1"))->findChildren<QLabel *>())
+        phaseTexts << label->text();
+    const QString phase = phaseTexts.join(u'|');
+    EXPECT_TRUE(phase.contains(QStringLiteral("Increment (km)"))) << phase.toStdString();
+    EXPECT_TRUE(phase.contains(QStringLiteral("or 5000 km; last serviced at 0 km"))) << phase.toStdString();
+    EXPECT_FALSE(phase.contains(QStringLiteral("mile"), Qt::CaseInsensitive)) << phase.toStdString();
+}
+
+TEST_F(GetInfoTest, theChoiceIsPresetFromTheMeasurementSystem)
+{
+    const struct {
+        QLocale locale;
+        const char *choice;
+    } cases[] = {
+        {QLocale(QLocale::German, QLocale::Germany), "Kilometres, litres (L/100 km)"},
+        {QLocale(QLocale::English, QLocale::UnitedKingdom), "Miles, imperial gallons (MPG)"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), "Miles, US gallons (MPG)"},
+    };
+    for (const auto &c : cases) {
+        ui::Unload(kForm);
+        QLocale::setDefault(c.locale);
+        ASSERT_NE(ui::Show(kForm), nullptr);
+        EXPECT_EQ(child<QComboBox>(kForm, QStringLiteral("cbounits"))->currentText(), QString::fromUtf8(c.choice));
+    }
+    QLocale::setDefault(QLocale::c());
 }

@@ -249,3 +249,24 @@ TEST(MainScreenRules, RegistryMileageMustReadAsANumber)
     for (const char *bad : {"", "abc", "12x", "99999999999"})
         EXPECT_FALSE(isReadableMileage(QString::fromLatin1(bad))) << bad;
 }
+
+TEST(DueClass, KilometreBandsAtTheirConvertedEdges)
+{
+    // 250, 500 and 750 miles are 400, 800 and 1200 km.
+    const store::VehicleUnits km{store::UnitSystem::KilometresLitres, true};
+    const struct {
+        qint64 current;
+        DueClass expected;
+    } cases[] = {
+        {49600, DueClass::Due},     {49599, DueClass::DueSoon}, {50800, DueClass::Due},
+        {50801, DueClass::Overdue}, {48800, DueClass::DueSoon}, {48799, DueClass::NotDue},
+        // Edges in miles that no longer are edges in km.
+        {49750, DueClass::Due},     {50501, DueClass::Due},     {49249, DueClass::DueSoon},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(classifyMileage(50000, c.current, km), c.expected) << "current " << c.current;
+    // Imperial gallons change nothing about miles.
+    const store::VehicleUnits imperial{store::UnitSystem::MilesImperialGallons, true};
+    EXPECT_EQ(classifyMileage(30000, 30501, imperial), DueClass::Overdue);
+    EXPECT_EQ(classifyMileage(30000, 29249, imperial), DueClass::NotDue);
+}

@@ -159,3 +159,75 @@ TEST(FuelSwap, ExchangesSlotsNumberedFromOne)
     EXPECT_EQ(t.at(2), before.at(0));
     EXPECT_EQ(t.at(1), before.at(1));
 }
+
+namespace {
+
+// A kilometre vehicle's log as its owner typed it: odometer in km, litres,
+// and the economy field in km per litre. Ten records, the first the
+// baseline; 500 km on 40 litres is 12.5 km/L (8 L/100 km), and the last
+// three fuel-ups use more (500 km on 50 litres: 10 km/L, 10 L/100 km).
+QList<FuelRecord> metricLog()
+{
+    QList<FuelRecord> out{{QDate(2026, 1, 1), 20000, 0, 0}};
+    for (int i = 1; i <= 9; ++i) {
+        const double litres = i <= 6 ? 40 : 50;
+        out.append({QDate(2026, 1, 1).addDays(7 * i), 20000 + 500 * i, litres, 500 / litres});
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(FuelSummary, AKilometreVehicleInLitresPer100KilometresAndKilometresPerLitre)
+{
+    const store::VehicleUnits per100{store::UnitSystem::KilometresLitres, true};
+    const store::VehicleUnits kmPerLitre{store::UnitSystem::KilometresLitres, false};
+    // 4500 km on 390 litres: 11.538 km/L, 8.667 L/100 km.
+    const struct {
+        store::VehicleUnits units;
+        const char *current, *average, *trend;
+        qint64 colour;
+    } cases[] = {
+        {per100, "10", "8.7", "RISING ", kTrendRed},
+        {kmPerLitre, "10", "11.5", "FALLING ", kTrendRed},
+    };
+    for (const auto &c : cases) {
+        QList<FuelRecord> log;
+        int count = 0;
+        double avg = 0;
+        FuelSummary summary;
+        ASSERT_TRUE(summariseFuelLog(metricLog(), {log, count, avg}, summary, c.units));
+        EXPECT_EQ(summary.current, QString::fromLatin1(c.current));
+        EXPECT_EQ(summary.average, QString::fromLatin1(c.average));
+        EXPECT_EQ(summary.trend.text, QString::fromLatin1(c.trend));
+        EXPECT_EQ(summary.trend.colour, c.colour);
+        // The shared average stays distance per volume, as stored.
+        EXPECT_NEAR(avg, 4500.0 / 390, 1e-9);
+        EXPECT_EQ(count, 10);
+    }
+}
+
+TEST(FuelTrend, FuelUseTurnsTheWordsAndKeepsTheNewsInItsColour)
+{
+    const store::VehicleUnits per100{store::UnitSystem::KilometresLitres, true};
+    const store::VehicleUnits kmPerLitre{store::UnitSystem::KilometresLitres, false};
+    const store::VehicleUnits imperial{store::UnitSystem::MilesImperialGallons, true};
+    const struct {
+        Trend economy;
+        store::VehicleUnits units;
+        Trend shown;
+    } cases[] = {
+        // Rising economy is good news: fuel use falls, still white on green.
+        {{QStringLiteral("RISING "), kTrendWhite}, per100, {QStringLiteral("FALLING "), kTrendWhite}},
+        {{QStringLiteral("FALLING "), kTrendRed}, per100, {QStringLiteral("RISING "), kTrendRed}},
+        {{QStringLiteral("STEADY "), kTrendButtonText}, per100, {QStringLiteral("STEADY "), kTrendButtonText}},
+        {{QStringLiteral("N/A"), kTrendBlack}, per100, {QStringLiteral("N/A"), kTrendBlack}},
+        {{QStringLiteral("RISING "), kTrendWhite}, kmPerLitre, {QStringLiteral("RISING "), kTrendWhite}},
+        {{QStringLiteral("FALLING "), kTrendRed}, imperial, {QStringLiteral("FALLING "), kTrendRed}},
+    };
+    for (const auto &c : cases) {
+        const Trend t = trendInUnits(c.economy, c.units);
+        EXPECT_EQ(t.text, c.shown.text) << c.economy.text.toStdString();
+        EXPECT_EQ(t.colour, c.shown.colour) << c.economy.text.toStdString();
+    }
+}

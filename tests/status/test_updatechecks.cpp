@@ -113,3 +113,24 @@ TEST(MileageChecks, QuestionsAndRefusals)
     ASSERT_EQ(empty.size(), 1);
     EXPECT_EQ(empty.at(0).kind, UpdateCheck::Refuse);
 }
+
+TEST(UpdateChecks, AKilometreVehicleAsksAtFifteenHundredKilometresInItsOwnWords)
+{
+    const store::VehicleUnits km{store::UnitSystem::KilometresLitres, true};
+    const QDate today(2026, 12, 13);
+    // 1000 miles are 1500 km.
+    EXPECT_TRUE(serviceChecks(QStringLiteral("28500"), QStringLiteral("12/13/2026"), 30000, today, km).isEmpty());
+    const QList<UpdateCheck> below =
+        serviceChecks(QStringLiteral("28499"), QStringLiteral("12/13/2026"), 30000, today, km);
+    ASSERT_EQ(below.size(), 1);
+    EXPECT_EQ(below.first().text,
+              QStringLiteral("You entered an odometer reading significantly less than the current odometer reading. "
+                             "Is this correct?"));
+    EXPECT_EQ(mileageUpdateChecks(QStringLiteral("31500"), 30000, km).size(), 0);
+    const QList<UpdateCheck> above = mileageUpdateChecks(QStringLiteral("31501"), 30000, km);
+    ASSERT_EQ(above.size(), 1);
+    EXPECT_EQ(above.first().text,
+              QStringLiteral("You entered a substantially higher odometer reading. Is this correct?"));
+    EXPECT_EQ(mileageUpdateChecks(QString(), 30000, km).first().text,
+              QStringLiteral("Error. Please enter the new odometer reading."));
+}
