@@ -1,6 +1,7 @@
 #pragma once
 #include "ui/forms.h"
 
+class QCheckBox;
 class QListWidget;
 class QPushButton;
 class QStatusBar;
@@ -15,6 +16,8 @@ public:
     void Command1_Click();
     void Command2_Click();
     void Command5_Click();
+    // Switches the login reminder for this owner.
+    void chkRemind_Click();
 
 protected:
     void Form_Load() override;
@@ -25,4 +28,5 @@ private:
 
     QListWidget *lstCarlist;
     QPushButton *Command1;
+    QCheckBox *chkRemind;
 };
