@@ -58,6 +58,8 @@ frmSelectCar::frmSelectCar() : ui::Form(QStringLiteral("frmSelectCar"))
     chkRemind = ui::makeCheckBox(frame2, QStringLiteral("chkRemind"), QStringLiteral("Remind me at login"));
     chkRemind->setChecked(ui::autostart::isEnabled());
     right->addWidget(chkRemind);
+    setTabOrder(command7, chkRemind);
+    setTabOrder(chkRemind, command5);
     right->addStretch(1);
     right->addWidget(command5);
 
