@@ -36,6 +36,36 @@ bool hides(const QString &path)
         || entryValue(contents, "X-GNOME-Autostart-enabled") == QLatin1String("false");
 }
 
+// The entry the package installs, in one of the desktop's configuration
+// folders ($XDG_CONFIG_DIRS, /etc/xdg by default).
+bool systemEntryExists()
+{
+    QString dirs = qEnvironmentVariable("XDG_CONFIG_DIRS");
+    if (dirs.isEmpty())
+        dirs = QStringLiteral("/etc/xdg");
+    for (const QString &dir : dirs.split(u':', Qt::SkipEmptyParts))
+        if (QDir::isAbsolutePath(dir) && QFileInfo::exists(dir + QStringLiteral("/autostart/") + entryName()))
+            return true;
+    return false;
+}
+
+bool writeEntry(const QString &path, const QByteArray &contents)
+{
+    if (!QDir().mkpath(QFileInfo(path).path()))
+        return false;
+    QSaveFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(contents) == contents.size() && f.commit();
+}
+
+const char *const kEntry = "[Desktop Entry]\n"
+                           "Type=Application\n"
+                           "Name=Torvane reminders\n"
+                           "Comment=Tells you at login when a vehicle needs service\n"
+                           "Exec=torvane --notify\n"
+                           "Icon=torvane\n"
+                           "Terminal=false\n"
+                           "NoDisplay=true\n";
+
 void setError(QString *error, const QString &why)
 {
     if (error)
@@ -59,33 +89,28 @@ QString overridePath()
 
 bool isEnabled()
 {
-    return !hides(overridePath());
+    const QString path = overridePath();
+    return QFileInfo::exists(path) ? !hides(path) : systemEntryExists();
 }
 
 bool setEnabled(bool on, QString *error)
 {
     const QString path = overridePath();
     if (on) {
-        if (!hides(path) || QFile::remove(path))
+        if (hides(path) && !QFile::remove(path)) {
+            setError(error, QStringLiteral("cannot be removed"));
+            return false;
+        }
+        // Without an installed entry (a program run from its build folder)
+        // the owner's own entry is the one that runs it.
+        if (isEnabled() || writeEntry(path, kEntry))
             return true;
-        setError(error, QStringLiteral("cannot be removed"));
+        setError(error, QStringLiteral("cannot be written"));
         return false;
     }
-    if (!QDir().mkpath(QFileInfo(path).path())) {
-        setError(error, QStringLiteral("its folder cannot be made"));
-        return false;
-    }
-    QSaveFile f(path);
-    if (f.open(QIODevice::WriteOnly)) {
-        f.write("[Desktop Entry]\n"
-                "Type=Application\n"
-                "Name=Torvane reminders\n"
-                "Exec=torvane --notify\n"
-                "Hidden=true\n");
-        if (f.commit())
-            return true;
-    }
-    setError(error, f.errorString());
+    if (writeEntry(path, QByteArray(kEntry) + "Hidden=true\n"))
+        return true;
+    setError(error, QStringLiteral("cannot be written"));
     return false;
 }
 

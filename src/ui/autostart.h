@@ -11,12 +11,14 @@ QString entryName();
 // $XDG_CONFIG_HOME/autostart/<entryName>, ~/.config/autostart by default.
 QString overridePath();
 
-// False when the owner's entry hides it (Hidden=true, or the GNOME key
-// X-GNOME-Autostart-enabled=false).
+// The owner's entry when there is one: on unless it hides the reminder
+// (Hidden=true, or the GNOME key X-GNOME-Autostart-enabled=false);
+// otherwise whether an entry is installed ($XDG_CONFIG_DIRS/autostart).
 bool isEnabled();
 
-// Off writes the hiding entry; on removes an entry that hides it. An entry
-// of the owner's own that does not hide it is left alone.
+// Off writes the hiding entry. On removes an entry that hides it, and
+// writes an entry that runs it when none is installed; an entry of the
+// owner's own that runs it is left alone.
 bool setEnabled(bool on, QString *error = nullptr);
 
 } // namespace ui::autostart

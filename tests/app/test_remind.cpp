@@ -14,11 +14,15 @@ using testsupport::MsgBoxScript;
 
 namespace {
 
-const QByteArray kHidden = "[Desktop Entry]\n"
-                           "Type=Application\n"
-                           "Name=Torvane reminders\n"
-                           "Exec=torvane --notify\n"
-                           "Hidden=true\n";
+const QByteArray kEntry = "[Desktop Entry]\n"
+                          "Type=Application\n"
+                          "Name=Torvane reminders\n"
+                          "Comment=Tells you at login when a vehicle needs service\n"
+                          "Exec=torvane --notify\n"
+                          "Icon=torvane\n"
+                          "Terminal=false\n"
+                          "NoDisplay=true\n";
+const QByteArray kHidden = kEntry + "Hidden=true\n";
 
 class RemindTest : public testsupport::WorkDirTest {
 protected:
@@ -26,17 +30,24 @@ protected:
     {
         WorkDirTest::SetUp();
         m_oldConfig = qgetenv("XDG_CONFIG_HOME");
+        m_oldDirs = qgetenv("XDG_CONFIG_DIRS");
         qputenv("XDG_CONFIG_HOME", at(QStringLiteral("config")).toUtf8());
+        // The installed entry, in the second of two system folders.
+        qputenv("XDG_CONFIG_DIRS", (at(QStringLiteral("nothing")) + u':' + at(QStringLiteral("xdg"))).toUtf8());
+        ASSERT_TRUE(QDir().mkpath(at(QStringLiteral("xdg/autostart"))));
+        m_installed = at(QStringLiteral("xdg/autostart/torvane-notify.desktop"));
+        write(m_installed, kEntry);
         m_entry = at(QStringLiteral("config/autostart/torvane-notify.desktop"));
     }
     void TearDown() override
     {
         qputenv("XDG_CONFIG_HOME", m_oldConfig);
+        qputenv("XDG_CONFIG_DIRS", m_oldDirs);
         WorkDirTest::TearDown();
     }
 
-    QByteArray m_oldConfig;
-    QString m_entry;
+    QByteArray m_oldConfig, m_oldDirs;
+    QString m_installed, m_entry;
 };
 
 TEST_F(RemindTest, OffWritesTheHidingEntryOnRemovesIt)
@@ -50,6 +61,19 @@ TEST_F(RemindTest, OffWritesTheHidingEntryOnRemovesIt)
     EXPECT_FALSE(QFile::exists(m_entry));
     EXPECT_TRUE(ui::autostart::isEnabled());
     ASSERT_TRUE(ui::autostart::setEnabled(true)) << "on when already on";
+    EXPECT_FALSE(QFile::exists(m_entry));
+}
+
+TEST_F(RemindTest, WithoutAnInstalledEntryOnWritesTheOwnersOwn)
+{
+    ASSERT_TRUE(QFile::remove(m_installed));
+    EXPECT_FALSE(ui::autostart::isEnabled());
+    ASSERT_TRUE(ui::autostart::setEnabled(true));
+    EXPECT_EQ(read(m_entry), kEntry);
+    EXPECT_TRUE(ui::autostart::isEnabled());
+    ASSERT_TRUE(ui::autostart::setEnabled(false));
+    EXPECT_EQ(read(m_entry), kHidden);
+    EXPECT_FALSE(ui::autostart::isEnabled());
 }
 
 TEST_F(RemindTest, EntriesTheDesktopWroteAreRead)
