@@ -85,7 +85,7 @@ DueOverview dueOverview(const QDate &today)
 {
     DueOverview o;
     if (!QFileInfo(store::dataDirName()).isDir()) {
-        o.registryError = QStringLiteral("no data folder %1 in %2")
+        o.registryError = QStringLiteral("no data folder %1 in %2; start Torvane once to make one")
                               .arg(store::dataDirName(), QDir::toNativeSeparators(QDir::currentPath()));
         return o;
     }
