@@ -1,7 +1,8 @@
 // Stands in for the desktop's notification service on a private session
 // bus: appends every notification it is given to a file, one JSON object a
 // line, and closes each one a moment later.
-//   fakenotifyd <record file>
+//   fakenotifyd <record file> [markup]
+// With "markup" it says that it reads markup in bodies.
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QFile>
@@ -16,10 +17,16 @@ class Server : public QObject {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
 public:
-    explicit Server(QString record) : m_record(std::move(record)) {}
+    Server(QString record, bool markup) : m_record(std::move(record)), m_markup(markup) {}
 
 public slots:
-    QStringList GetCapabilities() { return {QStringLiteral("actions"), QStringLiteral("body")}; }
+    QStringList GetCapabilities()
+    {
+        QStringList caps = {QStringLiteral("actions"), QStringLiteral("body")};
+        if (m_markup)
+            caps << QStringLiteral("body-markup");
+        return caps;
+    }
 
     uint Notify(const QString &appName, uint replacesId, const QString &appIcon, const QString &summary,
                 const QString &body, const QStringList &actions, const QVariantMap &hints, int expireTimeout)
@@ -56,15 +63,16 @@ signals:
 
 private:
     QString m_record;
+    bool m_markup;
     uint m_lastId = 0;
 };
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    if (argc != 2)
+    if (argc != 2 && argc != 3)
         return 2;
-    Server server(QString::fromLocal8Bit(argv[1]));
+    Server server(QString::fromLocal8Bit(argv[1]), argc == 3 && qstrcmp(argv[2], "markup") == 0);
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &server,
                             QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals)

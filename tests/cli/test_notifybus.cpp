@@ -28,9 +28,9 @@ protected:
         VehiclesTest::TearDown();
     }
 
-    void startService()
+    void startService(const QStringList &options = {})
     {
-        m_service.start(QStringLiteral(FAKE_NOTIFYD), {m_record});
+        m_service.start(QStringLiteral(FAKE_NOTIFYD), QStringList{m_record} + options);
         ASSERT_TRUE(m_service.waitForReadyRead(10000)) << "the stand-in service did not start";
         ASSERT_EQ(m_service.readAll(), QByteArray("ready\n"));
     }
@@ -100,6 +100,19 @@ TEST_F(NotifyBusTest, SendsOnceUntilSomethingChanges)
     c = calls();
     ASSERT_EQ(c.size(), 2);
     EXPECT_EQ(c[1].value(QStringLiteral("body")).toString(), QStringLiteral("Bob's Bomber LX: 1 due"));
+}
+
+TEST_F(NotifyBusTest, ServiceThatReadsMarkupGetsTheTextEscaped)
+{
+    m_registry.clear();
+    store::Schedule s = blankSchedule();
+    track(s, 1, 26000, 3000, QDate::currentDate(), 12);
+    addVehicle(QStringLiteral("2001"), QStringLiteral("Tom & Jerry <van>"), QStringLiteral("30000"), s);
+    startService({QStringLiteral("markup")});
+    ASSERT_EQ(notify(), 0) << m_err.toStdString();
+    const QList<QJsonObject> c = calls();
+    ASSERT_EQ(c.size(), 1);
+    EXPECT_EQ(c[0].value(QStringLiteral("body")).toString(), QStringLiteral("Tom &amp; Jerry &lt;van&gt;: 1 overdue"));
 }
 
 TEST_F(NotifyBusTest, WithoutAServiceOrABusItEndsQuietly)
