@@ -187,7 +187,8 @@ TEST_F(KeyboardTest, tabFollowsTheVisualOrderOnEveryForm)
     const QStringList helpThenContinue{"Command2", "Command1"};
     const QMap<QString, QStringList> expected = {
         {"frmTorvaneSplash", {}},
-        {"frmSelectCar", {"lstCarlist", "Command1", "Command2", "Command3", "Command6", "Command4", "Command7", "Command5"}},
+        {"frmSelectCar",
+         {"lstCarlist", "Command1", "Command2", "Command3", "Command6", "Command4", "Command7", "chkRemind", "Command5"}},
         {"frmhelp", {"lsthelp", "btnclosehelp"}},
         {"frmAbout", {"cmdOK"}},
         {"frmGetInfo", {"txtyear", "txtdesc", "txtcurmi", "cbogaslog", "cbomailog", "cmdgetinfo"}},
