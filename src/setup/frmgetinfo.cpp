@@ -204,7 +204,7 @@ void frmGetInfo::cmdgetinfo_Click()
     store::VehicleRecord record;
     record.Year = year;
     record.Description = description;
-    record.Mileage = mileage;
+    record.Mileage = setup::registeredMileage(mileage);
     record.GasLog = cbogaslog->currentText();
     record.MaintLog = cbomailog->currentText();
     record.FileStem = check.stem;

@@ -187,6 +187,13 @@ QLineEdit *makeTextBox(QWidget *parent, const QString &name, int maxLength)
     return t;
 }
 
+void showStoredText(QLineEdit *box, const QString &text)
+{
+    if (box->maxLength() < text.size())
+        box->setMaxLength(int(text.size()));
+    box->setText(text);
+}
+
 QCheckBox *makeCheckBox(QWidget *parent, const QString &name, const QString &caption)
 {
     return named(new QCheckBox(caption, parent), name);

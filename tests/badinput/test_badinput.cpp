@@ -585,7 +585,9 @@ public:
         const store::VehicleRecord &r = vehicles.last();
         EXPECT_EQ(r.Year, textOf(c, QStringLiteral("txtyear"))) << c.where;
         EXPECT_EQ(r.Description, desc) << c.where;
-        EXPECT_EQ(r.Mileage, textOf(c, QStringLiteral("txtcurmi"))) << c.where;
+        // As typed; an empty box, confirmed as 0, is kept as "0" so that it reads back.
+        const QString typedMiles = textOf(c, QStringLiteral("txtcurmi"));
+        EXPECT_EQ(r.Mileage, typedMiles.isEmpty() ? QStringLiteral("0") : typedMiles) << c.where;
         EXPECT_EQ(r.FileStem, stem) << c.where;
         EXPECT_EQ(r.MileageDate, kToday) << c.where;
         // The main screen reads the mileage back as the number typed.
