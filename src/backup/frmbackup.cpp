@@ -122,7 +122,7 @@ void frmBackup::Form_Load()
     const bool remind = backup::remindDaysValue(profile.RemindDays) > 0;
     chkbackup->setChecked(remind);
     txtbkdays->setEnabled(remind);
-    txtbkdays->setText(remind ? profile.RemindDays : QStringLiteral("0"));
+    ui::showStoredText(txtbkdays, remind ? profile.RemindDays : QStringLiteral("0"));
     lbllast_remind->setText(profile.LastRemindDate.isValid() ? ui::formatShortDate(profile.LastRemindDate)
                                                              : QString());
 }

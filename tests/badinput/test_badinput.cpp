@@ -738,7 +738,7 @@ private:
             r.messages[Reason::TooSmall] = QStringLiteral("Invalid mileage increment. Too Small.");
         } else if (family == QLatin1String("txtlast_mi")) {
             b.kind = Kind::Mileage;
-            b.maxLength = 6;
+            b.maxLength = 7; // as many digits as the update dialogs take
             b.valid = QStringLiteral("20000");
             r.max = kMileage;
             r.messages[Reason::NotDigits] = notDigits;

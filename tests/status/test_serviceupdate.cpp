@@ -94,7 +94,7 @@ TEST_F(ServiceUpdateTest, LabelsOfAMileageRowAndADateRow)
     writeVehicle();
     frmServiceUpdate *d = open(true, 0);
     ASSERT_NE(d, nullptr);
-    EXPECT_EQ(caption(d, "lblsvc"), description(1));
+    EXPECT_EQ(caption(d, "lblsvc"), description(1).trimmed()); // without the blanks that fill the field
     EXPECT_EQ(caption(d, "lblinc"), QStringLiteral("3000"));
     EXPECT_EQ(caption(d, "lbldtmi"), QStringLiteral("29000"));
     d->Command2_Click();
