@@ -98,7 +98,9 @@ frmBackup::frmBackup() : ui::Form(QStringLiteral("frmBackup"))
     const int w = qMax(width(), outer->totalMinimumSize().width());
     setFixedSize(w, qMax(height(), outer->totalHeightForWidth(w)));
 
-    connect(chkbackup, &QCheckBox::clicked, this, &frmBackup::chkbackup_Click);
+    // The rule follows the state, however it changed: mouse, keyboard, a
+    // screen reader's toggle or the program itself.
+    connect(chkbackup, &QCheckBox::toggled, this, &frmBackup::chkbackup_Click);
     connect(command3, &QPushButton::clicked, this, &frmBackup::Command3_Click);
     connect(command2, &QPushButton::clicked, this, &frmBackup::Command2_Click);
     connect(command4, &QPushButton::clicked, this, &frmBackup::Command4_Click);

@@ -177,6 +177,25 @@ TEST_F(SetupScreensTest, checkBoxTurnsItsBoxesOffAndOnKeepingTheirTexts)
     EXPECT_FALSE(box(kPhase2, "txtlast_year", 16)->isEnabled());
 }
 
+// Check_Focus follows the check box however it changes: a mouse click, the
+// program's setChecked, or a screen reader's toggle action.
+TEST_F(SetupScreensTest, boxesFollowTheirCheckBoxHoweverItChanges)
+{
+    using testsupport::StateChange;
+    for (StateChange how : {StateChange::Click, StateChange::SetChecked, StateChange::AccessibleToggle}) {
+        SCOPED_TRACE(testsupport::stateChangeName(how));
+        for (const QString &form : {kPhase1, kPhase1b, kPhase2, kPhase3, kPhase4}) {
+            ui::Show(form);
+            const int own = form == kPhase1 ? 6 : form == kPhase1b ? 11 : form == kPhase2 ? 16 : form == kPhase3 ? 23 : 35;
+            testsupport::changeState(check(form, own), false, how);
+            EXPECT_FALSE(box(form, "txtadd_own", own)->isEnabled()) << form.toStdString();
+            testsupport::changeState(check(form, own), true, how);
+            EXPECT_TRUE(box(form, "txtadd_own", own)->isEnabled()) << form.toStdString();
+            ui::Unload(form);
+        }
+    }
+}
+
 TEST_F(SetupScreensTest, aBadMileageBoxTurnsRedIsEmptiedAndStaysRed)
 {
     ui::Show(kPhase1);
