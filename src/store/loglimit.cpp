@@ -18,12 +18,13 @@ QString fullLogMessage(const LogWords &w)
 
 QString overfullLogMessage(const LogWords &w, qsizetype count)
 {
-    return QStringLiteral("The %1 holds %2 %3, more than the %4 Torvane keeps. Delete old entries here until "
-                          "%4 are left.")
+    return QStringLiteral("The %1 holds %2 %3, more than the %4 Torvane keeps. Delete old entries in the %1 "
+                          "(%5, then Delete Entry) until %4 are left.")
         .arg(w.log)
         .arg(count)
         .arg(w.records)
-        .arg(w.limit);
+        .arg(w.limit)
+        .arg(w.viewer);
 }
 
 QString changedLogMessage(const LogWords &w)

@@ -24,8 +24,8 @@ bool logIsFull(const RecordsRead &read, qsizetype recordsRead, int limit);
 
 // Why a new record is refused, and what the owner can do about it.
 QString fullLogMessage(const LogWords &words);
-// A log longer than the limit (from elsewhere): shown whole in the viewer,
-// which is the way to bring it back under the limit.
+// A log longer than the limit (from elsewhere): its viewer shows it whole
+// and is the way to bring it back under the limit.
 QString overfullLogMessage(const LogWords &words, qsizetype count);
 // The file changed after the viewer read it; the viewer now shows it as it is.
 QString changedLogMessage(const LogWords &words);

@@ -158,8 +158,8 @@ TEST_F(ViewGasTest, logsAtAndPastTheLimitCanBePruned)
     // the way back under the limit. Only a damaged line, which stops the
     // reading, refuses every deletion, so that no record never shown is lost.
     const QString overfull = QStringLiteral(
-        "The gas log holds 1501 fuel-ups, more than the 1500 Torvane keeps. Delete old entries here until 1500 "
-        "are left.");
+        "The gas log holds 1501 fuel-ups, more than the 1500 Torvane keeps. Delete old entries in the gas log "
+        "(View/Print Gas Log, then Delete Entry) until 1500 are left.");
     struct Case {
         const char *what;
         QByteArray content;

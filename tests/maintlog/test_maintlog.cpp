@@ -181,8 +181,8 @@ TEST_F(MaintLogTest, logsAtAndPastTheLimitCanBePruned)
     // Every entry read has a row and a log read whole can be pruned, also past
     // the limit (a log from elsewhere); a damaged line refuses every deletion.
     const QString overfull = QStringLiteral(
-        "The maintenance log holds 1600 entries, more than the 1500 Torvane keeps. Delete old entries here until "
-        "1500 are left.");
+        "The maintenance log holds 1600 entries, more than the 1500 Torvane keeps. Delete old entries in the "
+        "maintenance log (View/Print Maintenance Log, then Delete Entry) until 1500 are left.");
     struct Case {
         const char *what;
         QByteArray content;
