@@ -44,10 +44,10 @@ frmServiceUpdate::frmServiceUpdate() : ui::Form(QStringLiteral("frmServiceUpdate
     ui::setFont(label1, 12, true);
     auto *label2 = ui::makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Service :"));
     lblsvc = ui::makeLabel(this, QStringLiteral("lblsvc"), QString());
-    // Two lines high and as wide as the dialog allows: the description is
-    // laid into them when the dialog loads.
+    // Two lines high, and wide enough that every catalogue item fits whole;
+    // the description is laid into them when the dialog loads.
     lblsvc->setFixedHeight(2 * lblsvc->fontMetrics().lineSpacing() + 2);
-    lblsvc->setMinimumWidth(ui::twips(2600));
+    lblsvc->setMinimumWidth(ui::twips(3900));
     lblsvc->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     auto *label6 = ui::makeLabel(this, QStringLiteral("Label6"), QStringLiteral("Every:"));
     lblinc = ui::makeLabel(this, QStringLiteral("lblinc"), QString());

@@ -346,11 +346,17 @@ TEST_F(ServiceUpdateTest, TheWholeDescriptionCanBeReadAndNoCaptionIsClipped)
         EXPECT_LE(lines.size(), 2);
         for (const QString &line : lines)
             EXPECT_LE(fm.horizontalAdvance(line), svc->contentsRect().width()) << line.toStdString();
+        // The catalogue's own items fit whole; what does not fit is cut with
+        // "..." and read whole in the tool tip.
+        const bool catalogue = &text - texts < 5;
         const QString shown = lines.join(QString()).remove(QLatin1Char(' '));
-        if (shown == QString(text).remove(QLatin1Char(' ')))
+        if (catalogue || shown == QString(text).remove(QLatin1Char(' '))) {
+            EXPECT_EQ(shown, QString(text).remove(QLatin1Char(' ')));
             EXPECT_TRUE(svc->toolTip().isEmpty());
-        else
+        } else {
+            EXPECT_TRUE(lines.last().endsWith(QChar(0x2026))) << lines.last().toStdString();
             EXPECT_EQ(svc->toolTip(), text);
+        }
         for (const char *name : {"Label2", "Label3", "Label6"}) {
             auto *caption = child<QLabel>(d, name);
             const QFontMetrics cfm(caption->font());
