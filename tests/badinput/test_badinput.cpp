@@ -577,7 +577,7 @@ public:
         const double miles = valueOf(c, QStringLiteral("txtcurmi")).toDouble();
         EXPECT_TRUE(changedAre(changedFiles(before, after),
                                {stem + QStringLiteral(".gas"), stem + QStringLiteral(".log"),
-                                QStringLiteral("carinfo.dat")}))
+                                QStringLiteral("carinfo.dat"), stem}))
             << c.where;
         QList<store::VehicleRecord> vehicles;
         ASSERT_TRUE(store::readVehicles(vehicles)) << c.where;
