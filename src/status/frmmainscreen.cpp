@@ -2,6 +2,7 @@
 
 #include "app/module1.h"
 #include "fuel/fuellogfile.h"
+#include "fuel/fuelrules.h"
 #include "status/duelists.h"
 #include "status/fuelsummary.h"
 #include "ui/clock.h"
@@ -234,8 +235,18 @@ void frmMainScreen::Form_Load()
     Module1 &m = module1();
     m.FuelUpdatePending = false;
     m.SelectedDueIndex = 999;
-    if (loadSequence() == LoadResult::Failed)
+    switch (loadSequence()) {
+    case LoadResult::Failed:
         ui::MsgBox(text(kFatal), ui::vbCritical);
+        break;
+    case LoadResult::FuelLogOverfull:
+        ui::MsgBox(store::overfullLogMessage(fuel::fuelLogWords(),
+                                             fuel::readFuelLog(m.CurrentVehicle.FileStem, -1).records.size()),
+                   ui::vbExclamation);
+        break;
+    default:
+        break;
+    }
 }
 
 frmMainScreen::LoadResult frmMainScreen::loadSequence()
@@ -272,7 +283,8 @@ frmMainScreen::LoadResult frmMainScreen::loadSequence()
     if (!showDueLists())
         return LoadResult::Failed;
     if (m.CurrentVehicle.GasLogOn && !showFuelSummary())
-        return LoadResult::Failed;
+        return fuel::readFuelLog(m.CurrentVehicle.FileStem).tooMany ? LoadResult::FuelLogOverfull
+                                                                     : LoadResult::Failed;
     return LoadResult::Done;
 }
 

@@ -447,7 +447,7 @@ TEST_F(KeyboardTest, dueListsWorkWithArrowsAndEnter)
     EXPECT_FALSE(m.FromDateList);
     EXPECT_TRUE(loaded("frmMainScreen"));
     const int item = m.Due.DueMiItems[size_t(first + 1)];
-    EXPECT_EQ(dialog->findChild<QLabel *>(QStringLiteral("lblsvc"))->text(), m.Schedule[item].Description);
+    EXPECT_EQ(dialog->findChild<QLabel *>(QStringLiteral("lblsvc"))->text(), m.Schedule[item].trimmedDescription());
     press(dialog, Qt::Key_Escape);
     processEvents();
 
@@ -464,7 +464,7 @@ TEST_F(KeyboardTest, dueListsWorkWithArrowsAndEnter)
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(m.FromDateList);
     EXPECT_EQ(dialog->findChild<QLabel *>(QStringLiteral("lblsvc"))->text(),
-              m.Schedule[m.Due.DueDtItems[size_t(row)]].Description);
+              m.Schedule[m.Due.DueDtItems[size_t(row)]].trimmedDescription());
 }
 
 TEST_F(KeyboardTest, selectionScreenOpensAVehicleWithDownAndEnter)
