@@ -2,11 +2,19 @@
 # Starts Torvane in the owner's data folder, seeding it on first use with the
 # default catalogue, an empty registry, the help texts and the status
 # pictures. A file the owner already has is never overwritten.
+# With options (torvane --due, --notify, --help) the program runs in the data
+# folder as it is: nothing is seeded or created, and without a data folder it
+# runs where there is none, so that it can say so.
 set -eu
 here="$(cd "$(dirname "$0")" && pwd)"
 share="${TORVANE_SHARE:-$here/../share/torvane}"
 exe="${TORVANE_EXE:-$here/../libexec/torvane/torvane}"
 data="${XDG_DATA_HOME:-$HOME/.local/share}/Torvane"
+
+if [ $# -gt 0 ]; then
+  cd "$data" 2>/dev/null || cd /
+  exec "$exe" "$@"
+fi
 
 mkdir -p "$data/TVNDATA"
 for f in carinfo.dat srcfile.txt; do
@@ -17,4 +25,4 @@ for f in select.txt mnscreen.txt rout1.txt rout2.txt rout3.txt rout4.txt rout5.t
   [ -e "$data/$f" ] || cp "$share/$f" "$data/$f"
 done
 cd "$data"
-exec "$exe" "$@"
+exec "$exe"

@@ -3,10 +3,12 @@
 #include "app/module1.h"
 #include "app/selection.h"
 #include "backup/forms.h"
+#include "ui/autostart.h"
 #include "ui/controls.h"
 #include "ui/msgbox.h"
 #include "ui/settings.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -73,6 +75,11 @@ frmSelectCar::frmSelectCar() : ui::Form(QStringLiteral("frmSelectCar"))
     ui::setFont(command5, 8.25, true);
     for (QPushButton *b : {command2, command3, command6, command4, command7})
         right->addWidget(b);
+    chkRemind = ui::makeCheckBox(frame2, QStringLiteral("chkRemind"), QStringLiteral("Remind me at login"));
+    chkRemind->setChecked(ui::autostart::isEnabled());
+    right->addWidget(chkRemind);
+    setTabOrder(command7, chkRemind);
+    setTabOrder(chkRemind, command5);
     right->addStretch(1);
     right->addWidget(command5);
 
@@ -99,6 +106,16 @@ frmSelectCar::frmSelectCar() : ui::Form(QStringLiteral("frmSelectCar"))
     });
     connect(command7, &QPushButton::clicked, this, [] { ui::Show(QStringLiteral("frmAbout")); });
     connect(command5, &QPushButton::clicked, this, &frmSelectCar::Command5_Click);
+    connect(chkRemind, &QCheckBox::clicked, this, &frmSelectCar::chkRemind_Click);
+}
+
+void frmSelectCar::chkRemind_Click()
+{
+    QString why;
+    if (ui::autostart::setEnabled(chkRemind->isChecked(), &why))
+        return;
+    chkRemind->setChecked(ui::autostart::isEnabled());
+    ui::MsgBox(QStringLiteral("Error: Could not change the reminder at login. ") + why, ui::vbExclamation);
 }
 
 void frmSelectCar::Form_Load()

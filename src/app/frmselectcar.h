@@ -1,6 +1,7 @@
 #pragma once
 #include "ui/forms.h"
 
+class QCheckBox;
 class QListWidget;
 class QPushButton;
 class QStatusBar;
@@ -16,6 +17,8 @@ public:
     void Command2_Click();
     void Command5_Click();
     void Command6_Click();
+    // Switches the login reminder for this owner.
+    void chkRemind_Click();
 
 protected:
     void Form_Load() override;
@@ -26,4 +29,5 @@ private:
 
     QListWidget *lstCarlist;
     QPushButton *Command1;
+    QCheckBox *chkRemind;
 };

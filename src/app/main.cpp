@@ -1,16 +1,39 @@
 #include "app/allforms.h"
+#include "cli/commandline.h"
+#include "ui/appinfo.h"
 #include "ui/filesystem.h"
 #include "ui/msgbox.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QLockFile>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace {
+
+void nameApplication()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Torvane"));
+    QCoreApplication::setApplicationVersion(
+        QStringLiteral("%1.%2.%3").arg(ui::kVersionMajor).arg(ui::kVersionMinor).arg(ui::kVersionRevision));
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
+    // Command-line modes need no display and only read the data files, so
+    // they run before any window and beside a Torvane that holds the folder.
+    if (cli::isCommandLine(argc, argv)) {
+        QCoreApplication app(argc, argv);
+        nameApplication();
+        QTextStream out(stdout), err(stderr);
+        return cli::run(QCoreApplication::arguments(), cli::systemContext(), out, err);
+    }
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Torvane"));
-    QApplication::setApplicationVersion(QStringLiteral("1.1.0"));
+    nameApplication();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/torvane/torvane.png")));
     // Forms end the program themselves; closing a window only unloads it.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -98,7 +98,9 @@ frmBackup::frmBackup() : ui::Form(QStringLiteral("frmBackup"))
     const int w = qMax(width(), outer->totalMinimumSize().width());
     setFixedSize(w, qMax(height(), outer->totalHeightForWidth(w)));
 
-    connect(chkbackup, &QCheckBox::clicked, this, &frmBackup::chkbackup_Click);
+    // The rule follows the state, however it changed: mouse, keyboard, a
+    // screen reader's toggle or the program itself.
+    connect(chkbackup, &QCheckBox::toggled, this, &frmBackup::chkbackup_Click);
     connect(command3, &QPushButton::clicked, this, &frmBackup::Command3_Click);
     connect(command2, &QPushButton::clicked, this, &frmBackup::Command2_Click);
     connect(command4, &QPushButton::clicked, this, &frmBackup::Command4_Click);
@@ -122,7 +124,7 @@ void frmBackup::Form_Load()
     const bool remind = backup::remindDaysValue(profile.RemindDays) > 0;
     chkbackup->setChecked(remind);
     txtbkdays->setEnabled(remind);
-    txtbkdays->setText(remind ? profile.RemindDays : QStringLiteral("0"));
+    ui::showStoredText(txtbkdays, remind ? profile.RemindDays : QStringLiteral("0"));
     lbllast_remind->setText(profile.LastRemindDate.isValid() ? ui::formatShortDate(profile.LastRemindDate)
                                                              : QString());
 }

@@ -154,9 +154,9 @@ void frmfuelupdate::Form_Load()
     lblmitravelled->setText(travelled == 0 ? QStringLiteral("N/A") : QString::number(travelled));
     lblcurmi->setText(QString::number(m.CurrentVehicle.Mileage));
     txtnewdate->setText(ui::formatShortDate(ui::today()));
-    txtnewmi->setText(QString::number(m.CurrentVehicle.Mileage));
+    ui::showStoredText(txtnewmi, QString::number(m.CurrentVehicle.Mileage));
     if (m.FuelUpdatePending)
-        txtnewmi->setText(m.NewMileage);
+        ui::showStoredText(txtnewmi, m.NewMileage);
 }
 
 bool frmfuelupdate::eventFilter(QObject *watched, QEvent *event)
@@ -186,6 +186,12 @@ void frmfuelupdate::txtnewdate_LostFocus()
 void frmfuelupdate::Command1_Click()
 {
     Module1 &m = module1();
+    // A record past the limit would leave a log the main screen cannot load;
+    // nothing is asked or written before this is settled.
+    if (fuel::fuelLogFull(m.CurrentVehicle.FileStem)) {
+        ui::MsgBox(store::fullLogMessage(fuel::fuelLogWords()), ui::vbExclamation);
+        return;
+    }
     fuel::FuelUpInput input;
     input.dateText = txtnewdate->text();
     input.mileageText = txtnewmi->text();

@@ -119,29 +119,37 @@ void frmviewgas::Form_Load()
     Module1 &m = module1();
     SayUnits(this);
     m.FuelGridClicked = false;
-    m.FuelGridRow = 0;
-    m.FuelRows.clear();
-
-    const fuel::FuelLogRead log = fuel::readFuelLog(m.CurrentVehicle.FileStem);
-    m.FuelRows = log.records;
-    m.FuelGridRow = int(log.records.size());
-    // A log of 1500 records is read whole, but its last one has no grid row.
-    m_logComplete = log.complete && m.FuelGridRow <= kGridRecordRows;
-    if (log.complete) {
-        fuel::sortByMileage(m.FuelRows);
-        for (int row = 1; row <= std::min(m.FuelGridRow, kGridRecordRows); ++row)
-            fillRow(row);
-    }
-    ui::fitGridColumns(grdfuel, std::min(m.FuelGridRow, kGridRecordRows));
-    // The grid is as wide as its columns; the chart takes the rest.
-    grdfuel->setFixedWidth(grdfuel->horizontalHeader()->length() + grdfuel->frameWidth() * 2
-                           + grdfuel->verticalScrollBar()->sizeHint().width());
-    showChart(log.complete ? log.records : QList<fuel::FuelRecord>());
+    const fuel::FuelLogRead log = fuel::readFuelLog(m.CurrentVehicle.FileStem, -1);
+    showLog(log);
     // A fixed border: the owner cannot resize the window.
     setFixedSize(size().expandedTo(minimumSizeHint()));
     grdfuel->setCurrentCell(0, 0);
     if (!m_logComplete)
         ui::MsgBox(loadError(), ui::vbCritical);
+    else if (m.FuelGridRow > fuel::kMaxFuelRecords)
+        ui::MsgBox(store::overfullLogMessage(fuel::fuelLogWords(), m.FuelGridRow), ui::vbExclamation);
+}
+
+void frmviewgas::showLog(const fuel::FuelLogRead &log)
+{
+    Module1 &m = module1();
+    // The whole file is read, however long, so that every record has a row
+    // and a deletion never drops one that was not shown.
+    m.FuelRows = log.records;
+    m.FuelGridRow = int(log.records.size());
+    m_logComplete = log.complete;
+    grdfuel->clearContents();
+    grdfuel->setRowCount(std::max(m.FuelGridRow, kGridRecordRows));
+    if (log.complete) {
+        fuel::sortByMileage(m.FuelRows);
+        for (int row = 1; row <= m.FuelGridRow; ++row)
+            fillRow(row);
+    }
+    ui::fitGridColumns(grdfuel, m.FuelGridRow);
+    // The grid is as wide as its columns; the chart takes the rest.
+    grdfuel->setFixedWidth(grdfuel->horizontalHeader()->length() + grdfuel->frameWidth() * 2
+                           + grdfuel->verticalScrollBar()->sizeHint().width());
+    showChart(log.complete ? log.records : QList<fuel::FuelRecord>());
 }
 
 void frmviewgas::fillRow(int row)
@@ -241,17 +249,33 @@ void frmviewgas::Command3_Click()
         ui::MsgBox(QStringLiteral("Error: You cannot delete the first record"), ui::vbExclamation);
         return;
     }
+    // The deletion starts from the file as it is now: a fuel-up added since
+    // the viewer loaded must not be written away with the rows shown.
+    const fuel::FuelLogRead now = fuel::readFuelLog(m.CurrentVehicle.FileStem, -1);
+    QList<fuel::FuelRecord> rows = now.records;
+    fuel::sortByMileage(rows);
+    if (!now.complete || rows != m.FuelRows) {
+        showLog(now);
+        m.FuelGridClicked = false;
+        ui::MsgBox(now.complete ? store::changedLogMessage(fuel::fuelLogWords()) : loadError(),
+                   now.complete ? ui::vbExclamation : ui::vbCritical);
+        return;
+    }
     if (ui::MsgBox(QStringLiteral("Are you sure you want to delete the selected entry?"), ui::vbYesNo) != ui::vbYes)
         return;
     ui::MsgBox(InUnits(QStringLiteral("Your updated fuel mileage will not be displayed until the program is restarted.")),
                ui::vbInformation);
 
-    QList<fuel::FuelRecord> rows = m.FuelRows;
     rows.removeAt(r - 1);
     if (!fuel::rewriteFuelLog(m.CurrentVehicle.FileStem, rows)) {
         ui::MsgBox(loadError(), ui::vbCritical);
         return;
     }
+    // The rewrite keeps 7 digits of each figure: what the file reads as now
+    // is what the next deletion compares with.
+    const fuel::FuelLogRead written = fuel::readFuelLog(m.CurrentVehicle.FileStem, -1);
+    if (written.complete && written.records.size() == rows.size())
+        rows = written.records;
     m.FuelRows = rows;
     // The file now holds the rows in odometer order.
     showChart(rows);

@@ -1,5 +1,5 @@
 #pragma once
-#include "fuel/fuellog.h"
+#include "fuel/fuellogfile.h"
 #include "ui/forms.h"
 
 #include <QList>
@@ -24,6 +24,8 @@ protected:
     void Form_Load() override;
 
 private:
+    // Puts a log as read into FuelRows, the grid and the chart.
+    void showLog(const fuel::FuelLogRead &log);
     void fillRow(int row);
     // Draws the chart of a log given in file order, or says why there is none.
     void showChart(const QList<fuel::FuelRecord> &fileOrder);
@@ -31,7 +33,7 @@ private:
     QTableWidget *grdfuel;
     QChartView *chtfuel;
     QLabel *lblnochart;
-    // Deleting rewrites the file from what was read, so a log that was not
-    // read whole must not be rewritten.
+    // Deleting rewrites the file, so a log that could not be read whole
+    // must not be rewritten.
     bool m_logComplete = false;
 };

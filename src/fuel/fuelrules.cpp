@@ -1,5 +1,6 @@
 #include "fuel/fuelrules.h"
 
+#include "fuel/fuellogfile.h"
 #include "store/values.h"
 #include "ui/dates.h"
 
@@ -134,6 +135,18 @@ QString formatZeroPoint00(double value)
 double singleAsPrinted(double value)
 {
     return QString::number(double(float(value)), 'g', 7).toDouble();
+}
+
+store::LogWords fuelLogWords()
+{
+    return {QStringLiteral("gas log"), QStringLiteral("fuel-ups"), QStringLiteral("View/Print Gas Log"),
+            QStringLiteral("fuel-up"), kMaxFuelRecords};
+}
+
+bool fuelLogFull(const QString &stem)
+{
+    const FuelLogRead read = readFuelLog(stem, kMaxFuelRecords);
+    return store::logIsFull(read, read.records.size(), kMaxFuelRecords);
 }
 
 } // namespace fuel

@@ -3,6 +3,7 @@
 // the checks of a fuel-up in their order, the miles per gallon of a fuel-up,
 // and the number forms of the grid and the printed report.
 #include "fuel/fuellog.h"
+#include "store/loglimit.h"
 #include "store/units.h"
 
 #include <QDate>
@@ -76,5 +77,10 @@ QString formatZeroPoint00(double value);
 // A single-precision value as the number its 7 significant digits spell,
 // so that 11.3 read from a file prints as 11.3.
 double singleAsPrinted(double value);
+
+// How the fuel log names itself in the messages about its limit.
+store::LogWords fuelLogWords();
+// True when the vehicle's fuel log already holds the most records kept.
+bool fuelLogFull(const QString &stem);
 
 } // namespace fuel

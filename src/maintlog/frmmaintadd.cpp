@@ -100,7 +100,7 @@ void frmmaintadd::Form_Load()
 {
     SayUnits(this);
     txtmaintdt->setText(ui::formatShortDate(ui::today()));
-    txtmaintmi->setText(QString::number(module1().CurrentVehicle.Mileage));
+    ui::showStoredText(txtmaintmi, QString::number(module1().CurrentVehicle.Mileage));
 }
 
 bool frmmaintadd::eventFilter(QObject *watched, QEvent *event)
@@ -129,6 +129,11 @@ void frmmaintadd::txtmaintdt_LostFocus()
 void frmmaintadd::cmdok_Click()
 {
     const Module1 &m = module1();
+    // An entry past the limit would be one the viewer cannot keep.
+    if (maintlog::maintLogFull(m.CurrentVehicle.FileStem)) {
+        ui::MsgBox(store::fullLogMessage(maintlog::maintLogWords()), ui::vbExclamation);
+        return;
+    }
     maintlog::LogEntryInput input;
     input.dateText = txtmaintdt->text();
     input.mileageText = txtmaintmi->text();

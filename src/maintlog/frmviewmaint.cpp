@@ -2,6 +2,7 @@
 
 #include "app/module1.h"
 #include "maintlog/maintlogfile.h"
+#include "maintlog/maintrules.h"
 #include "ui/clock.h"
 #include "ui/controls.h"
 #include "ui/dates.h"
@@ -59,25 +60,33 @@ void frmviewmaint::Form_Load()
     Module1 &m = module1();
     SayUnits(this);
     m.MaintGridClicked = false;
-    m.MaintGridRow = 0;
+    showLog(maintlog::readMaintLog(m.CurrentVehicle.FileStem, -1));
+    grdmaint->setCurrentCell(0, 0);
+    // A fixed border: the owner cannot resize the window.
+    setFixedSize(size().expandedTo(minimumSizeHint()));
+    if (!m_logComplete)
+        ui::MsgBox(loadError(), ui::vbCritical);
+    else if (m.MaintGridRow > maintlog::kMaxLogEntries)
+        ui::MsgBox(store::overfullLogMessage(maintlog::maintLogWords(), m.MaintGridRow), ui::vbExclamation);
+}
 
-    const maintlog::MaintLogRead log = maintlog::readMaintLog(m.CurrentVehicle.FileStem);
+void frmviewmaint::showLog(const maintlog::MaintLogRead &log)
+{
+    Module1 &m = module1();
+    // The whole file is read, however long, so that every entry has a row
+    // and a deletion never drops one that was not shown.
     m.LogRows = log.entries;
     m.MaintGridRow = int(log.entries.size());
-    for (int row = 1; row <= std::min(m.MaintGridRow, kGridEntryRows); ++row) {
+    m_logComplete = log.complete;
+    grdmaint->clearContents();
+    grdmaint->setRowCount(std::max(m.MaintGridRow, kGridEntryRows));
+    for (int row = 1; row <= m.MaintGridRow; ++row) {
         const maintlog::LogEntry &e = m.LogRows.at(row - 1);
         grdmaint->setItem(row - 1, 0, new QTableWidgetItem(ui::formatShortDate(e.EntryDate)));
         grdmaint->setItem(row - 1, 1, new QTableWidgetItem(QString::number(e.Mileage)));
         grdmaint->setItem(row - 1, 2, new QTableWidgetItem(e.Description));
     }
-    ui::fitGridColumns(grdmaint, std::min(m.MaintGridRow, kGridEntryRows));
-    grdmaint->setCurrentCell(0, 0);
-    // A 1500th entry has no grid row.
-    m_logComplete = log.complete && m.MaintGridRow <= kGridEntryRows;
-    // A fixed border: the owner cannot resize the window.
-    setFixedSize(size().expandedTo(minimumSizeHint()));
-    if (!m_logComplete)
-        ui::MsgBox(loadError(), ui::vbCritical);
+    ui::fitGridColumns(grdmaint, m.MaintGridRow);
 }
 
 void frmviewmaint::grdmaint_Click()
@@ -99,10 +108,20 @@ void frmviewmaint::Command3_Click()
         ui::MsgBox(QStringLiteral("Error: No item selected to delete"), ui::vbExclamation);
         return;
     }
+    // The deletion starts from the file as it is now: an entry added since
+    // the viewer loaded must not be written away with the rows shown.
+    const maintlog::MaintLogRead now = maintlog::readMaintLog(m.CurrentVehicle.FileStem, -1);
+    if (!now.complete || now.entries != m.LogRows) {
+        showLog(now);
+        m.MaintGridClicked = false;
+        ui::MsgBox(now.complete ? store::changedLogMessage(maintlog::maintLogWords()) : loadError(),
+                   now.complete ? ui::vbExclamation : ui::vbCritical);
+        return;
+    }
     if (ui::MsgBox(QStringLiteral("Are you sure you want to delete the selected entry?"), ui::vbYesNo) != ui::vbYes)
         return;
 
-    QList<maintlog::LogEntry> rows = m.LogRows;
+    QList<maintlog::LogEntry> rows = now.entries;
     rows.removeAt(r - 1);
     if (!maintlog::rewriteMaintLog(m.CurrentVehicle.FileStem, rows)) {
         ui::MsgBox(loadError(), ui::vbCritical);

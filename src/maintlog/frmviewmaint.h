@@ -1,4 +1,5 @@
 #pragma once
+#include "maintlog/maintlogfile.h"
 #include "ui/forms.h"
 
 class QTableWidget;
@@ -19,8 +20,11 @@ protected:
     void Form_Load() override;
 
 private:
+    // Puts a log as read into LogRows and the grid.
+    void showLog(const maintlog::MaintLogRead &log);
+
     QTableWidget *grdmaint;
-    // Deleting rewrites the file from what was read, so a log that was not
-    // read whole must not be rewritten.
+    // Deleting rewrites the file, so a log that could not be read whole
+    // must not be rewritten.
     bool m_logComplete = false;
 };

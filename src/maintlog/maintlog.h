@@ -13,4 +13,10 @@ struct LogEntry {
     QString Description;
 };
 
+inline bool operator==(const LogEntry &a, const LogEntry &b)
+{
+    return a.EntryDate == b.EntryDate && a.Mileage == b.Mileage && a.Description == b.Description;
+}
+inline bool operator!=(const LogEntry &a, const LogEntry &b) { return !(a == b); }
+
 } // namespace maintlog

@@ -1,5 +1,6 @@
 #include "maintlog/maintrules.h"
 
+#include "maintlog/maintlogfile.h"
 #include "store/values.h"
 #include "ui/dates.h"
 
@@ -73,6 +74,18 @@ int dateBoxLength()
     for (int month = 1; month <= 12; ++month)
         longest = std::max(longest, int(ui::formatShortDate(QDate(2000, month, 28)).size()));
     return longest;
+}
+
+store::LogWords maintLogWords()
+{
+    return {QStringLiteral("maintenance log"), QStringLiteral("entries"),
+            QStringLiteral("View/Print Maintenance Log"), QStringLiteral("entry"), kMaxLogEntries};
+}
+
+bool maintLogFull(const QString &stem)
+{
+    const MaintLogRead read = readMaintLog(stem, kMaxLogEntries);
+    return store::logIsFull(read, read.entries.size(), kMaxLogEntries);
 }
 
 } // namespace maintlog

@@ -2,6 +2,7 @@
 // The rules of the maintenance log entry dialog, free of widgets: the checks
 // of an entry in their order.
 #include "maintlog/maintlog.h"
+#include "store/loglimit.h"
 #include "store/units.h"
 
 #include <QDate>
@@ -45,5 +46,10 @@ LogEntryResult checkLogEntry(const LogEntryInput &input, const LogEntryAsk &ask)
 
 // Room for a date in the short date form in a date box meant for 8 characters.
 int dateBoxLength();
+
+// How the maintenance log names itself in the messages about its limit.
+store::LogWords maintLogWords();
+// True when the vehicle's maintenance log already holds the most entries kept.
+bool maintLogFull(const QString &stem);
 
 } // namespace maintlog

@@ -4,6 +4,7 @@
 #include "setup/estimates.h"
 #include "setup/profile.h"
 #include "store/registry.h"
+#include "store/schedule.h"
 #include "store/units.h"
 #include "store/values.h"
 #include "ui/clock.h"
@@ -236,7 +237,7 @@ void frmGetInfo::cmdgetinfo_Click()
     store::VehicleRecord record;
     record.Year = year;
     record.Description = description;
-    record.Mileage = mileage;
+    record.Mileage = setup::registeredMileage(mileage);
     record.GasLog = cbogaslog->currentText();
     record.MaintLog = cbomailog->currentText();
     record.FileStem = check.stem;
@@ -264,8 +265,15 @@ void frmGetInfo::cmdgetinfo_Click()
         return;
     }
 
-    ui::Unload(this);
     setup::catalogueInUnits(m.Schedule, units);
     setup::EstimateServiceHistory(m.Schedule, m.CurrentVehicle.Mileage, m.CurrentVehicle.Year, today);
+    // The estimated schedule goes to disk at once, so that a vehicle whose
+    // setup is left before its last screen still opens; that screen
+    // replaces the file with the owner's choices.
+    if (!store::writeScheduleFile(check.stem, m.Schedule)) {
+        showFileError();
+        return;
+    }
+    ui::Unload(this);
     ui::Show(QStringLiteral("frmRoutMaint1"));
 }

@@ -12,18 +12,18 @@ SetupScreenLayout screenLayout()
     l.helpFile = QStringLiteral("rout5.txt");
     l.focusShortDescription = true;
     l.sections = {{true,
-                   {{24, "Inspect or replace spark plug wires after every", 0, 6, 6},
-                    {25, "Inspect or replace distributor cap and rotor after every", 0, 6, 6},
-                    {26, "Inspect emission system; replace PCV valve if necessary every", 0, 6, 6},
-                    {27, "Replace oxygen sensor after every ", 0, 6, 6},
-                    {28, "Replace transmission fluid and filter every ", 0, 6, 6},
-                    {29, "Replace thermostat every", 0, 6, 6},
-                    {30, "Clean and repack front and/or rear wheel bearings every ", 0, 6, 6},
-                    {31, "Check/replace drivebelts and hoses every", 0, 6, 6},
-                    {32, "Flush engine cooling system", 0, 6, 6},
-                    {33, "Check C/V boots, steering boots, and all rubber suspension seals", 0, 6, 6},
-                    {34, "Flush brake fluid", 0, 6, 6},
-                    {35, nullptr, 0, 6, 6}}}};
+                   {{24, "Inspect or replace spark plug wires after every", 0, 6, kLastMileageLength},
+                    {25, "Inspect or replace distributor cap and rotor after every", 0, 6, kLastMileageLength},
+                    {26, "Inspect emission system; replace PCV valve if necessary every", 0, 6, kLastMileageLength},
+                    {27, "Replace oxygen sensor after every ", 0, 6, kLastMileageLength},
+                    {28, "Replace transmission fluid and filter every ", 0, 6, kLastMileageLength},
+                    {29, "Replace thermostat every", 0, 6, kLastMileageLength},
+                    {30, "Clean and repack front and/or rear wheel bearings every ", 0, 6, kLastMileageLength},
+                    {31, "Check/replace drivebelts and hoses every", 0, 6, kLastMileageLength},
+                    {32, "Flush engine cooling system", 0, 6, kLastMileageLength},
+                    {33, "Check C/V boots, steering boots, and all rubber suspension seals", 0, 6, kLastMileageLength},
+                    {34, "Flush brake fluid", 0, 6, kLastMileageLength},
+                    {35, nullptr, 0, 6, kLastMileageLength}}}};
     return l;
 }
 } // namespace

@@ -13,7 +13,7 @@ SetupScreenLayout screenLayout()
                     {13, "Replace windshield wiper blades", 2, 0, 0, true},
                     {15, "Wax/polish exterior, clean interior", 2, 0, 0, true},
                     {16, nullptr, 2, 0, 0, true}}},
-                  {false, {{setup::kTireRotation, "Rotate tires and check air pressure  ", 0, 6, 6}}}};
+                  {false, {{setup::kTireRotation, "Rotate tires and check air pressure  ", 0, 6, kLastMileageLength}}}};
     return l;
 }
 } // namespace

@@ -21,12 +21,12 @@ SetupScreenLayout screenLayout()
                        "or 3000 miles; last serviced at 0 miles"),
     };
     l.sections = {{true,
-                   {{1, "Change oil and replace filter", 2, 4, 6},
-                    {2, "Replace timing belt ", 2, 6, 6},
-                    {3, "Replace air cleaner element and/or breather filter", 2, 5, 6},
-                    {4, "Replace spark plugs / check timing (tune-up)", 2, 6, 6},
-                    {5, "Replace fuel filter/inspect fuel system", 2, 6, 6},
-                    {6, nullptr, 2, 6, 6}}}};
+                   {{1, "Change oil and replace filter", 2, 4, kLastMileageLength},
+                    {2, "Replace timing belt ", 2, 6, kLastMileageLength},
+                    {3, "Replace air cleaner element and/or breather filter", 2, 5, kLastMileageLength},
+                    {4, "Replace spark plugs / check timing (tune-up)", 2, 6, kLastMileageLength},
+                    {5, "Replace fuel filter/inspect fuel system", 2, 6, kLastMileageLength},
+                    {6, nullptr, 2, 6, kLastMileageLength}}}};
     return l;
 }
 } // namespace

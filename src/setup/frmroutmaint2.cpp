@@ -10,11 +10,11 @@ SetupScreenLayout screenLayout()
     l.helpFile = QStringLiteral("rout2.txt");
     l.orLabel = QStringLiteral("- OR -");
     l.sections = {{true,
-                   {{7, "Inspect or replace front and rear brakes; Inspect all braking components", 2, 6, 6},
-                    {8, "Inspect steering system and suspension components for wear", 2, 6, 6},
-                    {9, "Inspect entire exhaust system for leaks ", 2, 6, 6},
-                    {10, "Inspect and test air conditioning system ", 2, 6, 6},
-                    {11, nullptr, 2, 6, 6}}}};
+                   {{7, "Inspect or replace front and rear brakes; Inspect all braking components", 2, 6, kLastMileageLength},
+                    {8, "Inspect steering system and suspension components for wear", 2, 6, kLastMileageLength},
+                    {9, "Inspect entire exhaust system for leaks ", 2, 6, kLastMileageLength},
+                    {10, "Inspect and test air conditioning system ", 2, 6, kLastMileageLength},
+                    {11, nullptr, 2, 6, kLastMileageLength}}}};
     return l;
 }
 } // namespace

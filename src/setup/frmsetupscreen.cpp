@@ -1,6 +1,7 @@
 #include "setup/frmsetupscreen.h"
 
 #include "app/module1.h"
+#include "store/values.h"
 #include "ui/clock.h"
 #include "ui/controls.h"
 #include "ui/msgbox.h"
@@ -117,7 +118,7 @@ QLineEdit *SetupScreen::addBox(const QString &family, int item, int length, cons
     };
     box->setAccessibleName(itemName + QStringLiteral(", ") + columns.value(family));
     // Boxes of one column share a width, whatever their own limit.
-    const int digits = family == QLatin1String("txtlast_year") ? 4 : length <= 2 ? 2 : 6;
+    const int digits = family == QLatin1String("txtlast_year") ? 4 : length <= 2 ? 2 : kLastMileageLength;
     const QFontMetrics fm(box->font());
     box->setFixedWidth(fm.horizontalAdvance(QString(digits + 1, QLatin1Char('0'))) + 12);
     return box;
@@ -225,19 +226,24 @@ void SetupScreen::Form_Load()
         const RowControls &c = it.value();
         const store::ServiceItem &item = schedule[n];
         c.check->setChecked(item.Enabled == 1);
+        // Whatever the schedule holds is shown whole, so that passing the
+        // screen without a change stores it unchanged.
         if (c.monthInc)
-            c.monthInc->setText(QString::number(item.MonthInterval));
+            ui::showStoredText(c.monthInc, QString::number(item.MonthInterval));
         if (c.mileInc)
-            c.mileInc->setText(QString::number(item.MileInterval));
+            ui::showStoredText(c.mileInc, QString::number(item.MileInterval));
         if (c.lastMi)
-            c.lastMi->setText(QString::number(item.LastMileage));
+            ui::showStoredText(c.lastMi, QString::number(item.LastMileage));
         if (c.lastMonth) {
-            c.lastMonth->setText(QString::number(item.LastDate.month()));
-            c.lastYear->setText(fourDigitYear(item.LastDate.year()));
+            ui::showStoredText(c.lastMonth, QString::number(item.LastDate.month()));
+            ui::showStoredText(c.lastYear, fourDigitYear(item.LastDate.year()));
         }
         if (c.own) {
-            c.own->setText(item.Description); // the box keeps its first 50 characters
-            c.own->setCursorPosition(0);      // show its start, not its trailing blanks
+            // Blanks that only pad the field are no part of the description.
+            const qsizetype keep =
+                std::max<qsizetype>(kOwnDescriptionLength, store::characterCount(item.trimmedDescription()));
+            ui::showStoredText(c.own, store::firstCharacters(item.Description, keep));
+            c.own->setCursorPosition(0); // show its start, not its trailing blanks
         }
         Check_Focus(n);
     }

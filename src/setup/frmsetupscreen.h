@@ -16,6 +16,10 @@ class QGroupBox;
 class QLineEdit;
 class QPushButton;
 
+// A last-serviced mileage box takes as many digits as the mileage boxes of
+// the update dialogs, so that every mileage they store can be shown whole.
+constexpr int kLastMileageLength = 7;
+
 // One item of a setup screen and the boxes it has (a length of 0: no box).
 struct SetupRow {
     int item = 0;

@@ -182,7 +182,12 @@ Refusal continuePhaseII(store::Schedule &schedule, const ScreenBoxes &boxes, con
         item.Enabled = 1;
         if (!byMiles) {
             item.MonthInterval = int16Field(b.monthInc);
-            item.LastDate = QDate(int(store::roundHalfEven(year)), int(store::roundHalfEven(month)), 1);
+            const int y = int(store::roundHalfEven(year)), mo = int(store::roundHalfEven(month));
+            // A modification that leaves the month and year as shown keeps
+            // the stored day.
+            const bool asShown = !context.newVehicle && item.LastDate.year() == y && item.LastDate.month() == mo;
+            if (!asShown)
+                item.LastDate = QDate(y, mo, 1);
         } else {
             item.MileInterval = int32Field(b.mileInc);
             item.LastMileage = int32Field(b.lastMi);

@@ -50,6 +50,11 @@ bool unfitForFileName(QChar c)
 
 } // namespace
 
+QString registeredMileage(const QString &typed)
+{
+    return typed.isEmpty() ? QStringLiteral("0") : typed;
+}
+
 bool holdsDoubleQuote(const QString &text)
 {
     return text.contains(QLatin1Char('"'));

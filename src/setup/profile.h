@@ -34,6 +34,11 @@ extern const char *const kZeroMileageQuestion;
 // the first that fails is the answer.
 ProfileCheck checkProfile(const QString &year, const QString &description, const QString &mileage);
 
+// The mileage text the registry keeps for a mileage box: as typed, but an
+// empty box the owner confirmed as 0 is written as "0", since an empty
+// mileage cannot be read back as a number.
+QString registeredMileage(const QString &typed);
+
 // Why a description cannot name a vehicle (empty when it can): too short,
 // a character a data file or a file name cannot carry, or a stem ending in
 // a blank or a period.

@@ -159,6 +159,28 @@ ServiceNotice serviceNotice(const DueCounts &c)
     return {QStringLiteral("No service items are due"), QStringLiteral("go!.bmp")};
 }
 
+DueListing listDue(const store::Schedule &schedule, qint32 currentMileage, const QDate &today,
+                   const store::VehicleUnits &units)
+{
+    DueListing l;
+    CopySchedule(schedule, l.mileOrder);
+    CopySchedule(schedule, l.dateOrder);
+    sortByDueMileage(l.mileOrder);
+    sortByDueDate(l.dateOrder);
+    l.complete = BuildDueLists(l.mileOrder, l.dateOrder, l.due);
+    for (int k = 0; k <= l.due.DueMiLast; ++k) {
+        l.mileClass[size_t(k)] = classifyMileage(l.due.DueMiValues[size_t(k)], currentMileage, units);
+        l.counts.addMileageRow(l.mileClass[size_t(k)]);
+    }
+    if (!l.complete)
+        return l;
+    for (int k = 0; k <= l.due.DueDtLast; ++k) {
+        l.dateClass[size_t(k)] = classifyDate(l.due.DueDtValues[size_t(k)], today);
+        l.counts.addDateRow(l.dateClass[size_t(k)]);
+    }
+    return l;
+}
+
 QString paddedMileage(qint32 mileage)
 {
     const QString digits = QString::number(qAbs(qint64(mileage))).rightJustified(6, u'0');

@@ -9,6 +9,8 @@
 #include <QDate>
 #include <QString>
 
+#include <array>
+
 namespace status {
 
 // Which list can hold a catalogue item (items without a date or without a
@@ -62,6 +64,23 @@ struct ServiceNotice {
 };
 
 ServiceNotice serviceNotice(const DueCounts &counts);
+
+// The two due lists of one vehicle as the main screen shows them: the sorted
+// copies, the due tables, the class of every row and the notice's counts.
+struct DueListing {
+    store::Schedule mileOrder;
+    store::Schedule dateOrder;
+    DueTables due;
+    std::array<DueClass, kDueEntries> mileClass{};
+    std::array<DueClass, kDueEntries> dateClass{};
+    DueCounts counts;
+    // False when a due mileage does not fit a 32-bit number: the mileage rows
+    // stop before it and the date rows are neither classed nor counted.
+    bool complete = true;
+};
+
+DueListing listDue(const store::Schedule &schedule, qint32 currentMileage, const QDate &today,
+                   const store::VehicleUnits &units);
 
 // lblCurMi: the mileage padded with zeros to six digits.
 QString paddedMileage(qint32 mileage);

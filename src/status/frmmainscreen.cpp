@@ -2,6 +2,7 @@
 
 #include "app/module1.h"
 #include "fuel/fuellogfile.h"
+#include "fuel/fuelrules.h"
 #include "status/duelists.h"
 #include "status/fuelsummary.h"
 #include "ui/clock.h"
@@ -234,8 +235,18 @@ void frmMainScreen::Form_Load()
     Module1 &m = module1();
     m.FuelUpdatePending = false;
     m.SelectedDueIndex = 999;
-    if (loadSequence() == LoadResult::Failed)
+    switch (loadSequence()) {
+    case LoadResult::Failed:
         ui::MsgBox(text(kFatal), ui::vbCritical);
+        break;
+    case LoadResult::FuelLogOverfull:
+        ui::MsgBox(store::overfullLogMessage(fuel::fuelLogWords(),
+                                             fuel::readFuelLog(m.CurrentVehicle.FileStem, -1).records.size()),
+                   ui::vbExclamation);
+        break;
+    default:
+        break;
+    }
 }
 
 frmMainScreen::LoadResult frmMainScreen::loadSequence()
@@ -275,42 +286,35 @@ frmMainScreen::LoadResult frmMainScreen::loadSequence()
     if (!showDueLists())
         return LoadResult::Failed;
     if (m.CurrentVehicle.GasLogOn && !showFuelSummary())
-        return LoadResult::Failed;
+        return fuel::readFuelLog(m.CurrentVehicle.FileStem).tooMany ? LoadResult::FuelLogOverfull
+                                                                     : LoadResult::Failed;
     return LoadResult::Done;
 }
 
 bool frmMainScreen::showDueLists()
 {
     Module1 &m = module1();
-    status::CopySchedule(m.Schedule, m.MileOrder);
-    status::CopySchedule(m.Schedule, m.DateOrder);
-    status::sortByDueMileage(m.MileOrder);
-    status::sortByDueDate(m.DateOrder);
-    status::DueCounts counts;
-    const bool built = status::BuildDueLists(m.MileOrder, m.DateOrder, m.Due);
-
-    const qint32 current = m.CurrentVehicle.Mileage;
-    const QDate today = ui::today();
-    for (int k = 0; k <= m.Due.DueMiLast; ++k) {
-        const qint32 due = m.Due.DueMiValues[size_t(k)];
-        addRow(lstmi, status::mileageRowText(due, m.Schedule[m.Due.DueMiItems[size_t(k)]].Description));
-        counts.addMileageRow(status::classifyMileage(due, current, m.CurrentVehicle.Units));
-    }
-    if (!built)
+    const status::DueListing listing = status::listDue(m.Schedule, m.CurrentVehicle.Mileage, ui::today(),
+                                                               m.CurrentVehicle.Units);
+    m.MileOrder = listing.mileOrder;
+    m.DateOrder = listing.dateOrder;
+    m.Due = listing.due;
+    for (int k = 0; k <= m.Due.DueMiLast; ++k)
+        addRow(lstmi, status::mileageRowText(m.Due.DueMiValues[size_t(k)],
+                                             m.Schedule[m.Due.DueMiItems[size_t(k)]].Description));
+    if (!listing.complete)
         return false;
-    for (int k = 0; k <= m.Due.DueDtLast; ++k) {
-        const QDate due = m.Due.DueDtValues[size_t(k)];
-        addRow(lstdt, status::dateRowText(due, m.Schedule[m.Due.DueDtItems[size_t(k)]].Description));
-        counts.addDateRow(status::classifyDate(due, today));
-    }
+    for (int k = 0; k <= m.Due.DueDtLast; ++k)
+        addRow(lstdt, status::dateRowText(m.Due.DueDtValues[size_t(k)],
+                                          m.Schedule[m.Due.DueDtItems[size_t(k)]].Description));
     // Rows appear without a selection: the shared index starts at "none".
     lstmi->setCurrentRow(-1);
     lstdt->setCurrentRow(-1);
 
-    const status::ServiceNotice notice = status::serviceNotice(counts);
+    const status::ServiceNotice notice = status::serviceNotice(listing.counts);
     lblsvcnotice->setText(notice.text);
-    lbldumi->setText(QString::number(counts.dueByMileage()));
-    lbldudt->setText(QString::number(counts.dueByDate()));
+    lbldumi->setText(QString::number(listing.counts.dueByMileage()));
+    lbldudt->setText(QString::number(listing.counts.dueByDate()));
     return ui::LoadPicture(imgstatus, notice.picture);
 }
 

@@ -33,7 +33,9 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    enum class LoadResult { Done, Failed, Ended };
+    // FuelLogOverfull: a gas log longer than the limit, which the gas log
+    // viewer can bring back under it.
+    enum class LoadResult { Done, Failed, Ended, FuelLogOverfull };
     LoadResult loadSequence();
     bool showDueLists();
     bool showFuelSummary();

@@ -2,6 +2,7 @@
 
 #include "app/module1.h"
 #include "maintlog/maintlogfile.h"
+#include "maintlog/maintrules.h"
 #include "status/forms.h"
 #include "status/updatechecks.h"
 #include "store/values.h"
@@ -43,13 +44,18 @@ frmServiceUpdate::frmServiceUpdate() : ui::Form(QStringLiteral("frmServiceUpdate
     ui::setFont(label1, 12, true);
     auto *label2 = ui::makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Service :"));
     lblsvc = ui::makeLabel(this, QStringLiteral("lblsvc"), QString());
-    lblsvc->setWordWrap(true);
-    lblsvc->setMinimumHeight(2 * lblsvc->fontMetrics().lineSpacing());
+    // Two lines high, and wide enough that every catalogue item fits whole;
+    // the description is laid into them when the dialog loads.
+    lblsvc->setFixedHeight(2 * lblsvc->fontMetrics().lineSpacing() + 2);
+    lblsvc->setMinimumWidth(ui::twips(3900));
     lblsvc->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     auto *label6 = ui::makeLabel(this, QStringLiteral("Label6"), QStringLiteral("Every:"));
     lblinc = ui::makeLabel(this, QStringLiteral("lblinc"), QString());
     lblm = ui::makeLabel(this, QStringLiteral("lblm"), QString());
     auto *label3 = ui::makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Date/Mileage due:"));
+    // Captions keep their one line, whatever the width left to them.
+    for (QLabel *caption : {label2, label6, label3})
+        caption->setWordWrap(false);
     lbldtmi = ui::makeLabel(this, QStringLiteral("lbldtmi"), QString());
     optservice = ui::makeOption(this, QStringLiteral("optservice"), QStringLiteral("Service performed at:"));
     optservice->setChecked(true);
@@ -124,7 +130,9 @@ void frmServiceUpdate::Form_Load()
     const size_t k = size_t(index);
     m_itemNo = fromMile ? m.Due.DueMiItems[k] : m.Due.DueDtItems[k];
     const store::ServiceItem &item = m.Schedule[m_itemNo];
-    lblsvc->setText(item.Description);
+    // The blanks that fill the field are no part of the description.
+    layout()->activate();
+    ui::setTextInLines(lblsvc, item.trimmedDescription(), 2);
     if (fromMile) {
         lblinc->setText(QString::number(item.MileInterval));
         lblm->setText(InUnits(QStringLiteral("Miles")));
@@ -147,6 +155,12 @@ void frmServiceUpdate::Form_Load()
 bool frmServiceUpdate::recordService()
 {
     Module1 &m = module1();
+    // The log and the schedule stay in step: a full log takes no line, so
+    // the service is not recorded until old entries are deleted.
+    if (m.CurrentVehicle.MaintLogOn && maintlog::maintLogFull(m.CurrentVehicle.FileStem)) {
+        ui::MsgBox(store::fullLogMessage(maintlog::maintLogWords()), ui::vbExclamation);
+        return false;
+    }
     const QList<status::UpdateCheck> checks =
         status::serviceChecks(txtmi->text(), txtdt->text(), m.CurrentVehicle.Mileage, ui::today(),
                               m.CurrentVehicle.Units);

@@ -20,6 +20,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextLayout>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTableWidget>
@@ -186,6 +187,41 @@ QLineEdit *makeTextBox(QWidget *parent, const QString &name, int maxLength)
     if (maxLength > 0)
         t->setMaxLength(maxLength);
     return t;
+}
+
+void showStoredText(QLineEdit *box, const QString &text)
+{
+    if (box->maxLength() < text.size())
+        box->setMaxLength(int(text.size()));
+    box->setText(text);
+}
+
+void setTextInLines(QLabel *label, const QString &text, int lines)
+{
+    const int width = label->contentsRect().width();
+    const QFontMetrics fm(label->font());
+    QTextLayout layout(text, label->font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList shown;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        if (shown.size() + 1 == lines) {
+            // The last line takes the rest of the text, cut short if need be.
+            shown << fm.elidedText(text.mid(line.textStart()), Qt::ElideRight, width);
+            break;
+        }
+        shown << text.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    const QString joined = shown.join(QLatin1Char('\n'));
+    label->setWordWrap(false);
+    label->setText(joined);
+    const bool cut = shown.join(QString()).remove(QLatin1Char(' ')) != QString(text).remove(QLatin1Char(' '));
+    label->setToolTip(cut ? text : QString());
+    label->setAccessibleName(text);
 }
 
 QCheckBox *makeCheckBox(QWidget *parent, const QString &name, const QString &caption)

@@ -28,6 +28,15 @@ QString arrayName(const QString &family, int index);
 QLabel *makeLabel(QWidget *parent, const QString &name, const QString &caption);
 // A text box; maxLength 0 means no limit.
 QLineEdit *makeTextBox(QWidget *parent, const QString &name, int maxLength = 0);
+// Puts a stored value into a text box. A limit is there for typing: a value
+// stored elsewhere, or by an older version, that is longer than the box
+// allows raises the limit, so that the box shows it whole and gives it back
+// unchanged.
+void showStoredText(QLineEdit *box, const QString &text);
+// Shows a text in a label of `lines` lines at the label's width: broken at
+// blanks where it can and anywhere where it must; what still does not fit
+// ends in "...", and the whole text is then the label's tool tip.
+void setTextInLines(QLabel *label, const QString &text, int lines);
 QCheckBox *makeCheckBox(QWidget *parent, const QString &name, const QString &caption);
 QRadioButton *makeOption(QWidget *parent, const QString &name, const QString &caption);
 QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption);

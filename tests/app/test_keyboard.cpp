@@ -187,7 +187,8 @@ TEST_F(KeyboardTest, tabFollowsTheVisualOrderOnEveryForm)
     const QStringList helpThenContinue{"Command2", "Command1"};
     const QMap<QString, QStringList> expected = {
         {"frmTorvaneSplash", {}},
-        {"frmSelectCar", {"lstCarlist", "Command1", "Command2", "Command3", "Command6", "Command4", "Command7", "Command5"}},
+        {"frmSelectCar",
+         {"lstCarlist", "Command1", "Command2", "Command3", "Command6", "Command4", "Command7", "chkRemind", "Command5"}},
         {"frmhelp", {"lsthelp", "btnclosehelp"}},
         {"frmAbout", {"cmdOK"}},
         {"frmGetInfo", {"txtyear", "txtdesc", "cbounits", "txtcurmi", "cbogaslog", "cbomailog", "cmdgetinfo"}},
@@ -446,7 +447,7 @@ TEST_F(KeyboardTest, dueListsWorkWithArrowsAndEnter)
     EXPECT_FALSE(m.FromDateList);
     EXPECT_TRUE(loaded("frmMainScreen"));
     const int item = m.Due.DueMiItems[size_t(first + 1)];
-    EXPECT_EQ(dialog->findChild<QLabel *>(QStringLiteral("lblsvc"))->text(), m.Schedule[item].Description);
+    EXPECT_EQ(dialog->findChild<QLabel *>(QStringLiteral("lblsvc"))->text(), m.Schedule[item].trimmedDescription());
     press(dialog, Qt::Key_Escape);
     processEvents();
 
@@ -463,7 +464,7 @@ TEST_F(KeyboardTest, dueListsWorkWithArrowsAndEnter)
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(m.FromDateList);
     EXPECT_EQ(dialog->findChild<QLabel *>(QStringLiteral("lblsvc"))->text(),
-              m.Schedule[m.Due.DueDtItems[size_t(row)]].Description);
+              m.Schedule[m.Due.DueDtItems[size_t(row)]].trimmedDescription());
 }
 
 TEST_F(KeyboardTest, selectionScreenOpensAVehicleWithDownAndEnter)

@@ -319,3 +319,27 @@ TEST_F(FrmBackupTest, exitBackup_endsTheProgramOnlyAfterAReminder)
 }
 
 } // namespace
+
+// However the check box changes, the days box follows: a mouse click, the
+// program's setChecked, or a screen reader's toggle action.
+TEST_F(FrmBackupTest, theDaysBoxFollowsTheCheckBoxHoweverItChanges)
+{
+    using testsupport::StateChange;
+    for (StateChange how : {StateChange::Click, StateChange::SetChecked, StateChange::AccessibleToggle}) {
+        SCOPED_TRACE(testsupport::stateChangeName(how));
+        writeProfile(QStringLiteral("/media/usb/B"), kToday.addDays(-3), "30");
+        frmBackup *f = openBackup();
+        ASSERT_TRUE(f);
+        auto *check = child<QCheckBox>(f, "chkbackup");
+        ASSERT_TRUE(check->isChecked());
+        EXPECT_TRUE(box(f, "txtbkdays")->isEnabled());
+        testsupport::changeState(check, false, how);
+        EXPECT_FALSE(check->isChecked());
+        EXPECT_FALSE(box(f, "txtbkdays")->isEnabled());
+        EXPECT_EQ(box(f, "txtbkdays")->text(), QStringLiteral("0"));
+        testsupport::changeState(check, true, how);
+        EXPECT_TRUE(box(f, "txtbkdays")->isEnabled());
+        ui::Unload(f);
+        processEvents();
+    }
+}

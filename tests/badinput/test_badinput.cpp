@@ -577,7 +577,7 @@ public:
         const double miles = valueOf(c, QStringLiteral("txtcurmi")).toDouble();
         EXPECT_TRUE(changedAre(changedFiles(before, after),
                                {stem + QStringLiteral(".gas"), stem + QStringLiteral(".log"),
-                                stem + QStringLiteral(".uni"), QStringLiteral("carinfo.dat")}))
+                                stem + QStringLiteral(".uni"), QStringLiteral("carinfo.dat"), stem}))
             << c.where;
         QList<store::VehicleRecord> vehicles;
         ASSERT_TRUE(store::readVehicles(vehicles)) << c.where;
@@ -585,7 +585,9 @@ public:
         const store::VehicleRecord &r = vehicles.last();
         EXPECT_EQ(r.Year, textOf(c, QStringLiteral("txtyear"))) << c.where;
         EXPECT_EQ(r.Description, desc) << c.where;
-        EXPECT_EQ(r.Mileage, textOf(c, QStringLiteral("txtcurmi"))) << c.where;
+        // As typed; an empty box, confirmed as 0, is kept as "0" so that it reads back.
+        const QString typedMiles = textOf(c, QStringLiteral("txtcurmi"));
+        EXPECT_EQ(r.Mileage, typedMiles.isEmpty() ? QStringLiteral("0") : typedMiles) << c.where;
         EXPECT_EQ(r.FileStem, stem) << c.where;
         EXPECT_EQ(r.MileageDate, kToday) << c.where;
         // The main screen reads the mileage back as the number typed.
@@ -736,7 +738,7 @@ private:
             r.messages[Reason::TooSmall] = QStringLiteral("Invalid mileage increment. Too Small.");
         } else if (family == QLatin1String("txtlast_mi")) {
             b.kind = Kind::Mileage;
-            b.maxLength = 6;
+            b.maxLength = 7; // as many digits as the update dialogs take
             b.valid = QStringLiteral("20000");
             r.max = kMileage;
             r.messages[Reason::NotDigits] = notDigits;

@@ -261,3 +261,41 @@ TEST_F(FuelUpdateTest, unreadableDateAtOkIsTheCriticalError)
 }
 
 } // namespace
+
+// A log at its limit takes no further fuel-up: the owner is told why and
+// what to do before any question, and neither the log nor the registry
+// changes. One record fewer, and the fuel-up goes in as usual.
+TEST_F(FuelUpdateTest, aFullLogRefusesTheFuelUpAndSaysWhatToDo)
+{
+    const QString full = QStringLiteral(
+        "The gas log is full: it holds 1500 fuel-ups, the most Torvane keeps, so this fuel-up cannot be added. "
+        "Delete old entries in the gas log (View/Print Gas Log, then Delete Entry) and enter it again.");
+    auto log = [](int count) {
+        QByteArray out;
+        for (int i = 0; i < count; ++i)
+            out += "#2026-01-01#," + QByteArray::number(40000 + i) + ",4,25\r\n";
+        return out;
+    };
+    for (int count : {1499, 1500}) {
+        writeFile(gasFile(), log(count));
+        writeFile(QStringLiteral("TVNDATA/carinfo.dat"), fueltest::kRegistry);
+        MsgBoxScript boxes;
+        if (count == 1500)
+            boxes.expect(full);
+        else
+            boxes.expect(kRaise, ui::vbOK);
+        frmfuelupdate *f = open();
+        enter(f, "45210", "11.5");
+        EXPECT_TRUE(boxes.allConsumed()) << count << boxes.texts().join(QLatin1Char('|')).toStdString();
+        if (count == 1500) {
+            EXPECT_EQ(boxes.calls.value(0).style, 48);
+            EXPECT_EQ(readFile(gasFile()), log(1500));
+            EXPECT_EQ(readFile(QStringLiteral("TVNDATA/carinfo.dat")), fueltest::kRegistry);
+            EXPECT_TRUE(stillOpen());
+            ui::Unload(f);
+        } else {
+            EXPECT_EQ(readFile(gasFile()).count("\r\n"), 1500);
+            EXPECT_FALSE(stillOpen());
+        }
+    }
+}

@@ -151,45 +151,91 @@ TEST_F(ViewGasTest, failedRewriteShowsTheLoadMessageAndKeepsTheFile)
     EXPECT_EQ(rowTexts(grid(f), 2).value(1), QStringLiteral("45300"));
 }
 
-TEST_F(ViewGasTest, logsAtTheTableLimit)
+TEST_F(ViewGasTest, logsAtAndPastTheLimitCanBePruned)
 {
-    // 1499 records fill the grid; 1500 have no row for the last one, a damaged
-    // line stops the reading: both show the load message and refuse every
-    // deletion, so that no record that was never shown is lost.
+    // Every record read has a row, and a log read whole can be pruned: at the
+    // limit of 1500, and past it (a log from elsewhere), where the viewer is
+    // the way back under the limit. Only a damaged line, which stops the
+    // reading, refuses every deletion, so that no record never shown is lost.
+    const QString overfull = QStringLiteral(
+        "The gas log holds 1501 fuel-ups, more than the 1500 Torvane keeps. Delete old entries in the gas log "
+        "(View/Print Gas Log, then Delete Entry) until 1500 are left.");
     struct Case {
         const char *what;
         QByteArray content;
-        bool loads;
+        QStringList loadBoxes;
         int lastFilledRow;
+        bool prunable;
     } cases[] = {
-        {"1499 records", records(1499), true, 1499},
-        {"1500 records", records(1500), false, 1499},
-        {"1501 records", records(1501), false, 0},
-        {"a damaged line", "#2026-10-01#,45000,0,0\r\n#2026-10-05#,oops,1,2\r\n", false, 0},
+        {"1499 records", records(1499), {}, 1499, true},
+        {"1500 records", records(1500), {}, 1500, true},
+        {"1501 records", records(1501), {overfull}, 1501, true},
+        {"a damaged line", "#2026-10-01#,45000,0,0\r\n#2026-10-05#,oops,1,2\r\n", {kLoadError}, 0, false},
     };
     for (const Case &c : cases) {
         writeFile(gasFile(), c.content);
         MsgBoxScript boxes;
         frmviewgas *f = open();
-        EXPECT_EQ(boxes.texts(), c.loads ? QStringList() : QStringList{kLoadError}) << c.what;
+        EXPECT_EQ(boxes.texts(), c.loadBoxes) << c.what;
         if (c.lastFilledRow > 0) {
             EXPECT_FALSE(rowTexts(grid(f), c.lastFilledRow).value(1).isEmpty()) << c.what;
+            EXPECT_TRUE(rowTexts(grid(f), c.lastFilledRow + 1).value(1).isEmpty()) << c.what;
         } else {
             EXPECT_TRUE(rowTexts(grid(f), 1).value(1).isEmpty()) << c.what;
         }
         boxes.calls.clear();
         clickRow(grid(f), 2);
-        boxes.expect(c.loads ? kSure : QString(), ui::vbNo);
+        if (c.prunable) {
+            boxes.expect(kSure, ui::vbYes);
+            boxes.expect(kRestart);
+        }
         f->Command3_Click();
-        if (!c.loads) {
+        if (c.prunable) {
+            EXPECT_TRUE(boxes.allConsumed()) << c.what << boxes.texts().join(QLatin1Char('|')).toStdString();
+            // The second record (10100 miles) is gone, every other one stays.
+            QByteArray expected = c.content;
+            expected.replace("#2026-01-01#,10100,4,25\r\n", "");
+            EXPECT_EQ(readFile(gasFile()), expected) << c.what;
+        } else {
             ASSERT_EQ(boxes.calls.size(), 1) << c.what;
             EXPECT_TRUE(boxes.calls[0].text.contains(QStringLiteral("not read completely"))) << c.what;
             EXPECT_EQ(boxes.calls[0].style, 48) << c.what;
+            EXPECT_EQ(readFile(gasFile()), c.content) << c.what;
         }
-        EXPECT_EQ(readFile(gasFile()), c.content) << c.what;
         ui::Unload(f);
         processEvents();
     }
+}
+
+// A fuel-up added while the viewer is open: the deletion starts from the
+// file as it is, so the new record is never written away.
+TEST_F(ViewGasTest, aDeletionNeverWritesBackRowsLoadedBeforeTheFileChanged)
+{
+    writeFile(gasFile(), kThreeRecords);
+    frmviewgas *f = open();
+    const QByteArray added = "#2026-12-01#,45900,10,28.5\r\n";
+    writeFile(gasFile(), kThreeRecords + added);
+    clickRow(grid(f), 2);
+    MsgBoxScript boxes;
+    boxes.expect(QStringLiteral("The gas log has changed since it was shown. It is now shown as it is; please "
+                                "select the entry to delete again."));
+    f->Command3_Click();
+    EXPECT_TRUE(boxes.allConsumed()) << boxes.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(boxes.calls.value(0).style, 48);
+    EXPECT_EQ(readFile(gasFile()), kThreeRecords + added);
+    EXPECT_EQ(rowTexts(grid(f), 4), (QStringList{"12/1/2026", "45900", "10.00", "28.50"}));
+    EXPECT_EQ(module1().FuelGridRow, 4);
+
+    // Picked again, the row goes and the new fuel-up stays.
+    boxes.calls.clear();
+    clickRow(grid(f), 2);
+    boxes.expect(kSure, ui::vbYes);
+    boxes.expect(kRestart);
+    f->Command3_Click();
+    EXPECT_TRUE(boxes.allConsumed()) << boxes.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(readFile(gasFile()), QByteArray("#2026-10-01#,45000,0,0\r\n"
+                                              "#2026-11-20#,45615,11.5,27.3913\r\n"
+                                              "#2026-12-01#,45900,10,28.5\r\n"));
 }
 
 TEST_F(ViewGasTest, missingLogShowsTheLoadMessageAndStaysOpen)

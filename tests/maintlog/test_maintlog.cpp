@@ -177,39 +177,77 @@ TEST_F(MaintLogTest, failedRewriteShowsTheLoadMessageAndKeepsTheFile)
     EXPECT_EQ(module1().MaintGridRow, 3);
 }
 
-TEST_F(MaintLogTest, logsAtTheTableLimit)
+TEST_F(MaintLogTest, logsAtAndPastTheLimitCanBePruned)
 {
+    // Every entry read has a row and a log read whole can be pruned, also past
+    // the limit (a log from elsewhere); a damaged line refuses every deletion.
+    const QString overfull = QStringLiteral(
+        "The maintenance log holds 1600 entries, more than the 1500 Torvane keeps. Delete old entries in the "
+        "maintenance log (View/Print Maintenance Log, then Delete Entry) until 1500 are left.");
     struct Case {
         const char *what;
         QByteArray content;
-        bool loads;
+        QStringList loadBoxes;
         int lastFilledRow;
+        bool prunable;
     } cases[] = {
-        {"1499 entries", entries(1499), true, 1499},
-        {"1500 entries", entries(1500), false, 1499},
-        {"1600 entries", entries(1600), false, 1499},
-        {"a damaged third line", entries(2) + "#2026-13-45#,\"x\",1\r\n" + entries(2), false, 2},
+        {"1499 entries", entries(1499), {}, 1499, true},
+        {"1500 entries", entries(1500), {}, 1500, true},
+        {"1600 entries", entries(1600), {overfull}, 1600, true},
+        {"a damaged third line", entries(2) + "#2026-13-45#,\"x\",1\r\n" + entries(2), {kLoadError}, 2, false},
     };
     for (const Case &c : cases) {
         writeFile(logFile(), c.content);
         MsgBoxScript boxes;
         frmviewmaint *f = openViewer();
-        EXPECT_EQ(boxes.texts(), c.loads ? QStringList() : QStringList{kLoadError}) << c.what;
+        EXPECT_EQ(boxes.texts(), c.loadBoxes) << c.what;
         EXPECT_FALSE(rowTexts(grid(f), c.lastFilledRow).value(1).isEmpty()) << c.what;
         EXPECT_TRUE(rowTexts(grid(f), c.lastFilledRow + 1).value(1).isEmpty()) << c.what;
 
-        // Deleting would rewrite the file without the entries never read.
         boxes.calls.clear();
         clickRow(grid(f), 1);
-        boxes.expect(c.loads ? kSure : QString(), ui::vbNo);
+        if (c.prunable)
+            boxes.expect(kSure, ui::vbYes);
         f->Command3_Click();
-        if (!c.loads) {
+        if (c.prunable) {
+            EXPECT_TRUE(boxes.allConsumed()) << c.what;
+            EXPECT_EQ(readFile(logFile()), c.content.mid(c.content.indexOf("\r\n") + 2)) << c.what;
+        } else {
             ASSERT_EQ(boxes.calls.size(), 1) << c.what;
             EXPECT_TRUE(boxes.calls[0].text.contains(QStringLiteral("not read completely"))) << c.what;
+            EXPECT_EQ(readFile(logFile()), c.content) << c.what;
         }
-        EXPECT_EQ(readFile(logFile()), c.content) << c.what;
         closeAll(f);
     }
+}
+
+// An entry added while the viewer is open: the deletion starts from the file
+// as it is, so the new entry is never written away.
+TEST_F(MaintLogTest, aDeletionNeverWritesBackRowsLoadedBeforeTheFileChanged)
+{
+    writeFile(logFile(), kThreeEntries);
+    frmviewmaint *f = openViewer();
+    const QByteArray added = "#2026-12-13#,\"NEW brake pads\",45900\r\n";
+    writeFile(logFile(), kThreeEntries + added);
+    clickRow(grid(f), 2);
+    MsgBoxScript boxes;
+    boxes.expect(QStringLiteral("The maintenance log has changed since it was shown. It is now shown as it is; "
+                                "please select the entry to delete again."));
+    f->Command3_Click();
+    EXPECT_TRUE(boxes.allConsumed()) << boxes.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(boxes.calls.value(0).style, 48);
+    EXPECT_EQ(readFile(logFile()), kThreeEntries + added);
+    EXPECT_EQ(rowTexts(grid(f), 4), (QStringList{"12/13/2026", "45900", "NEW brake pads"}));
+
+    // Picked again, entry 2 goes and the new one stays.
+    boxes.calls.clear();
+    clickRow(grid(f), 2);
+    boxes.expect(kSure, ui::vbYes);
+    f->Command3_Click();
+    EXPECT_TRUE(boxes.allConsumed()) << boxes.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(readFile(logFile()), QByteArray("#2026-10-01#,\"Maintenance log started\",45000\r\n"
+                                              "#2026-12-01#,\"Wipers, front and rear\",45800\r\n")
+                                       + added);
 }
 
 // Columns as print zones of 14: each item but the last padded to the zone.
@@ -329,6 +367,47 @@ protected:
     }
     bool dialogOpen() const { return ui::Find(QStringLiteral("frmmaintadd")) != nullptr; }
 };
+
+// The same through the entry dialog, with the viewer left open behind it.
+TEST_F(MaintAddTest, anEntryAddedWhileTheViewerIsOpenIsKept)
+{
+    writeFile(logFile(), kThreeEntries);
+    frmviewmaint *viewer = openViewer();
+    MsgBoxScript boxes;
+    add(openDialog(), nullptr, nullptr, "NEW brake pads");
+    EXPECT_TRUE(boxes.calls.isEmpty()) << boxes.texts().join(QLatin1Char('|')).toStdString();
+    const QByteArray added = "#2026-12-13#,\"NEW brake pads\",45000\r\n";
+    ASSERT_EQ(readFile(logFile()), kThreeEntries + added);
+    clickRow(grid(viewer), 2);
+    boxes.expect(QStringLiteral("The maintenance log has changed since it was shown. It is now shown as it is; "
+                                "please select the entry to delete again."));
+    viewer->Command3_Click();
+    EXPECT_EQ(readFile(logFile()), kThreeEntries + added);
+}
+
+// A log at its limit takes no more entries: the owner is told why and what
+// to do, and the file stays as it was.
+TEST_F(MaintAddTest, aFullLogRefusesTheEntryAndSaysWhatToDo)
+{
+    const QString full = QStringLiteral(
+        "The maintenance log is full: it holds 1500 entries, the most Torvane keeps, so this entry cannot be added. "
+        "Delete old entries in the maintenance log (View/Print Maintenance Log, then Delete Entry) and enter it "
+        "again.");
+    for (int count : {1499, 1500, 1501}) {
+        writeFile(logFile(), entries(count));
+        MsgBoxScript boxes;
+        if (count >= 1500)
+            boxes.expect(full);
+        frmmaintadd *f = openDialog();
+        add(f, nullptr, "45000", "Oil");
+        EXPECT_TRUE(boxes.allConsumed()) << count;
+        EXPECT_EQ(boxes.calls.value(0).style, count >= 1500 ? 48 : 0) << count;
+        EXPECT_EQ(readFile(logFile()).count("\r\n"), std::max(count, 1500)) << count;
+        EXPECT_EQ(dialogOpen(), count >= 1500) << count;
+        if (dialogOpen())
+            closeAll(f);
+    }
+}
 
 TEST_F(MaintAddTest, defaultsAppendTodayAnEmptyTextAndTheCurrentMileage)
 {

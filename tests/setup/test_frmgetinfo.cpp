@@ -124,6 +124,23 @@ TEST_F(GetInfoTest, registersTheVehicleWithItsLogsAndStartsPhaseOne)
     EXPECT_TRUE(loaded(QStringLiteral("frmRoutMaint1")));
 }
 
+// The estimated schedule is on disk as soon as the vehicle is registered:
+// a setup left before its last screen leaves a vehicle that still opens.
+TEST_F(GetInfoTest, aVehicleWhoseSetupIsLeftStillHasItsSchedule)
+{
+    fill("1999", "Bob's Bomber LX", "27999");
+    clickContinue();
+    processEvents();
+    ASSERT_TRUE(loaded(QStringLiteral("frmRoutMaint1")));
+    ui::Find(QStringLiteral("frmRoutMaint1"))->close();
+    processEvents();
+    store::Schedule s;
+    ASSERT_TRUE(store::readScheduleFile(QStringLiteral("Bob'r LX"), s));
+    for (int n = 1; n <= store::kCatalogueItems; ++n)
+        EXPECT_EQ(s[n].LastMileage, 27000) << n; // 3000-mile intervals: the estimate
+    EXPECT_EQ(s[12].LastDate, module1().Schedule[12].LastDate);
+}
+
 TEST_F(GetInfoTest, logsNotChosenAreNotCreated)
 {
     fill("2005", "My Truck", "1200", "NO", "NO");

@@ -5,6 +5,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QTest>
 
 namespace {
 
@@ -65,16 +66,16 @@ TEST_F(SetupScreensTest, eachScreenHasItsBoxesWithTheirLimits)
     const struct {
         const QString &form;
         const char *control;
-        int maxLength; // -1: the screen has no such box
+        int maxLength; // -1: the screen has no such box; last-serviced mileages take 7 digits, as the update dialogs do
     } cases[] = {
-        {kPhase1, "txtdate_inc(1)", 2},  {kPhase1, "txtmi_inc(1)", 4},    {kPhase1, "txtlast_mi(1)", 6},
+        {kPhase1, "txtdate_inc(1)", 2},  {kPhase1, "txtmi_inc(1)", 4},    {kPhase1, "txtlast_mi(1)", 7},
         {kPhase1, "txtmi_inc(3)", 5},    {kPhase1, "txtmi_inc(2)", 6},    {kPhase1, "txtadd_own(6)", 50},
         {kPhase1, "txtadd_own(5)", -1},  {kPhase1b, "txtmi_inc(7)", 6},   {kPhase1b, "txtadd_own(11)", 50},
         {kPhase2, "txtdate_inc(12)", 2}, {kPhase2, "txtlast_date(12)", 2}, {kPhase2, "txtlast_year(16)", 4},
-        {kPhase2, "txtmi_inc(14)", 6},   {kPhase2, "txtlast_mi(14)", 6},  {kPhase2, "txtadd_own(16)", 50},
+        {kPhase2, "txtmi_inc(14)", 6},   {kPhase2, "txtlast_mi(14)", 7},  {kPhase2, "txtadd_own(16)", 50},
         {kPhase2, "txtmi_inc(12)", -1},  {kPhase2, "txtdate_inc(14)", -1}, {kPhase2, "txtlast_date(14)", -1},
         {kPhase3, "txtdate_inc(17)", 2}, {kPhase3, "txtmi_inc(23)", 6},   {kPhase3, "txtadd_own(23)", 50},
-        {kPhase3, "txtlast_mi(17)", -1}, {kPhase4, "txtmi_inc(24)", 6},   {kPhase4, "txtlast_mi(35)", 6},
+        {kPhase3, "txtlast_mi(17)", -1}, {kPhase4, "txtmi_inc(24)", 6},   {kPhase4, "txtlast_mi(35)", 7},
         {kPhase4, "txtadd_own(35)", 50}, {kPhase4, "txtdate_inc(24)", -1},
     };
     for (const auto &c : cases) {
@@ -148,7 +149,8 @@ TEST_F(SetupScreensTest, loadFillsTheBoxesFromTheSchedule)
     EXPECT_EQ(box(kPhase1, "txtlast_mi", 1)->text(), QStringLiteral("25000"));
     EXPECT_TRUE(box(kPhase1, "txtmi_inc", 1)->isEnabled());
     EXPECT_FALSE(check(kPhase1, 6)->isChecked());
-    EXPECT_EQ(box(kPhase1, "txtadd_own", 6)->text(), QString(50, QLatin1Char('x')));
+    // Longer than the box takes when typed: shown whole, so that it is stored back whole.
+    EXPECT_EQ(box(kPhase1, "txtadd_own", 6)->text(), QString(60, QLatin1Char('x')));
     for (const char *family : {"txtdate_inc", "txtmi_inc", "txtlast_mi", "txtadd_own"})
         EXPECT_FALSE(box(kPhase1, family, 6)->isEnabled()) << family;
     EXPECT_TRUE(check(kPhase1, 6)->isEnabled());
@@ -173,6 +175,25 @@ TEST_F(SetupScreensTest, checkBoxTurnsItsBoxesOffAndOnKeepingTheirTexts)
     check(kPhase2, 16)->click();
     EXPECT_FALSE(box(kPhase2, "txtadd_own", 16)->isEnabled());
     EXPECT_FALSE(box(kPhase2, "txtlast_year", 16)->isEnabled());
+}
+
+// Check_Focus follows the check box however it changes: a mouse click, the
+// program's setChecked, or a screen reader's toggle action.
+TEST_F(SetupScreensTest, boxesFollowTheirCheckBoxHoweverItChanges)
+{
+    using testsupport::StateChange;
+    for (StateChange how : {StateChange::Click, StateChange::SetChecked, StateChange::AccessibleToggle}) {
+        SCOPED_TRACE(testsupport::stateChangeName(how));
+        for (const QString &form : {kPhase1, kPhase1b, kPhase2, kPhase3, kPhase4}) {
+            ui::Show(form);
+            const int own = form == kPhase1 ? 6 : form == kPhase1b ? 11 : form == kPhase2 ? 16 : form == kPhase3 ? 23 : 35;
+            testsupport::changeState(check(form, own), false, how);
+            EXPECT_FALSE(box(form, "txtadd_own", own)->isEnabled()) << form.toStdString();
+            testsupport::changeState(check(form, own), true, how);
+            EXPECT_TRUE(box(form, "txtadd_own", own)->isEnabled()) << form.toStdString();
+            ui::Unload(form);
+        }
+    }
 }
 
 TEST_F(SetupScreensTest, aBadMileageBoxTurnsRedIsEmptiedAndStaysRed)
@@ -352,7 +373,7 @@ TEST_F(SetupScreensTest, modificationKeepsTheDatesAndSavesTheChanges)
     EXPECT_EQ(written[30].LastMileage, 15000);
     for (int n : {1, 11, 14, 17, 30, 35})
         EXPECT_EQ(written[n].LastDate, kOldDate) << n;
-    EXPECT_EQ(written[12].LastDate, QDate(2001, 2, 1)); // Phase II takes month and year from its boxes
+    EXPECT_EQ(written[12].LastDate, kOldDate); // Phase II: month and year as shown keep their day
     EXPECT_EQ(written[17].LastMileage, 27999);          // fluid checks: done at the current mileage
 }
 
@@ -367,4 +388,53 @@ TEST_F(SetupScreensTest, aFailedWriteIsReportedAndTheMainScreenStillOpens)
     EXPECT_TRUE(boxes.allConsumed());
     EXPECT_EQ(boxes.calls.value(0).style, ui::vbCritical);
     EXPECT_TRUE(loaded(QStringLiteral("frmMainScreen")));
+}
+
+// A vehicle past a million miles: every stored number is shown whole, and a
+// modification that changes nothing writes the schedule file unchanged.
+TEST_F(SetupScreensTest, aModificationThatChangesNothingWritesTheScheduleUnchanged)
+{
+    Module1 &m = module1();
+    m.NewVehicleSetup = false;
+    m.CurrentVehicle.Mileage = 1500000;
+    m.Schedule[1].LastMileage = 1498500;
+    m.Schedule[2].LastMileage = 1497000;
+    m.Schedule[14].LastMileage = 1470000;
+    m.Schedule[30].LastMileage = 1470000;
+    m.Schedule[30].MileInterval = 1200000; // from a hand-edited catalogue: longer than its box
+    m.Schedule[3].MonthInterval = 120;
+    m.Schedule[12].LastDate = QDate(2024, 5, 17);
+    m.Schedule[6].setDescription(QStringLiteral("Own item whose description runs past the fifty characters of its box"));
+    for (int n = 17; n <= 23; ++n)
+        m.Schedule[n].LastMileage = 1500000; // fluid checks are taken as done at the current mileage
+    ASSERT_TRUE(store::writeScheduleFile(QStringLiteral("Bob'r LX"), m.Schedule));
+    const QByteArray before = readFile(QStringLiteral("TVNDATA/Bob'r LX"));
+    ASSERT_TRUE(before.contains(",3000,6,1498500,#2001-02-03#\r\n"));
+
+    testsupport::MsgBoxScript boxes;
+    ui::Show(kPhase1);
+    EXPECT_EQ(box(kPhase1, "txtlast_mi", 1)->text(), QStringLiteral("1498500"));
+    EXPECT_EQ(box(kPhase1, "txtdate_inc", 3)->text(), QStringLiteral("120"));
+    for (const QString &form : {kPhase1, kPhase1b, kPhase2, kPhase3}) {
+        ASSERT_TRUE(loaded(form)) << form.toStdString();
+        clickContinue(form);
+        processEvents();
+    }
+    EXPECT_EQ(box(kPhase4, "txtmi_inc", 30)->text(), QStringLiteral("1200000"));
+    clickContinue(kPhase4);
+    processEvents();
+    EXPECT_EQ(boxes.calls.size(), 1) << boxes.texts().join(QLatin1Char('|')).toStdString(); // the mode notice only
+    ASSERT_TRUE(loaded(QStringLiteral("frmMainScreen")));
+    EXPECT_EQ(readFile(QStringLiteral("TVNDATA/Bob'r LX")), before);
+}
+
+// The owner of such a vehicle can type a 7-digit last-serviced mileage.
+TEST_F(SetupScreensTest, aSevenDigitLastServicedMileageCanBeTyped)
+{
+    module1().CurrentVehicle.Mileage = 1500000;
+    ui::Show(kPhase4);
+    QLineEdit *b = box(kPhase4, "txtlast_mi", 24);
+    b->selectAll();
+    QTest::keyClicks(b, QStringLiteral("14990009"));
+    EXPECT_EQ(b->text(), QStringLiteral("1499000"));
 }

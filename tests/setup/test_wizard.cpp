@@ -2,6 +2,7 @@
 
 #include "store/registry.h"
 #include "store/schedule.h"
+#include "ui/msgbox.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -75,4 +76,44 @@ TEST_F(WizardTest, aNewVehicleFromProfileToMainScreen)
     EXPECT_EQ(s[35].trimmedDescription(), QStringLiteral("Replace struts"));
     EXPECT_EQ(s[35].MileInterval, 80000);
     EXPECT_EQ(s[35].LastDate, QDate(2025, 9, 13)); // 4091 miles a year: 14.67 months back
+}
+
+// An empty mileage box reads 0; once the owner confirms it, the registry
+// holds a mileage that every later load can read.
+TEST_F(WizardTest, anEmptyMileageConfirmedAsZeroIsRegisteredAsZero)
+{
+    testsupport::MsgBoxScript boxes;
+    boxes.expect(QStringLiteral("Are you sure that the current mileage of your car is 0?"), ui::vbYes);
+    Module1 &m = module1();
+    m.NewVehicleSetup = true;
+    ASSERT_TRUE(store::readDefaultCatalogue(m.Schedule));
+    ui::Show(QStringLiteral("frmGetInfo"));
+    const QString info = QStringLiteral("frmGetInfo");
+    child<QLineEdit>(info, QStringLiteral("txtyear"))->setText(QStringLiteral("2010"));
+    child<QLineEdit>(info, QStringLiteral("txtdesc"))->setText(QStringLiteral("Zero Mile Car"));
+    child<QLineEdit>(info, QStringLiteral("txtcurmi"))->clear();
+    child<QPushButton>(info, QStringLiteral("cmdgetinfo"))->click();
+    processEvents();
+    for (const char *form : {"frmRoutMaint1", "frmRoutMaint2", "frmOtherMaint", "frmFluidCheck", "frmNonRoutMaint"}) {
+        ASSERT_TRUE(loaded(QString::fromUtf8(form))) << form << " | " << boxes.texts().join(QLatin1Char('|')).toStdString();
+        child<QPushButton>(QString::fromUtf8(form), QStringLiteral("Command1"))->click();
+        processEvents();
+    }
+    EXPECT_TRUE(boxes.allConsumed()) << boxes.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(loaded(QStringLiteral("frmMainScreen")));
+    EXPECT_EQ(readFile(QStringLiteral("TVNDATA/carinfo.dat")),
+              QByteArray("\"2010\",\"Zero Mile Car\",\"0\",\"YES\",\"YES\",\"Zero Car\",#2026-12-13#\r\n"));
+    EXPECT_EQ(readFile(QStringLiteral("TVNDATA/Zero Car.gas")), QByteArray("#2026-12-13#,0,0,0\r\n"));
+    EXPECT_EQ(readFile(QStringLiteral("TVNDATA/Zero Car.log")),
+              QByteArray("#2026-12-13#,\"Maintenance log started\",0\r\n"));
+
+    // What the main screen's load reads back.
+    QList<store::VehicleRecord> registry;
+    store::CurrentVehicleState current;
+    current.Description = QStringLiteral("Zero Mile Car");
+    ASSERT_TRUE(store::ReadRegistry(registry, current));
+    EXPECT_EQ(current.RegistryIndex, 1);
+    EXPECT_EQ(current.Mileage, 0);
+    store::Schedule s;
+    EXPECT_TRUE(store::readScheduleFile(QStringLiteral("Zero Car"), s));
 }

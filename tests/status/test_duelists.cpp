@@ -1,5 +1,7 @@
 #include "status/duelists.h"
 
+#include "duecases.h"
+
 #include "store/values.h"
 
 #include <gtest/gtest.h>
@@ -156,37 +158,13 @@ TEST(DueLists, DueMileageBeyondThirtyTwoBitsIsAFailure)
 
 TEST(DueClass, MileageBandAroundThirtyThousand)
 {
-    const struct {
-        qint64 current;
-        DueClass expected;
-    } cases[] = {
-        {29750, DueClass::Due},      {30000, DueClass::Due},      {30500, DueClass::Due},
-        {30501, DueClass::Overdue},  {29749, DueClass::DueSoon},  {29250, DueClass::DueSoon},
-        {29249, DueClass::NotDue},   {0, DueClass::NotDue},
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(classifyMileage(30000, c.current, {}), c.expected) << "current " << c.current;
+    for (const auto &c : duecases::mileageBand())
+        EXPECT_EQ(classifyMileage(duecases::kBandMileage, c.current, {}), c.expected) << "current " << c.current;
 }
 
 TEST(DueClass, DateCases)
 {
-    const struct {
-        QDate due, today;
-        DueClass expected;
-    } cases[] = {
-        {QDate(2026, 3, 15), QDate(2026, 4, 15), DueClass::Overdue},
-        {QDate(2026, 3, 15), QDate(2026, 4, 14), DueClass::DueSoon},
-        {QDate(2025, 12, 20), QDate(2026, 1, 10), DueClass::NotDue},
-        {QDate(2027, 1, 10), QDate(2026, 12, 20), DueClass::DueSoon},
-        {QDate(2026, 6, 25), QDate(2026, 5, 20), DueClass::NotDue},
-        {QDate(2026, 6, 10), QDate(2026, 5, 20), DueClass::DueSoon},
-        {QDate(2026, 5, 1), QDate(2026, 5, 31), DueClass::Due},
-        {QDate(2026, 5, 31), QDate(2026, 5, 1), DueClass::Due},
-        {QDate(2024, 1, 31), QDate(2026, 5, 1), DueClass::Overdue},
-        {QDate(2026, 1, 31), QDate(2026, 2, 28), DueClass::Overdue}, // one month on is 28 February
-        {QDate(2026, 1, 31), QDate(2026, 2, 27), DueClass::DueSoon},
-    };
-    for (const auto &c : cases)
+    for (const auto &c : duecases::dateCases())
         EXPECT_EQ(classifyDate(c.due, c.today), c.expected)
             << c.due.toString(Qt::ISODate).toStdString() << " on " << c.today.toString(Qt::ISODate).toStdString();
 }

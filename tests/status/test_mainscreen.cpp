@@ -125,6 +125,44 @@ TEST_F(MainScreenTest, LoadFailuresShowTheOneMessageAndKeepWhatWasFilled)
     }
 }
 
+// A gas log at its limit loads like any other; one past it (from elsewhere)
+// says so and points to the gas log viewer, whose button stays on, instead
+// of calling the files missing.
+TEST_F(MainScreenTest, GasLogsAtAndPastTheLimit)
+{
+    auto log = [](int count) {
+        QByteArray out = "#2026-01-01#,20000,0,0\r\n";
+        for (int i = 1; i < count; ++i)
+            out += "#2026-01-01#," + QByteArray::number(20000 + 10 * i) + ",0.4,25\r\n";
+        return out;
+    };
+    const QString overfull = QStringLiteral(
+        "The gas log holds 1501 fuel-ups, more than the 1500 Torvane keeps. Delete old entries in the gas log "
+        "(View/Print Gas Log, then Delete Entry) until 1500 are left.");
+    for (int count : {1500, 1501}) {
+        SCOPED_TRACE(count);
+        resetModule1();
+        writeVehicle();
+        writeFile(QStringLiteral("TVNDATA/Bob'r LX.gas"), log(count));
+        testsupport::MsgBoxScript boxes;
+        frmMainScreen *f = openMain();
+        ASSERT_NE(f, nullptr);
+        if (count == 1500) {
+            EXPECT_TRUE(boxes.calls.isEmpty()) << boxes.texts().join(u'|').toStdString();
+            EXPECT_EQ(module1().FuelCount, 1500);
+            EXPECT_FALSE(caption(f, "lblcurgasmi").isEmpty());
+        } else {
+            EXPECT_EQ(boxes.texts(), QStringList{overfull});
+            EXPECT_EQ(boxes.calls.value(0).style, 48);
+            EXPECT_TRUE(caption(f, "lblcurgasmi").isEmpty());
+        }
+        EXPECT_EQ(rows(f, "lstmi").size(), 4);
+        EXPECT_TRUE(child<QPushButton>(f, "Command8")->isEnabled());
+        ui::Unload(f);
+        processEvents();
+    }
+}
+
 TEST_F(MainScreenTest, RegistryThatDidNotLoadIsNeverWrittenBack)
 {
     writeVehicle();

@@ -94,7 +94,7 @@ TEST_F(ServiceUpdateTest, LabelsOfAMileageRowAndADateRow)
     writeVehicle();
     frmServiceUpdate *d = open(true, 0);
     ASSERT_NE(d, nullptr);
-    EXPECT_EQ(caption(d, "lblsvc"), description(1));
+    EXPECT_EQ(caption(d, "lblsvc"), description(1).trimmed()); // without the blanks that fill the field
     EXPECT_EQ(caption(d, "lblinc"), QStringLiteral("3000"));
     EXPECT_EQ(caption(d, "lbldtmi"), QStringLiteral("29000"));
     d->Command2_Click();
@@ -315,4 +315,92 @@ TEST_F(ServiceUpdateTest, DialogHoldsOnToItsItem)
     EXPECT_EQ(storedItem(1).LastMileage, 29000);
     EXPECT_EQ(storedItem(2).LastMileage, 27000);
     EXPECT_EQ(storedItem(15).LastDate, QDate(2026, 1, 1));
+}
+
+// The longest catalogue items and an own description without a blank: the
+// whole text can be read in the two lines of lblsvc (or, cut short with
+// "...", in its tool tip), and no caption is clipped.
+TEST_F(ServiceUpdateTest, TheWholeDescriptionCanBeReadAndNoCaptionIsClipped)
+{
+    const QString texts[] = {
+        QStringLiteral("Replace air cleaner element and/or breather filter"),
+        QStringLiteral("Inspect or replace front and rear brakes; inspect all brake components"),
+        QStringLiteral("Inspect steering system and suspension components for wear"),
+        QStringLiteral("Inspect emission system; replace PCV valve if necessary"),
+        QStringLiteral("Check C/V boots, steering boots, and all rubber suspension seals"),
+        QStringLiteral("Replace_the_left_rear_suspension_strut_and_its_mount_"),
+        QString(70, QLatin1Char('W')),
+    };
+    for (const QString &text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        schedule[1].setDescription(text);
+        writeVehicle();
+        frmServiceUpdate *d = open(true, 0);
+        ASSERT_NE(d, nullptr);
+        ASSERT_EQ(d->itemNo(), 1);
+        processEvents();
+        auto *svc = child<QLabel>(d, "lblsvc");
+        const QFontMetrics fm(svc->font());
+        EXPECT_GE(svc->height(), 2 * fm.lineSpacing());
+        const QStringList lines = svc->text().split(QLatin1Char('\n'));
+        EXPECT_LE(lines.size(), 2);
+        for (const QString &line : lines)
+            EXPECT_LE(fm.horizontalAdvance(line), svc->contentsRect().width()) << line.toStdString();
+        // The catalogue's own items fit whole; what does not fit is cut with
+        // "..." and read whole in the tool tip.
+        const bool catalogue = &text - texts < 5;
+        const QString shown = lines.join(QString()).remove(QLatin1Char(' '));
+        if (catalogue || shown == QString(text).remove(QLatin1Char(' '))) {
+            EXPECT_EQ(shown, QString(text).remove(QLatin1Char(' ')));
+            EXPECT_TRUE(svc->toolTip().isEmpty());
+        } else {
+            EXPECT_TRUE(lines.last().endsWith(QChar(0x2026))) << lines.last().toStdString();
+            EXPECT_EQ(svc->toolTip(), text);
+        }
+        for (const char *name : {"Label2", "Label3", "Label6"}) {
+            auto *caption = child<QLabel>(d, name);
+            const QFontMetrics cfm(caption->font());
+            EXPECT_LE(cfm.horizontalAdvance(caption->text()), caption->contentsRect().width()) << name;
+            EXPECT_GE(caption->height(), cfm.height()) << name;
+        }
+        ui::Unload(d);
+        ui::Unload(m_main);
+        processEvents();
+    }
+}
+
+// A full maintenance log takes no line for a performed service; since the
+// log and the schedule stay in step, the service waits until old entries
+// are deleted, and nothing is written.
+TEST_F(ServiceUpdateTest, AFullMaintenanceLogRefusesTheServiceAndSaysWhatToDo)
+{
+    writeVehicle();
+    QByteArray full;
+    for (int i = 0; i < 1500; ++i)
+        full += "#2026-01-01#,\"Entry\"," + QByteArray::number(20000 + i) + "\r\n";
+    writeFile(QStringLiteral("TVNDATA/Bob'r LX.log"), full);
+    const QByteArray scheduleBefore = readFile(QStringLiteral("TVNDATA/Bob'r LX"));
+    frmServiceUpdate *d = open(true, 0);
+    ASSERT_NE(d, nullptr);
+    testsupport::MsgBoxScript boxes;
+    boxes.expect(QStringLiteral(
+        "The maintenance log is full: it holds 1500 entries, the most Torvane keeps, so this entry cannot be added. "
+        "Delete old entries in the maintenance log (View/Print Maintenance Log, then Delete Entry) and enter it "
+        "again."));
+    d->Command1_Click();
+    processEvents();
+    EXPECT_TRUE(boxes.allConsumed()) << boxes.texts().join(u'|').toStdString();
+    EXPECT_EQ(boxes.calls.value(0).style, 48);
+    EXPECT_EQ(readFile(QStringLiteral("TVNDATA/Bob'r LX")), scheduleBefore);
+    EXPECT_EQ(readFile(QStringLiteral("TVNDATA/Bob'r LX.log")), full);
+    EXPECT_EQ(ui::Find(QStringLiteral("frmServiceUpdate")), d);
+
+    // Waiting or resetting writes no log line and goes on.
+    boxes.calls.clear();
+    choose(d, "opti");
+    d->Command1_Click();
+    processEvents();
+    EXPECT_TRUE(boxes.calls.isEmpty()) << boxes.texts().join(u'|').toStdString();
+    EXPECT_EQ(storedItem(1).LastMileage, 29000);
+    EXPECT_EQ(readFile(QStringLiteral("TVNDATA/Bob'r LX.log")), full);
 }

@@ -5,12 +5,42 @@
 #include "ui/forms.h"
 #include "ui/msgbox.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
 
 namespace testsupport {
+
+const char *stateChangeName(StateChange how)
+{
+    switch (how) {
+    case StateChange::Click: return "click";
+    case StateChange::SetChecked: return "setChecked";
+    case StateChange::AccessibleToggle: return "accessible toggle";
+    }
+    return "";
+}
+
+void changeState(QAbstractButton *button, bool checked, StateChange how)
+{
+    if (button->isChecked() == checked)
+        return;
+    switch (how) {
+    case StateChange::Click:
+        button->click();
+        break;
+    case StateChange::SetChecked:
+        button->setChecked(checked);
+        break;
+    case StateChange::AccessibleToggle:
+        QAccessible::queryAccessibleInterface(button)->actionInterface()->doAction(
+            QAccessibleActionInterface::toggleAction());
+        break;
+    }
+}
 
 MsgBoxScript::MsgBoxScript()
 {

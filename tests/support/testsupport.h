@@ -9,7 +9,16 @@
 #include <QString>
 #include <QStringList>
 
+class QAbstractButton;
+
 namespace testsupport {
+
+// The ways a check box or an option button changes its state: the mouse's
+// click, a program's setChecked, and a screen reader's toggle action.
+enum class StateChange { Click, SetChecked, AccessibleToggle };
+const char *stateChangeName(StateChange how);
+// Brings the button to `checked` that way (nothing when it already is).
+void changeState(QAbstractButton *button, bool checked, StateChange how);
 
 // A message box that a test scripts: each expected text (or any text, when
 // empty) is answered with the given result; every call is recorded.

@@ -1,0 +1,125 @@
+#include "cli/due.h"
+
+#include "status/dueoverview.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTextStream>
+
+namespace cli {
+
+namespace {
+
+QString vehicleName(const status::VehicleDue &v)
+{
+    return v.record.Year + u' ' + v.record.Description;
+}
+
+// "at 30000 miles" (or km) or "in 12/2026": what a row of that list falls due at.
+QString dueAt(const status::DueItem &item, const store::VehicleUnits &units)
+{
+    if (item.by == status::DueBy::Mileage)
+        return QStringLiteral("at %1 %2").arg(item.dueMileage).arg(store::distanceUnit(units));
+    return QStringLiteral("in %1/%2").arg(item.dueDate.month()).arg(item.dueDate.year());
+}
+
+struct Totals {
+    int overdue = 0, due = 0, dueSoon = 0;
+};
+
+Totals totals(const status::DueOverview &o)
+{
+    Totals t;
+    for (const status::VehicleDue &v : o.vehicles) {
+        t.overdue += v.overdue();
+        t.due += v.due();
+        t.dueSoon += v.dueSoon();
+    }
+    return t;
+}
+
+void printText(const status::DueOverview &o, QTextStream &out)
+{
+    for (const status::VehicleDue &v : o.vehicles) {
+        out << vehicleName(v) << '\n';
+        if (!v.readable()) {
+            out << " cannot be read: " << v.error << "\n\n";
+            continue;
+        }
+        out << v.notice.text << '\n';
+        for (const status::DueItem &item : v.items)
+            out << "  " << status::dueClassName(item.dueClass).leftJustified(9) << dueAt(item, v.units).leftJustified(17)
+                << item.description << '\n';
+        out << '\n';
+    }
+    const Totals t = totals(o);
+    const qsizetype n = o.vehicles.size();
+    out << n << (n == 1 ? " vehicle: " : " vehicles: ") << t.overdue << " overdue, " << t.due << " due, "
+        << t.dueSoon << " due soon\n";
+}
+
+void printJson(const status::DueOverview &o, const QDate &today, QTextStream &out)
+{
+    QJsonArray vehicles;
+    for (const status::VehicleDue &v : o.vehicles) {
+        QJsonObject vehicle{{QStringLiteral("year"), v.record.Year},
+                            {QStringLiteral("vehicle"), v.record.Description}};
+        if (!v.readable()) {
+            vehicle.insert(QStringLiteral("error"), v.error);
+            vehicles.append(vehicle);
+            continue;
+        }
+        vehicle.insert(QStringLiteral("mileage"), v.mileage);
+        vehicle.insert(QStringLiteral("distanceUnit"), store::distanceUnit(v.units));
+        vehicle.insert(QStringLiteral("notice"), v.notice.text.trimmed());
+        vehicle.insert(QStringLiteral("overdue"), v.overdue());
+        vehicle.insert(QStringLiteral("due"), v.due());
+        vehicle.insert(QStringLiteral("dueSoon"), v.dueSoon());
+        QJsonArray items;
+        for (const status::DueItem &item : v.items) {
+            const bool byMileage = item.by == status::DueBy::Mileage;
+            items.append(QJsonObject{
+                {QStringLiteral("item"), item.itemNo},
+                {QStringLiteral("description"), item.description},
+                {QStringLiteral("class"), status::dueClassName(item.dueClass)},
+                {QStringLiteral("reason"), byMileage ? QStringLiteral("mileage") : QStringLiteral("date")},
+                {QStringLiteral("dueMileage"), byMileage ? QJsonValue(item.dueMileage) : QJsonValue()},
+                {QStringLiteral("dueDate"),
+                 byMileage ? QJsonValue() : QJsonValue(item.dueDate.toString(Qt::ISODate))},
+            });
+        }
+        vehicle.insert(QStringLiteral("items"), items);
+        vehicles.append(vehicle);
+    }
+    const Totals t = totals(o);
+    const QJsonObject root{{QStringLiteral("today"), today.toString(Qt::ISODate)},
+                           {QStringLiteral("vehicles"), vehicles},
+                           {QStringLiteral("overdue"), t.overdue},
+                           {QStringLiteral("due"), t.due},
+                           {QStringLiteral("dueSoon"), t.dueSoon}};
+    out << QString::fromUtf8(QJsonDocument(root).toJson(QJsonDocument::Indented));
+}
+
+} // namespace
+
+int printDue(const QDate &today, bool json, QTextStream &out, QTextStream &err)
+{
+    const status::DueOverview o = status::dueOverview(today);
+    if (!o.registryError.isEmpty()) {
+        err << "torvane: " << o.registryError << '\n';
+        return kCannotRead;
+    }
+    if (json)
+        printJson(o, today, out);
+    else
+        printText(o, out);
+    for (const status::VehicleDue &v : o.vehicles)
+        if (!v.readable())
+            err << "torvane: " << vehicleName(v) << ": " << v.error << '\n';
+    if (!o.complete())
+        return kCannotRead;
+    return o.anythingDue() ? kSomethingDue : kNothingDue;
+}
+
+} // namespace cli

@@ -1,0 +1,105 @@
+#include "ui/notifier.h"
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusInterface>
+#include <QDBusReply>
+#include <QDir>
+#include <QEventLoop>
+#include <QProcess>
+#include <QTimer>
+
+namespace ui {
+
+namespace {
+
+const char *const kService = "org.freedesktop.Notifications";
+const char *const kPath = "/org/freedesktop/Notifications";
+const char *const kInterface = "org.freedesktop.Notifications";
+const char *const kDefaultAction = "default";
+// A notification left open all day should not keep this process alive for ever.
+constexpr int kLongestWaitMs = 4 * 60 * 60 * 1000;
+
+// Receives the service's signals about one notification.
+class Outcome : public QObject {
+    Q_OBJECT
+public:
+    uint id = 0;
+    bool opened = false;
+    QEventLoop loop;
+
+public slots:
+    void actionInvoked(uint which, const QString &action)
+    {
+        if (which != id)
+            return;
+        if (action == QLatin1String(kDefaultAction))
+            opened = true;
+        loop.quit();
+    }
+    void closed(uint which, uint /*reason*/)
+    {
+        if (which == id)
+            loop.quit();
+    }
+};
+
+class SessionNotifier : public Notifier {
+public:
+    bool post(const Notification &n, QString *why) override
+    {
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        if (!bus.isConnected()) {
+            *why = QStringLiteral("no session bus (%1)").arg(bus.lastError().message());
+            return false;
+        }
+        QDBusInterface server(QLatin1String(kService), QLatin1String(kPath), QLatin1String(kInterface), bus);
+        const QDBusReply<QStringList> caps = server.call(QStringLiteral("GetCapabilities"));
+        if (!caps.isValid()) {
+            *why = QStringLiteral("no notification service (%1)").arg(caps.error().message());
+            return false;
+        }
+        const bool actions = !n.actionLabel.isEmpty() && caps.value().contains(QLatin1String("actions"));
+        // A server that reads markup would take "&" or "<" in a description for it.
+        const QString body = caps.value().contains(QLatin1String("body-markup")) ? n.body.toHtmlEscaped() : n.body;
+
+        Outcome outcome;
+        if (actions) {
+            bus.connect(QLatin1String(kService), QLatin1String(kPath), QLatin1String(kInterface),
+                        QStringLiteral("ActionInvoked"), &outcome, SLOT(actionInvoked(uint, QString)));
+            bus.connect(QLatin1String(kService), QLatin1String(kPath), QLatin1String(kInterface),
+                        QStringLiteral("NotificationClosed"), &outcome, SLOT(closed(uint, uint)));
+        }
+        QVariantMap hints;
+        if (!n.desktopEntry.isEmpty())
+            hints.insert(QStringLiteral("desktop-entry"), n.desktopEntry);
+        const QStringList actionList =
+            actions ? QStringList{QLatin1String(kDefaultAction), n.actionLabel} : QStringList{};
+        const QDBusReply<uint> id = server.call(QStringLiteral("Notify"), QCoreApplication::applicationName(),
+                                                uint(0), n.icon, n.summary, body, actionList, hints, -1);
+        if (!id.isValid()) {
+            *why = QStringLiteral("the notification service refused it (%1)").arg(id.error().message());
+            return false;
+        }
+        if (!actions)
+            return true;
+        outcome.id = id.value();
+        QTimer::singleShot(kLongestWaitMs, &outcome.loop, &QEventLoop::quit);
+        outcome.loop.exec();
+        if (outcome.opened)
+            QProcess::startDetached(QCoreApplication::applicationFilePath(), {}, QDir::currentPath());
+        return true;
+    }
+};
+
+} // namespace
+
+std::unique_ptr<Notifier> sessionNotifier()
+{
+    return std::make_unique<SessionNotifier>();
+}
+
+} // namespace ui
+
+#include "notifier.moc"

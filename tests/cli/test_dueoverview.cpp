@@ -1,0 +1,158 @@
+#include "clitest.h"
+#include "duecases.h"
+
+#include "status/dueoverview.h"
+
+#include <gtest/gtest.h>
+
+using namespace status;
+
+namespace {
+
+const QDate kToday(2026, 12, 13);
+
+class DueOverviewTest : public clitest::VehiclesTest {};
+
+TEST_F(DueOverviewTest, MileageBandEdgesOneVehicleEach)
+{
+    // Item 14 is tracked by mileage only, due at 30000 on every car.
+    store::Schedule s = blankSchedule();
+    track(s, 14, 0, duecases::kBandMileage, QDate(2026, 1, 1), 0);
+    const auto &cases = duecases::mileageBand();
+    for (size_t i = 0; i < cases.size(); ++i)
+        addVehicle(QStringLiteral("2000"), QStringLiteral("Car number %1").arg(i), QString::number(cases[i].current), s);
+
+    const DueOverview o = dueOverview(kToday);
+    ASSERT_TRUE(o.complete()) << o.registryError.toStdString();
+    ASSERT_EQ(o.vehicles.size(), qsizetype(cases.size()));
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].current);
+        const VehicleDue &v = o.vehicles[qsizetype(i)];
+        EXPECT_EQ(v.record.Description, QStringLiteral("Car number %1").arg(i));
+        EXPECT_EQ(v.mileage, cases[i].current);
+        if (cases[i].expected == DueClass::NotDue) {
+            EXPECT_TRUE(v.items.isEmpty());
+            EXPECT_EQ(v.notice.text, QStringLiteral("No service items are due"));
+            continue;
+        }
+        ASSERT_EQ(v.items.size(), 1);
+        EXPECT_EQ(v.items[0].itemNo, 14);
+        EXPECT_EQ(v.items[0].by, DueBy::Mileage);
+        EXPECT_EQ(v.items[0].dueMileage, duecases::kBandMileage);
+        EXPECT_EQ(v.items[0].dueClass, cases[i].expected);
+        EXPECT_EQ(v.items[0].description, QStringLiteral("Service item 14"));
+    }
+}
+
+TEST_F(DueOverviewTest, DateClassEdges)
+{
+    for (const auto &c : duecases::dateCases()) {
+        SCOPED_TRACE(c.due.toString(Qt::ISODate).toStdString() + " on " + c.today.toString(Qt::ISODate).toStdString());
+        m_registry.clear();
+        store::Schedule s = blankSchedule();
+        track(s, 12, 0, 0, c.due, 0); // item 12: by date only, due on its last date
+        addVehicle(QStringLiteral("2000"), QStringLiteral("Date car"), QStringLiteral("1000"), s);
+        const DueOverview o = dueOverview(c.today);
+        ASSERT_EQ(o.vehicles.size(), 1);
+        const QList<DueItem> &items = o.vehicles[0].items;
+        if (c.expected == DueClass::NotDue) {
+            EXPECT_TRUE(items.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(items.size(), 1);
+        EXPECT_EQ(items[0].by, DueBy::Date);
+        EXPECT_EQ(items[0].dueDate, c.due);
+        EXPECT_EQ(items[0].dueClass, c.expected);
+    }
+}
+
+TEST_F(DueOverviewTest, ItemsMostUrgentFirstWithTheMainScreensCounts)
+{
+    store::Schedule s = blankSchedule();
+    track(s, 1, 26000, 3000, QDate(2026, 6, 1), 6);   // overdue at 29000, due in 12/2026
+    track(s, 2, 27600, 3000, QDate(2026, 12, 1), 12); // due soon at 30600, date not due
+    track(s, 3, 26400, 3000, QDate(2026, 11, 1), 12); // overdue at 29400, date not due
+    track(s, 12, 0, 0, QDate(2026, 4, 1), 6);         // overdue in 10/2026
+    track(s, 13, 0, 0, QDate(2026, 1, 5), 12);        // due soon in 1/2027
+    track(s, 14, 20100, 10000, QDate(2026, 1, 1), 0); // due at 30100
+    addVehicle(QStringLiteral("1999"), QStringLiteral("Bob's Bomber LX"), QStringLiteral("30000"), s);
+
+    const DueOverview o = dueOverview(kToday);
+    ASSERT_EQ(o.vehicles.size(), 1);
+    const VehicleDue &v = o.vehicles[0];
+    struct Row {
+        int itemNo;
+        DueBy by;
+        DueClass c;
+    };
+    const Row expected[] = {
+        {1, DueBy::Mileage, DueClass::Overdue}, {3, DueBy::Mileage, DueClass::Overdue},
+        {12, DueBy::Date, DueClass::Overdue},   {14, DueBy::Mileage, DueClass::Due},
+        {1, DueBy::Date, DueClass::Due},        {2, DueBy::Mileage, DueClass::DueSoon},
+        {13, DueBy::Date, DueClass::DueSoon},
+    };
+    ASSERT_EQ(v.items.size(), qsizetype(std::size(expected)));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(v.items[qsizetype(i)].itemNo, expected[i].itemNo);
+        EXPECT_EQ(v.items[qsizetype(i)].by, expected[i].by);
+        EXPECT_EQ(v.items[qsizetype(i)].dueClass, expected[i].c);
+    }
+    EXPECT_EQ(v.items[4].dueDate, QDate(2026, 12, 1));
+    EXPECT_EQ(v.overdue(), 3);
+    EXPECT_EQ(v.due(), 2);
+    EXPECT_EQ(v.dueSoon(), 2);
+    EXPECT_EQ(v.notice.text, QStringLiteral(" 3 service item(s) are OVERDUE!"));
+    // What the main screen's own listing counts for the same schedule.
+    const DueListing l = listDue(s, 30000, kToday, {});
+    EXPECT_EQ(l.counts.dueByMileage(), 3);
+    EXPECT_EQ(l.counts.dueByDate(), 2);
+    EXPECT_EQ(serviceNotice(l.counts).text, v.notice.text);
+}
+
+TEST_F(DueOverviewTest, UnreadableVehiclesAreReportedAndTheOthersStillAre)
+{
+    store::Schedule s = blankSchedule();
+    track(s, 14, 0, 30000, QDate(2026, 1, 1), 0);
+    addVehicle(QStringLiteral("1999"), QStringLiteral("First good car"), QStringLiteral("30000"), s);
+    addVehicle(QStringLiteral("2001"), QStringLiteral("Lost schedule"), QStringLiteral("30000"), s);
+    ASSERT_TRUE(QFile::remove(store::scheduleFilePath(store::MakeFileStem(QStringLiteral("Lost schedule")))));
+    addVehicle(QStringLiteral("2002"), QStringLiteral("Odd mileage"), QStringLiteral("12x"), s);
+    addVehicle(QStringLiteral("2003"), QStringLiteral("Short schedule"), QStringLiteral("30000"), s);
+    write(store::scheduleFilePath(store::MakeFileStem(QStringLiteral("Short schedule"))),
+          "1,1,\"Oil\",3000,6,0,#2026-01-01#\r\n");
+    addVehicle(QStringLiteral("2004"), QStringLiteral("Last good car"), QStringLiteral("29500"), s);
+
+    const DueOverview o = dueOverview(kToday);
+    EXPECT_TRUE(o.registryError.isEmpty());
+    EXPECT_FALSE(o.complete());
+    EXPECT_TRUE(o.anythingDue());
+    ASSERT_EQ(o.vehicles.size(), 5);
+    EXPECT_TRUE(o.vehicles[0].readable());
+    EXPECT_EQ(o.vehicles[0].items.size(), 1);
+    EXPECT_EQ(o.vehicles[1].error.left(18), QStringLiteral("TVNDATA/Lostdule: "));
+    EXPECT_EQ(o.vehicles[2].error, QStringLiteral("TVNDATA/carinfo.dat: mileage \"12x\" is not a number"));
+    EXPECT_TRUE(o.vehicles[3].error.startsWith(QStringLiteral("TVNDATA/Shordule: "))) << o.vehicles[3].error.toStdString();
+    EXPECT_TRUE(o.vehicles[4].readable());
+    ASSERT_EQ(o.vehicles[4].items.size(), 1);
+    EXPECT_EQ(o.vehicles[4].items[0].dueClass, DueClass::DueSoon);
+}
+
+TEST_F(DueOverviewTest, NoRegistryOrNoDataFolderIsAnError)
+{
+    DueOverview o = dueOverview(kToday);
+    EXPECT_EQ(o.registryError.left(20), QStringLiteral("TVNDATA/carinfo.dat:"));
+    EXPECT_FALSE(o.complete());
+
+    write(store::registryPath(), "");
+    o = dueOverview(kToday);
+    EXPECT_TRUE(o.complete()) << "an empty registry is no fault";
+    EXPECT_TRUE(o.vehicles.isEmpty());
+    EXPECT_FALSE(o.anythingDue());
+
+    ASSERT_TRUE(QDir(QStringLiteral("TVNDATA")).removeRecursively());
+    o = dueOverview(kToday);
+    EXPECT_TRUE(o.registryError.startsWith(QStringLiteral("no data folder TVNDATA in "))) << o.registryError.toStdString();
+}
+
+} // namespace

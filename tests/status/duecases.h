@@ -1,0 +1,51 @@
+#pragma once
+// The edges of the due classes, shared by the main screen's rules and by
+// every caller of them.
+#include "status/duelists.h"
+
+#include <QDate>
+#include <vector>
+
+namespace duecases {
+
+using status::DueClass;
+
+// A mileage row due at kBandMileage, with the car at `current`.
+constexpr qint32 kBandMileage = 30000;
+struct MileageCase {
+    qint32 current;
+    DueClass expected;
+};
+inline const std::vector<MileageCase> &mileageBand()
+{
+    static const std::vector<MileageCase> cases = {
+        {29750, DueClass::Due},      {30000, DueClass::Due},      {30500, DueClass::Due},
+        {30501, DueClass::Overdue},  {29749, DueClass::DueSoon},  {29250, DueClass::DueSoon},
+        {29249, DueClass::NotDue},   {0, DueClass::NotDue},
+    };
+    return cases;
+}
+
+struct DateCase {
+    QDate due, today;
+    DueClass expected;
+};
+inline const std::vector<DateCase> &dateCases()
+{
+    static const std::vector<DateCase> cases = {
+        {QDate(2026, 3, 15), QDate(2026, 4, 15), DueClass::Overdue},
+        {QDate(2026, 3, 15), QDate(2026, 4, 14), DueClass::DueSoon},
+        {QDate(2025, 12, 20), QDate(2026, 1, 10), DueClass::NotDue},
+        {QDate(2027, 1, 10), QDate(2026, 12, 20), DueClass::DueSoon},
+        {QDate(2026, 6, 25), QDate(2026, 5, 20), DueClass::NotDue},
+        {QDate(2026, 6, 10), QDate(2026, 5, 20), DueClass::DueSoon},
+        {QDate(2026, 5, 1), QDate(2026, 5, 31), DueClass::Due},
+        {QDate(2026, 5, 31), QDate(2026, 5, 1), DueClass::Due},
+        {QDate(2024, 1, 31), QDate(2026, 5, 1), DueClass::Overdue},
+        {QDate(2026, 1, 31), QDate(2026, 2, 28), DueClass::Overdue}, // one month on is 28 February
+        {QDate(2026, 1, 31), QDate(2026, 2, 27), DueClass::DueSoon},
+    };
+    return cases;
+}
+
+} // namespace duecases
