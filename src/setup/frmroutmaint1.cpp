@@ -12,6 +12,7 @@ SetupScreenLayout screenLayout()
     l.continueCaption = QStringLiteral(">> Continue Phase I Setup >>");
     l.helpFile = QStringLiteral("rout1.txt");
     l.fixedBorder = true;
+    l.offerUnits = true;
     l.instructions = QStringList{
         QStringLiteral("To select or deselect service items, click the check box on the left of the service "
                        "item. If an item is selected, you may enter a new value in the text box. Press the TAB "

@@ -1,12 +1,14 @@
 #include "setup/frmsetupscreen.h"
 
 #include "app/module1.h"
+#include "setup/unitchange.h"
 #include "store/values.h"
 #include "ui/clock.h"
 #include "ui/controls.h"
 #include "ui/msgbox.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -74,6 +76,20 @@ SetupScreen::SetupScreen(const SetupScreenLayout &layout)
     auto *inside = new QVBoxLayout(frame);
     for (const QString &text : layout.instructions)
         inside->addWidget(ui::makeLabel(frame, QStringLiteral("Label%1").arg(++m_labels), text));
+    if (layout.offerUnits) {
+        auto *row = new QHBoxLayout;
+        QLabel *caption = ui::makeLabel(frame, QStringLiteral("lblunits"), QStringLiteral("Units of this vehicle:"));
+        cbounits = ui::makeDropDown(frame, QStringLiteral("cbounits"));
+        for (const store::VehicleUnits &choice : store::unitChoices())
+            cbounits->addItem(store::unitChoiceText(choice));
+        caption->setBuddy(cbounits);
+        cbounits->setAccessibleName(QStringLiteral("Units of this vehicle"));
+        row->addWidget(caption);
+        row->addWidget(cbounits);
+        row->addStretch(1);
+        inside->addLayout(row);
+        connect(cbounits, &QComboBox::activated, this, &SetupScreen::unitsChosen);
+    }
     // One grid for all sections, so that their columns line up.
     auto *grid = new QGridLayout;
     grid->setHorizontalSpacing(12);
@@ -220,6 +236,18 @@ void SetupScreen::addSection(QGridLayout *grid, const SetupSection &section)
 void SetupScreen::Form_Load()
 {
     SayUnits(this);
+    showUnits();
+    // A distance in km takes up to one digit more than the same in miles.
+    const int extra = module1().CurrentVehicle.Units.metric() ? 1 : 0;
+    for (const RowControls &c : std::as_const(m_rows)) {
+        for (QLineEdit *box : {c.mileInc, c.lastMi}) {
+            if (!box)
+                continue;
+            if (!box->property("milesLength").isValid())
+                box->setProperty("milesLength", box->maxLength());
+            box->setMaxLength(box->property("milesLength").toInt() + extra);
+        }
+    }
     const store::Schedule &schedule = module1().Schedule;
     for (auto it = m_rows.cbegin(); it != m_rows.cend(); ++it) {
         const int n = it.key();
@@ -247,6 +275,50 @@ void SetupScreen::Form_Load()
         }
         Check_Focus(n);
     }
+}
+
+void SetupScreen::showUnits()
+{
+    if (!cbounits)
+        return;
+    const Module1 &m = module1();
+    // A new vehicle chose its units on the profile screen.
+    const bool shown = !m.NewVehicleSetup;
+    cbounits->setVisible(shown);
+    findChild<QLabel *>(QStringLiteral("lblunits"))->setVisible(shown);
+    cbounits->setCurrentIndex(int(store::unitChoices().indexOf(m.CurrentVehicle.Units)));
+}
+
+void SetupScreen::unitsChosen(int row)
+{
+    Module1 &m = module1();
+    const QList<store::VehicleUnits> choices = store::unitChoices();
+    if (row < 0 || row >= choices.size())
+        return;
+    const store::VehicleUnits from = m.CurrentVehicle.Units;
+    const store::VehicleUnits to = choices.at(row);
+    if (to == from)
+        return;
+    const QString question =
+        QStringLiteral("Change this vehicle to %1? Every odometer reading, interval and fuel-up stored for it "
+                       "is converted now, and boxes you changed on this screen show the stored values again.")
+            .arg(store::unitChoiceText(to));
+    if (ui::MsgBox(question, ui::vbYesNo) != ui::vbYes) {
+        showUnits();
+        return;
+    }
+    const setup::UnitChange change = setup::changeVehicleUnits(m.CurrentVehicle.Description, from, to);
+    if (!change.done) {
+        ui::MsgBox(QStringLiteral("Error. The units could not be changed, and nothing was changed: ") + change.error,
+                   ui::vbExclamation);
+        showUnits();
+        return;
+    }
+    m.CurrentVehicle.Units = to;
+    m.CurrentVehicle.Mileage = change.mileage;
+    if (!ReadScheduleFile(m.CurrentVehicle.FileStem))
+        return;
+    SetupScreen::Form_Load();
 }
 
 void SetupScreen::Check_Focus(int n)

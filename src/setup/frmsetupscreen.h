@@ -11,6 +11,7 @@
 #include <QStringList>
 
 class QCheckBox;
+class QComboBox;
 class QGridLayout;
 class QGroupBox;
 class QLineEdit;
@@ -47,6 +48,8 @@ struct SetupScreenLayout {
     bool fixedBorder = false;
     // Whether a too-short own description takes the focus (Phase IV only).
     bool focusShortDescription = false;
+    // Whether the vehicle's units can be changed here (modification only).
+    bool offerUnits = false;
 };
 
 class SetupScreen : public ui::Form {
@@ -89,10 +92,15 @@ private:
     setup::ScreenBoxes readBoxes() const;
     QLineEdit *boxOf(const setup::Refusal &refusal) const;
     void report(const setup::Refusal &refusal);
+    // The owner picked other units: asks, converts the vehicle's files and
+    // shows the schedule again in the new units.
+    void unitsChosen(int row);
+    void showUnits();
 
     SetupScreenLayout m_layout;
     QGroupBox *m_frame = nullptr;
     QMap<int, RowControls> m_rows;
     int m_labels = 0;
     QPushButton *Command1 = nullptr;
+    QComboBox *cbounits = nullptr;
 };

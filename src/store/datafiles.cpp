@@ -19,13 +19,17 @@ QString dataPath(const QString &fileName)
 
 bool rewriteFile(const QString &path, const QStringList &lines, QString *error)
 {
+    return rewriteBytes(path, lines.join(QString()).toUtf8(), error);
+}
+
+bool rewriteBytes(const QString &path, const QByteArray &bytes, QString *error)
+{
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         if (error)
             *error = file.errorString();
         return false;
     }
-    const QByteArray bytes = lines.join(QString()).toUtf8();
     // flush() before commit(): commit() itself does not notice a buffered
     // write that fails on close (a full disk), and would rename the short
     // file over the good one.

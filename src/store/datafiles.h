@@ -17,6 +17,9 @@ QString dataPath(const QString &fileName);
 // temporary file renamed over it: on failure the previous file stays whole.
 bool rewriteFile(const QString &path, const QStringList &lines, QString *error = nullptr);
 
+// The same for bytes as they are, e.g. to put a file back as it was.
+bool rewriteBytes(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+
 // Appends one line (ending in CRLF), creating the file if absent.
 bool appendLine(const QString &path, const QString &line, QString *error = nullptr);
 

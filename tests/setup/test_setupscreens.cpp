@@ -3,6 +3,7 @@
 #include "store/schedule.h"
 #include "ui/msgbox.h"
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QTest>
@@ -437,4 +438,58 @@ TEST_F(SetupScreensTest, aSevenDigitLastServicedMileageCanBeTyped)
     b->selectAll();
     QTest::keyClicks(b, QStringLiteral("14990009"));
     EXPECT_EQ(b->text(), QStringLiteral("1499000"));
+}
+
+TEST_F(SetupScreensTest, modifySetupChangesTheUnitsAfterOneQuestion)
+{
+    Module1 &m = module1();
+    m.NewVehicleSetup = false;
+    m.CurrentVehicle.Description = QStringLiteral("Bob's Bomber LX");
+    writeFile(QStringLiteral("TVNDATA/carinfo.dat"),
+              "\"1999\",\"Bob's Bomber LX\",\"27999\",\"NO\",\"YES\",\"Bob'r LX\",#2026-10-01#\r\n");
+    writeFile(QStringLiteral("TVNDATA/Bob'r LX.log"), "#2026-01-01#,\"Maintenance log started\",20000\r\n");
+    ASSERT_TRUE(store::writeScheduleFile(QStringLiteral("Bob'r LX"), m.Schedule));
+    const QByteArray schedule = readFile(QStringLiteral("TVNDATA/Bob'r LX"));
+
+    testsupport::MsgBoxScript boxes;
+    boxes.expect(QStringLiteral("You must go through all of the setup screens to save your modifications."));
+    ui::Show(kPhase1);
+    auto *units = child<QComboBox>(kPhase1, QStringLiteral("cbounits"));
+    ASSERT_NE(units, nullptr);
+    EXPECT_TRUE(units->isVisibleTo(ui::Find(kPhase1)));
+    EXPECT_EQ(units->currentText(), QStringLiteral("Miles, US gallons (MPG)"));
+    const QString question = QStringLiteral(
+        "Change this vehicle to Kilometres, litres (L/100 km)? Every odometer reading, interval and fuel-up stored "
+        "for it is converted now, and boxes you changed on this screen show the stored values again.");
+
+    // No: nothing changes, the choice goes back.
+    boxes.expect(question, ui::vbNo);
+    units->setCurrentIndex(2);
+    emit units->activated(2);
+    EXPECT_EQ(units->currentText(), QStringLiteral("Miles, US gallons (MPG)"));
+    EXPECT_FALSE(exists(QStringLiteral("TVNDATA/Bob'r LX.uni")));
+    EXPECT_EQ(readFile(QStringLiteral("TVNDATA/Bob'r LX")), schedule);
+
+    // Yes: every file converted at once, the screen shows the schedule in km.
+    boxes.expect(question, ui::vbYes);
+    units->setCurrentIndex(2);
+    emit units->activated(2);
+    EXPECT_TRUE(boxes.allConsumed());
+    EXPECT_EQ(readFile(QStringLiteral("TVNDATA/Bob'r LX.uni")), QByteArray("\"KM\",\"L/100KM\"\r\n"));
+    EXPECT_EQ(readFile(QStringLiteral("TVNDATA/carinfo.dat")),
+              QByteArray("\"1999\",\"Bob's Bomber LX\",\"45060\",\"NO\",\"YES\",\"Bob'r LX\",#2026-10-01#\r\n"));
+    EXPECT_EQ(readFile(QStringLiteral("TVNDATA/Bob'r LX.log")),
+              QByteArray("#2026-01-01#,\"Maintenance log started\",32187\r\n"));
+    EXPECT_EQ(m.CurrentVehicle.Mileage, 45060);
+    EXPECT_EQ(m.CurrentVehicle.Units, (store::VehicleUnits{store::UnitSystem::KilometresLitres, true}));
+    EXPECT_EQ(box(kPhase1, "txtmi_inc", 1)->text(), QStringLiteral("5000"));
+    EXPECT_EQ(box(kPhase1, "txtlast_mi", 1)->text(), QStringLiteral("1609"));
+    EXPECT_EQ(units->currentText(), QStringLiteral("Kilometres, litres (L/100 km)"));
+    // An interval in km may take a digit more than its box took in miles.
+    EXPECT_EQ(box(kPhase1, "txtmi_inc", 1)->maxLength(), 5);
+    QStringList texts;
+    for (QLabel *label : ui::Find(kPhase1)->findChildren<QLabel *>())
+        texts << label->text();
+    EXPECT_FALSE(texts.join(u'|').contains(QStringLiteral("mile"), Qt::CaseInsensitive))
+        << texts.join(u'|').toStdString();
 }
