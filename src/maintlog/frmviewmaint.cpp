@@ -157,7 +157,7 @@ void frmviewmaint::Command1_Click()
     p.setFontSize(12);
     p.print(ui::PrintLine()
                 .text(QStringLiteral("DATE")).zone()
-                .text(QStringLiteral("MILEAGE")).zone()
+                .text(InUnits(QStringLiteral("MILEAGE"))).zone()
                 .spc(kDescriptionSkip).text(QStringLiteral("DESCRIPTION")));
     p.print(ui::PrintLine().text(QString(123, u'-')));
     for (const maintlog::LogEntry &e : log.entries) {

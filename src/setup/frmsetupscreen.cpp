@@ -79,6 +79,7 @@ SetupScreen::SetupScreen(const SetupScreenLayout &layout)
     if (layout.offerUnits) {
         auto *row = new QHBoxLayout;
         QLabel *caption = ui::makeLabel(frame, QStringLiteral("lblunits"), QStringLiteral("Units of this vehicle:"));
+        caption->setWordWrap(false);
         cbounits = ui::makeDropDown(frame, QStringLiteral("cbounits"));
         for (const store::VehicleUnits &choice : store::unitChoices())
             cbounits->addItem(store::unitChoiceText(choice));
@@ -299,10 +300,12 @@ void SetupScreen::unitsChosen(int row)
     const store::VehicleUnits to = choices.at(row);
     if (to == from)
         return;
-    const QString question =
-        QStringLiteral("Change this vehicle to %1? Every odometer reading, interval and fuel-up stored for it "
-                       "is converted now, and boxes you changed on this screen show the stored values again.")
-            .arg(store::unitChoiceText(to));
+    // Another view of the same units converts nothing.
+    const QString question = to.system == from.system
+        ? QStringLiteral("Show the fuel economy of this vehicle as %1 from now on?").arg(store::economyUnit(to))
+        : QStringLiteral("Change this vehicle to %1? Every odometer reading, interval and fuel-up stored for it "
+                         "is converted now, and boxes you changed on this screen show the stored values again.")
+              .arg(store::unitChoiceText(to));
     if (ui::MsgBox(question, ui::vbYesNo) != ui::vbYes) {
         showUnits();
         return;

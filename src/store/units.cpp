@@ -72,7 +72,11 @@ Words wordsFor(const VehicleUnits &units)
             {QStringLiteral("miles per gallon"),
              per100 ? QStringLiteral("litres per 100 km") : QStringLiteral("kilometres per litre")},
             {QStringLiteral("Gas Mileage Tracking"), QStringLiteral("Fuel Economy Tracking")},
-            {QStringLiteral("Gas Mileage"), per100 ? QStringLiteral("Fuel Use") : QStringLiteral("Fuel Economy")},
+            // Short: these stand in narrow captions of the main screen.
+            {QStringLiteral("Gas Mileage"), per100 ? QStringLiteral("Fuel Use") : QStringLiteral("Economy")},
+            {QStringLiteral("Gas Usage"), QStringLiteral("Fuel Usage")},
+            {QStringLiteral("Gas Log"), QStringLiteral("Fuel Log")},
+            {QStringLiteral("gas log"), QStringLiteral("fuel log")},
             {QStringLiteral("gas mileage"), per100 ? QStringLiteral("fuel use") : QStringLiteral("fuel economy")},
             {QStringLiteral("fuel mileage"), per100 ? QStringLiteral("fuel use") : QStringLiteral("fuel economy")},
             {QStringLiteral("MPG"), economyUnit(units)},

@@ -396,6 +396,9 @@ void sayCaptions(QWidget *form, const std::function<QString(const QString &)> &s
             }
         }
     }
+    // A window of fixed size grows to hold longer captions whole.
+    if (form->minimumSize() == form->maximumSize() && form->layout())
+        form->setFixedSize(form->size().expandedTo(form->minimumSizeHint()));
 }
 
 bool LoadPicture(QLabel *image, const QString &path)

@@ -466,3 +466,40 @@ TEST_F(ViewGasTest, keyboardPicksARowDeletesItAndLeaves)
 }
 
 } // namespace
+
+TEST_F(ViewGasTest, aKilometreVehicleShowsAndPrintsLitresAndLitresPer100Kilometres)
+{
+    // The same log, typed in km and litres: 12.5 km/L is 8 L/100 km.
+    module1().CurrentVehicle.Units = {store::UnitSystem::KilometresLitres, true};
+    writeFile(gasFile(), "#2026-10-01#,45000,0,0\r\n#2026-11-01#,45500,40,12.5\r\n#2026-11-20#,46000,50,10\r\n");
+    module1().AvgMpg = 1000.0 / 90;
+    frmviewgas *f = open();
+    QTableWidget *g = grid(f);
+    QStringList headings;
+    for (int c = 0; c < g->columnCount(); ++c)
+        headings << g->horizontalHeaderItem(c)->text();
+    EXPECT_EQ(headings, (QStringList{"DATE", "ODOMETER", "LITRES", "L/100 km"}));
+    EXPECT_EQ(g->item(1, 3)->text(), QStringLiteral("8.00"));
+    EXPECT_EQ(g->item(2, 3)->text(), QStringLiteral("10.00"));
+    EXPECT_EQ(g->item(0, 3)->text(), QStringLiteral(".00")); // the baseline has no use to show
+
+    MsgBoxScript boxes;
+    boxes.expect(kPrinterReady, ui::vbOK);
+    f->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+    const QStringList expected = {
+        "",
+        "Torvane -- Fuel Usage Report: 12/13/2026",
+        "",
+        zones({"DATE", "ODOMETER", "LITRES", "L/100 km"}),
+        QString(62, u'-'),
+        zones({"10/1/2026", " 45000 ", " 0 ", "00.00"}),
+        zones({"11/1/2026", " 45500 ", " 40 ", "08.00"}),
+        zones({"11/20/2026", " 46000 ", " 50 ", "10.00"}),
+        "",
+        "Average Fuel Use: 09.00 L/100 km",
+    };
+    EXPECT_EQ(m_printer->texts(), expected);
+    const QString all = m_printer->texts().join(u'\n');
+    EXPECT_FALSE(all.contains(QStringLiteral("mile"), Qt::CaseInsensitive));
+    EXPECT_FALSE(all.contains(QStringLiteral("gal"), Qt::CaseInsensitive));
+}
