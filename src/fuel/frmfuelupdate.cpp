@@ -146,7 +146,6 @@ frmfuelupdate::frmfuelupdate() : ui::Form(QStringLiteral("frmfuelupdate"))
 void frmfuelupdate::Form_Load()
 {
     const Module1 &m = module1();
-    SayUnits(this);
     const fuel::FuelRecord last = lastRecord(m);
     lbllastupdated->setText(ui::formatShortDate(last.FuelDate));
     lbllastmi->setText(QString::number(last.Mileage));
@@ -157,6 +156,8 @@ void frmfuelupdate::Form_Load()
     ui::showStoredText(txtnewmi, QString::number(m.CurrentVehicle.Mileage));
     if (m.FuelUpdatePending)
         ui::showStoredText(txtnewmi, m.NewMileage);
+    // Last, so that the window is sized with every text in place.
+    SayUnits(this);
 }
 
 bool frmfuelupdate::eventFilter(QObject *watched, QEvent *event)

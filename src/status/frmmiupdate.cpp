@@ -70,10 +70,11 @@ frmmiupdate::frmmiupdate() : ui::Form(QStringLiteral("frmmiupdate"))
 void frmmiupdate::Form_Load()
 {
     const Module1 &m = module1();
-    SayUnits(this);
     if (!m.CurrentVehicle.GasLogOn)
         cmdupdategas->setEnabled(false);
     lblcurmi->setText(QString::number(m.CurrentVehicle.Mileage));
+    // Last, so that the window is sized with every text in place.
+    SayUnits(this);
 }
 
 void frmmiupdate::cmdok_Click()

@@ -396,9 +396,22 @@ void sayCaptions(QWidget *form, const std::function<QString(const QString &)> &s
             }
         }
     }
-    // A window of fixed size grows to hold longer captions whole.
-    if (form->minimumSize() == form->maximumSize() && form->layout())
-        form->setFixedSize(form->size().expandedTo(form->minimumSizeHint()));
+    // A window grows to hold longer captions whole, a fixed one staying fixed.
+    if (form->layout()) {
+        // Nested layouts keep their sizes until invalidated themselves.
+        for (QLayout *layout : form->findChildren<QLayout *>())
+            layout->invalidate();
+        const QSize need = form->size().expandedTo(form->minimumSizeHint());
+        if (need != form->size()) {
+            if (form->minimumSize() == form->maximumSize()) {
+                form->setFixedSize(need);
+            } else {
+                form->setMinimumSize(form->minimumSize().expandedTo(form->minimumSizeHint()));
+                form->setMaximumSize(form->maximumSize().expandedTo(need));
+                form->resize(need);
+            }
+        }
+    }
 }
 
 bool LoadPicture(QLabel *image, const QString &path)

@@ -3,6 +3,7 @@
 #include "status/frmmiupdate.h"
 #include "store/recordline.h"
 
+#include <QLabel>
 #include <QDir>
 #include <QLineEdit>
 
@@ -261,4 +262,17 @@ TEST_F(MileageUpdateTest, PendingFlagFromAnEarlierPressLeadsOkToTheFuelUpScreen)
     processEvents();
     EXPECT_NE(ui::Find(QStringLiteral("frmfuelupdate")), nullptr);
     EXPECT_EQ(module1().NewMileage, QStringLiteral("30400"));
+}
+
+TEST_F(MileageUpdateTest, AKilometreVehiclesCaptionsShowWhole)
+{
+    writeVehicle();
+    writeFile(QStringLiteral("TVNDATA/") + kStem + QStringLiteral(".uni"), "\"KM\",\"L/100KM\"\r\n");
+    frmmiupdate *f = open();
+    ASSERT_NE(f, nullptr);
+    for (const char *name : {"Label1", "Label2", "Label3"}) {
+        auto *label = f->findChild<QLabel *>(QString::fromLatin1(name));
+        EXPECT_FALSE(label->text().contains(QStringLiteral("ileage"))) << name;
+        EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+    }
 }
