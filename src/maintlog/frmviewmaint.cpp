@@ -2,6 +2,7 @@
 
 #include "app/module1.h"
 #include "maintlog/maintlogfile.h"
+#include "transfer/frmimport.h"
 #include "ui/clock.h"
 #include "ui/controls.h"
 #include "ui/dates.h"
@@ -52,6 +53,8 @@ frmviewmaint::frmviewmaint() : ui::Form(QStringLiteral("frmviewmaint"))
     connect(b.print, &QPushButton::clicked, this, &frmviewmaint::Command1_Click);
     connect(b.back, &QPushButton::clicked, this, &frmviewmaint::Command2_Click);
     connect(b.remove, &QPushButton::clicked, this, &frmviewmaint::Command3_Click);
+    connect(b.exportLog, &QPushButton::clicked, this, &frmviewmaint::cmdExport_Click);
+    connect(b.importLog, &QPushButton::clicked, this, &frmviewmaint::cmdImport_Click);
 }
 
 void frmviewmaint::Form_Load()
@@ -77,6 +80,20 @@ void frmviewmaint::Form_Load()
     setFixedSize(size().expandedTo(minimumSizeHint()));
     if (!m_logComplete)
         ui::MsgBox(loadError(), ui::vbCritical);
+}
+
+void frmviewmaint::cmdExport_Click()
+{
+    transfer::exportWithDialog(transfer::Table::Maintenance, module1().CurrentVehicle);
+}
+
+void frmviewmaint::cmdImport_Click()
+{
+    // The viewer shows the longer log by loading afresh.
+    transfer::importWithDialog(this, transfer::LogKind::Maintenance, module1().CurrentVehicle.FileStem, [] {
+        if (ui::Unload(QStringLiteral("frmviewmaint")))
+            ui::Show(QStringLiteral("frmviewmaint"));
+    });
 }
 
 void frmviewmaint::grdmaint_Click()
