@@ -104,7 +104,7 @@ frmimport::frmimport(std::unique_ptr<Import> import, QString fileName, std::func
     setWindowTitle(QStringLiteral("Torvane - Import into the %1").arg(logName(kind)));
 
     auto *title = ui::makeLabel(this, QStringLiteral("Label1"),
-                                QStringLiteral("Rows of %1 to add to the %2").arg(fileName, logName(kind)));
+                                QStringLiteral("Import \u201C%1\u201D into the %2").arg(fileName, logName(kind)));
     ui::setFont(title, 12, true);
     lblsummary = ui::makeLabel(this, QStringLiteral("lblsummary"), QString());
 
