@@ -3,6 +3,7 @@
 #include "fuel/fuellogfile.h"
 #include "fuel/fuelrules.h"
 #include "maintlog/maintlogfile.h"
+#include "store/recordline.h"
 #include "store/schedule.h"
 #include "store/values.h"
 #include "ui/dates.h"
@@ -175,7 +176,11 @@ QDate readImportDate(const QString &text)
 {
     const QString t = text.trimmed();
     const QDate iso = QDate::fromString(t, QStringLiteral("yyyy-MM-dd"));
-    return iso.isValid() ? iso : ui::parseDate(t);
+    const QDate date = iso.isValid() ? iso : ui::parseDate(t);
+    // Only a date the log's own line reads back (no negative or five-digit year).
+    if (!date.isValid() || store::parseRecordDate(date.toString(QStringLiteral("yyyy-MM-dd"))) != date)
+        return {};
+    return date;
 }
 
 ImportPreview previewFuelImport(const QList<CsvRow> &rows, const ColumnMap &map,

@@ -235,4 +235,7 @@ TEST_F(ImportTest, dayFirstShortDatesAreRead)
     EXPECT_EQ(transfer::readImportDate(QStringLiteral("19.01.2026")), QDate(2026, 1, 19));
     EXPECT_EQ(transfer::readImportDate(QStringLiteral("2026-01-19")), QDate(2026, 1, 19));
     EXPECT_FALSE(transfer::readImportDate(QStringLiteral("2026-19-01")).isValid());
+    // Dates the log's line cannot carry.
+    EXPECT_FALSE(transfer::readImportDate(QStringLiteral("-2026-01-05")).isValid());
+    EXPECT_FALSE(transfer::readImportDate(QStringLiteral("12026-01-05")).isValid());
 }
