@@ -88,8 +88,9 @@ void importWithDialog(QWidget *owner, LogKind kind, const QString &stem, std::fu
         return;
     }
     auto *dialog = new frmimport(std::move(import), QFileInfo(path).fileName(), std::move(added));
-    // Over the viewer, which stays as it is until the owner decides.
-    dialog->setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
+    // Over the viewer, which stays as it is until the owner decides. Not its
+    // child: a confirmed import reloads the viewer, which would destroy it.
+    dialog->setWindowModality(Qt::ApplicationModal);
     if (owner)
         dialog->move(owner->geometry().center() - dialog->rect().center());
     dialog->show();
