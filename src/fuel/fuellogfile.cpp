@@ -84,6 +84,11 @@ QString fuelLineSingle(const FuelRecord &record)
         .line();
 }
 
+QString fuelNumberText(double value)
+{
+    return store::RecordWriter().single(static_cast<float>(value)).line().chopped(2);
+}
+
 bool appendFuelRecord(const QString &stem, const FuelRecord &record, QString *error)
 {
     const QString path = fuelLogPath(stem);
@@ -111,6 +116,11 @@ bool rewriteFuelLog(const QString &stem, const QList<FuelRecord> &records, QStri
     QStringList lines;
     for (const FuelRecord &record : records)
         lines << fuelLineSingle(record);
+    return rewriteFuelLogLines(stem, lines, error);
+}
+
+bool rewriteFuelLogLines(const QString &stem, const QStringList &lines, QString *error)
+{
     const QString path = fuelLogPath(stem);
     QString why;
     if (!store::rewriteFile(path, lines, &why)) {

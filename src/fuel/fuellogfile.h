@@ -22,6 +22,8 @@ FuelLogRead readFuelLog(const QString &stem, int maxRecords = kMaxFuelRecords);
 // appends it, or single precision (up to 7) as a rewrite writes what was read.
 QString fuelLineDouble(const FuelRecord &record);
 QString fuelLineSingle(const FuelRecord &record);
+// A gallons or miles-per-gallon figure as a rewrite of the log writes it.
+QString fuelNumberText(double value);
 
 // Appends one fuel-up in double precision, creating the file if absent.
 bool appendFuelRecord(const QString &stem, const FuelRecord &record, QString *error = nullptr);
@@ -31,5 +33,8 @@ bool createFuelLog(const QString &stem, const FuelRecord &first, QString *error 
 
 // Replaces the whole log, atomically, with these records in single precision.
 bool rewriteFuelLog(const QString &stem, const QList<FuelRecord> &records, QString *error = nullptr);
+// Replaces the whole log, atomically, with record lines made by the two
+// line functions above.
+bool rewriteFuelLogLines(const QString &stem, const QStringList &lines, QString *error = nullptr);
 
 } // namespace fuel

@@ -37,6 +37,11 @@ bool isOldDate(const QDate &date, const QDate &today)
     return date < store::addMonths(today, -2);
 }
 
+double fuelUpMpg(qint32 mileage, qint32 lastMileage, double gallons)
+{
+    return (double(mileage) - double(lastMileage)) / gallons;
+}
+
 bool isImplausibleMpg(double mpg, double avgMpg)
 {
     return mpg > kMaxPlausibleMpg || mpg < 0.8 * avgMpg || mpg > 1.2 * avgMpg;
@@ -90,7 +95,7 @@ FuelUpResult checkFuelUp(const FuelUpInput &in, const FuelUpAsk &ask)
     double wholeGallons = 0;
     if (!readWholeNumber(in.gallonsText, wholeGallons) || wholeGallons == 0)
         return invalid();
-    const double mpg = (double(mileage) - double(in.last.Mileage)) / wholeGallons;
+    const double mpg = fuelUpMpg(mileage, in.last.Mileage, wholeGallons);
 
     if (isImplausibleMpg(mpg, in.avgMpg) && !ask(FuelUpPrompt::Implausible))
         return stopAt(FuelUpField::None);

@@ -56,6 +56,10 @@ using FuelUpAsk = std::function<bool(FuelUpPrompt)>;
 
 FuelUpResult checkFuelUp(const FuelUpInput &input, const FuelUpAsk &ask);
 
+// The miles per gallon of a fuel-up at `mileage` after the fuel-up at
+// `lastMileage`, in double precision.
+double fuelUpMpg(qint32 mileage, qint32 lastMileage, double gallons);
+
 // The miles per gallon of a fuel-up, compared with the average: above 80, or
 // more than 20 percent away from it, is worth a question.
 bool isImplausibleMpg(double mpg, double avgMpg);
