@@ -298,7 +298,7 @@ bool frmMainScreen::showDueLists()
     for (int k = 0; k <= m.Due.DueDtLast; ++k) {
         const QDate due = m.Due.DueDtValues[size_t(k)];
         addRow(lstdt, status::dateRowText(due, m.Schedule[m.Due.DueDtItems[size_t(k)]].Description));
-        counts.addDateRow(status::classifyDate(due, today));
+        counts.addDateRow(status::classifyDateRow(m.Due, k, today));
     }
     // Rows appear without a selection: the shared index starts at "none".
     lstmi->setCurrentRow(-1);
