@@ -440,10 +440,10 @@ bool RecordReader::readReal(double &out)
 bool RecordReader::readDate(QDate &out)
 {
     QTime time;
-    return readDate(out, time);
+    return readDateTime(out, time);
 }
 
-bool RecordReader::readDate(QDate &out, QTime &time)
+bool RecordReader::readDateTime(QDate &out, QTime &time)
 {
     Field field;
     if (!nextRaw(field, Want::Date))

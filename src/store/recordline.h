@@ -69,7 +69,7 @@ public:
     bool readReal(double &out);
     bool readDate(QDate &out);
     // A date and its time of day (null when the field gives none).
-    bool readDate(QDate &out, QTime &time);
+    bool readDateTime(QDate &out, QTime &time);
     bool readField(Field &out);
 
 private:

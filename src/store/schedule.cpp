@@ -21,7 +21,7 @@ bool readItem(RecordReader &reader, ServiceItem &item)
     if (!reader.readInt16(item.ItemNo) || !reader.readInt16(item.Enabled)
         || !reader.readText(description) || !reader.readInt32(item.MileInterval)
         || !reader.readInt16(item.MonthInterval) || !reader.readInt32(item.LastMileage)
-        || !reader.readDate(item.LastDate, time))
+        || !reader.readDateTime(item.LastDate, time))
         return false;
     item.setDescription(description);
     item.setLastTime(time);
