@@ -31,8 +31,8 @@ struct FuelUpRecord {
         : FuelDate(date), Mileage(mileage), Gallons(gallons), Mpg(mpg)
     {
     }
-    // A record read from a file, appended again.
-    FuelUpRecord(const FuelRecord &r) // NOLINT: implicit on purpose
+    // A record read from a file, appended again (implicit, as callers pass one).
+    FuelUpRecord(const FuelRecord &r)
         : FuelDate(r.FuelDate), Mileage(r.Mileage), Gallons(r.Gallons), Mpg(r.Mpg)
     {
     }
