@@ -15,11 +15,6 @@ void setError(QString *error, const QString &path, const QString &why)
         *error = store::fileError(path, why);
 }
 
-double asSingle(double value)
-{
-    return static_cast<double>(static_cast<float>(value));
-}
-
 } // namespace
 
 bool operator==(const FuelRecord &a, const FuelRecord &b)
@@ -56,15 +51,15 @@ FuelLogRead readFuelLog(const QString &stem, int maxRecords)
             if (!reader.readDate(record.FuelDate) || !reader.readInt32(record.Mileage)
                 || !reader.readReal(gallons) || !reader.readReal(mpg))
                 return false;
-            record.Gallons = asSingle(gallons);
-            record.Mpg = asSingle(mpg);
+            record.Gallons = static_cast<float>(gallons);
+            record.Mpg = static_cast<float>(mpg);
             result.records.append(record);
             return true;
         });
     return result;
 }
 
-QString fuelLineDouble(const FuelRecord &record)
+QString fuelLineDouble(const FuelUpRecord &record)
 {
     return store::RecordWriter()
         .date(record.FuelDate)
@@ -79,8 +74,8 @@ QString fuelLineSingle(const FuelRecord &record)
     return store::RecordWriter()
         .date(record.FuelDate)
         .integer(record.Mileage)
-        .single(static_cast<float>(record.Gallons))
-        .single(static_cast<float>(record.Mpg))
+        .single(record.Gallons)
+        .single(record.Mpg)
         .line();
 }
 
@@ -89,7 +84,7 @@ QString fuelNumberText(double value)
     return store::RecordWriter().single(static_cast<float>(value)).line().chopped(2);
 }
 
-bool appendFuelRecord(const QString &stem, const FuelRecord &record, QString *error)
+bool appendFuelRecord(const QString &stem, const FuelUpRecord &record, QString *error)
 {
     const QString path = fuelLogPath(stem);
     QString why;

@@ -134,9 +134,9 @@ QString formatZeroPoint00(double value)
     return text;
 }
 
-double singleAsPrinted(double value)
+double singleAsPrinted(float value)
 {
-    return QString::number(double(float(value)), 'g', 7).toDouble();
+    return QString::number(double(value), 'g', 7).toDouble();
 }
 
 store::LogWords fuelLogWords()

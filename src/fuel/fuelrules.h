@@ -46,7 +46,7 @@ struct FuelUpResult {
     };
     Kind kind = Stopped;
     FuelUpField focus = FuelUpField::None;
-    FuelRecord record;
+    FuelUpRecord record;
     // The registry's current mileage becomes the mileage text as typed.
     bool raiseMileage = false;
 };
@@ -77,7 +77,7 @@ QString formatHashPoint00(double value);
 QString formatZeroPoint00(double value);
 // A single-precision value as the number its 7 significant digits spell,
 // so that 11.3 read from a file prints as 11.3.
-double singleAsPrinted(double value);
+double singleAsPrinted(float value);
 
 // How the fuel log names itself in the messages about its limit.
 store::LogWords fuelLogWords();

@@ -6,6 +6,7 @@
 #include "store/schedule.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 
 #include <array>
@@ -19,6 +20,9 @@ bool dateListHolds(int itemNo);
 
 qint64 dueMileage(const store::ServiceItem &item);
 QDate dueDate(const store::ServiceItem &item);
+// The due date at the time of day of the last service (midnight when it has
+// none): the moment the date classes are measured from.
+QDateTime dueDateTime(const store::ServiceItem &item);
 
 // Copies slots 1..36.
 void CopySchedule(const store::Schedule &source, store::Schedule &target);
@@ -42,7 +46,10 @@ QString dateRowText(const QDate &dueDate, const QString &description);
 enum class DueClass { NotDue, DueSoon, Due, Overdue };
 
 DueClass classifyMileage(qint64 dueMileage, qint64 currentMileage);
+DueClass classifyDate(const QDateTime &dueDate, const QDate &today);
 DueClass classifyDate(const QDate &dueDate, const QDate &today);
+// The class of date row k of the due tables.
+DueClass classifyDateRow(const DueTables &due, int k, const QDate &today);
 
 struct DueCounts {
     int mileDue = 0, mileSoon = 0, mileOverdue = 0;

@@ -184,7 +184,7 @@ void frmimport::fill()
     for (int i = 0; i < added; ++i) {
         const QString line = QString::number(p.acceptedLines.at(i));
         if (kind == LogKind::Fuel) {
-            const fuel::FuelRecord &r = p.fuelAdded.at(i);
+            const fuel::FuelUpRecord &r = p.fuelAdded.at(i);
             setRow(grdaccepted, i, {line, ui::formatShortDate(r.FuelDate), QString::number(r.Mileage),
                                     fuel::fuelNumberText(r.Gallons), fuel::formatHashPoint00(r.Mpg)});
         } else {

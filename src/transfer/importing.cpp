@@ -191,8 +191,10 @@ ImportPreview previewFuelImport(const QList<CsvRow> &rows, const ColumnMap &map,
         return preview;
     const int limit = importLimit(LogKind::Fuel);
 
+    // Imported fuel-ups stay in double precision, as the fuel-up dialog
+    // appends them.
     struct Accepted {
-        fuel::FuelRecord record;
+        fuel::FuelUpRecord record;
         int line;
     };
     QList<Accepted> accepted;
@@ -200,7 +202,7 @@ ImportPreview previewFuelImport(const QList<CsvRow> &rows, const ColumnMap &map,
         const CsvRow &row = rows.at(i);
         if (isBlankRow(row))
             continue;
-        fuel::FuelRecord r;
+        fuel::FuelUpRecord r;
         QString reason;
         double gallons = 0;
         const QString gallonsText = field(row, map.gallons);
@@ -231,14 +233,15 @@ ImportPreview previewFuelImport(const QList<CsvRow> &rows, const ColumnMap &map,
 
     // Merged in odometer order: the log's records first among equal readings.
     struct Slot {
-        fuel::FuelRecord record;
-        int line; // 0 for a record of the log
+        fuel::FuelUpRecord record;
+        int line;      // 0 for a record of the log
+        qsizetype own; // the log's record, for line 0
     };
     QList<Slot> merged;
-    for (const fuel::FuelRecord &r : log)
-        merged << Slot{r, 0};
+    for (qsizetype i = 0; i < log.size(); ++i)
+        merged << Slot{log.at(i), 0, i};
     for (const Accepted &a : accepted)
-        merged << Slot{a.record, a.line};
+        merged << Slot{a.record, a.line, -1};
     std::stable_sort(merged.begin(), merged.end(),
                      [](const Slot &x, const Slot &y) { return x.record.Mileage < y.record.Mileage; });
     for (qsizetype i = 0; i < merged.size(); ++i) {
@@ -255,8 +258,14 @@ ImportPreview previewFuelImport(const QList<CsvRow> &rows, const ColumnMap &map,
         preview.acceptedLines << s.line;
     }
     for (const Slot &s : merged) {
-        preview.fuelLog << s.record;
-        preview.fuelLines << (s.line == 0 ? fuel::fuelLineSingle(s.record) : fuel::fuelLineDouble(s.record));
+        if (s.line == 0) {
+            preview.fuelLog << log.at(s.own);
+            preview.fuelLines << fuel::fuelLineSingle(log.at(s.own));
+        } else {
+            preview.fuelLog << fuel::FuelRecord{s.record.FuelDate, s.record.Mileage, float(s.record.Gallons),
+                                                float(s.record.Mpg)};
+            preview.fuelLines << fuel::fuelLineDouble(s.record);
+        }
     }
     return preview;
 }

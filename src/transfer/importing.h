@@ -59,7 +59,7 @@ struct ImportPreview {
     QList<int> acceptedLines;
     // Fuel: the accepted fuel-ups with their Mpg, in odometer order (lines
     // in acceptedLines follow that order), and the whole log after the merge.
-    QList<fuel::FuelRecord> fuelAdded;
+    QList<fuel::FuelUpRecord> fuelAdded;
     QList<fuel::FuelRecord> fuelLog;
     // The merged log's record lines: the log's records as a rewrite writes
     // what was read, the added ones as the fuel-up dialog appends them.

@@ -85,7 +85,7 @@ QString scheduleCsv(const store::Schedule &schedule, qint64 currentMileage, cons
         row << (tracked && byMiles ? QString::number(dueMileage) : QString())
             << (tracked && byDate ? isoDate(dueDate) : QString())
             << (tracked && byMiles ? dueClassName(status::classifyMileage(dueMileage, currentMileage)) : QString())
-            << (tracked && byDate ? dueClassName(status::classifyDate(dueDate, today)) : QString());
+            << (tracked && byDate ? dueClassName(status::classifyDate(status::dueDateTime(item), today)) : QString());
         csv += csvRecord(row);
     }
     return csv;
