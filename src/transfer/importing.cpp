@@ -116,7 +116,7 @@ bool startPreview(ImportPreview &preview, const QList<CsvRow> &rows, const Colum
 
 int importLimit(LogKind kind)
 {
-    return (kind == LogKind::Fuel ? fuel::kMaxFuelRecords : maintlog::kMaxLogEntries) - 1;
+    return kind == LogKind::Fuel ? fuel::kMaxFuelRecords : maintlog::kMaxLogEntries;
 }
 
 QList<Need> needs(LogKind kind)

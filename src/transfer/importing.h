@@ -14,8 +14,8 @@ namespace transfer {
 
 enum class LogKind { Fuel, Maintenance };
 
-// The largest log an import may leave: as many records as the log viewer
-// has rows for, so that the log still loads whole.
+// The largest log an import may leave: the log's own limit, which the main
+// screen and the viewer still read whole.
 int importLimit(LogKind kind);
 
 // What a log needs from a file, in this order: date, odometer, and gallons

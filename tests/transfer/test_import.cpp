@@ -129,7 +129,7 @@ TEST_F(ImportTest, rowsPastTheLogsLimitAreRefused)
     Import import(LogKind::Fuel, kTruck);
     ASSERT_TRUE(import.open(csvFile("date,odometer,gallons\r\n2026-02-01,20000,10\r\n2026-02-02,20100,10\r\n")));
     EXPECT_EQ(import.preview().acceptedLines, QList<int>{2});
-    EXPECT_EQ(refusals(import.preview()), QStringList{"3: the log is full: it can hold at most 1499 fuel-ups"});
+    EXPECT_EQ(refusals(import.preview()), QStringList{"3: the log is full: it can hold at most 1500 fuel-ups"});
 }
 
 TEST_F(ImportTest, maintenanceRowsRefusedCutAndNoted)
