@@ -91,7 +91,7 @@ void BM_MainScreenComputations(benchmark::State &state)
         }
         for (int k = 0; k <= due.DueDtLast; ++k) {
             rows << status::dateRowText(due.DueDtValues[size_t(k)], schedule[due.DueDtItems[size_t(k)]].Description);
-            counts.addDateRow(status::classifyDate(due.DueDtValues[size_t(k)], today));
+            counts.addDateRow(status::classifyDateRow(due, k, today));
         }
         const status::ServiceNotice notice = status::serviceNotice(counts);
 

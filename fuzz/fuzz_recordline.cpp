@@ -134,9 +134,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                                                             static_cast<qsizetype>(size)));
     const QStringList lines = text.split(u'\n');
     for (const QString &line : lines) {
-        const QDate date = parseRecordDate(line);
+        QTime time;
+        const QDate date = parseRecordDate(line, &time);
         if (date.isValid())
             FUZZ_CHECK(parseRecordDate(RecordWriter().date(date).line().mid(1).chopped(3)) == date);
+        if (time.isValid()) {
+            // A time of day read with a date is written back and read the same.
+            QTime again;
+            const QString written = RecordWriter().dateTime(QDateTime(date, time, Qt::UTC)).line();
+            FUZZ_CHECK(parseRecordDate(written.mid(1).chopped(3), &again) == date && again == time);
+        }
         const double value = Val(line);
         qint16 i16 = 0;
         qint32 i32 = 0;

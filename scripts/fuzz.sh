@@ -16,7 +16,7 @@ jobs="${FUZZ_JOBS:-1}"
 
 "$src/scripts/deps.sh"
 CC=clang CXX=clang++ cmake -S "$src" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DTORVANE_TESTS=OFF -DTORVANE_FUZZ=ON >/dev/null
+  -DTORVANE_TESTS=OFF -DTORVANE_FUZZ=ON -DCMAKE_CXX_COMPILER_LAUNCHER="${CMAKE_CXX_COMPILER_LAUNCHER:-}" >/dev/null
 cmake --build "$build" -j"$(nproc)" --target fuzzers >/dev/null
 
 if (($#)); then

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Builds Torvane with its tests and runs them all (offscreen, no display
-# needed); then a short run of every file reader fuzzer; then the whole suite
-# again, built with AddressSanitizer and UndefinedBehaviorSanitizer, where
-# any report fails the test that caused it.
+# needed), first in a Debug build, then in the Release build that
+# scripts/run.sh and the package ship, so that a result that differs between
+# the two fails; then a short run of every file reader fuzzer; then the whole
+# suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer,
+# where any report fails the test that caused it. Compiles through ccache
+# when it is installed.
 # TORVANE_FUZZ_SECONDS sets the fuzzers' time each (default 10, 0 skips them).
 set -euo pipefail
 src="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -10,10 +13,26 @@ src="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 jobs="$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 
-build="$src/build/test"
-cmake -S "$src" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DTORVANE_TESTS=ON >/dev/null
-cmake --build "$build" -j"$jobs"
-(cd "$build" && ctest --output-on-failure -j"$jobs")
+# Set on every configure: a build folder made with ccache keeps working
+# (without it) on a machine that has none.
+if command -v ccache >/dev/null 2>&1; then
+  export CMAKE_CXX_COMPILER_LAUNCHER=ccache
+else
+  unset CMAKE_CXX_COMPILER_LAUNCHER
+fi
+launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER="${CMAKE_CXX_COMPILER_LAUNCHER:-}")
+
+# suite <build folder> <build type> [cmake options...]
+suite() {
+  local build="$1" type="$2"
+  shift 2
+  cmake -S "$src" -B "$build" -DCMAKE_BUILD_TYPE="$type" -DTORVANE_TESTS=ON "${launcher[@]}" "$@" >/dev/null
+  cmake --build "$build" -j"$jobs"
+  (cd "$build" && ctest --output-on-failure -j"$jobs")
+}
+
+suite "$src/build/test" Debug
+suite "$src/build/test-release" Release
 
 fuzz_seconds="${TORVANE_FUZZ_SECONDS:-10}"
 if ((fuzz_seconds > 0)); then
@@ -23,7 +42,4 @@ fi
 export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:check_initialization_order=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:suppressions=$src/scripts/ubsan.supp"
 export LSAN_OPTIONS="suppressions=$src/scripts/lsan.supp:print_suppressions=0"
-asan="$src/build/asan"
-cmake -S "$src" -B "$asan" -DCMAKE_BUILD_TYPE=Debug -DTORVANE_TESTS=ON -DTORVANE_SANITIZE=ON >/dev/null
-cmake --build "$asan" -j"$jobs"
-(cd "$asan" && ctest --output-on-failure -j"$jobs")
+suite "$src/build/asan" Debug -DTORVANE_SANITIZE=ON

@@ -2,6 +2,7 @@
 
 #include "cli/due.h"
 #include "cli/notify.h"
+#include "transfer/exportcommand.h"
 #include "ui/clock.h"
 #include "ui/notifier.h"
 
@@ -30,6 +31,10 @@ const std::vector<QCommandLineOption> &modifiers()
 {
     static const std::vector<QCommandLineOption> table = {
         {QStringLiteral("json"), QStringLiteral("With --due: print JSON.")},
+        {QStringLiteral("vehicle"), QStringLiteral("With --export: the vehicle, by its description or its year and description."),
+         QStringLiteral("NAME")},
+        {QStringLiteral("output"), QStringLiteral("With --export: write the CSV to FILE instead of standard output."),
+         QStringLiteral("FILE")},
     };
     return table;
 }
@@ -51,6 +56,18 @@ const std::vector<Mode> &modes()
          [](const QCommandLineParser &, const Context &c, QTextStream &, QTextStream &err) {
              const std::unique_ptr<ui::Notifier> notifier = c.notifier();
              return notifyDue(c.today, *notifier, c.notifyState, err);
+         }},
+        {{QStringLiteral("export"),
+          QStringLiteral("Write a vehicle's fuel log, maintenance log or schedule as CSV and exit."),
+          QStringLiteral("fuel|maintenance|schedule")},
+         {QStringLiteral("vehicle"), QStringLiteral("output")},
+         [](const QCommandLineParser &p, const Context &, QTextStream &out, QTextStream &err) {
+             if (!p.isSet(QStringLiteral("vehicle"))) {
+                 err << "torvane: --export needs --vehicle NAME\nTry 'torvane --help'.\n";
+                 return int(kCannotRead);
+             }
+             return transfer::exportCommand(p.value(QStringLiteral("export")), p.value(QStringLiteral("vehicle")),
+                                            p.value(QStringLiteral("output")), out, err);
          }},
     };
     return table;

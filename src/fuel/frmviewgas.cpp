@@ -5,6 +5,7 @@
 #include "fuel/fuelrules.h"
 #include "status/fuelchart.h"
 #include "status/fuelsummary.h"
+#include "transfer/frmimport.h"
 #include "ui/clock.h"
 #include "ui/controls.h"
 #include "ui/dates.h"
@@ -112,6 +113,8 @@ frmviewgas::frmviewgas() : ui::Form(QStringLiteral("frmviewgas"))
     connect(b.print, &QPushButton::clicked, this, &frmviewgas::Command1_Click);
     connect(b.back, &QPushButton::clicked, this, &frmviewgas::Command2_Click);
     connect(b.remove, &QPushButton::clicked, this, &frmviewgas::Command3_Click);
+    connect(b.exportLog, &QPushButton::clicked, this, &frmviewgas::cmdExport_Click);
+    connect(b.importLog, &QPushButton::clicked, this, &frmviewgas::cmdImport_Click);
 }
 
 void frmviewgas::Form_Load()
@@ -329,6 +332,20 @@ void frmviewgas::Command1_Click()
     if (!p.endDoc())
         ui::MsgBox(QStringLiteral("Fatal Error: Unable to open fuel file, or printer is not ready or not available."),
                    ui::vbCritical);
+}
+
+void frmviewgas::cmdExport_Click()
+{
+    transfer::exportWithDialog(transfer::Table::Fuel, module1().CurrentVehicle);
+}
+
+void frmviewgas::cmdImport_Click()
+{
+    // The viewer shows the merged log by loading afresh.
+    transfer::importWithDialog(this, transfer::LogKind::Fuel, module1().CurrentVehicle.FileStem, [] {
+        if (ui::Unload(QStringLiteral("frmviewgas")))
+            ui::Show(QStringLiteral("frmviewgas"));
+    });
 }
 
 void frmviewgas::Command2_Click()

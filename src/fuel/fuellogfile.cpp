@@ -15,11 +15,6 @@ void setError(QString *error, const QString &path, const QString &why)
         *error = store::fileError(path, why);
 }
 
-double asSingle(double value)
-{
-    return static_cast<double>(static_cast<float>(value));
-}
-
 } // namespace
 
 bool operator==(const FuelRecord &a, const FuelRecord &b)
@@ -56,15 +51,15 @@ FuelLogRead readFuelLog(const QString &stem, int maxRecords)
             if (!reader.readDate(record.FuelDate) || !reader.readInt32(record.Mileage)
                 || !reader.readReal(gallons) || !reader.readReal(mpg))
                 return false;
-            record.Gallons = asSingle(gallons);
-            record.Mpg = asSingle(mpg);
+            record.Gallons = static_cast<float>(gallons);
+            record.Mpg = static_cast<float>(mpg);
             result.records.append(record);
             return true;
         });
     return result;
 }
 
-QString fuelLineDouble(const FuelRecord &record)
+QString fuelLineDouble(const FuelUpRecord &record)
 {
     return store::RecordWriter()
         .date(record.FuelDate)
@@ -79,12 +74,17 @@ QString fuelLineSingle(const FuelRecord &record)
     return store::RecordWriter()
         .date(record.FuelDate)
         .integer(record.Mileage)
-        .single(static_cast<float>(record.Gallons))
-        .single(static_cast<float>(record.Mpg))
+        .single(record.Gallons)
+        .single(record.Mpg)
         .line();
 }
 
-bool appendFuelRecord(const QString &stem, const FuelRecord &record, QString *error)
+QString fuelNumberText(double value)
+{
+    return store::RecordWriter().single(static_cast<float>(value)).line().chopped(2);
+}
+
+bool appendFuelRecord(const QString &stem, const FuelUpRecord &record, QString *error)
 {
     const QString path = fuelLogPath(stem);
     QString why;
@@ -111,6 +111,11 @@ bool rewriteFuelLog(const QString &stem, const QList<FuelRecord> &records, QStri
     QStringList lines;
     for (const FuelRecord &record : records)
         lines << fuelLineSingle(record);
+    return rewriteFuelLogLines(stem, lines, error);
+}
+
+bool rewriteFuelLogLines(const QString &stem, const QStringList &lines, QString *error)
+{
     const QString path = fuelLogPath(stem);
     QString why;
     if (!store::rewriteFile(path, lines, &why)) {

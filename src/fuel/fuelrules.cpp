@@ -37,6 +37,11 @@ bool isOldDate(const QDate &date, const QDate &today)
     return date < store::addMonths(today, -2);
 }
 
+double fuelUpMpg(qint32 mileage, qint32 lastMileage, double gallons)
+{
+    return (double(mileage) - double(lastMileage)) / gallons;
+}
+
 bool isImplausibleMpg(double mpg, double avgMpg, const store::VehicleUnits &units)
 {
     const double most = units.system == store::UnitSystem::MilesUsGallons
@@ -93,7 +98,7 @@ FuelUpResult checkFuelUp(const FuelUpInput &in, const FuelUpAsk &ask)
     double wholeGallons = 0;
     if (!readWholeNumber(in.gallonsText, wholeGallons) || wholeGallons == 0)
         return invalid();
-    const double mpg = (double(mileage) - double(in.last.Mileage)) / wholeGallons;
+    const double mpg = fuelUpMpg(mileage, in.last.Mileage, wholeGallons);
 
     if (isImplausibleMpg(mpg, in.avgMpg, in.units) && !ask(FuelUpPrompt::Implausible))
         return stopAt(FuelUpField::None);
@@ -132,9 +137,9 @@ QString formatZeroPoint00(double value)
     return text;
 }
 
-double singleAsPrinted(double value)
+double singleAsPrinted(float value)
 {
-    return QString::number(double(float(value)), 'g', 7).toDouble();
+    return QString::number(double(value), 'g', 7).toDouble();
 }
 
 store::LogWords fuelLogWords()

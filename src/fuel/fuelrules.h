@@ -48,7 +48,7 @@ struct FuelUpResult {
     };
     Kind kind = Stopped;
     FuelUpField focus = FuelUpField::None;
-    FuelRecord record;
+    FuelUpRecord record;
     // The registry's current mileage becomes the mileage text as typed.
     bool raiseMileage = false;
 };
@@ -57,6 +57,10 @@ struct FuelUpResult {
 using FuelUpAsk = std::function<bool(FuelUpPrompt)>;
 
 FuelUpResult checkFuelUp(const FuelUpInput &input, const FuelUpAsk &ask);
+
+// The miles per gallon of a fuel-up at `mileage` after the fuel-up at
+// `lastMileage`, in double precision.
+double fuelUpMpg(qint32 mileage, qint32 lastMileage, double gallons);
 
 // The miles per gallon of a fuel-up, compared with the average: above 80
 // (in US gallons; 30 km/L), or more than 20 percent away from it, is worth
@@ -76,7 +80,7 @@ QString formatHashPoint00(double value);
 QString formatZeroPoint00(double value);
 // A single-precision value as the number its 7 significant digits spell,
 // so that 11.3 read from a file prints as 11.3.
-double singleAsPrinted(double value);
+double singleAsPrinted(float value);
 
 // How the fuel log names itself in the messages about its limit.
 store::LogWords fuelLogWords();

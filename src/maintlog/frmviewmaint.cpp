@@ -3,6 +3,7 @@
 #include "app/module1.h"
 #include "maintlog/maintlogfile.h"
 #include "maintlog/maintrules.h"
+#include "transfer/frmimport.h"
 #include "ui/clock.h"
 #include "ui/controls.h"
 #include "ui/dates.h"
@@ -53,6 +54,8 @@ frmviewmaint::frmviewmaint() : ui::Form(QStringLiteral("frmviewmaint"))
     connect(b.print, &QPushButton::clicked, this, &frmviewmaint::Command1_Click);
     connect(b.back, &QPushButton::clicked, this, &frmviewmaint::Command2_Click);
     connect(b.remove, &QPushButton::clicked, this, &frmviewmaint::Command3_Click);
+    connect(b.exportLog, &QPushButton::clicked, this, &frmviewmaint::cmdExport_Click);
+    connect(b.importLog, &QPushButton::clicked, this, &frmviewmaint::cmdImport_Click);
 }
 
 void frmviewmaint::Form_Load()
@@ -87,6 +90,20 @@ void frmviewmaint::showLog(const maintlog::MaintLogRead &log)
         grdmaint->setItem(row - 1, 2, new QTableWidgetItem(e.Description));
     }
     ui::fitGridColumns(grdmaint, m.MaintGridRow);
+}
+
+void frmviewmaint::cmdExport_Click()
+{
+    transfer::exportWithDialog(transfer::Table::Maintenance, module1().CurrentVehicle);
+}
+
+void frmviewmaint::cmdImport_Click()
+{
+    // The viewer shows the longer log by loading afresh.
+    transfer::importWithDialog(this, transfer::LogKind::Maintenance, module1().CurrentVehicle.FileStem, [] {
+        if (ui::Unload(QStringLiteral("frmviewmaint")))
+            ui::Show(QStringLiteral("frmviewmaint"));
+    });
 }
 
 void frmviewmaint::grdmaint_Click()

@@ -15,6 +15,8 @@ public:
     void Command1_Click(); // print
     void Command2_Click(); // return to the main screen
     void Command3_Click(); // delete the selected entry
+    void cmdExport_Click();
+    void cmdImport_Click();
 
 protected:
     void Form_Load() override;

@@ -27,6 +27,21 @@ QDate dueDate(const store::ServiceItem &item)
     return store::addMonths(item.LastDate, item.MonthInterval);
 }
 
+namespace {
+
+// Wall-clock moments: no time zone or daylight saving shifts them.
+QDateTime at(const QDate &date, const QTime &time)
+{
+    return QDateTime(date, time.isValid() ? time : QTime(0, 0), Qt::UTC);
+}
+
+} // namespace
+
+QDateTime dueDateTime(const store::ServiceItem &item)
+{
+    return at(dueDate(item), item.lastTimeOfDay());
+}
+
 void CopySchedule(const store::Schedule &source, store::Schedule &target)
 {
     for (int n = 1; n <= store::kScheduleSlots; ++n)
@@ -54,7 +69,7 @@ void sortByDueMileage(store::Schedule &table)
 
 void sortByDueDate(store::Schedule &table)
 {
-    sortCatalogue(table, dueDate);
+    sortCatalogue(table, dueDateTime);
 }
 
 bool BuildDueLists(const store::Schedule &mileOrder, const store::Schedule &dateOrder, DueTables &due)
@@ -81,6 +96,7 @@ bool BuildDueLists(const store::Schedule &mileOrder, const store::Schedule &date
         if (item.Enabled != 1 || !dateListHolds(item.ItemNo))
             continue;
         due.DueDtValues[size_t(k)] = dueDate(item);
+        due.DueDtTimes[size_t(k)] = item.lastTimeOfDay();
         due.DueDtItems[size_t(k)] = item.ItemNo;
         ++k;
     }
@@ -117,15 +133,28 @@ DueClass classifyMileage(qint64 due, qint64 current, const store::VehicleUnits &
     return DueClass::NotDue;
 }
 
-DueClass classifyDate(const QDate &due, const QDate &today)
+DueClass classifyDate(const QDateTime &due, const QDate &today)
 {
-    if (due.month() == today.month() && due.year() == today.year())
+    const QDate day = due.date();
+    if (day.month() == today.month() && day.year() == today.year())
         return DueClass::Due;
-    if (due.year() <= today.year() && today >= store::addMonths(due, 1))
+    // Today counts from its midnight; a due date keeps its time of day.
+    const QDateTime now = at(today, QTime());
+    if (day.year() <= today.year() && now >= at(store::addMonths(day, 1), due.time()))
         return DueClass::Overdue;
-    if (due.year() >= today.year() && today >= store::addMonths(due, -1))
+    if (day.year() >= today.year() && now >= at(store::addMonths(day, -1), due.time()))
         return DueClass::DueSoon;
     return DueClass::NotDue;
+}
+
+DueClass classifyDate(const QDate &due, const QDate &today)
+{
+    return classifyDate(at(due, QTime()), today);
+}
+
+DueClass classifyDateRow(const DueTables &due, int k, const QDate &today)
+{
+    return classifyDate(at(due.DueDtValues[size_t(k)], due.DueDtTimes[size_t(k)]), today);
 }
 
 void DueCounts::addMileageRow(DueClass c)
@@ -175,7 +204,7 @@ DueListing listDue(const store::Schedule &schedule, qint32 currentMileage, const
     if (!l.complete)
         return l;
     for (int k = 0; k <= l.due.DueDtLast; ++k) {
-        l.dateClass[size_t(k)] = classifyDate(l.due.DueDtValues[size_t(k)], today);
+        l.dateClass[size_t(k)] = classifyDateRow(l.due, k, today);
         l.counts.addDateRow(l.dateClass[size_t(k)]);
     }
     return l;

@@ -7,6 +7,7 @@
 #include "store/units.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 
 #include <array>
@@ -20,6 +21,9 @@ bool dateListHolds(int itemNo);
 
 qint64 dueMileage(const store::ServiceItem &item);
 QDate dueDate(const store::ServiceItem &item);
+// The due date at the time of day of the last service (midnight when it has
+// none): the moment the date classes are measured from.
+QDateTime dueDateTime(const store::ServiceItem &item);
 
 // Copies slots 1..36.
 void CopySchedule(const store::Schedule &source, store::Schedule &target);
@@ -45,7 +49,10 @@ enum class DueClass { NotDue, DueSoon, Due, Overdue };
 // Due from 250 before to 500 past, due soon from 750 before: miles, scaled
 // to the vehicle's distance unit.
 DueClass classifyMileage(qint64 dueMileage, qint64 currentMileage, const store::VehicleUnits &units);
+DueClass classifyDate(const QDateTime &dueDate, const QDate &today);
 DueClass classifyDate(const QDate &dueDate, const QDate &today);
+// The class of date row k of the due tables.
+DueClass classifyDateRow(const DueTables &due, int k, const QDate &today);
 
 struct DueCounts {
     int mileDue = 0, mileSoon = 0, mileOverdue = 0;

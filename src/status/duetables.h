@@ -2,6 +2,7 @@
 // The due tables behind the rows of the main screen's two lists: entry k
 // belongs to row k.
 #include <QDate>
+#include <QTime>
 #include <array>
 
 namespace status {
@@ -13,6 +14,8 @@ struct DueTables {
     std::array<qint32, kDueEntries> DueMiValues{};
     std::array<qint16, kDueEntries> DueDtItems{};
     std::array<QDate, kDueEntries> DueDtValues{};
+    // The time of day of each due date (null: midnight), which its class uses.
+    std::array<QTime, kDueEntries> DueDtTimes{};
     qint16 DueMiLast = -1;
     qint16 DueDtLast = -1;
 };

@@ -5,6 +5,7 @@
 #include "fuel/fuelrules.h"
 #include "status/duelists.h"
 #include "status/fuelsummary.h"
+#include "transfer/frmimport.h"
 #include "ui/clock.h"
 #include "ui/controls.h"
 #include "ui/dates.h"
@@ -94,6 +95,8 @@ frmMainScreen::frmMainScreen() : ui::Form(QStringLiteral("frmMainScreen"))
     Command3 = ui::makeButton(this, QStringLiteral("Command3"), QStringLiteral("View/Print Maintenance Log"));
     Command8 = ui::makeButton(this, QStringLiteral("Command8"), QStringLiteral("View/Print Gas Log"));
     Command4 = ui::makeButton(this, QStringLiteral("Command4"), QStringLiteral("Modify Setup"));
+    cmdExport = ui::makeButton(this, QStringLiteral("cmdExport"), QStringLiteral("Export..."));
+    cmdExport->setToolTip(QStringLiteral("Export the schedule with its due values as a CSV file"));
     Command9 = ui::makeButton(this, QStringLiteral("Command9"), QStringLiteral("HELP!"));
     Command7 = ui::makeButton(this, QStringLiteral("Command7"), QStringLiteral("Return to Main Menu"));
     ui::setFont(Command7, 9.75, true);
@@ -105,7 +108,7 @@ frmMainScreen::frmMainScreen() : ui::Form(QStringLiteral("frmMainScreen"))
     left->addWidget(lbllastdate);
     left->addWidget(frameMileage);
     left->addWidget(frameGas);
-    for (QPushButton *b : {Command2, Command3, Command8, Command4, Command9})
+    for (QPushButton *b : {Command2, Command3, Command8, Command4, cmdExport, Command9})
         left->addWidget(b);
     left->addStretch(1);
     left->addWidget(Command7);
@@ -210,6 +213,7 @@ frmMainScreen::frmMainScreen() : ui::Form(QStringLiteral("frmMainScreen"))
     connect(Command3, &QPushButton::clicked, this, [] { ui::Show(QStringLiteral("frmviewmaint")); });
     connect(Command8, &QPushButton::clicked, this, [] { ui::Show(QStringLiteral("frmviewgas")); });
     connect(Command4, &QPushButton::clicked, this, &frmMainScreen::Command4_Click);
+    connect(cmdExport, &QPushButton::clicked, this, &frmMainScreen::cmdExport_Click);
     connect(Command9, &QPushButton::clicked, this, &frmMainScreen::Command9_Click);
     connect(Command7, &QPushButton::clicked, this, &frmMainScreen::Command7_Click);
 }
@@ -435,6 +439,11 @@ void frmMainScreen::openServiceUpdate(bool fromMileList)
     m.FromMileList = fromMileList;
     m.FromDateList = !fromMileList;
     ui::Show(QStringLiteral("frmServiceUpdate"));
+}
+
+void frmMainScreen::cmdExport_Click()
+{
+    transfer::exportWithDialog(transfer::Table::Schedule, module1().CurrentVehicle);
 }
 
 void frmMainScreen::Command4_Click()

@@ -23,6 +23,7 @@ public:
     void btnDueByMi_Click();
     void btnDueByDate_Click();
     void Command4_Click();
+    void cmdExport_Click(); // the schedule as CSV
     void Command7_Click();
     void Command9_Click();
 
@@ -46,6 +47,6 @@ private:
     QLabel *imgstatus, *lblsvcnotice, *lbldumi, *lbldudt;
     QListWidget *lstmi, *lstdt;
     QPushButton *Command1, *Command10, *Command2, *Command3, *Command8, *Command4, *Command9, *Command7;
-    QPushButton *btnDueByMi, *btnDueByDate;
+    QPushButton *btnDueByMi, *btnDueByDate, *cmdExport;
     bool m_placed = false;
 };

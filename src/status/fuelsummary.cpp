@@ -56,8 +56,10 @@ bool fuelTrendGroups(const QList<fuel::FuelRecord> &sorted, TrendGroups &out)
             sum += sorted.at(i).Mpg;
         groups.averages[q] = float(sum / double(groups.last[q] - groups.first[q]));
     }
-    groups.earlier = (double(groups.averages[0]) + groups.averages[1]) / 2;
-    groups.later = (double(groups.averages[2]) + groups.averages[3]) / 2;
+    // In float: halving is exact, so this rounds once, as the sum in double
+    // rounded to single precision would.
+    groups.earlier = (groups.averages[0] + groups.averages[1]) / 2;
+    groups.later = (groups.averages[2] + groups.averages[3]) / 2;
     out = groups;
     return true;
 }
@@ -69,7 +71,7 @@ bool fuelTrend(const QList<fuel::FuelRecord> &sorted, Trend &out)
         out = {QStringLiteral("N/A"), kTrendBlack};
         return true;
     }
-    return trendFromHalves(float(groups.earlier), float(groups.later), out);
+    return trendFromHalves(groups.earlier, groups.later, out);
 }
 
 bool averageMpg(const QList<fuel::FuelRecord> &fileOrder, double &out)

@@ -35,9 +35,10 @@ Trend trendInUnits(const Trend &economyTrend, const store::VehicleUnits &units);
 struct TrendGroups {
     qsizetype first[4] = {0, 0, 0, 0};
     qsizetype last[4] = {0, 0, 0, 0};
+    // Single precision, as floats so that no build drops the rounding.
     float averages[4] = {0, 0, 0, 0};
-    double earlier = 0; // (first + second group average) / 2
-    double later = 0;   // (third + fourth group average) / 2
+    float earlier = 0; // (first + second group average) / 2
+    float later = 0;   // (third + fourth group average) / 2
 };
 
 // False for eight records or fewer, which have no trend.

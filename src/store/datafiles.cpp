@@ -3,6 +3,7 @@
 #include "store/recordline.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace store {
@@ -47,7 +48,45 @@ bool rewriteBytes(const QString &path, const QByteArray &bytes, QString *error)
     return true;
 }
 
-bool appendLine(const QString &path, const QString &line, QString *error)
+namespace {
+
+char16_t code(char c)
+{
+    return char16_t(uchar(c));
+}
+
+char16_t code(QChar c)
+{
+    return c.unicode();
+}
+
+bool isBlank(char16_t c)
+{
+    return c == u' ' || c == u'\t';
+}
+
+bool isBlankOrLineEnd(char16_t c)
+{
+    return isBlank(c) || c == u'\r' || c == u'\n';
+}
+
+// Where the last line's content ends: after its last field and any blanks
+// behind it, before its line end and any blank lines that follow. The
+// characters of a decoded text and the bytes of its file agree on these.
+template <class Text>
+qsizetype endOfContent(const Text &text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && isBlankOrLineEnd(code(text.at(end - 1))))
+        --end;
+    if (end == 0)
+        return 0;
+    while (end < text.size() && isBlank(code(text.at(end))))
+        ++end;
+    return end;
+}
+
+bool appendBytes(const QString &path, const QByteArray &bytes, QString *error)
 {
     QFile file(path);
     // Unbuffered, so that a failed write leaves nothing pending that close()
@@ -58,7 +97,6 @@ bool appendLine(const QString &path, const QString &line, QString *error)
         return false;
     }
     const qint64 oldSize = file.size();
-    const QByteArray bytes = line.toUtf8();
     if (file.write(bytes) != bytes.size()) {
         if (error)
             *error = file.errorString();
@@ -75,6 +113,46 @@ bool appendLine(const QString &path, const QString &line, QString *error)
         return false;
     }
     return true;
+}
+
+} // namespace
+
+bool appendLine(const QString &path, const QString &line, QString *error)
+{
+    QByteArray old;
+    {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly)) {
+            old = file.readAll();
+            if (file.error() != QFileDevice::NoError) {
+                if (error)
+                    *error = file.errorString();
+                return false;
+            }
+        } else if (QFileInfo::exists(path)) {
+            if (error)
+                *error = file.errorString();
+            return false;
+        }
+    }
+    // A plain append only onto a file that is UTF-8 and ends in exactly one
+    // line end: anything else (a last line without its end, blank lines
+    // after it, Windows-1252 text from an older installation) would give a
+    // file that reads back otherwise. Such a file is rewritten whole, in
+    // UTF-8, with the new line at its end; the old file stays until the new
+    // one is complete.
+    const qsizetype end = endOfContent(old);
+    const QByteArray tail = old.mid(end);
+    bool utf8 = true;
+    const QString text = decodeText(old, &utf8);
+    if (utf8 && (old.isEmpty() || (end > 0 && (tail == "\r\n" || tail == "\n"))))
+        return appendBytes(path, line.toUtf8(), error);
+    const qsizetype textEnd = endOfContent(text);
+    QStringList lines;
+    if (textEnd > 0)
+        lines << text.left(textEnd) + QStringLiteral("\r\n");
+    lines << line;
+    return rewriteFile(path, lines, error);
 }
 
 QString fileError(const QString &path, const QString &why)

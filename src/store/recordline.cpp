@@ -350,7 +350,7 @@ bool RecordReader::nextRaw(Field &out, Want want)
         field.kind = Field::Text;
         field.text = m_text.mid(start, end - start);
         if (want == Want::Any || want == Want::Date)
-            field.date = parseRecordDate(QStringView(field.text));
+            field.date = parseRecordDate(QStringView(field.text), &field.time);
         m_pos = end;
         skipToSeparator();
     } else if (first == u'#') {
@@ -362,7 +362,7 @@ bool RecordReader::nextRaw(Field &out, Want want)
             return fail(QStringLiteral("date without closing #"));
         field.kind = Field::Date;
         field.text = m_text.mid(start, end - start);
-        field.date = parseRecordDate(QStringView(field.text));
+        field.date = parseRecordDate(QStringView(field.text), &field.time);
         if (!field.date.isValid())
             return fail(QStringLiteral("bad date #%1#").arg(field.text));
         m_pos = end + 1;
@@ -439,10 +439,16 @@ bool RecordReader::readReal(double &out)
 
 bool RecordReader::readDate(QDate &out)
 {
+    QTime time;
+    return readDateTime(out, time);
+}
+
+bool RecordReader::readDateTime(QDate &out, QTime &time)
+{
     Field field;
     if (!nextRaw(field, Want::Date))
         return false;
-    if (!fieldToDate(field, out))
+    if (!fieldToDate(field, out, &time))
         return fail(QStringLiteral("not a date: %1").arg(field.text));
     return true;
 }
@@ -471,24 +477,29 @@ bool fieldToNumber(const Field &field, double &out)
     return parseNumber(text.left(end), out);
 }
 
-bool fieldToDate(const Field &field, QDate &out)
+bool fieldToDate(const Field &field, QDate &out, QTime *time)
 {
     if (field.kind == Field::Number)
         return false;
-    const QDate date = field.date.isValid() ? field.date : parseRecordDate(field.text);
+    QTime timeOfDay = field.time;
+    const QDate date = field.date.isValid() ? field.date : parseRecordDate(field.text, &timeOfDay);
     if (!date.isValid())
         return false;
     out = date;
+    if (time)
+        *time = timeOfDay;
     return true;
 }
 
-QDate parseRecordDate(const QString &text)
+QDate parseRecordDate(const QString &text, QTime *time)
 {
-    return parseRecordDate(QStringView(text));
+    return parseRecordDate(QStringView(text), time);
 }
 
-QDate parseRecordDate(QStringView text)
+QDate parseRecordDate(QStringView text, QTime *time)
 {
+    if (time)
+        *time = QTime();
     // Scanned by hand: every quoted field is tried as a date, and a regular
     // expression with captured texts cost a third of reading a file.
     const QStringView t = text.trimmed();
@@ -549,15 +560,19 @@ QDate parseRecordDate(QStringView text)
         return QDate();
     if (i != n || !QTime::isValid(hour, minute, secs))
         return QDate();
+    if (time && date.isValid())
+        *time = QTime(hour, minute, secs);
     return date;
 }
 
-QString decodeText(const QByteArray &bytes)
+QString decodeText(const QByteArray &bytes, bool *utf8)
 {
     // Stateless: a sequence cut short at the end of the file is an error too.
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
-    QString text = utf8(bytes);
-    if (!utf8.hasError())
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
+    QString text = decoder(bytes);
+    if (utf8)
+        *utf8 = !decoder.hasError();
+    if (!decoder.hasError())
         return text;
     return decodeCp1252(bytes);
 }

@@ -41,6 +41,7 @@ struct Field {
     Kind kind = Text;
     QString text;   // the text of a quoted field, or the raw text of any other
     QDate date;     // for Date fields (and quoted text that reads as a date)
+    QTime time;     // the date's time of day when the field gives one, else null
     double number = 0; // for Number fields
 };
 
@@ -67,6 +68,8 @@ public:
     bool readInt32(qint32 &out);
     bool readReal(double &out);
     bool readDate(QDate &out);
+    // A date and its time of day (null when the field gives none).
+    bool readDateTime(QDate &out, QTime &time);
     bool readField(Field &out);
 
 private:
@@ -89,16 +92,17 @@ private:
 // number reads as that number (blank text as 0; a number ends at the first
 // blank); text holding a date reads as that date. False otherwise.
 bool fieldToNumber(const Field &field, double &out);
-bool fieldToDate(const Field &field, QDate &out);
+bool fieldToDate(const Field &field, QDate &out, QTime *time = nullptr);
 
 // A date written as text: yyyy-mm-dd, mm/dd/yyyy or mm-dd-yy (two-digit
 // years in 1930..2029), optionally followed by a blank and hh:mm[:ss].
-// A null date when the text is not a real date.
-QDate parseRecordDate(const QString &text);
-QDate parseRecordDate(QStringView text);
+// A null date when the text is not a real date; time, when given, receives
+// the time of day (null when the text has none).
+QDate parseRecordDate(const QString &text, QTime *time = nullptr);
+QDate parseRecordDate(QStringView text, QTime *time = nullptr);
 
 // Text decoding used by every reader: UTF-8, or Windows-1252 for files that
-// are not valid UTF-8.
-QString decodeText(const QByteArray &bytes);
+// are not valid UTF-8 (utf8, when given, tells which).
+QString decodeText(const QByteArray &bytes, bool *utf8 = nullptr);
 
 } // namespace store

@@ -17,12 +17,14 @@ void setError(QString *error, const QString &path, const QString &why)
 bool readItem(RecordReader &reader, ServiceItem &item)
 {
     QString description;
+    QTime time;
     if (!reader.readInt16(item.ItemNo) || !reader.readInt16(item.Enabled)
         || !reader.readText(description) || !reader.readInt32(item.MileInterval)
         || !reader.readInt16(item.MonthInterval) || !reader.readInt32(item.LastMileage)
-        || !reader.readDate(item.LastDate))
+        || !reader.readDateTime(item.LastDate, time))
         return false;
     item.setDescription(description);
+    item.setLastTime(time);
     return true;
 }
 
@@ -60,11 +62,22 @@ QString ServiceItem::trimmedDescription() const
     return Description.left(end);
 }
 
+QTime ServiceItem::lastTimeOfDay() const
+{
+    return LastDateTime.isValid() && LastDateTime.date() == LastDate ? LastDateTime.time() : QTime();
+}
+
+void ServiceItem::setLastTime(const QTime &time)
+{
+    LastDateTime = time.isValid() ? QDateTime(LastDate, time, Qt::UTC) : QDateTime();
+}
+
 bool operator==(const ServiceItem &a, const ServiceItem &b)
 {
     return a.ItemNo == b.ItemNo && a.Enabled == b.Enabled && a.Description == b.Description
         && a.MileInterval == b.MileInterval && a.MonthInterval == b.MonthInterval
-        && a.LastMileage == b.LastMileage && a.LastDate == b.LastDate;
+        && a.LastMileage == b.LastMileage && a.LastDate == b.LastDate
+        && a.lastTimeOfDay() == b.lastTimeOfDay();
 }
 
 bool operator!=(const ServiceItem &a, const ServiceItem &b)
@@ -107,15 +120,20 @@ bool writeScheduleFile(const QString &stem, const Schedule &schedule, QString *e
     QStringList lines;
     for (int n = 1; n <= kScheduleSlots; ++n) {
         const ServiceItem &item = schedule[n];
-        lines << RecordWriter()
-                     .integer(item.ItemNo)
-                     .integer(item.Enabled)
-                     .text(item.Description)
-                     .integer(item.MileInterval)
-                     .integer(item.MonthInterval)
-                     .integer(item.LastMileage)
-                     .date(item.LastDate)
-                     .line();
+        RecordWriter line;
+        line.integer(item.ItemNo)
+            .integer(item.Enabled)
+            .text(item.Description)
+            .integer(item.MileInterval)
+            .integer(item.MonthInterval)
+            .integer(item.LastMileage);
+        // A time of day read with the date goes back with it.
+        const QTime time = item.lastTimeOfDay();
+        if (time.isValid())
+            line.dateTime(QDateTime(item.LastDate, time, Qt::UTC));
+        else
+            line.date(item.LastDate);
+        lines << line.line();
     }
     const QString path = scheduleFilePath(stem);
     QString why;
@@ -144,15 +162,17 @@ bool readDefaultCatalogue(Schedule &schedule, QString *error)
             }
         }
         ServiceItem item = schedule[n];
+        QTime time;
         if (!toInt16Field(fields[0], item.ItemNo) || !toInt16Field(fields[1], item.Enabled)
             || !toInt32Field(fields[3], item.MileInterval)
             || !toInt16Field(fields[4], item.MonthInterval)
             || !toInt32Field(fields[5], item.LastMileage)
-            || !fieldToDate(fields[6], item.LastDate)) {
+            || !fieldToDate(fields[6], item.LastDate, &time)) {
             setError(error, path, QStringLiteral("line %1: a value does not fit its field").arg(n));
             return false;
         }
         item.setDescription(fields[2].text);
+        item.setLastTime(time);
         schedule[n] = item;
     }
     return true;

@@ -3,6 +3,7 @@
 // slot 36 never filled; its file (the vehicle's FileStem, no extension) and
 // the default catalogue srcfile.txt.
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <array>
 
@@ -20,6 +21,9 @@ struct ServiceItem {
     qint16 MonthInterval = 0;
     qint32 LastMileage = 0;
     QDate LastDate;          // zeroDate() when never set
+    // LastDate with the time of day its file gave it (invalid when none). The
+    // time belongs to that day only: it lapses once LastDate is another day.
+    QDateTime LastDateTime;
 
     // Never-filled contents: zeros, 70 NUL characters, the zero date.
     ServiceItem();
@@ -27,6 +31,10 @@ struct ServiceItem {
     void setDescription(const QString &text);
     // Description without its trailing blanks (and NULs of a never-filled item).
     QString trimmedDescription() const;
+    // The time of day of LastDate as read; null when it has none.
+    QTime lastTimeOfDay() const;
+    // Gives the current LastDate a time of day (null: none).
+    void setLastTime(const QTime &time);
 };
 
 bool operator==(const ServiceItem &a, const ServiceItem &b);

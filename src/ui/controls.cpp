@@ -137,14 +137,20 @@ LogViewerButtons makeLogViewer(QWidget *form, const QString &title, const QStrin
     label2->setBuddy(grid);
     grid->setAccessibleName(title);
 
-    const LogViewerButtons b{makeButton(form, QStringLiteral("Command1"), printCaption),
-                             makeButton(form, QStringLiteral("Command3"), QStringLiteral("Delete Entry")),
-                             makeButton(form, QStringLiteral("Command2"), QStringLiteral("Return to Main Screen"))};
+    // Made in the order they stand, which is the order of the Tab key.
+    LogViewerButtons b{};
+    b.print = makeButton(form, QStringLiteral("Command1"), printCaption);
+    b.remove = makeButton(form, QStringLiteral("Command3"), QStringLiteral("Delete Entry"));
+    b.exportLog = makeButton(form, QStringLiteral("cmdExport"), QStringLiteral("Export..."));
+    b.importLog = makeButton(form, QStringLiteral("cmdImport"), QStringLiteral("Import..."));
+    b.back = makeButton(form, QStringLiteral("Command2"), QStringLiteral("Return to Main Screen"));
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(b.print);
     buttons->addStretch(1);
     buttons->addWidget(b.remove);
     buttons->addStretch(1);
+    buttons->addWidget(b.exportLog);
+    buttons->addWidget(b.importLog);
     buttons->addWidget(b.back);
     auto *layout = new QVBoxLayout(form);
     layout->addWidget(label1);

@@ -68,12 +68,15 @@ void setEnterAction(QAbstractItemView *view, std::function<void()> action);
 // log's title ("Label2") above, the body in the middle, and below it the
 // print button ("Command1") at the left, "Delete Entry" ("Command3") in the
 // middle and "Return to Main Screen" ("Command2") at the right, which is
-// also the default and the cancel button. A click on a grid row, or Enter on
-// it, runs `pick`.
+// also the default and the cancel button; "Export..." ("cmdExport") and
+// "Import..." ("cmdImport") stand before it. A click on a grid
+// row, or Enter on it, runs `pick`.
 struct LogViewerButtons {
     QPushButton *print;
     QPushButton *remove;
     QPushButton *back;
+    QPushButton *exportLog;
+    QPushButton *importLog;
 };
 LogViewerButtons makeLogViewer(QWidget *form, const QString &title, const QString &printCaption,
                                QTableWidget *grid, QLayout *body, std::function<void()> pick);

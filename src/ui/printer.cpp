@@ -1,15 +1,14 @@
 #include "ui/printer.h"
 
+#include "ui/filedialog.h"
+
 #include <QApplication>
-#include <QDir>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QFileDialog>
 #include <QPrintPreviewDialog>
 #include <QToolBar>
 #include <QPrinter>
-#include <QStandardPaths>
 
 #include <algorithm>
 
@@ -171,15 +170,9 @@ public:
         if (auto *toolbar = preview.findChild<QToolBar *>()) {
             QAction *pdf = toolbar->addAction(QStringLiteral("Save as PDF..."));
             QObject::connect(pdf, &QAction::triggered, &preview, [this, &preview, &ok] {
-                // The working folder is the program's own data folder; a
-                // report belongs with the owner's documents.
-                QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-                if (folder.isEmpty() || !QDir(folder).exists())
-                    folder = QDir::homePath();
-                const QString file = QFileDialog::getSaveFileName(
-                    &preview, QStringLiteral("Save as PDF"),
-                    QDir(folder).filePath(m_documentName + QStringLiteral(".pdf")),
-                    QStringLiteral("PDF files (*.pdf)"));
+                const QString file = getSaveFileName(QStringLiteral("Save as PDF"),
+                                                      m_documentName + QStringLiteral(".pdf"),
+                                                      QStringLiteral("PDF files (*.pdf)"));
                 if (file.isEmpty())
                     return;
                 ok = writePdf(file) && ok;

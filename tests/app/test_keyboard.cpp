@@ -78,7 +78,7 @@ protected:
         ASSERT_TRUE(store::writeScheduleFile(kStem, schedule));
         QList<fuel::FuelRecord> log;
         for (int i = 0; i < 12; ++i)
-            log.append({QDate(2026, 1, 1).addDays(7 * i), 26400 + 300 * i, i == 0 ? 0.0 : 10.0, i == 0 ? 0.0 : 30.0});
+            log.append({QDate(2026, 1, 1).addDays(7 * i), 26400 + 300 * i, i == 0 ? 0.0f : 10.0f, i == 0 ? 0.0f : 30.0f});
         ASSERT_TRUE(fuel::rewriteFuelLog(kStem, log));
         writeFile(QStringLiteral("TVNDATA/Bob'r LX.log"), "#2026-01-01#,\"Maintenance log started\",26700\r\n");
     }
@@ -203,15 +203,15 @@ TEST_F(KeyboardTest, tabFollowsTheVisualOrderOnEveryForm)
         {"frmNonRoutMaint", rows({24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34}, {"txtmi_inc", "txtlast_mi"})
                                 + row(35, {"txtadd_own", "txtmi_inc", "txtlast_mi"}) + helpThenContinue},
         // The left column top to bottom, then the right one.
-        {"frmMainScreen", {"Command1", "Command10", "Command2", "Command3", "Command8", "Command4", "Command9",
-                           "Command7", "lstmi", "btnDueByMi", "lstdt", "btnDueByDate"}},
+        {"frmMainScreen", {"Command1", "Command10", "Command2", "Command3", "Command8", "Command4", "cmdExport",
+                           "Command9", "Command7", "lstmi", "btnDueByMi", "lstdt", "btnDueByDate"}},
         {"frmServiceUpdate", {"optservice", "txtdt", "txtmi", "optmi", "optdt", "opti", "Command1", "Command2"}},
         {"frmmiupdate", {"txtnewmi", "cmdupdategas", "cmdok", "cmdcancel"}},
         {"frmfuelupdate", {"txtnewdate", "txtnewmi", "txtnewgas", "Command1", "Command2"}},
         // The chart beside the grid is a picture, no stop of its own.
-        {"frmviewgas", {"grdfuel", "Command1", "Command3", "Command2"}},
+        {"frmviewgas", {"grdfuel", "Command1", "Command3", "cmdExport", "cmdImport", "Command2"}},
         {"frmmaintadd", {"txtmaintdt", "txtmaintmi", "txtmaintdesc", "cmdok", "cmdcancel"}},
-        {"frmviewmaint", {"grdmaint", "Command1", "Command3", "Command2"}},
+        {"frmviewmaint", {"grdmaint", "Command1", "Command3", "cmdExport", "cmdImport", "Command2"}},
         {"frmBackup", {"chkbackup", "txtbkdays", "txtdir", "Command3", "Command2", "Command4"}},
     };
     for (const FormCase &c : kForms) {
@@ -425,7 +425,7 @@ TEST_F(KeyboardTest, dueListsWorkWithArrowsAndEnter)
 
     // Tab from the first control to the mileage list, as the owner would.
     focus(main, "Command1");
-    for (int i = 0; i < 8; ++i)
+    for (int i = 0; i < 9; ++i)
         press(main, Qt::Key_Tab);
     ASSERT_EQ(main->focusWidget(), lstmi);
     EXPECT_EQ(m.SelectedDueIndex, 999); // reaching the list selects nothing

@@ -1144,8 +1144,8 @@ protected:
         ASSERT_TRUE(store::writeScheduleFile(kStem, catalogue));
         QList<fuel::FuelRecord> log;
         for (int i = 0; i < 12; ++i)
-            log.append({QDate(2026, 1, 1).addDays(7 * i), kLastFuelMileage - 300 * (11 - i), i == 0 ? 0.0 : 10.0,
-                        i == 0 ? 0.0 : 30.0});
+            log.append({QDate(2026, 1, 1).addDays(7 * i), kLastFuelMileage - 300 * (11 - i), i == 0 ? 0.0f : 10.0f,
+                        i == 0 ? 0.0f : 30.0f});
         ASSERT_TRUE(fuel::rewriteFuelLog(kStem, log));
         writeFile(QStringLiteral("TVNDATA/Bob'r LX.log"), "#2026-01-01#,\"Maintenance log started\",26400\r\n");
         ASSERT_TRUE(backup::writeProfile(

@@ -93,7 +93,7 @@ protected:
             const double mpg[] = {0, 25, 25, 25, 25, 25, 25, 30, 30, 30, 33, 33};
             QList<fuel::FuelRecord> log;
             for (int i = 0; i < 12; ++i)
-                log.append({QDate(2026, 1, 1).addDays(7 * i), 26700 + 300 * i, i == 0 ? 0.0 : 10.0, mpg[i]});
+                log.append({QDate(2026, 1, 1).addDays(7 * i), 26700 + 300 * i, i == 0 ? 0.0f : 10.0f, float(mpg[i])});
             ASSERT_TRUE(fuel::rewriteFuelLog(kStem, log));
         }
         if (maint)

@@ -2,7 +2,9 @@
 
 #include "duecases.h"
 
+#include "store/schedule.h"
 #include "store/values.h"
+#include "datadir.h"
 
 #include <gtest/gtest.h>
 
@@ -42,6 +44,17 @@ void passSort(Schedule &t, Key key)
         if (m == 0)
             break;
     }
+}
+
+// The due tables of a schedule, built as the main screen's load does.
+bool dueTablesOf(const Schedule &schedule, DueTables &due)
+{
+    Schedule mileOrder, dateOrder;
+    CopySchedule(schedule, mileOrder);
+    CopySchedule(schedule, dateOrder);
+    sortByDueMileage(mileOrder);
+    sortByDueDate(dateOrder);
+    return BuildDueLists(mileOrder, dateOrder, due);
 }
 
 } // namespace
@@ -167,6 +180,71 @@ TEST(DueClass, DateCases)
     for (const auto &c : duecases::dateCases())
         EXPECT_EQ(classifyDate(c.due, c.today), c.expected)
             << c.due.toString(Qt::ISODate).toStdString() << " on " << c.today.toString(Qt::ISODate).toStdString();
+}
+
+// A due date keeps the time of day of its last service: it is one month past
+// only at that time, and one month ahead only from that time.
+TEST(DueClass, DateWithATimeOfDay)
+{
+    const QTime ten(10, 0);
+    const struct {
+        QDate due;
+        QTime time;
+        QDate today;
+        DueClass expected;
+    } cases[] = {
+        {QDate(2026, 11, 13), ten, QDate(2026, 12, 13), DueClass::DueSoon},
+        {QDate(2026, 11, 13), QTime(), QDate(2026, 12, 13), DueClass::Overdue},
+        {QDate(2026, 11, 13), QTime(0, 0), QDate(2026, 12, 13), DueClass::Overdue},
+        {QDate(2026, 11, 13), ten, QDate(2026, 12, 14), DueClass::Overdue},
+        {QDate(2027, 1, 13), ten, QDate(2026, 12, 13), DueClass::NotDue},
+        {QDate(2027, 1, 13), QTime(), QDate(2026, 12, 13), DueClass::DueSoon},
+        {QDate(2027, 1, 13), ten, QDate(2026, 12, 14), DueClass::DueSoon},
+        {QDate(2026, 12, 31), QTime(23, 59, 59), QDate(2026, 12, 1), DueClass::Due},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(classifyDate(QDateTime(c.due, c.time.isValid() ? c.time : QTime(0, 0), Qt::UTC), c.today), c.expected)
+            << c.due.toString(Qt::ISODate).toStdString() << " " << c.time.toString().toStdString() << " on "
+            << c.today.toString(Qt::ISODate).toStdString();
+}
+
+class DueFileTest : public testsupport::DataDirTest {};
+
+// The schedule line of the file, read and classified as the main screen does.
+TEST_F(DueFileTest, LastServiceTimeOfDayDecidesTheDateClass)
+{
+    const struct {
+        const char *lastDate;
+        DueClass expected;
+    } cases[] = {
+        {"#2026-10-13 10:00:00#", DueClass::DueSoon},
+        {"#2026-10-13#", DueClass::Overdue},
+    };
+    for (const auto &c : cases) {
+        QByteArray bytes = QByteArray("1,1,\"Change oil and replace filter\",3000,1,29000,") + c.lastDate + "\r\n";
+        for (int n = 2; n <= store::kCatalogueItems; ++n)
+            bytes += QByteArray::number(n) + ",0,\"Item\",0,0,0,#2026-01-01#\r\n";
+        write(QStringLiteral("TVNDATA/Golff GT"), bytes);
+        Schedule schedule;
+        ASSERT_TRUE(store::readScheduleFile(QStringLiteral("Golff GT"), schedule));
+        DueTables due;
+        ASSERT_TRUE(dueTablesOf(schedule, due));
+        ASSERT_EQ(due.DueDtLast, 0);
+        EXPECT_EQ(due.DueDtValues[0], QDate(2026, 11, 13));
+        EXPECT_EQ(classifyDateRow(due, 0, QDate(2026, 12, 13)), c.expected) << c.lastDate;
+    }
+}
+
+TEST(DueSort, EqualDueDaysFollowTheirTimeOfDay)
+{
+    Schedule s = catalogue();
+    s[1].setLastTime(QTime(15, 0));
+    s[2].setLastTime(QTime(9, 0));
+    sortByDueDate(s);
+    EXPECT_EQ(s[1].ItemNo, 3) << "midnight first";
+    EXPECT_EQ(s[2].ItemNo, 4);
+    EXPECT_EQ(s[34].ItemNo, 2);
+    EXPECT_EQ(s[35].ItemNo, 1);
 }
 
 TEST(DueRows, TextsCarryTheSignPlace)

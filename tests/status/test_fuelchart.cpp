@@ -10,7 +10,7 @@ namespace {
 
 FuelRecord rec(int mileage, double gallons, double mpg)
 {
-    return {QDate(2026, 1, 1).addDays(mileage / 100), mileage, gallons, mpg};
+    return {QDate(2026, 1, 1).addDays(mileage / 100), mileage, float(gallons), float(mpg)};
 }
 
 // A baseline and nine fuel-ups; the last two were entered out of odometer

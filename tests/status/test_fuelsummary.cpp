@@ -13,7 +13,7 @@ QList<FuelRecord> withMpg(const QList<double> &mpg)
 {
     QList<FuelRecord> out;
     for (int i = 0; i < mpg.size(); ++i)
-        out.append({QDate(2026, 1, 1).addDays(i), 10000 + 300 * i, i == 0 ? 0.0 : 10.0, mpg.at(i)});
+        out.append({QDate(2026, 1, 1).addDays(i), 10000 + 300 * i, i == 0 ? 0.0f : 10.0f, float(mpg.at(i))});
     return out;
 }
 

@@ -1,5 +1,8 @@
 #include "fuel/fuellogfile.h"
+#include "fuel/fuelrules.h"
 #include "maintlog/maintlogfile.h"
+#include "store/registry.h"
+#include "status/fuelsummary.h"
 #include "datadir.h"
 
 #include <QDir>
@@ -19,7 +22,7 @@ protected:
 TEST_F(LogFileTest, FuelNumberFormsOfAppendAndRewrite)
 {
     ASSERT_TRUE(fuel::createFuelLog(stem, {QDate(2003, 10, 5), 45000, 0, 0}));
-    const fuel::FuelRecord fillUp{QDate(2003, 10, 19), 45210, 11.5, (45210.0 - 44895.0) / 11.5};
+    const fuel::FuelUpRecord fillUp{QDate(2003, 10, 19), 45210, 11.5, (45210.0 - 44895.0) / 11.5};
     ASSERT_TRUE(fuel::appendFuelRecord(stem, fillUp));
     const QString path = QStringLiteral("TVNDATA/Bob'r LX.gas");
     EXPECT_EQ(read(path), QByteArray("#2003-10-05#,45000,0,0\r\n#2003-10-19#,45210,11.5,27.3913043478261\r\n"));
@@ -83,4 +86,87 @@ TEST_F(LogFileTest, MaintenanceLogLinesKeepTextWholeAndOrder)
     const maintlog::MaintLogRead again = maintlog::readMaintLog(stem, 2);
     EXPECT_TRUE(again.tooMany);
     EXPECT_EQ(again.entries.size(), 2);
+}
+
+// Data files of an older installation, written by hand: Windows-1252 text and
+// no line end after the last record. Every appending writer leaves the old
+// record and the new one whole, in UTF-8, and both read back as typed.
+TEST_F(LogFileTest, EveryAppendOntoAnOlderFileKeepsBothRecordsWhole)
+{
+    // Registry: an unended last line, then Windows-1252 as well.
+    write(QStringLiteral("TVNDATA/carinfo.dat"),
+          "\"1998\",\"Citro\xEBn Xsara\",\"120000\",\"NO\",\"NO\",\"Citrsara\",#2025-05-01#");
+    store::VehicleRecord skoda{QStringLiteral("2015"), QStringLiteral(u"\u0160koda Fabia"), QStringLiteral("5000"),
+                               QStringLiteral("NO"), QStringLiteral("NO"), QStringLiteral(u"\u0160kodabia"),
+                               QDate(2026, 12, 13)};
+    ASSERT_TRUE(store::AppendVehicle(skoda));
+    EXPECT_EQ(read(QStringLiteral("TVNDATA/carinfo.dat")),
+              QByteArray("\"1998\",\"Citro\xC3\xABn Xsara\",\"120000\",\"NO\",\"NO\",\"Citrsara\",#2025-05-01#\r\n"
+                         "\"2015\",\"\xC5\xA0koda Fabia\",\"5000\",\"NO\",\"NO\",\"\xC5\xA0kodabia\",#2026-12-13#\r\n"));
+    QList<store::VehicleRecord> registry;
+    store::CurrentVehicleState current;
+    current.Description = skoda.Description;
+    ASSERT_TRUE(store::ReadRegistry(registry, current));
+    ASSERT_EQ(registry.size(), 2);
+    EXPECT_EQ(registry.at(0).Description, QStringLiteral(u"Citro\u00ebn Xsara"));
+    EXPECT_EQ(current.RegistryIndex, 2);
+    EXPECT_EQ(current.FileStem, skoda.FileStem);
+
+    // Maintenance log: Windows-1252 without the last line end.
+    write(QStringLiteral("TVNDATA/Bob'r LX.log"), "#2025-05-01#,\"Vidange \xE0 120000\",120000");
+    ASSERT_TRUE(maintlog::appendLogEntry(stem, {QDate(2025, 6, 1), 121000, QStringLiteral(u"Pneus \u00e9t\u00e9")}));
+    EXPECT_EQ(read(QStringLiteral("TVNDATA/Bob'r LX.log")),
+              QByteArray("#2025-05-01#,\"Vidange \xC3\xA0 120000\",120000\r\n"
+                         "#2025-06-01#,\"Pneus \xC3\xA9t\xC3\xA9\",121000\r\n"));
+    const maintlog::MaintLogRead log = maintlog::readMaintLog(stem);
+    ASSERT_TRUE(log.complete) << log.error.toStdString();
+    ASSERT_EQ(log.entries.size(), 2);
+    EXPECT_EQ(log.entries.at(0).Description, QStringLiteral(u"Vidange \u00e0 120000"));
+    EXPECT_EQ(log.entries.at(1).Description, QStringLiteral(u"Pneus \u00e9t\u00e9"));
+
+    // Fuel log: the first record without its line end.
+    write(QStringLiteral("TVNDATA/Bob'r LX.gas"), "#2025-05-01#,120000,0,0");
+    ASSERT_TRUE(fuel::appendFuelRecord(stem, {QDate(2025, 5, 20), 120300, 10, 30}));
+    EXPECT_EQ(read(QStringLiteral("TVNDATA/Bob'r LX.gas")), QByteArray("#2025-05-01#,120000,0,0\r\n#2025-05-20#,120300,10,30\r\n"));
+    const fuel::FuelLogRead gas = fuel::readFuelLog(stem);
+    ASSERT_TRUE(gas.complete) << gas.error.toStdString();
+    EXPECT_EQ(gas.records.size(), 2);
+}
+
+// Gallons and miles per gallon are single-precision values: what the screens
+// show of them follows the float, in every build (an optimiser that drops
+// the rounding of a double through a float shows other figures).
+TEST_F(LogFileTest, FuelFiguresOfAFileAreThoseOfItsSinglePrecisionValues)
+{
+    write(QStringLiteral("TVNDATA/car.gas"), "#2026-01-01#,10000,0,0\r\n"
+                                             "#2026-01-10#,10300,1.065,20.055\r\n"
+                                             "#2026-01-20#,10600,10.97,27.3499951\r\n");
+    const fuel::FuelLogRead log = fuel::readFuelLog(QStringLiteral("car"));
+    ASSERT_TRUE(log.complete) << log.error.toStdString();
+    ASSERT_EQ(log.records.size(), 3);
+    const fuel::FuelRecord &r = log.records.at(1);
+    EXPECT_EQ(fuel::formatHashPoint00(r.Gallons), QStringLiteral("1.07")) << "grid";
+    EXPECT_EQ(fuel::formatHashPoint00(r.Mpg), QStringLiteral("20.06")) << "grid";
+    EXPECT_EQ(fuel::formatZeroPoint00(r.Mpg), QStringLiteral("20.06")) << "report";
+    EXPECT_EQ(fuel::singleAsPrinted(r.Gallons), 1.065) << "report";
+
+    QList<fuel::FuelRecord> sorted;
+    int count = 0;
+    double average = 0;
+    status::FuelSummary summary;
+    ASSERT_TRUE(status::summariseFuelLog(log.records, {sorted, count, average}, summary, {}));
+    EXPECT_EQ(summary.current, QStringLiteral("27.3")) << "27.3499951 is 27.34999 in single precision";
+
+    // Earlier half 31.5; the later half's records are 30 and 30.0000019 in
+    // single precision, whose average rounds to 30: 31.5 / 30 is 1.05.
+    QByteArray trend = "#2026-01-01#,10000,0,0\r\n";
+    const char *mpg[] = {"31.5", "31.5", "31.5", "31.5", "30.0000009", "30.0000011", "30.0000009", "30.0000011"};
+    for (int i = 0; i < 8; ++i)
+        trend += "#2026-02-0" + QByteArray::number(i + 1) + "#," + QByteArray::number(10300 + 300 * i) + ",10," + mpg[i] + "\r\n";
+    write(QStringLiteral("TVNDATA/car.gas"), trend);
+    const fuel::FuelLogRead halves = fuel::readFuelLog(QStringLiteral("car"));
+    ASSERT_TRUE(halves.complete) << halves.error.toStdString();
+    ASSERT_TRUE(status::summariseFuelLog(halves.records, {sorted, count, average}, summary, {}));
+    EXPECT_EQ(summary.trend.text, QStringLiteral("FALLING "));
+    EXPECT_EQ(summary.trend.colour, status::kTrendRed);
 }

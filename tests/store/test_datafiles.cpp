@@ -95,3 +95,60 @@ TEST_F(DataFilesTest, failedAppendReportsAndLeavesNoHalfLine)
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(readBytes(path), old);
 }
+
+// An append onto a file the readers take without complaint: the new line
+// stands on its own line and the file is wholly UTF-8 afterwards. Files that
+// already end in one line end and are UTF-8 get the line added unchanged.
+TEST_F(DataFilesTest, appendEndsTheLastLineAndLeavesOneEncoding)
+{
+    const QString line = QStringLiteral(u"\"2015\",\"Škoda Fabia\",\"5000\"\r\n");
+    const QByteArray lineUtf8("\"2015\",\"\xC5\xA0koda Fabia\",\"5000\"\r\n");
+    const struct {
+        const char *what;
+        QByteArray before;
+        QByteArray after;
+    } cases[] = {
+        {"new file", "<missing>", lineUtf8},
+        {"empty file", "", lineUtf8},
+        {"only a line end", "\r\n", lineUtf8},
+        {"ends in CR LF", "\"1998\",#2025-05-01#\r\n", "\"1998\",#2025-05-01#\r\n" + lineUtf8},
+        {"ends in LF", "\"1998\",#2025-05-01#\n", "\"1998\",#2025-05-01#\n" + lineUtf8},
+        {"last line without its end", "\"1998\",\"Another Car 1998\",#2025-05-01#",
+         "\"1998\",\"Another Car 1998\",#2025-05-01#\r\n" + lineUtf8},
+        {"last line ends in CR alone", "1,2\r\n3,4\r", "1,2\r\n3,4\r\n" + lineUtf8},
+        {"blanks after the last field", "1,2   ", "1,2   \r\n" + lineUtf8},
+        {"blank lines after the last line", "1,2\r\n\r\n  \r\n\n", "1,2\r\n" + lineUtf8},
+        {"Windows-1252", "\"Citro\xEBn Xsara\",\"\x80 5\"\r\n",
+         "\"Citro\xC3\xABn Xsara\",\"\xE2\x82\xAC 5\"\r\n" + lineUtf8},
+        {"Windows-1252 without the last line end", "\"Citro\xEBn Xsara\"",
+         "\"Citro\xC3\xABn Xsara\"\r\n" + lineUtf8},
+        {"UTF-8 without the last line end", "\"Citro\xC3\xABn\"", "\"Citro\xC3\xABn\"\r\n" + lineUtf8},
+    };
+    const QString path = dataPath(QStringLiteral("carinfo.dat"));
+    for (const auto &c : cases) {
+        QFile::remove(path);
+        if (c.before != "<missing>")
+            writeBytes(path, c.before);
+        QString error;
+        ASSERT_TRUE(appendLine(path, line, &error)) << c.what << ": " << error.toStdString();
+        EXPECT_EQ(readBytes(path), c.after) << c.what;
+        EXPECT_EQ(QDir(dataDirName()).entryList(QDir::Files), QStringList{QStringLiteral("carinfo.dat")})
+            << c.what << ": no temporary file left behind";
+    }
+}
+
+TEST_F(DataFilesTest, failedAppendOntoAnOlderFileLeavesItAsItWas)
+{
+    const QString path = dataPath(QStringLiteral("x.log"));
+    const QByteArray old = QByteArray(900, '\xE9'); // Windows-1252, no line end
+    writeBytes(path, old);
+    QString error;
+    {
+        FileSizeLimit limit(1000);
+        ASSERT_TRUE(limit.ok());
+        EXPECT_FALSE(appendLine(path, QStringLiteral("1\r\n"), &error));
+    }
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(readBytes(path), old);
+    EXPECT_EQ(QDir(dataDirName()).entryList(QDir::Files), QStringList{QStringLiteral("x.log")});
+}

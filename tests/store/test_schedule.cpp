@@ -160,6 +160,45 @@ TEST_F(ScheduleFileTest, readsBackThirtyFiveSlotsAndLeavesSlot36Alone)
     EXPECT_EQ(read[3].trimmedDescription(), QStringLiteral(u"Citroën service, part 1 — check the “belt”"));
 }
 
+// A last-service date with a time of day (the file format allows one) keeps
+// it through a read and a rewrite; once the date is set to another day, the
+// time is gone with the day it belonged to.
+TEST_F(ScheduleFileTest, timeOfDayOfTheLastServiceIsKeptWithItsDay)
+{
+    const QByteArray timed("1,1,\"Item 1\",3000,1,29000,#2026-10-13 10:00:00#\r\n"
+                           "2,1,\"Item 2\",2000,6,45002,#2003-10-05 7:05#\r\n");
+    writeBytes(QStringLiteral("TVNDATA/Golff GT"), timed + scheduleLines(35).mid(scheduleLines(2).size()));
+    Schedule schedule;
+    QString error;
+    ASSERT_TRUE(readScheduleFile(QStringLiteral("Golff GT"), schedule, &error)) << error.toStdString();
+    EXPECT_EQ(schedule[1].LastDate, QDate(2026, 10, 13));
+    EXPECT_EQ(schedule[1].lastTimeOfDay(), QTime(10, 0));
+    EXPECT_EQ(schedule[2].lastTimeOfDay(), QTime(7, 5));
+    EXPECT_TRUE(schedule[3].lastTimeOfDay().isNull());
+
+    ASSERT_TRUE(writeScheduleFile(QStringLiteral("Golff GT"), schedule, &error)) << error.toStdString();
+    QList<QByteArray> lines = readBytes(QStringLiteral("TVNDATA/Golff GT")).split('\n');
+    EXPECT_EQ(lines[0], "1,1,\"Item 1" + QByteArray(64, ' ') + "\",3000,1,29000,#2026-10-13 10:00:00#\r");
+    EXPECT_EQ(lines[1], "2,1,\"Item 2" + QByteArray(64, ' ') + "\",2000,6,45002,#2003-10-05 07:05:00#\r");
+    EXPECT_EQ(lines[2], "3,1,\"Item 3" + QByteArray(64, ' ') + "\",3000,6,45003,#2003-10-05#\r");
+
+    Schedule again;
+    ASSERT_TRUE(readScheduleFile(QStringLiteral("Golff GT"), again, &error));
+    EXPECT_EQ(again[1], schedule[1]);
+    again[1].LastDate = QDate(2026, 12, 1);
+    EXPECT_TRUE(again[1].lastTimeOfDay().isNull());
+    ASSERT_TRUE(writeScheduleFile(QStringLiteral("Golff GT"), again, &error));
+    lines = readBytes(QStringLiteral("TVNDATA/Golff GT")).split('\n');
+    EXPECT_EQ(lines[0], "1,1,\"Item 1" + QByteArray(64, ' ') + "\",3000,1,29000,#2026-12-01#\r");
+
+    // The same day read again without a time keeps none from before.
+    writeBytes(QStringLiteral("TVNDATA/Golff GT"),
+               "1,1,\"Item 1\",3000,1,29000,#2026-10-13#\r\n" + scheduleLines(35).mid(scheduleLines(1).size()));
+    ASSERT_TRUE(readScheduleFile(QStringLiteral("Golff GT"), schedule, &error));
+    EXPECT_EQ(schedule[1].LastDate, QDate(2026, 10, 13));
+    EXPECT_TRUE(schedule[1].lastTimeOfDay().isNull());
+}
+
 TEST_F(ScheduleFileTest, thirtyFiveLinesAreEnoughAndLaterLinesAreNotRead)
 {
     const struct {

@@ -85,6 +85,26 @@ int MsgBoxScript::answer(const QString &text, int style)
     return result;
 }
 
+FileDialogScript::FileDialogScript()
+{
+    ui::setFileDialogHandler([this](ui::FileDialogMode mode, const QString &title, const QString &start,
+                                    const QString &) {
+        calls.append({mode, title, start});
+        return m_answers.isEmpty() ? QString() : m_answers.takeFirst();
+    });
+}
+
+FileDialogScript::~FileDialogScript()
+{
+    ui::setFileDialogHandler({});
+}
+
+FileDialogScript &FileDialogScript::answer(const QString &path)
+{
+    m_answers.append(path);
+    return *this;
+}
+
 void WorkDirTest::SetUp()
 {
     DataDirTest::SetUp();
@@ -108,6 +128,7 @@ void WorkDirTest::TearDown()
     ui::resetProgramEnded();
     ui::setEndHandler({});
     ui::setMsgBoxHandler({});
+    ui::setFileDialogHandler({});
     ui::setPrinter(nullptr);
     ui::setToday(QDate());
     DataDirTest::TearDown();

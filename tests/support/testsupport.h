@@ -2,6 +2,7 @@
 // What the form tests share: a temporary working folder with TVNDATA, a
 // scripted message box, a fixed today and a recording printer.
 #include "datadir.h"
+#include "ui/filedialog.h"
 #include "ui/printer.h"
 
 #include <QDate>
@@ -47,6 +48,27 @@ private:
         int answer;
     };
     QList<Expected> m_expected;
+};
+
+// File dialogs that a test answers: each call takes the next path given to
+// answer (an empty path, or none left, cancels); every call is recorded.
+class FileDialogScript {
+public:
+    struct Call {
+        ui::FileDialogMode mode;
+        QString title;
+        QString start;
+    };
+    FileDialogScript();
+    ~FileDialogScript();
+    FileDialogScript(const FileDialogScript &) = delete;
+    FileDialogScript &operator=(const FileDialogScript &) = delete;
+
+    FileDialogScript &answer(const QString &path);
+    QList<Call> calls;
+
+private:
+    QStringList m_answers;
 };
 
 // Each test in its own working folder holding an empty TVNDATA; module state,

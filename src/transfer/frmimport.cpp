@@ -1,0 +1,232 @@
+#include "transfer/frmimport.h"
+
+#include "fuel/fuellogfile.h"
+#include "fuel/fuelrules.h"
+#include "store/units.h"
+#include "ui/clock.h"
+#include "ui/controls.h"
+#include "ui/dates.h"
+#include "ui/filedialog.h"
+#include "ui/msgbox.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace transfer {
+
+namespace {
+
+const QString kCsvFilter = QStringLiteral("CSV files (*.csv);;All files (*)");
+
+QString logName(LogKind kind)
+{
+    return kind == LogKind::Fuel ? QStringLiteral("fuel log") : QStringLiteral("maintenance log");
+}
+
+QString tableName(Table table)
+{
+    switch (table) {
+    case Table::Fuel: return QStringLiteral("fuel log");
+    case Table::Maintenance: return QStringLiteral("maintenance log");
+    case Table::Schedule: break;
+    }
+    return QStringLiteral("schedule");
+}
+
+QString rowsName(LogKind kind, qsizetype n)
+{
+    if (kind == LogKind::Fuel)
+        return n == 1 ? QStringLiteral("1 fuel-up") : QStringLiteral("%1 fuel-ups").arg(n);
+    return n == 1 ? QStringLiteral("1 entry") : QStringLiteral("%1 entries").arg(n);
+}
+
+void setRow(QTableWidget *grid, int row, const QStringList &cells)
+{
+    for (int c = 0; c < cells.size(); ++c)
+        grid->setItem(row, c, new QTableWidgetItem(cells.at(c)));
+}
+
+} // namespace
+
+void exportWithDialog(Table table, const store::CurrentVehicleState &vehicle)
+{
+    const QString what = tableName(table);
+    const Exported exported = exportTable(table, vehicle, ui::today());
+    if (!exported.ok) {
+        ui::MsgBox(QStringLiteral("Error: The %1 could not be exported. %2").arg(what, exported.error), ui::vbCritical);
+        return;
+    }
+    const QString path = ui::getSaveFileName(QStringLiteral("Export the %1").arg(what),
+                                             suggestedFileName(table, vehicle.Description), kCsvFilter);
+    if (path.isEmpty())
+        return;
+    QString why;
+    if (!writeCsvFile(path, exported.csv, &why)) {
+        ui::MsgBox(QStringLiteral("Error: The %1 could not be exported. Nothing was written.\n%2").arg(what, why),
+                   ui::vbCritical);
+        return;
+    }
+    ui::MsgBox(QStringLiteral("The %1 was exported to %2").arg(what, QDir::toNativeSeparators(path)),
+               ui::vbInformation);
+}
+
+void importWithDialog(QWidget *owner, LogKind kind, const QString &stem, std::function<void()> added)
+{
+    const QString path = ui::getOpenFileName(QStringLiteral("Import into the %1").arg(logName(kind)), kCsvFilter);
+    if (path.isEmpty())
+        return;
+    auto import = std::make_unique<Import>(kind, stem);
+    if (!import->open(path)) {
+        ui::MsgBox(QStringLiteral("Error: Nothing can be imported. %1").arg(import->problem()), ui::vbExclamation);
+        return;
+    }
+    auto *dialog = new frmimport(std::move(import), QFileInfo(path).fileName(), std::move(added));
+    // Over the viewer, which stays as it is until the owner decides. Not its
+    // child: a confirmed import reloads the viewer, which would destroy it.
+    dialog->setWindowModality(Qt::ApplicationModal);
+    if (owner)
+        dialog->move(owner->geometry().center() - dialog->rect().center());
+    dialog->show();
+}
+
+frmimport::frmimport(std::unique_ptr<Import> import, QString fileName, std::function<void()> added)
+    : m_import(std::move(import)), m_added(std::move(added))
+{
+    setObjectName(QStringLiteral("frmimport"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    const LogKind kind = m_import->kind();
+    setWindowTitle(QStringLiteral("Torvane - Import into the %1").arg(logName(kind)));
+
+    auto *title = ui::makeLabel(this, QStringLiteral("Label1"),
+                                QStringLiteral("Import \u201C%1\u201D into the %2").arg(fileName, logName(kind)));
+    ui::setFont(title, 12, true);
+    lblsummary = ui::makeLabel(this, QStringLiteral("lblsummary"), QString());
+
+    // The columns: found by name, or picked here.
+    auto *picker = new QFormLayout;
+    const QStringList header = m_import->header();
+    for (Need need : needs(kind)) {
+        auto *box = ui::makeDropDown(this, QStringLiteral("cbo") + needName(need));
+        box->addItem(QStringLiteral("(none)"), -1);
+        for (int i = 0; i < header.size(); ++i)
+            box->addItem(QStringLiteral("%1: %2").arg(i + 1).arg(header.at(i)), i);
+        box->setCurrentIndex(m_import->columns().at(need) + 1);
+        connect(box, &QComboBox::activated, this, [this, need, box] {
+            m_import->setColumn(need, box->currentData().toInt());
+            fill();
+        });
+        auto *label = new QLabel(QStringLiteral("Column for %1:").arg(needName(need)), this);
+        label->setBuddy(box);
+        picker->addRow(label, box);
+        m_pickers << box;
+    }
+
+    grdaccepted = ui::makeGrid(this, QStringLiteral("grdaccepted"),
+                               kind == LogKind::Fuel ? QStringLiteral("<LINE|<DATE        |<MILEAGE  |<GALLONS|<MPG   ")
+                                                     : QStringLiteral("<LINE|<DATE         |<MILEAGE      |<DESCRIPTION"));
+    grdrefused = ui::makeGrid(this, QStringLiteral("grdrefused"), QStringLiteral("<LINE|<REASON"));
+    lstnotes = ui::makeListBox(this, QStringLiteral("lstnotes"));
+    lstnotes->setMaximumHeight(ui::twips(900));
+    auto *acceptedLabel = ui::makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Rows to add:"));
+    acceptedLabel->setBuddy(grdaccepted);
+    auto *refusedLabel = ui::makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Rows refused:"));
+    refusedLabel->setBuddy(grdrefused);
+    auto *notesLabel = ui::makeLabel(this, QStringLiteral("Label4"), QStringLiteral("Notes:"));
+    notesLabel->setBuddy(lstnotes);
+
+    cmdImport = ui::makeButton(this, QStringLiteral("cmdImport"), QStringLiteral("Import"));
+    cmdCancel = ui::makeButton(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"));
+    connect(cmdImport, &QPushButton::clicked, this, &frmimport::cmdImport_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmimport::cmdCancel_Click);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(cmdImport);
+    buttons->addWidget(cmdCancel);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(title);
+    layout->addLayout(picker);
+    layout->addWidget(lblsummary);
+    layout->addWidget(acceptedLabel);
+    layout->addWidget(grdaccepted, 3);
+    layout->addWidget(refusedLabel);
+    layout->addWidget(grdrefused, 2);
+    layout->addWidget(notesLabel);
+    layout->addWidget(lstnotes);
+    layout->addLayout(buttons);
+    // Escape cancels; Enter imports only when the button has the focus.
+    ui::setDefaultAndCancel(this, nullptr, cmdCancel);
+    resize(ui::twips(9000), ui::twips(7500));
+    // Without a readable units file the preview speaks of miles, as the log does.
+    store::readVehicleUnits(m_import->stem(), m_units);
+    ui::sayCaptions(this, [this](const QString &text) { return store::inUnits(text, m_units); });
+    fill();
+}
+
+void frmimport::fill()
+{
+    const ImportPreview &p = m_import->preview();
+    const LogKind kind = m_import->kind();
+    const qsizetype added = p.acceptedLines.size();
+    if (!p.ready)
+        lblsummary->setText(p.problem);
+    else
+        lblsummary->setText(QStringLiteral("%1 to add, %2 refused.")
+                                .arg(rowsName(kind, added))
+                                .arg(p.refused.size() == 1 ? QStringLiteral("1 row")
+                                                           : QStringLiteral("%1 rows").arg(p.refused.size())));
+
+    grdaccepted->setRowCount(int(added));
+    for (int i = 0; i < added; ++i) {
+        const QString line = QString::number(p.acceptedLines.at(i));
+        if (kind == LogKind::Fuel) {
+            const fuel::FuelUpRecord &r = p.fuelAdded.at(i);
+            setRow(grdaccepted, i, {line, ui::formatShortDate(r.FuelDate), QString::number(r.Mileage),
+                                    fuel::fuelNumberText(r.Gallons),
+                                    fuel::formatHashPoint00(store::displayedEconomy(r.Mpg, m_units))});
+        } else {
+            const maintlog::LogEntry &e = p.entriesAdded.at(i);
+            setRow(grdaccepted, i, {line, ui::formatShortDate(e.EntryDate), QString::number(e.Mileage), e.Description});
+        }
+    }
+    ui::fitGridColumns(grdaccepted, int(added));
+    grdrefused->setRowCount(int(p.refused.size()));
+    for (int i = 0; i < p.refused.size(); ++i)
+        setRow(grdrefused, i, {QString::number(p.refused.at(i).line), p.refused.at(i).reason});
+    ui::fitGridColumns(grdrefused, int(p.refused.size()));
+    lstnotes->clear();
+    lstnotes->addItems(p.notes);
+    cmdImport->setEnabled(p.ready && added > 0);
+}
+
+void frmimport::cmdImport_Click()
+{
+    QString why;
+    if (!m_import->commit(&why)) {
+        ui::MsgBox(QStringLiteral("Error: Nothing was imported. %1").arg(why), ui::vbCritical);
+        return;
+    }
+    const QString done = QStringLiteral("%1 added to the %2.")
+                             .arg(rowsName(m_import->kind(), m_import->preview().acceptedLines.size()),
+                                  logName(m_import->kind()));
+    const std::function<void()> added = m_added;
+    close();
+    ui::MsgBox(done, ui::vbInformation);
+    if (added)
+        added();
+}
+
+void frmimport::cmdCancel_Click()
+{
+    close();
+}
+
+} // namespace transfer

@@ -1,0 +1,54 @@
+#pragma once
+// The screens' side of the CSV transfer: export to a chosen file, and the
+// import preview through which rows reach a log only when the owner confirms.
+#include "store/registry.h"
+#include "store/units.h"
+#include "transfer/importing.h"
+#include "transfer/tables.h"
+
+#include <QDialog>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QTableWidget;
+
+namespace transfer {
+
+// Asks for a file in the owner's documents folder and writes the vehicle's
+// table there; a failure says so and leaves no file behind.
+void exportWithDialog(Table table, const store::CurrentVehicleState &vehicle);
+
+// Asks for a CSV file and shows its preview over `owner`; `added` runs after
+// the log has been rewritten with the accepted rows.
+void importWithDialog(QWidget *owner, LogKind kind, const QString &stem, std::function<void()> added);
+
+// The preview: accepted rows, refused rows with their line and reason,
+// notes, and a column picker for every column the log needs.
+class frmimport : public QDialog {
+    Q_OBJECT
+public:
+    frmimport(std::unique_ptr<Import> import, QString fileName, std::function<void()> added);
+
+    void cmdImport_Click();
+    void cmdCancel_Click();
+
+private:
+    void fill();
+
+    std::unique_ptr<Import> m_import;
+    std::function<void()> m_added;
+    QLabel *lblsummary;
+    QList<QComboBox *> m_pickers;
+    store::VehicleUnits m_units; // of the vehicle the log belongs to
+    QTableWidget *grdaccepted, *grdrefused;
+    QListWidget *lstnotes;
+    QPushButton *cmdImport, *cmdCancel;
+};
+
+} // namespace transfer

@@ -1,0 +1,226 @@
+#include "transfertest.h"
+
+#include "app/module1.h"
+#include "fuel/forms.h"
+#include "maintlog/forms.h"
+#include "status/forms.h"
+#include "testsupport.h"
+#include "transfer/tables.h"
+#include "ui/forms.h"
+#include "ui/msgbox.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QPushButton>
+#include <QTableWidget>
+
+using namespace transfertest;
+using testsupport::FileDialogScript;
+using testsupport::MsgBoxScript;
+
+namespace {
+
+class StubForm : public ui::Form {
+public:
+    using ui::Form::Form;
+};
+
+class TransferFormTest : public testsupport::WorkDirTest {
+protected:
+    void SetUp() override
+    {
+        WorkDirTest::SetUp();
+        resetModule1();
+        registerFuelForms();
+        registerMaintlogForms();
+        registerStatusForms();
+        for (const char *name : {"frmSelectCar", "frmRoutMaint1", "frmhelp", "frmmaintadd", "frmfuelupdate"}) {
+            const QString n = QString::fromLatin1(name);
+            ui::registerForm(n, [n] { return new StubForm(n); });
+        }
+        writeVehicles();
+        chooseVehicle(kCar);
+    }
+
+    static void chooseVehicle(const QString &description)
+    {
+        Module1 &m = module1();
+        m.CurrentVehicle = {};
+        m.CurrentVehicle.Description = description;
+        ASSERT_TRUE(store::ReadRegistry(m.Registry, m.CurrentVehicle));
+        m.RegistryCount = int(m.Registry.size());
+    }
+
+    static void click(ui::Form *form, const char *button)
+    {
+        auto *b = form->findChild<QPushButton *>(QString::fromLatin1(button));
+        ASSERT_NE(b, nullptr) << button;
+        b->click();
+    }
+
+    static QWidget *preview()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (w->objectName() == QLatin1String("frmimport") && w->isVisible())
+                return w;
+        }
+        return nullptr;
+    }
+
+    static int filledRows(QTableWidget *grid)
+    {
+        int n = 0;
+        while (n < grid->rowCount() && grid->item(n, 0) && !grid->item(n, 0)->text().isEmpty())
+            ++n;
+        return n;
+    }
+
+    QString csvIn(const QByteArray &content)
+    {
+        writeFile(QStringLiteral("import.csv"), content);
+        return m_dir.filePath(QStringLiteral("import.csv"));
+    }
+};
+
+} // namespace
+
+TEST_F(TransferFormTest, fuelViewerExportsToTheChosenFileStartingInTheDocumentsFolder)
+{
+    ui::Form *viewer = ui::Show(QStringLiteral("frmviewgas"));
+    ASSERT_NE(viewer, nullptr);
+    FileDialogScript files;
+    files.answer(m_dir.filePath(QStringLiteral("out.csv")));
+    MsgBoxScript boxes;
+    boxes.expect(QStringLiteral("The fuel log was exported to ") + m_dir.filePath(QStringLiteral("out.csv")));
+    click(viewer, "cmdExport");
+    ASSERT_EQ(files.calls.size(), 1);
+    EXPECT_EQ(files.calls[0].mode, ui::FileDialogMode::Save);
+    EXPECT_EQ(files.calls[0].start,
+              QDir(ui::documentsFolder()).filePath(QStringLiteral("Zoë's Citroën, 2CV fuel log.csv")));
+    EXPECT_EQ(readFile(QStringLiteral("out.csv")), kFuelCsv);
+    EXPECT_TRUE(boxes.allConsumed());
+}
+
+TEST_F(TransferFormTest, aCancelledExportWritesNothingAndAFailedOneSaysSo)
+{
+    ui::Form *viewer = ui::Show(QStringLiteral("frmviewmaint"));
+    ASSERT_NE(viewer, nullptr);
+    FileDialogScript files;
+    MsgBoxScript boxes;
+    click(viewer, "cmdExport"); // cancelled: no answer scripted
+    EXPECT_TRUE(boxes.calls.isEmpty());
+
+    const QString path = m_dir.filePath(QStringLiteral("no folder/out.csv"));
+    files.answer(path);
+    click(viewer, "cmdExport");
+    ASSERT_EQ(boxes.calls.size(), 1);
+    EXPECT_TRUE(boxes.calls[0].text.startsWith(
+        QStringLiteral("Error: The maintenance log could not be exported. Nothing was written.")))
+        << boxes.calls[0].text.toStdString();
+    EXPECT_EQ(boxes.calls[0].style, ui::vbCritical);
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST_F(TransferFormTest, mainScreenExportsTheScheduleWithItsDueClasses)
+{
+    for (const char *picture : {"go!.bmp", "slow.bmp", "stop.bmp", "mybomb.bmp"})
+        ASSERT_TRUE(QFile::copy(QStringLiteral(TORVANE_DATA_DIR "/") + QString::fromLatin1(picture),
+                                QString::fromLatin1(picture)));
+    ui::Form *main = ui::Show(QStringLiteral("frmMainScreen"));
+    ASSERT_NE(main, nullptr);
+    FileDialogScript files;
+    files.answer(m_dir.filePath(QStringLiteral("schedule.csv")));
+    MsgBoxScript boxes;
+    click(main, "cmdExport");
+    ASSERT_EQ(files.calls.size(), 1);
+    EXPECT_TRUE(files.calls[0].start.endsWith(QStringLiteral("/Zoë's Citroën, 2CV schedule.csv")));
+    const QByteArray csv = readFile(QStringLiteral("schedule.csv"));
+    EXPECT_TRUE(csv.contains("\r\n1,Service item 1,yes,3000,6,43000,2026-06-13,46000,2026-12-13,due,due\r\n"))
+        << csv.constData();
+    EXPECT_TRUE(csv.contains("\r\n2,Service item 2,yes,5000,24,40000,2026-09-01,45000,2028-09-01,overdue,not due\r\n"));
+}
+
+// Import into the second vehicle: nothing is written until the owner
+// confirms in the preview; then the viewer shows the merged log.
+TEST_F(TransferFormTest, fuelImportIsWrittenOnlyAfterTheOwnerConfirms)
+{
+    chooseVehicle(kTruck);
+    writeFile(QStringLiteral("TVNDATA/My Truck.gas"), "#2026-01-05#,44000,0,0\r\n");
+    const QByteArray before = readFile(QStringLiteral("TVNDATA/My Truck.gas"));
+    ui::Form *viewer = ui::Show(QStringLiteral("frmviewgas"));
+    ASSERT_NE(viewer, nullptr);
+    const QString path = csvIn(QByteArray(kFuelCsv) + "2026-02-25,45700,10,\r\n");
+
+    FileDialogScript files;
+    MsgBoxScript boxes;
+    click(viewer, "cmdImport"); // the file dialog cancelled
+    EXPECT_EQ(preview(), nullptr);
+    ASSERT_EQ(files.calls.size(), 1);
+    EXPECT_EQ(files.calls[0].mode, ui::FileDialogMode::Open);
+    EXPECT_EQ(files.calls[0].start, ui::documentsFolder());
+
+    files.answer(path);
+    click(viewer, "cmdImport");
+    QWidget *dialog = preview();
+    ASSERT_NE(dialog, nullptr);
+    auto *accepted = dialog->findChild<QTableWidget *>(QStringLiteral("grdaccepted"));
+    auto *refused = dialog->findChild<QTableWidget *>(QStringLiteral("grdrefused"));
+    ASSERT_TRUE(accepted && refused);
+    EXPECT_EQ(accepted->rowCount(), 4);
+    ASSERT_EQ(refused->rowCount(), 1);
+    EXPECT_EQ(refused->item(0, 0)->text(), QStringLiteral("6"));
+    EXPECT_EQ(refused->item(0, 1)->text(), QStringLiteral("the odometer goes backwards: 45700 after 45800 on line 5"));
+    dialog->findChild<QPushButton *>(QStringLiteral("cmdCancel"))->click();
+    processEvents();
+    EXPECT_EQ(preview(), nullptr);
+    EXPECT_EQ(readFile(QStringLiteral("TVNDATA/My Truck.gas")), before);
+
+    files.answer(path);
+    click(viewer, "cmdImport");
+    dialog = preview();
+    ASSERT_NE(dialog, nullptr);
+    boxes.expect(QStringLiteral("4 fuel-ups added to the fuel log."));
+    dialog->findChild<QPushButton *>(QStringLiteral("cmdImport"))->click();
+    processEvents();
+    EXPECT_TRUE(boxes.allConsumed());
+    EXPECT_EQ(readFile(QStringLiteral("TVNDATA/My Truck.gas")), "#2026-01-05#,44000,0,0\r\n" + kGasFileSorted);
+    auto *reloaded = ui::Find(QStringLiteral("frmviewgas"));
+    ASSERT_NE(reloaded, nullptr);
+    EXPECT_EQ(filledRows(reloaded->findChild<QTableWidget *>(QStringLiteral("grdfuel"))), 5);
+}
+
+TEST_F(TransferFormTest, maintenanceImportPicksAColumnAndRefusesAFailedWrite)
+{
+    chooseVehicle(kTruck);
+    ui::Form *viewer = ui::Show(QStringLiteral("frmviewmaint"));
+    ASSERT_NE(viewer, nullptr);
+    FileDialogScript files;
+    files.answer(csvIn("When,Mileage,Notes\r\n2026-03-01,45100,Wipers\r\n"));
+    MsgBoxScript boxes;
+    click(viewer, "cmdImport");
+    QWidget *dialog = preview();
+    ASSERT_NE(dialog, nullptr);
+    auto *import = dialog->findChild<QPushButton *>(QStringLiteral("cmdImport"));
+    EXPECT_FALSE(import->isEnabled());
+    auto *date = dialog->findChild<QComboBox *>(QStringLiteral("cbodate"));
+    ASSERT_NE(date, nullptr);
+    date->setCurrentIndex(1); // "1: When"
+    emit date->activated(1);
+    EXPECT_TRUE(import->isEnabled());
+    auto *accepted = dialog->findChild<QTableWidget *>(QStringLiteral("grdaccepted"));
+    EXPECT_EQ(accepted->item(0, 3)->text(), QStringLiteral("Wipers"));
+
+    {
+        testsupport::WriteLimit limit(8);
+        ASSERT_TRUE(limit.ok());
+        import->click();
+    }
+    ASSERT_EQ(boxes.calls.size(), 1);
+    EXPECT_TRUE(boxes.calls[0].text.startsWith(QStringLiteral("Error: Nothing was imported."))) << boxes.calls[0].text.toStdString();
+    EXPECT_TRUE(readFile(QStringLiteral("TVNDATA/My Truck.log")).isEmpty());
+    ASSERT_NE(preview(), nullptr); // the owner may try again or cancel
+    import->click();
+    processEvents();
+    EXPECT_EQ(readFile(QStringLiteral("TVNDATA/My Truck.log")), QByteArray("#2026-03-01#,\"Wipers\",45100\r\n"));
+}
