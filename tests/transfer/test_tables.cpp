@@ -159,3 +159,36 @@ TEST(SuggestedFileName, namesTheVehicleAndTheTableWithoutPathCharacters)
     EXPECT_EQ(transfer::suggestedFileName(Table::Schedule, QStringLiteral("My Truck")),
               QStringLiteral("My Truck schedule.csv"));
 }
+
+TEST_F(TransferTest, aKilometreVehiclesTablesNameItsUnits)
+{
+    store::CurrentVehicleState golf = citroen();
+    const struct {
+        store::VehicleUnits units;
+        const char *fuelHeader;
+        const char *scheduleHeader;
+    } cases[] = {
+        {{store::UnitSystem::KilometresLitres, true}, "date,odometer,litres,km_per_litre\r\n",
+         "item,description,tracked,every_km,every_months,last_km,last_date,due_km,due_date,km_status,date_status\r\n"},
+        {{store::UnitSystem::MilesImperialGallons, true}, "date,odometer,imperial_gallons,mpg_imperial\r\n",
+         "item,description,tracked,every_miles,every_months,last_mileage,last_date,due_mileage,due_date,"
+         "mileage_status,date_status\r\n"},
+    };
+    for (const auto &c : cases) {
+        golf.Units = c.units;
+        const transfer::Exported fuel = transfer::exportTable(Table::Fuel, golf, ui::today());
+        ASSERT_TRUE(fuel.ok) << fuel.error.toStdString();
+        // The figures stay as stored: only the names say what they are.
+        EXPECT_EQ(fuel.csv.toUtf8(), c.fuelHeader + kFuelCsv.mid(kFuelCsv.indexOf('\n') + 1));
+        const transfer::Exported schedule = transfer::exportTable(Table::Schedule, golf, ui::today());
+        ASSERT_TRUE(schedule.ok) << schedule.error.toStdString();
+        EXPECT_TRUE(schedule.csv.startsWith(QString::fromLatin1(c.scheduleHeader))) << schedule.csv.toStdString();
+    }
+    // A current reading 500 past the due 46000 is due in km (800 past) and
+    // overdue in miles (500 past).
+    golf.Mileage = 46501;
+    golf.Units = {store::UnitSystem::KilometresLitres, true};
+    const transfer::Exported km = transfer::exportTable(Table::Schedule, golf, ui::today());
+    EXPECT_TRUE(km.csv.contains(QStringLiteral("\r\n1,Service item 1,yes,3000,6,43000,2026-06-13,46000,2026-12-13,due,due\r\n")))
+        << km.csv.toStdString();
+}
