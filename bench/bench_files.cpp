@@ -87,7 +87,7 @@ void BM_MainScreenComputations(benchmark::State &state)
         QStringList rows;
         for (int k = 0; k <= due.DueMiLast; ++k) {
             rows << status::mileageRowText(due.DueMiValues[size_t(k)], schedule[due.DueMiItems[size_t(k)]].Description);
-            counts.addMileageRow(status::classifyMileage(due.DueMiValues[size_t(k)], current.Mileage));
+            counts.addMileageRow(status::classifyMileage(due.DueMiValues[size_t(k)], current.Mileage, current.Units));
         }
         for (int k = 0; k <= due.DueDtLast; ++k) {
             rows << status::dateRowText(due.DueDtValues[size_t(k)], schedule[due.DueDtItems[size_t(k)]].Description);
@@ -100,7 +100,7 @@ void BM_MainScreenComputations(benchmark::State &state)
         int count = 0;
         double avg = 0;
         status::FuelSummary summary;
-        if (!read.complete || !status::summariseFuelLog(read.records, {log, count, avg}, summary)) {
+        if (!read.complete || !status::summariseFuelLog(read.records, {log, count, avg}, summary, current.Units)) {
             state.SkipWithError("the fuel summary failed");
             break;
         }
