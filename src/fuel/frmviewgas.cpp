@@ -130,7 +130,7 @@ void frmviewgas::Form_Load()
     if (!m_logComplete)
         ui::MsgBox(loadError(), ui::vbCritical);
     else if (m.FuelGridRow > fuel::kMaxFuelRecords)
-        ui::MsgBox(store::overfullLogMessage(fuel::fuelLogWords(), m.FuelGridRow), ui::vbExclamation);
+        ui::MsgBox(InUnits(store::overfullLogMessage(fuel::fuelLogWords(), m.FuelGridRow)), ui::vbExclamation);
 }
 
 void frmviewgas::showLog(const fuel::FuelLogRead &log)

@@ -244,8 +244,9 @@ void frmMainScreen::Form_Load()
         ui::MsgBox(text(kFatal), ui::vbCritical);
         break;
     case LoadResult::FuelLogOverfull:
-        ui::MsgBox(store::overfullLogMessage(fuel::fuelLogWords(),
-                                             fuel::readFuelLog(m.CurrentVehicle.FileStem, -1).records.size()),
+        // Names the viewer's button as this vehicle's screen captions it.
+        ui::MsgBox(InUnits(store::overfullLogMessage(fuel::fuelLogWords(),
+                                                     fuel::readFuelLog(m.CurrentVehicle.FileStem, -1).records.size())),
                    ui::vbExclamation);
         break;
     default:
