@@ -1,5 +1,8 @@
 #include "formtest.h"
 
+#include "app/selection.h"
+#include "store/units.h"
+
 #include <QFileInfo>
 
 using testsupport::MsgBoxScript;
@@ -166,3 +169,24 @@ TEST_F(RestoreTest, aRestoreThatCannotRun_changesNothing)
 }
 
 } // namespace
+
+// A kilometre vehicle backed up, deleted and restored comes back in km.
+TEST_F(RestoreTest, aVehiclesUnitsGoWithItThroughBackupDeletionAndRestore)
+{
+    writeProfile(cwd() + QStringLiteral("/TVNBACKUP"), kToday.addDays(-3), "30");
+    writeFile(QStringLiteral("TVNDATA/Golff GT.uni"), "\"KM\",\"L/100KM\"\r\n");
+    backUpNow();
+
+    QString why;
+    ASSERT_EQ(app::deleteVehicle(QStringLiteral("2010 Golf GT"), &why), store::VehicleEdit::Done)
+        << why.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("TVNDATA/Golff GT.uni")));
+
+    MsgBoxScript boxes;
+    RestoreData();
+    ASSERT_EQ(boxes.calls.size(), 1);
+    EXPECT_EQ(readFile(QStringLiteral("TVNDATA/carinfo.dat")), backuptest::kCars);
+    store::VehicleUnits units;
+    ASSERT_TRUE(store::readVehicleUnits(QStringLiteral("Golff GT"), units));
+    EXPECT_EQ(units, (store::VehicleUnits{store::UnitSystem::KilometresLitres, true}));
+}
