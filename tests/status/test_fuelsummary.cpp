@@ -170,7 +170,7 @@ QList<FuelRecord> metricLog()
 {
     QList<FuelRecord> out{{QDate(2026, 1, 1), 20000, 0, 0}};
     for (int i = 1; i <= 9; ++i) {
-        const double litres = i <= 6 ? 40 : 50;
+        const float litres = i <= 6 ? 40 : 50;
         out.append({QDate(2026, 1, 1).addDays(7 * i), 20000 + 500 * i, litres, 500 / litres});
     }
     return out;
