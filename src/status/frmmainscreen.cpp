@@ -59,6 +59,9 @@ frmMainScreen::frmMainScreen() : ui::Form(QStringLiteral("frmMainScreen"))
     lblCurMi = ui::makeLabel(frameMileage, QStringLiteral("lblCurMi"), QString());
     ui::setFont(lblCurMi, 12, true);
     lblCurMi->setAlignment(Qt::AlignCenter);
+    // Room for the largest reading the dialogs take, with a dark border,
+    // whatever the width of the captions around it.
+    lblCurMi->setMinimumWidth(lblCurMi->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 12);
     {
         QPalette pal = lblCurMi->palette();
         pal.setColor(QPalette::Window, pal.color(QPalette::ButtonText));
