@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTextStream>
 
 namespace cli {
@@ -54,14 +53,10 @@ QStringList readState(const QString &path)
 
 bool writeState(const QString &path, const QStringList &lines)
 {
-    if (!QDir().mkpath(QFileInfo(path).path()))
-        return false;
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
+    QByteArray bytes;
     for (const QString &line : lines)
-        f.write(line.toUtf8() + '\n');
-    return f.commit();
+        bytes += line.toUtf8() + '\n';
+    return QDir().mkpath(QFileInfo(path).path()) && store::rewriteBytes(path, bytes);
 }
 
 } // namespace

@@ -1,9 +1,10 @@
 #include "ui/autostart.h"
 
+#include "store/datafiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace ui::autostart {
 
@@ -51,10 +52,7 @@ bool systemEntryExists()
 
 bool writeEntry(const QString &path, const QByteArray &contents)
 {
-    if (!QDir().mkpath(QFileInfo(path).path()))
-        return false;
-    QSaveFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(contents) == contents.size() && f.commit();
+    return QDir().mkpath(QFileInfo(path).path()) && store::rewriteBytes(path, contents);
 }
 
 const char *const kEntry = "[Desktop Entry]\n"

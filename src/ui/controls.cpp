@@ -376,16 +376,24 @@ void sayCaptions(QWidget *form, const std::function<QString(const QString &)> &s
 {
     QList<QWidget *> widgets = form->findChildren<QWidget *>();
     widgets.prepend(form);
+    // Captions that stay as they are (a vehicle in the program's first
+    // units) need no new layout.
+    bool changed = false;
+    const auto sayIn = [&](QObject *control, const char *key, const QString &current) {
+        const QString text = said(control, key, current, say);
+        changed = changed || text != current;
+        return text;
+    };
     for (QWidget *w : std::as_const(widgets)) {
         if (!w->accessibleName().isEmpty())
-            w->setAccessibleName(said(w, "unitsAccessible", w->accessibleName(), say));
+            w->setAccessibleName(sayIn(w, "unitsAccessible", w->accessibleName()));
         if (auto *label = qobject_cast<QLabel *>(w)) {
             if (!label->text().isEmpty())
-                label->setText(said(w, "unitsText", label->text(), say));
+                label->setText(sayIn(w, "unitsText", label->text()));
         } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
-            button->setText(said(w, "unitsText", button->text(), say));
+            button->setText(sayIn(w, "unitsText", button->text()));
         } else if (auto *frame = qobject_cast<QGroupBox *>(w)) {
-            frame->setTitle(said(w, "unitsText", frame->title(), say));
+            frame->setTitle(sayIn(w, "unitsText", frame->title()));
         } else if (auto *grid = qobject_cast<QTableWidget *>(w)) {
             const QFontMetrics fm(grid->horizontalHeader()->font());
             for (int c = 0; c < grid->columnCount(); ++c) {
@@ -393,7 +401,7 @@ void sayCaptions(QWidget *form, const std::function<QString(const QString &)> &s
                 if (!header)
                     continue;
                 const QString key = QStringLiteral("unitsHeading%1").arg(c);
-                const QString text = said(grid, key.toLatin1().constData(), header->text(), say);
+                const QString text = sayIn(grid, key.toLatin1().constData(), header->text());
                 header->setText(text);
                 // A longer unit name must not be cut.
                 const int needed = fm.horizontalAdvance(text) + fm.averageCharWidth() * 3;
@@ -403,7 +411,7 @@ void sayCaptions(QWidget *form, const std::function<QString(const QString &)> &s
         }
     }
     // A window grows to hold longer captions whole, a fixed one staying fixed.
-    if (form->layout()) {
+    if (changed && form->layout()) {
         // Nested layouts keep their sizes until invalidated themselves.
         for (QLayout *layout : form->findChildren<QLayout *>())
             layout->invalidate();
