@@ -2,6 +2,7 @@
 
 #include "store/datafiles.h"
 #include "store/recordline.h"
+#include "store/vehiclefiles.h"
 
 #include <algorithm>
 
@@ -38,7 +39,7 @@ void sortByMileage(QList<FuelRecord> &table)
 
 QString fuelLogPath(const QString &stem)
 {
-    return store::dataPath(stem + QStringLiteral(".gas"));
+    return store::vehicleFilePath(stem, store::VehicleFile::FuelLog);
 }
 
 FuelLogRead readFuelLog(const QString &stem, int maxRecords)

@@ -1,6 +1,7 @@
 #include "fuel/fuelrules.h"
 
 #include "fuel/fuellogfile.h"
+#include "store/money.h"
 #include "store/values.h"
 #include "ui/dates.h"
 
@@ -35,11 +36,6 @@ FuelUpResult invalid()
 bool isOldDate(const QDate &date, const QDate &today)
 {
     return date < store::addMonths(today, -2);
-}
-
-double fuelUpMpg(qint32 mileage, qint32 lastMileage, double gallons)
-{
-    return (double(mileage) - double(lastMileage)) / gallons;
 }
 
 bool isImplausibleMpg(double mpg, double avgMpg, const store::VehicleUnits &units)
@@ -98,9 +94,33 @@ FuelUpResult checkFuelUp(const FuelUpInput &in, const FuelUpAsk &ask)
     double wholeGallons = 0;
     if (!readWholeNumber(in.gallonsText, wholeGallons) || wholeGallons == 0)
         return invalid();
-    const double mpg = fuelUpMpg(mileage, in.last.Mileage, wholeGallons);
 
-    if (isImplausibleMpg(mpg, in.avgMpg, in.units) && !ask(FuelUpPrompt::Implausible))
+    FillFacts facts;
+    facts.full = in.full;
+    facts.missedBefore = in.missedBefore;
+    const struct {
+        const QString &text;
+        std::optional<double> &amount;
+        FuelUpField field;
+    } amounts[] = {{in.priceText, facts.price, FuelUpField::Price}, {in.totalText, facts.total, FuelUpField::Total}};
+    for (const auto &a : amounts) {
+        double value = 0;
+        switch (store::readMoney(a.text, value, in.locale)) {
+        case store::MoneyText::Empty:
+            break;
+        case store::MoneyText::Amount:
+            a.amount = value;
+            break;
+        case store::MoneyText::Invalid:
+            ask(FuelUpPrompt::CostNotAmount);
+            return stopAt(a.field);
+        }
+    }
+    facts = withCost(facts, gallons);
+
+    const NewFillUpEconomy economy = newFillUpEconomy({mileage, wholeGallons, in.full, in.missedBefore},
+                                                      in.tank.value_or(tankFrom(in.last.Mileage)));
+    if (economy.measured && isImplausibleMpg(economy.economy, in.avgMpg, in.units) && !ask(FuelUpPrompt::Implausible))
         return stopAt(FuelUpField::None);
 
     FuelUpResult result;
@@ -113,7 +133,8 @@ FuelUpResult checkFuelUp(const FuelUpInput &in, const FuelUpAsk &ask)
     result.record.FuelDate = date;
     result.record.Mileage = mileage;
     result.record.Gallons = gallons;
-    result.record.Mpg = mpg;
+    result.record.Mpg = economy.economy;
+    result.facts = facts;
     return result;
 }
 

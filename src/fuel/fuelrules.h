@@ -2,13 +2,17 @@
 // The rules of the fuel-up dialog and the fuel log viewer, free of widgets:
 // the checks of a fuel-up in their order, the miles per gallon of a fuel-up,
 // and the number forms of the grid and the printed report.
+#include "fuel/economy.h"
+#include "fuel/fillfacts.h"
 #include "fuel/fuellog.h"
 #include "store/loglimit.h"
 #include "store/units.h"
 
 #include <QDate>
+#include <QLocale>
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace fuel {
 
@@ -23,6 +27,18 @@ struct FuelUpInput {
     double avgMpg = 0;
     bool fuelUpdatePending = false;
     store::VehicleUnits units; // the bands and limits in the vehicle's units
+
+    // "Filled the tank" and "A fill-up before this one was not logged".
+    bool full = true;
+    bool missedBefore = false;
+    // The price per volume or the total, either or neither, typed in the
+    // locale's form; the other is computed.
+    QString priceText;
+    QString totalText;
+    QLocale locale;
+    // The stretch the fill-up closes (openTank over the log and its facts);
+    // without it the fill-up is measured from `last`, as it always was.
+    std::optional<OpenTank> tank;
 };
 
 // The messages a fuel-up can raise, in the order they can come. The first
@@ -34,11 +50,12 @@ enum class FuelUpPrompt {
     BelowLastMileage,    // question
     FarAboveCurrent,     // question
     NoGallons,           // error
-    Implausible,         // question
+    CostNotAmount,       // error: a price or total that is no amount of money
+    Implausible,         // question, only for a fill-up with a figure of its own
     RaiseCurrentMileage, // OK/Cancel, only when no mileage update is pending
 };
 
-enum class FuelUpField { None, Date, Mileage, Gallons };
+enum class FuelUpField { None, Date, Mileage, Gallons, Price, Total };
 
 struct FuelUpResult {
     enum Kind {
@@ -48,7 +65,8 @@ struct FuelUpResult {
     };
     Kind kind = Stopped;
     FuelUpField focus = FuelUpField::None;
-    FuelUpRecord record;
+    FuelUpRecord record; // its economy field: newFillUpEconomy's figure
+    FillFacts facts;     // with the price and the total both filled when either was typed
     // The registry's current mileage becomes the mileage text as typed.
     bool raiseMileage = false;
 };
@@ -57,10 +75,6 @@ struct FuelUpResult {
 using FuelUpAsk = std::function<bool(FuelUpPrompt)>;
 
 FuelUpResult checkFuelUp(const FuelUpInput &input, const FuelUpAsk &ask);
-
-// The miles per gallon of a fuel-up at `mileage` after the fuel-up at
-// `lastMileage`, in double precision.
-double fuelUpMpg(qint32 mileage, qint32 lastMileage, double gallons);
 
 // The miles per gallon of a fuel-up, compared with the average: above 80
 // (in US gallons; 30 km/L), or more than 20 percent away from it, is worth

@@ -2,6 +2,7 @@
 
 #include "store/datafiles.h"
 #include "store/recordline.h"
+#include "store/vehiclefiles.h"
 
 namespace maintlog {
 
@@ -17,7 +18,7 @@ void setError(QString *error, const QString &path, const QString &why)
 
 QString maintLogPath(const QString &stem)
 {
-    return store::dataPath(stem + QStringLiteral(".log"));
+    return store::vehicleFilePath(stem, store::VehicleFile::MaintLog);
 }
 
 MaintLogRead readMaintLog(const QString &stem, int maxEntries)

@@ -1,6 +1,7 @@
 #include "maintlog/maintrules.h"
 
 #include "maintlog/maintlogfile.h"
+#include "store/money.h"
 #include "store/values.h"
 #include "ui/dates.h"
 
@@ -58,7 +59,21 @@ LogEntryResult checkLogEntry(const LogEntryInput &in, const LogEntryAsk &ask)
         return stopAt(LogEntryField::Description);
     }
 
+    EntryFacts facts;
+    double cost = 0;
+    switch (store::readMoney(in.costText, cost, in.locale)) {
+    case store::MoneyText::Empty:
+        break;
+    case store::MoneyText::Amount:
+        facts.cost = cost;
+        break;
+    case store::MoneyText::Invalid:
+        ask(LogEntryPrompt::CostNotAmount);
+        return stopAt(LogEntryField::Cost);
+    }
+
     LogEntryResult result;
+    result.facts = facts;
     result.kind = LogEntryResult::Accepted;
     result.entry.EntryDate = date;
     result.entry.Mileage = mileage;

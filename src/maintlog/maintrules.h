@@ -1,11 +1,13 @@
 #pragma once
 // The rules of the maintenance log entry dialog, free of widgets: the checks
 // of an entry in their order.
+#include "maintlog/entryfacts.h"
 #include "maintlog/maintlog.h"
 #include "store/loglimit.h"
 #include "store/units.h"
 
 #include <QDate>
+#include <QLocale>
 #include <QString>
 #include <functional>
 
@@ -18,6 +20,8 @@ struct LogEntryInput {
     QDate today;
     qint32 currentMileage = 0;
     store::VehicleUnits units; // the 1000-mile band in the vehicle's units
+    QString costText;          // optional, in the locale's form
+    QLocale locale;
 };
 
 // The messages an entry can raise, in the order they can come. The errors
@@ -27,16 +31,18 @@ enum class LogEntryPrompt {
     OldDate,           // question
     MileageNotDigits,  // error
     FarFromCurrent,    // question
-    QuoteInDescription // error: the record line cannot carry a double quote
+    QuoteInDescription, // error: the record line cannot carry a double quote
+    CostNotAmount       // error: a cost that is no amount of money
 };
 
-enum class LogEntryField { None, Date, Mileage, Description };
+enum class LogEntryField { None, Date, Mileage, Description, Cost };
 
 struct LogEntryResult {
     enum Kind { Stopped, Invalid, Accepted };
     Kind kind = Stopped;
     LogEntryField focus = LogEntryField::None;
     LogEntry entry;
+    EntryFacts facts;
 };
 
 // Shows a prompt and returns true to go on; ignored for the errors.

@@ -6,9 +6,23 @@ namespace status {
 
 FuelChartSeries fuelChartSeries(const QList<fuel::FuelRecord> &fileOrder, const store::VehicleUnits &units)
 {
+    return fuelChartSeries(fileOrder, {}, units);
+}
+
+FuelChartSeries fuelChartSeries(const QList<fuel::FuelRecord> &fileOrder, const QList<fuel::FillFacts> &facts,
+                                const store::VehicleUnits &units)
+{
     FuelChartSeries series;
-    QList<fuel::FuelRecord> sorted = fileOrder;
-    fuel::sortByMileage(sorted);
+    const fuel::FuelEconomy economy = fuel::fuelEconomy(fileOrder, facts);
+    // What the trend reads: the records in odometer order, or by tanks one
+    // record per measured stretch; the first stands for the start.
+    QList<fuel::FuelRecord> sorted;
+    if (economy.byTanks) {
+        sorted = economy.segmentRecords();
+    } else {
+        for (qsizetype i : economy.order)
+            sorted.append(fileOrder.at(i));
+    }
     for (qsizetype i = 1; i < sorted.size(); ++i)
         series.points.append(QPointF(sorted.at(i).Mileage, store::displayedEconomy(sorted.at(i).Mpg, units)));
     series.enough = series.points.size() >= 2;
@@ -17,10 +31,9 @@ FuelChartSeries fuelChartSeries(const QList<fuel::FuelRecord> &fileOrder, const 
 
     const double from = series.points.first().x();
     const double to = series.points.last().x();
-    double average = 0;
-    if (averageMpg(fileOrder, average)) {
+    if (economy.average) {
         series.hasAverage = true;
-        series.average = {from, to, store::displayedEconomy(average, units)};
+        series.average = {from, to, store::displayedEconomy(*economy.average, units)};
     }
 
     TrendGroups groups;

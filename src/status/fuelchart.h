@@ -2,6 +2,7 @@
 // What the fuel log viewer's chart draws: the miles per gallon of each
 // fuel-up against its odometer reading, the average gas mileage and the two
 // halves of the main screen's trend.
+#include "fuel/fillfacts.h"
 #include "fuel/fuellog.h"
 #include "store/units.h"
 
@@ -36,7 +37,12 @@ struct FuelChartSeries {
 // The series of a fuel log given in file order, figured as the main
 // screen's fuel economy summary figures them; the mpg figures are in the
 // economy the vehicle's units show (L/100 km for a kilometre vehicle).
+// With facts (aligned with the records) that put the full-tank rules in
+// charge, the points are the measured stretches, each at the reading that
+// ends it; partial fill-ups and stretches with a missed one have none.
 FuelChartSeries fuelChartSeries(const QList<fuel::FuelRecord> &fileOrder,
+                                const store::VehicleUnits &units);
+FuelChartSeries fuelChartSeries(const QList<fuel::FuelRecord> &fileOrder, const QList<fuel::FillFacts> &facts,
                                 const store::VehicleUnits &units);
 
 } // namespace status

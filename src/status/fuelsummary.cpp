@@ -74,21 +74,6 @@ bool fuelTrend(const QList<fuel::FuelRecord> &sorted, Trend &out)
     return trendFromHalves(groups.earlier, groups.later, out);
 }
 
-bool averageMpg(const QList<fuel::FuelRecord> &fileOrder, double &out)
-{
-    if (fileOrder.size() < 2)
-        return false;
-    double totalGallons = 0;
-    for (const fuel::FuelRecord &r : fileOrder) {
-        if (r.Gallons > 0)
-            totalGallons += r.Gallons;
-    }
-    if (totalGallons == 0)
-        return false;
-    out = (double(fileOrder.last().Mileage) - fileOrder.first().Mileage) / totalGallons;
-    return true;
-}
-
 QString oneDecimal(double value, int significantDigits)
 {
     QString text = QString::number(value, 'g', significantDigits);
@@ -122,12 +107,63 @@ QString oneDecimal(double value, int significantDigits)
     return result;
 }
 
+QString notMeasuredText()
+{
+    return QStringLiteral("Not yet measured");
+}
+
 bool summariseFuelLog(const QList<fuel::FuelRecord> &fileOrder, FuelState state, FuelSummary &out,
                       const store::VehicleUnits &units, QString *error)
 {
+    return summariseFuelLog(fileOrder, {}, state, out, units, error);
+}
+
+namespace {
+
+// The log by tanks: every figure from the measured stretches.
+bool summariseByTanks(const fuel::FuelEconomy &economy, FuelState state, FuelSummary &out,
+                      const store::VehicleUnits &units, QString *error)
+{
+    FuelSummary summary;
+    const auto shown = [&](const std::optional<double> &figure) {
+        return figure ? oneDecimal(store::displayedEconomy(*figure, units)) : notMeasuredText();
+    };
+    summary.current = shown(economy.current);
+    summary.average = shown(economy.average);
+    state.avgMpg = economy.average.value_or(0);
+    if (!fuelTrend(economy.segmentRecords(), summary.trend)) {
+        if (error)
+            *error = QStringLiteral("trend halves divide by zero");
+        return false;
+    }
+    summary.trend = trendInUnits(summary.trend, units);
+    out = summary;
+    return true;
+}
+
+} // namespace
+
+bool summariseFuelLog(const QList<fuel::FuelRecord> &fileOrder, const QList<fuel::FillFacts> &facts,
+                      FuelState state, FuelSummary &out, const store::VehicleUnits &units, QString *error)
+{
     const qsizetype n = fileOrder.size();
+    const fuel::FuelEconomy economy = fuel::fuelEconomy(fileOrder, facts);
     state.log = fileOrder;
     state.count = int(n);
+    const auto sortState = [&] {
+        state.log.clear();
+        for (qsizetype i : economy.order)
+            state.log.append(fileOrder.at(i));
+        if (state.facts) {
+            state.facts->clear();
+            for (qsizetype i : economy.order)
+                state.facts->append(i < facts.size() ? facts.at(i) : fuel::FillFacts());
+        }
+    };
+    if (economy.byTanks) {
+        sortState();
+        return summariseByTanks(economy, state, out, units, error);
+    }
 
     FuelSummary summary;
     summary.current = summary.average = QStringLiteral("N/A");
@@ -149,8 +185,7 @@ bool summariseFuelLog(const QList<fuel::FuelRecord> &fileOrder, FuelState state,
         state.avgMpg = 0;
     }
 
-    fuel::sortByMileage(state.log);
-
+    sortState();
     if (!fuelTrend(state.log, summary.trend)) {
         if (error)
             *error = QStringLiteral("trend halves divide by zero");

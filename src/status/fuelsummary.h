@@ -1,6 +1,8 @@
 #pragma once
 // The main screen's fuel economy summary: current and average gas mileage
 // and the long-term trend of the vehicle's fuel log.
+#include "fuel/economy.h"
+#include "fuel/fillfacts.h"
 #include "fuel/fuellog.h"
 #include "store/units.h"
 
@@ -47,10 +49,8 @@ bool fuelTrendGroups(const QList<fuel::FuelRecord> &sorted, TrendGroups &out);
 // The trend of records sorted by odometer ("N/A" for eight or fewer).
 bool fuelTrend(const QList<fuel::FuelRecord> &sorted, Trend &out);
 
-// The average gas mileage of a log in file order: the miles between its
-// first and last record over all gallons used. False with fewer than two
-// records or no gallons at all.
-bool averageMpg(const QList<fuel::FuelRecord> &fileOrder, double &out);
+// The average gas mileage of a log of full tanks in file order.
+using fuel::averageMpg;
 
 // A figure rounded to one decimal, halves to the even digit, judged on the
 // value as written with that many significant digits; a whole value shows no
@@ -62,6 +62,8 @@ struct FuelState {
     QList<fuel::FuelRecord> &log;
     int &count;
     double &avgMpg;
+    // When given, the facts of the log's fill-ups, sorted with it.
+    QList<fuel::FillFacts> *facts = nullptr;
 };
 
 struct FuelSummary {
@@ -70,11 +72,25 @@ struct FuelSummary {
     Trend trend;
 };
 
+// What the figures say when no stretch from a full tank to a full tank
+// could be measured (every fill-up partial, or each stretch missing one).
+QString notMeasuredText();
+
 // Runs the summary over the records of the log in file order: fills the
 // state (the log ends sorted by odometer) and the texts, in the economy of
 // the vehicle's units. On a failure (a division by zero) the state keeps
 // what was set up to that point.
 bool summariseFuelLog(const QList<fuel::FuelRecord> &fileOrder, FuelState state, FuelSummary &out,
                       const store::VehicleUnits &units, QString *error = nullptr);
+
+// The same with the facts of the fill-ups, aligned with the records in file
+// order. Partial and missed fill-ups put the full-tank rules in charge
+// (fuel/economy.h): the current figure is the last measured stretch's, the
+// average the measured stretches' distance over their volume, the trend
+// that of the stretches; AvgMpg holds that average (0 when none). A log
+// of full tanks is summed up exactly as without facts.
+bool summariseFuelLog(const QList<fuel::FuelRecord> &fileOrder, const QList<fuel::FillFacts> &facts,
+                      FuelState state, FuelSummary &out, const store::VehicleUnits &units,
+                      QString *error = nullptr);
 
 } // namespace status

@@ -3,6 +3,7 @@
 #include "store/datafiles.h"
 #include "store/recordline.h"
 #include "store/values.h"
+#include "store/vehiclefiles.h"
 
 namespace store {
 
@@ -92,7 +93,7 @@ ServiceItem emptySlot()
 
 QString scheduleFilePath(const QString &stem)
 {
-    return dataPath(stem);
+    return vehicleFilePath(stem, VehicleFile::Schedule);
 }
 
 bool readScheduleFile(const QString &stem, Schedule &schedule, QString *error)

@@ -2,6 +2,7 @@
 
 #include "store/datafiles.h"
 #include "store/recordline.h"
+#include "store/vehiclefiles.h"
 
 #include <QFile>
 #include <QLocale>
@@ -143,7 +144,7 @@ VehicleUnits unitsForMeasurementSystem(int measurementSystem)
 
 QString unitsFilePath(const QString &stem)
 {
-    return dataPath(stem + QLatin1String(".uni"));
+    return vehicleFilePath(stem, VehicleFile::Units);
 }
 
 QString unitsLine(const VehicleUnits &units)

@@ -1,0 +1,205 @@
+#include "fuel/fillfacts.h"
+
+#include "fuel/fuellogfile.h"
+#include "store/datafiles.h"
+#include "store/factfiles.h"
+#include "store/recordline.h"
+#include "store/vehiclefiles.h"
+
+#include <QFile>
+#include <QHash>
+
+#include <algorithm>
+#include <cmath>
+
+namespace fuel {
+
+namespace {
+
+// A volume read back from a line written in double precision and the same
+// volume in a log rewritten in single precision differ in the seventh digit.
+bool sameVolume(double a, double b)
+{
+    return std::abs(a - b) <= 2e-6 * std::max(std::abs(a), std::abs(b)) + 1e-9;
+}
+
+bool sameAmount(const std::optional<double> &a, const std::optional<double> &b)
+{
+    return a.has_value() == b.has_value() && (!a || *a == *b);
+}
+
+QString withFacts(store::RecordWriter &writer, const FillFacts &facts)
+{
+    writer.text(store::yesNo(facts.full)).text(store::yesNo(facts.missedBefore));
+    store::writeAmount(writer, facts.price);
+    store::writeAmount(writer, facts.total);
+    return writer.line();
+}
+
+} // namespace
+
+bool operator==(const FillFacts &a, const FillFacts &b)
+{
+    return a.full == b.full && a.missedBefore == b.missedBefore && sameAmount(a.price, b.price)
+        && sameAmount(a.total, b.total);
+}
+
+FillFacts withCost(FillFacts facts, double volume)
+{
+    if (facts.price && !facts.total)
+        facts.total = *facts.price * volume;
+    else if (facts.total && !facts.price && volume > 0)
+        facts.price = *facts.total / volume;
+    return facts;
+}
+
+void convertFillFacts(QList<FillFacts> &facts, const store::VehicleUnits &from, const store::VehicleUnits &to)
+{
+    // A price per volume goes the other way of a volume.
+    const double perUnit = store::convertVolume(1.0, from, to);
+    for (FillFacts &f : facts) {
+        if (f.price)
+            f.price = *f.price / perUnit;
+    }
+}
+
+QString fillFactsPath(const QString &stem)
+{
+    return store::vehicleFilePath(stem, store::VehicleFile::FuelFacts);
+}
+
+FillFactsRead readFillFacts(const QString &stem)
+{
+    FillFactsRead result;
+    const QString path = fillFactsPath(stem);
+    result.exists = QFile::exists(path);
+    if (!result.exists)
+        return result;
+    QString bad; // a field that reads but holds no fact
+    const store::RecordsRead read =
+        store::readRecords(path, -1, QStringLiteral("lines"), [&](store::RecordReader &reader) {
+            KeyedFillFacts line;
+            if (!reader.readDate(line.date) || !reader.readInt32(line.mileage) || !reader.readReal(line.volume)
+                || !store::readYesNo(reader, line.facts.full, bad)
+                || !store::readYesNo(reader, line.facts.missedBefore, bad)
+                || !store::readAmount(reader, line.facts.price, bad)
+                || !store::readAmount(reader, line.facts.total, bad))
+                return false;
+            result.lines.append(line);
+            return true;
+        });
+    if (!read.complete) {
+        result.readable = false;
+        result.error = bad.isEmpty()
+            ? read.error
+            : store::fileError(path, QStringLiteral("line %1: %2").arg(result.lines.size() + 1).arg(bad));
+        result.lines.clear();
+    }
+    return result;
+}
+
+QList<FillFacts> matchFillFacts(const QList<FuelRecord> &records, const QList<KeyedFillFacts> &lines)
+{
+    QList<FillFacts> facts(records.size());
+    if (lines.isEmpty())
+        return facts;
+    // The records of each date and odometer, in their order.
+    QHash<QPair<qint64, qint32>, QList<qsizetype>> byKey;
+    for (qsizetype i = 0; i < records.size(); ++i)
+        byKey[{records.at(i).FuelDate.toJulianDay(), records.at(i).Mileage}].append(i);
+    for (const KeyedFillFacts &line : lines) {
+        const auto it = byKey.find({line.date.toJulianDay(), line.mileage});
+        if (it == byKey.end())
+            continue;
+        QList<qsizetype> &waiting = it.value();
+        for (qsizetype k = 0; k < waiting.size(); ++k) {
+            const qsizetype i = waiting.at(k);
+            if (sameVolume(records.at(i).Gallons, line.volume)) {
+                facts[i] = line.facts;
+                waiting.removeAt(k);
+                break;
+            }
+        }
+    }
+    return facts;
+}
+
+LogFacts fillFactsOf(const QString &stem, const QList<FuelRecord> &records)
+{
+    LogFacts result;
+    const FillFactsRead read = readFillFacts(stem);
+    result.unreadable = !read.readable;
+    result.error = read.error;
+    result.facts = matchFillFacts(records, read.lines);
+    return result;
+}
+
+QString unreadableFillFactsMessage()
+{
+    return QStringLiteral("The partial fill-ups and prices of this vehicle's gas log cannot be read, so its gas "
+                          "mileage counts every fill-up as a full tank and its costs leave out fuel. You may need "
+                          "to restore from backup.");
+}
+
+QString fillFactsLine(const FuelRecord &record, const FillFacts &facts)
+{
+    store::RecordWriter writer;
+    writer.date(record.FuelDate).integer(record.Mileage).single(record.Gallons);
+    return withFacts(writer, facts);
+}
+
+QString fillFactsLine(const FuelUpRecord &record, const FillFacts &facts)
+{
+    store::RecordWriter writer;
+    writer.date(record.FuelDate).integer(record.Mileage).real(record.Gallons);
+    return withFacts(writer, facts);
+}
+
+bool rewriteFillFacts(const QString &stem, const QList<FuelRecord> &records, const QList<FillFacts> &facts,
+                      QString *error)
+{
+    bool anyFacts = false;
+    QStringList lines;
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        const FillFacts f = i < facts.size() ? facts.at(i) : FillFacts();
+        anyFacts = anyFacts || !f.isDefault();
+        lines << fillFactsLine(records.at(i), f);
+    }
+    return store::rewriteFacts(fillFactsPath(stem), lines, anyFacts, error);
+}
+
+bool appendFillFacts(const QString &stem, const FuelUpRecord &record, const FillFacts &facts, QString *error)
+{
+    return store::appendFacts(fillFactsPath(stem), fillFactsLine(record, facts), facts.isDefault(), error);
+}
+
+bool appendFillUp(const QString &stem, const FuelUpRecord &record, const FillFacts &facts, QString *error)
+{
+    store::KeptFile log;
+    if (!log.keep(fuelLogPath(stem), error) || !appendFuelRecord(stem, record, error))
+        return false;
+    if (!appendFillFacts(stem, record, facts, error)) {
+        log.putBack();
+        return false;
+    }
+    return true;
+}
+
+bool rewriteFuelLogWithFacts(const QString &stem, const QList<FuelRecord> &records, const QList<FillFacts> &facts,
+                             QString *error)
+{
+    store::KeptFile log;
+    if (!log.keep(fuelLogPath(stem), error) || !rewriteFuelLog(stem, records, error))
+        return false;
+    // A file that cannot be read keeps what it holds: its lines of the rows
+    // removed are no longer matched to anything.
+    if (!readFillFacts(stem).readable)
+        return true;
+    if (!rewriteFillFacts(stem, records, facts, error)) {
+        log.putBack();
+        return false;
+    }
+    return true;
+}
+
+} // namespace fuel

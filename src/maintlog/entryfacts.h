@@ -1,0 +1,82 @@
+#pragma once
+// What a maintenance entry's record line cannot say: what the work cost.
+// It lives in TVNDATA/<stem>.lfc beside the log, one record line per entry:
+//
+//   #2026-03-02#,"Oil change",45210,89.9
+//   date, description, mileage (the entry's own fields, as its .log line
+//   holds them), cost ("" where none was given).
+//
+// A line belongs to the entry with the same date, description and mileage,
+// so it stays with it whatever rewrites the log; an entry without a line has
+// no cost, which is how every log written before these facts reads.
+#include "maintlog/maintlog.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace maintlog {
+
+struct EntryFacts {
+    std::optional<double> cost;
+
+    bool isDefault() const { return !cost; }
+};
+
+bool operator==(const EntryFacts &a, const EntryFacts &b);
+inline bool operator!=(const EntryFacts &a, const EntryFacts &b) { return !(a == b); }
+
+QString entryFactsPath(const QString &stem);
+
+struct KeyedEntryFacts {
+    LogEntry entry;
+    EntryFacts facts;
+};
+
+struct EntryFactsRead {
+    bool exists = false;
+    bool readable = true; // false: the file exists but cannot be read
+    QString error;        // the file and why
+    QList<KeyedEntryFacts> lines;
+};
+
+EntryFactsRead readEntryFacts(const QString &stem);
+
+// The facts of each entry, aligned with them: lines are matched in their
+// order to the first entry of the same date, description and mileage not yet
+// matched; lines of entries no longer in the log are left out.
+QList<EntryFacts> matchEntryFacts(const QList<LogEntry> &entries, const QList<KeyedEntryFacts> &lines);
+
+struct LogFacts {
+    QList<EntryFacts> facts; // aligned with the entries given
+    // The file exists but cannot be read: no entry has a cost, and nothing
+    // may be written over the file.
+    bool unreadable = false;
+    QString error;
+};
+LogFacts entryFactsOf(const QString &stem, const QList<LogEntry> &entries);
+
+QString unreadableEntryFactsMessage();
+
+QString entryFactsLine(const LogEntry &entry, const EntryFacts &facts);
+
+// Replaces the file with a line for each entry (entries and facts aligned);
+// a log without costs and without a file gets none.
+bool rewriteEntryFacts(const QString &stem, const QList<LogEntry> &entries, const QList<EntryFacts> &facts,
+                       QString *error = nullptr);
+
+// The entry dialog and "Service performed": the entry appended to the log
+// and its line to the facts file (none without a cost while there is no
+// file); when the second write fails the log is put back as it was.
+bool appendLogEntryWithFacts(const QString &stem, const LogEntry &entry, const EntryFacts &facts,
+                             QString *error = nullptr);
+
+// A viewer's deletion: both files rewritten without the entries removed.
+// When the facts cannot be written the log is put back; a facts file that
+// cannot be read is left as it is.
+bool rewriteMaintLogWithFacts(const QString &stem, const QList<LogEntry> &entries, const QList<EntryFacts> &facts,
+                              QString *error = nullptr);
+
+} // namespace maintlog

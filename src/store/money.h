@@ -1,0 +1,26 @@
+#pragma once
+// Amounts of money (prices, totals, costs): typed and shown in the form of
+// a locale, by default the system's (its decimal separator, grouping and
+// currency symbol); stored in the data files as plain decimal numbers with
+// a period, like every other number there.
+#include <QLocale>
+#include <QString>
+
+namespace store {
+
+enum class MoneyText { Empty, Amount, Invalid };
+
+// An amount as typed. Blanks and the locale's currency symbol or code are
+// ignored; the text is read in the locale's number form, else in the plain
+// form with a period ("1.37" typed under a German locale). A negative or
+// unreadable amount is Invalid; a text with nothing in it is Empty.
+MoneyText readMoney(const QString &text, double &out, const QLocale &locale = QLocale());
+
+// The locale's currency form with its usual decimals: "$1,234.50", "1.234,50 €".
+QString formatMoney(double amount, const QLocale &locale = QLocale());
+// A price per unit of volume, to a tenth of the smallest coin: "$3.459".
+QString formatUnitPrice(double price, const QLocale &locale = QLocale());
+// An amount in a box to be typed over: the locale's digits, no symbol or grouping.
+QString moneyBoxText(double amount, int decimals, const QLocale &locale = QLocale());
+
+} // namespace store
