@@ -1,6 +1,8 @@
 #include "benchdata.h"
 
+#include "fuel/fillfacts.h"
 #include "fuel/fuellogfile.h"
+#include "maintlog/entryfacts.h"
 #include "maintlog/maintlogfile.h"
 #include "store/datafiles.h"
 #include "store/registry.h"
@@ -68,21 +70,30 @@ LargestVehicle::LargestVehicle()
     }
     require(store::writeScheduleFile(stem(), schedule), "schedule");
 
-    // The first record of a new vehicle, then fuel-ups in double precision.
-    QStringList lines;
+    // The first record of a new vehicle, then fuel-ups in double precision,
+    // each with a price; every seventh a top-up, one after a forgotten fill-up.
+    QStringList lines, factLines;
     fuel::FuelRecord r;
     r.FuelDate = QDate(2019, 1, 5);
     r.Mileage = 45000;
     lines << fuel::fuelLineDouble(r);
+    factLines << fuel::fillFactsLine(r, {});
     for (int i = 1; i < kFuelUps; ++i) {
         const double miles = 250 + (i * 37) % 120;
         r.FuelDate = r.FuelDate.addDays(1 + i % 4);
         r.Mileage += static_cast<qint32>(miles);
         r.Gallons = 9.5 + (i * 13) % 40 / 10.0;
         r.Mpg = miles / r.Gallons;
+        fuel::FillFacts facts;
+        facts.full = i % 7 != 0;
+        facts.missedBefore = i == kFuelUps / 2;
+        facts.price = 2.5 + (i * 17) % 150 / 100.0;
+        facts = fuel::withCost(facts, r.Gallons);
         lines << fuel::fuelLineDouble(r);
+        factLines << fuel::fillFactsLine(r, facts);
     }
     require(store::rewriteFile(fuel::fuelLogPath(stem()), lines), "fuel log");
+    require(store::rewriteFile(fuel::fillFactsPath(stem()), factLines), "fill-up facts");
 
     QList<maintlog::LogEntry> log;
     for (int i = 0; i < kLogEntries; ++i) {
@@ -94,6 +105,14 @@ LargestVehicle::LargestVehicle()
         log << e;
     }
     require(maintlog::rewriteMaintLog(stem(), log), "maintenance log");
+    QList<maintlog::EntryFacts> costs;
+    for (int i = 0; i < kLogEntries; ++i) {
+        maintlog::EntryFacts facts;
+        if (i > 0)
+            facts.cost = 20 + (i * 31) % 400;
+        costs << facts;
+    }
+    require(maintlog::rewriteEntryFacts(stem(), log, costs), "maintenance costs");
 
     // The main screen's status pictures lie in the working folder.
     for (const char *picture : {"go!.bmp", "slow.bmp", "stop.bmp", "mybomb.bmp"}) {

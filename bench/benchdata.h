@@ -1,8 +1,9 @@
 #pragma once
 // The largest vehicle a main screen allows, written into a temporary working
 // folder: 50 vehicles in the registry, a full schedule for the last one and
-// a fuel log of 1499 fuel-ups as the fuel-up dialog appends them, a
-// maintenance log of 1499 entries, and the status pictures.
+// a fuel log of 1499 fuel-ups as the fuel-up dialog appends them (with their
+// prices, top-ups and a forgotten fill-up beside it), a maintenance log of
+// 1499 entries with their costs, and the status pictures.
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>

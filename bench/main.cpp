@@ -23,6 +23,12 @@ std::vector<Memory> &memoryFigures()
     return list;
 }
 
+std::vector<Budget> &budgets()
+{
+    static std::vector<Budget> list;
+    return list;
+}
+
 } // namespace benchratio
 
 namespace {
@@ -100,6 +106,14 @@ int main(int argc, char **argv)
         const double ratio = m->second / f->second;
         std::printf("%-58s %9.1f us %9.1f us %7.2f %5.1f %5s  %s\n", r.what, m->second / 1e3, f->second / 1e3,
                     ratio, r.goal, r.wallClock ? "real" : "cpu", ratio <= r.goal ? "met" : "MISSED");
+    }
+    for (const benchratio::Budget &b : benchratio::budgets()) {
+        const auto m = reporter.cpuTimes.find(b.measured);
+        if (m == reporter.cpuTimes.end())
+            continue;
+        const double ms = m->second / 1e6;
+        std::printf("%-58s %9.2f ms  budget %.0f ms  %5.1f%%  %s\n", b.what, ms, b.budgetMs, 100 * ms / b.budgetMs,
+                    ms <= b.budgetMs ? "met" : "MISSED");
     }
     for (const benchratio::Memory &m : benchratio::memoryFigures()) {
         const double above = (m.measuredKb - m.floorKb) / 1024;

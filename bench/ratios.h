@@ -25,6 +25,20 @@ struct Memory {
 
 std::vector<Memory> &memoryFigures();
 
+// A figure held against a fixed time rather than a floor: what a screen
+// must compute between two frames.
+struct Budget {
+    const char *what;
+    const char *measured; // benchmark name
+    double budgetMs;      // at most this much CPU time per iteration
+};
+
+std::vector<Budget> &budgets();
+
+struct Within {
+    Within(const char *what, const char *measured, double budgetMs) { budgets().push_back({what, measured, budgetMs}); }
+};
+
 struct Add {
     Add(const char *what, const char *measured, const char *floor, double goal, bool wallClock = false)
     {

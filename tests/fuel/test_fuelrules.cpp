@@ -308,3 +308,96 @@ TEST_F(FuelUpRules, aKilometreVehicleAsksAtItsOwnEdges)
     EXPECT_TRUE(fuel::isImplausibleMpg(100.5, 90, imperial));
     EXPECT_TRUE(fuel::isImplausibleMpg(81, 75, {}));
 }
+
+TEST_F(FuelUpRules, aFillUpThatIsNoFullTankRecordsNoFigureAndAsksNothingOfIt)
+{
+    // 250 miles on a 2-gallon top-up would be 125 mpg, far from the average
+    // of 25; a top-up or a full tank after a forgotten fill-up has no figure
+    // of its own, so there is nothing to doubt.
+    struct Case {
+        const char *what;
+        bool full, missedBefore;
+    } cases[] = {{"a top-up", false, false}, {"after a forgotten fill-up", true, true},
+                 {"a top-up after a forgotten one", false, true}};
+    for (const Case &c : cases) {
+        fuel::FuelUpInput in = plain();
+        in.gallonsText = QStringLiteral("2");
+        in.full = c.full;
+        in.missedBefore = c.missedBefore;
+        const Checked r = run(in, {false});
+        EXPECT_TRUE(r.prompts.isEmpty()) << c.what;
+        ASSERT_EQ(r.result.kind, FuelUpResult::Accepted) << c.what;
+        EXPECT_EQ(r.result.record.Mpg, 0) << c.what;
+        EXPECT_EQ(r.result.facts.full, c.full) << c.what;
+        EXPECT_EQ(r.result.facts.missedBefore, c.missedBefore) << c.what;
+    }
+}
+
+TEST_F(FuelUpRules, aFullTankCountsEveryGallonSinceTheLastFullTank)
+{
+    // The last full tank at 44800, a 2-gallon top-up since: 450 miles on
+    // 2 + 16 gallons is 25 mpg, plausible. Measured from the top-up alone
+    // (250 on 16, 15.6) it would raise the question.
+    fuel::FuelUpInput in = plain();
+    in.gallonsText = QStringLiteral("16");
+    in.tank = fuel::OpenTank{true, 44800, 2, false};
+    Checked r = run(in, {false});
+    EXPECT_TRUE(r.prompts.isEmpty());
+    ASSERT_EQ(r.result.kind, FuelUpResult::Accepted);
+    EXPECT_DOUBLE_EQ(r.result.record.Mpg, 25);
+    EXPECT_DOUBLE_EQ(r.result.record.Gallons, 16);
+
+    in.tank.reset();
+    r = run(in, {false});
+    EXPECT_EQ(r.prompts, QList<FuelUpPrompt>{FuelUpPrompt::Implausible});
+
+    // A forgotten fill-up among the top-ups: no figure, no question.
+    in.tank = fuel::OpenTank{true, 44800, 2, true};
+    r = run(in, {false});
+    EXPECT_TRUE(r.prompts.isEmpty());
+    EXPECT_EQ(r.result.record.Mpg, 0);
+}
+
+TEST_F(FuelUpRules, thePriceOrTheTotalGivesTheOther)
+{
+    const std::optional<double> none;
+    struct Case {
+        const char *locale;
+        const char *price;
+        const char *total;
+        std::optional<double> priceIs, totalIs;
+        fuel::FuelUpField refused;
+    } cases[] = {
+        {"en_US", "", "", none, none, fuel::FuelUpField::None},
+        {"en_US", "3.459", "", 3.459, 34.59, fuel::FuelUpField::None},
+        {"en_US", "$3.459", "", 3.459, 34.59, fuel::FuelUpField::None},
+        {"en_US", "", "34.59", 3.459, 34.59, fuel::FuelUpField::None},
+        {"en_US", "3.5", "34.59", 3.5, 34.59, fuel::FuelUpField::None}, // both as typed
+        {"de_DE", "1,459", "", 1.459, 14.59, fuel::FuelUpField::None},
+        {"de_DE", "", "14,59 €", 1.459, 14.59, fuel::FuelUpField::None},
+        {"de_DE", "1.459", "", 1459, 14590, fuel::FuelUpField::None}, // a German thousands point
+        {"en_US", "abc", "", none, none, fuel::FuelUpField::Price},
+        {"en_US", "", "-5", none, none, fuel::FuelUpField::Total},
+    };
+    for (const Case &c : cases) {
+        fuel::FuelUpInput in = plain();
+        in.locale = QLocale(QString::fromLatin1(c.locale));
+        in.priceText = QString::fromUtf8(c.price);
+        in.totalText = QString::fromUtf8(c.total);
+        const Checked r = run(in);
+        const std::string what = std::string(c.locale) + " " + c.price + " / " + c.total;
+        if (c.refused != fuel::FuelUpField::None) {
+            EXPECT_EQ(r.prompts, QList<FuelUpPrompt>{FuelUpPrompt::CostNotAmount}) << what;
+            EXPECT_EQ(r.result.kind, FuelUpResult::Stopped) << what;
+            EXPECT_EQ(r.result.focus, c.refused) << what;
+            continue;
+        }
+        ASSERT_EQ(r.result.kind, FuelUpResult::Accepted) << what;
+        ASSERT_EQ(r.result.facts.price.has_value(), c.priceIs.has_value()) << what;
+        ASSERT_EQ(r.result.facts.total.has_value(), c.totalIs.has_value()) << what;
+        if (c.priceIs) {
+            EXPECT_NEAR(*r.result.facts.price, *c.priceIs, 1e-9) << what;
+            EXPECT_NEAR(*r.result.facts.total, *c.totalIs, 1e-9) << what;
+        }
+    }
+}

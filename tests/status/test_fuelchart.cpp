@@ -143,3 +143,33 @@ TEST(FuelChartSeries, FewerThanTwoFuelUpsAreNoChart)
         EXPECT_EQ(s.points.size(), std::max<qsizetype>(0, c.log.size() - 1)) << c.what;
     }
 }
+
+#include "../fuel/workedlogs.h"
+
+TEST(FuelChartSeries, ByTanksEachMeasuredStretchIsAPointAtTheReadingThatEndsIt)
+{
+    // 500 on 40 to 10500 (8 L/100 km); the stretch to 11100, over a top-up,
+    // lost a fill-up: no point. 400 on 30 to 11500 (7.5), 400 on 40 to 11900
+    // (10).
+    const workedlogs::Log log = workedlogs::entered(
+        {{10000, 0}, {10500, 40}, {10750, 10, false}, {11100, 30, true, true}, {11500, 30}, {11900, 40}});
+    const store::VehicleUnits per100{store::UnitSystem::KilometresLitres, true};
+    const FuelChartSeries s = fuelChartSeries(log.records, log.facts, per100);
+    ASSERT_TRUE(s.enough);
+    EXPECT_EQ(xs(s.points), (QList<double>{10500, 11500, 11900}));
+    // Drawn in single precision, as the trend takes them.
+    EXPECT_NEAR(s.points.at(0).y(), 8, 1e-5);
+    EXPECT_NEAR(s.points.at(1).y(), 7.5, 1e-5);
+    EXPECT_NEAR(s.points.at(2).y(), 10, 1e-5);
+    ASSERT_TRUE(s.hasAverage);
+    EXPECT_DOUBLE_EQ(s.average.mpg, 100.0 / (1300.0 / 110)); // the main screen's average
+    EXPECT_EQ(s.average.fromMileage, 10500);
+    EXPECT_EQ(s.average.toMileage, 11900);
+    EXPECT_FALSE(s.hasHalves);
+
+    const workedlogs::Log topUps = workedlogs::entered({{10000, 0}, {10300, 10, false}, {10600, 12, false}});
+    const FuelChartSeries none = fuelChartSeries(topUps.records, topUps.facts, per100);
+    EXPECT_FALSE(none.enough);
+    EXPECT_FALSE(none.hasAverage);
+    EXPECT_TRUE(none.points.isEmpty());
+}

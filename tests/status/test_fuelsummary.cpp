@@ -231,3 +231,151 @@ TEST(FuelTrend, FuelUseTurnsTheWordsAndKeepsTheNewsInItsColour)
         EXPECT_EQ(t.colour, c.shown.colour) << c.economy.text.toStdString();
     }
 }
+
+// ---- Fill-ups as owners make them ----
+
+#include "../fuel/workedlogs.h"
+
+namespace {
+
+const store::VehicleUnits kMpg{};
+const store::VehicleUnits kImperial{store::UnitSystem::MilesImperialGallons, true};
+const store::VehicleUnits kKmPerLitre{store::UnitSystem::KilometresLitres, false};
+const store::VehicleUnits kPer100{store::UnitSystem::KilometresLitres, true};
+
+SummaryRun summariseWithFacts(const workedlogs::Log &log, const store::VehicleUnits &units, double avgBefore = 42)
+{
+    SummaryRun r;
+    r.avg = avgBefore;
+    r.ok = summariseFuelLog(log.records, log.facts, {r.log, r.count, r.avg}, r.summary, units);
+    return r;
+}
+
+} // namespace
+
+TEST(FuelSummaryByTanks, WorkedLogsInEveryUnitSystem)
+{
+    // Distance per volume as worked out by hand (workedlogs.h), shown in each
+    // unit system: the same number as MPG, MPG (imp.) and km/L; 100 over it
+    // as L/100 km.
+    const QString none = notMeasuredText();
+    const struct {
+        const char *what;
+        const char *current, *average;       // MPG, MPG (imp.), km/L
+        const char *current100, *average100; // L/100 km
+    } cases[] = {
+        {"a top-up between two full tanks", "12.5", "12.5", "8", "8"},
+        {"a forgotten fill-up", "10", "11.2", "10", "8.9"},             // 11.25; 100 / 11.25 = 8.89
+        {"a forgotten fill-up before a top-up", "10", "11.4", "10", "8.8"}, // 800/70 = 11.43; 8.75
+        {"nothing but top-ups", nullptr, nullptr, nullptr, nullptr},
+        {"top-ups alone, not even a full tank to start from", nullptr, nullptr, nullptr, nullptr},
+        {"figures of per fill-up averaging would leave the range", "12", "12.8", "8.3", "7.8"},
+        {"the last fill-up a top-up: current is the last measured stretch", "8", "8.8", "12.5", "11.4"},
+    };
+    const auto text = [&](const char *figure) { return figure ? QString::fromLatin1(figure) : none; };
+    ASSERT_EQ(std::size(cases), size_t(workedlogs::workedLogs().size()));
+    for (const workedlogs::Worked &w : workedlogs::workedLogs()) {
+        const auto c = std::find_if(std::begin(cases), std::end(cases),
+                                    [&](const auto &k) { return qstrcmp(k.what, w.what) == 0; });
+        ASSERT_NE(c, std::end(cases)) << w.what;
+        const workedlogs::Log log = workedlogs::entered(w.fills);
+        for (const store::VehicleUnits &units : {kMpg, kImperial, kKmPerLitre, kPer100}) {
+            const SummaryRun r = summariseWithFacts(log, units);
+            const bool per100 = units.consumption();
+            ASSERT_TRUE(r.ok) << w.what;
+            EXPECT_EQ(r.summary.current, text(per100 ? c->current100 : c->current))
+                << w.what << " in " << store::economyUnit(units).toStdString();
+            EXPECT_EQ(r.summary.average, text(per100 ? c->average100 : c->average))
+                << w.what << " in " << store::economyUnit(units).toStdString();
+            // The shared average is distance per volume, or 0 when nothing
+            // was measured: never a figure of another vehicle, never NaN.
+            EXPECT_EQ(r.avg, w.average.value_or(0)) << w.what;
+            EXPECT_EQ(r.summary.trend.text, QStringLiteral("N/A")) << w.what;
+        }
+    }
+}
+
+TEST(FuelSummaryByTanks, TheTrendComparesMeasuredStretchesAndSkipsTheMissed)
+{
+    // Nine full tanks, each after a top-up: eight stretches, 300 on 2 + 18
+    // (15) then 300 on 2 + 23 (12). A stretch with a forgotten fill-up in the
+    // middle (300 on 3, "100") must not swing it.
+    QList<workedlogs::Fill> fills{{10000, 0}};
+    qint32 odo = 10000;
+    for (int i = 0; i < 8; ++i) {
+        fills.append({odo + 100, 2, false});
+        fills.append({odo + 300, i < 4 ? 18.0f : 23.0f});
+        odo += 300;
+        if (i == 3) {
+            fills.append({odo + 300, 3, true, true});
+            odo += 300;
+        }
+    }
+    const workedlogs::Log log = workedlogs::entered(fills);
+    const struct {
+        store::VehicleUnits units;
+        const char *trend;
+        qint64 colour;
+    } cases[] = {{kMpg, "FALLING ", kTrendRed}, {kPer100, "RISING ", kTrendRed}};
+    for (const auto &c : cases) {
+        const SummaryRun r = summariseWithFacts(log, c.units);
+        ASSERT_TRUE(r.ok);
+        EXPECT_EQ(r.summary.trend.text, QString::fromLatin1(c.trend));
+        EXPECT_EQ(r.summary.trend.colour, c.colour);
+        EXPECT_EQ(r.summary.current, c.units.consumption() ? QStringLiteral("8.3") : QStringLiteral("12"));
+        // 2400 on 80 + 100 = 13.33 MPG; 7.5 L/100 km.
+        EXPECT_EQ(r.summary.average, c.units.consumption() ? QStringLiteral("7.5") : QStringLiteral("13.3"));
+    }
+}
+
+TEST(FuelSummaryByTanks, ALogOfFullTanksGivesTheSameFiguresWithFactsAsWithout)
+{
+    // Prices alone change nothing, to the last digit: a log as entered in
+    // double precision, one out of odometer order, one too short to
+    // measure, in two unit systems.
+    QList<FuelRecord> entered{{QDate(2026, 1, 1), 45000, 0, 0}};
+    for (int i = 1; i < 12; ++i) {
+        const double miles = 250 + (i * 37) % 120, gallons = 9.5 + (i * 13) % 40 / 10.0;
+        entered.append({QDate(2026, 1, 1).addDays(3 * i), entered.last().Mileage + qint32(miles), float(gallons),
+                        float(miles / gallons)});
+    }
+    QList<FuelRecord> shuffled = entered;
+    std::swap(shuffled[4], shuffled[9]);
+    for (const QList<FuelRecord> &records : {entered, shuffled, entered.mid(0, 1), QList<FuelRecord>{}}) {
+        QList<fuel::FillFacts> priced(records.size());
+        for (fuel::FillFacts &f : priced)
+            f.price = 3.459;
+        for (const store::VehicleUnits &units : {kMpg, kPer100}) {
+            SummaryRun without, with;
+            without.ok = summariseFuelLog(records, {without.log, without.count, without.avg}, without.summary, units);
+            with.ok = summariseFuelLog(records, priced, {with.log, with.count, with.avg}, with.summary, units);
+            ASSERT_TRUE(without.ok && with.ok);
+            EXPECT_EQ(with.summary.current, without.summary.current);
+            EXPECT_EQ(with.summary.average, without.summary.average);
+            EXPECT_EQ(with.summary.trend.text, without.summary.trend.text);
+            EXPECT_EQ(with.avg, without.avg); // bit for bit
+            EXPECT_EQ(with.log, without.log);
+        }
+    }
+}
+
+TEST(FuelSummaryByTanks, TheFactsAreSortedWithTheLog)
+{
+    workedlogs::Log log = workedlogs::entered({{10000, 0}, {10600, 48}, {11150, 4, false}, {11400, 60}});
+    std::reverse(log.records.begin(), log.records.end());
+    std::reverse(log.facts.begin(), log.facts.end());
+    QList<FuelRecord> sorted;
+    QList<fuel::FillFacts> sortedFacts;
+    int count = 0;
+    double avg = 0;
+    FuelSummary summary;
+    ASSERT_TRUE(summariseFuelLog(log.records, log.facts, {sorted, count, avg, &sortedFacts}, summary, kMpg));
+    ASSERT_EQ(sortedFacts.size(), 4);
+    EXPECT_EQ(sorted.at(2).Mileage, 11150);
+    EXPECT_FALSE(sortedFacts.at(2).full);
+    EXPECT_TRUE(sortedFacts.at(3).full);
+    // What a fill-up to come would close: from 11400 with nothing since.
+    const fuel::OpenTank tank = fuel::openTank(sorted, sortedFacts);
+    EXPECT_EQ(tank.fromMileage, 11400);
+    EXPECT_EQ(tank.volume, 0);
+}

@@ -1,0 +1,65 @@
+// (f) The largest vehicle's fuel summary and costs, as the main screen, the
+// fuel log viewer and the costs view compute them from the files: both logs
+// and their facts read and matched, the summary by tanks, each row's figure,
+// the chart's series, and the costs with their table. Held against one
+// frame at 60 Hz.
+#include "benchdata.h"
+#include "ratios.h"
+
+#include "fuel/economy.h"
+#include "fuel/fillfacts.h"
+#include "fuel/fuellogfile.h"
+#include "maintlog/entryfacts.h"
+#include "maintlog/maintlogfile.h"
+#include "status/costs.h"
+#include "status/fuelchart.h"
+#include "status/fuelsummary.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+benchratio::Within frame("(f) fuel summary and costs of the largest vehicle", "BM_FuelSummaryAndCosts", 16);
+
+void BM_FuelSummaryAndCosts(benchmark::State &state)
+{
+    benchdata::LargestVehicle data;
+    const QString stem = data.stem();
+    const store::VehicleUnits units{store::UnitSystem::KilometresLitres, true};
+    const QLocale locale(QStringLiteral("de_DE"));
+    for (auto _ : state) {
+        const fuel::FuelLogRead fuelLog = fuel::readFuelLog(stem);
+        const maintlog::MaintLogRead maintLog = maintlog::readMaintLog(stem);
+        const fuel::LogFacts fillFacts = fuel::fillFactsOf(stem, fuelLog.records);
+        const maintlog::LogFacts entryFacts = maintlog::entryFactsOf(stem, maintLog.entries);
+        if (!fuelLog.complete || !maintLog.complete || fillFacts.unreadable || entryFacts.unreadable) {
+            state.SkipWithError("the largest vehicle did not read");
+            break;
+        }
+        QList<fuel::FuelRecord> sorted;
+        QList<fuel::FillFacts> sortedFacts;
+        int count = 0;
+        double avg = 0;
+        status::FuelSummary summary;
+        if (!status::summariseFuelLog(fuelLog.records, fillFacts.facts, {sorted, count, avg, &sortedFacts}, summary,
+                                      units)) {
+            state.SkipWithError("the fuel summary failed");
+            break;
+        }
+        const fuel::FuelEconomy rows = fuel::fuelEconomy(fuelLog.records, fillFacts.facts);
+        const status::FuelChartSeries chart = status::fuelChartSeries(fuelLog.records, fillFacts.facts, units);
+        const status::VehicleCosts costs = status::vehicleCosts(
+            {fuelLog.records, fillFacts.facts, maintLog.entries, entryFacts.facts, {}});
+        const status::CostTable table = status::costTable(costs, units, locale);
+        if (!rows.byTanks || costs.months.isEmpty()) {
+            state.SkipWithError("the facts were not taken");
+            break;
+        }
+        benchmark::DoNotOptimize(summary);
+        benchmark::DoNotOptimize(chart);
+        benchmark::DoNotOptimize(table);
+    }
+}
+BENCHMARK(BM_FuelSummaryAndCosts)->Unit(benchmark::kMicrosecond);
+
+} // namespace

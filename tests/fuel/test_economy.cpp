@@ -1,0 +1,116 @@
+#include "fuel/economy.h"
+#include "workedlogs.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace workedlogs;
+
+namespace {
+
+void expectFigure(const Figure &actual, const Figure &expected, const char *what, const char *which)
+{
+    ASSERT_EQ(actual.has_value(), expected.has_value()) << what << ": " << which;
+    if (expected) {
+        EXPECT_NEAR(*actual, *expected, 1e-12) << what << ": " << which;
+    }
+}
+
+} // namespace
+
+TEST(FuelEconomy, WorkedLogsFromFullTankToFullTank)
+{
+    for (const Worked &w : workedLogs()) {
+        const Log log = entered(w.fills);
+        const fuel::FuelEconomy e = fuel::fuelEconomy(log.records, log.facts);
+        EXPECT_TRUE(e.byTanks) << w.what;
+        ASSERT_EQ(e.rowEconomy.size(), w.rows.size()) << w.what;
+        for (qsizetype row = 0; row < w.rows.size(); ++row)
+            expectFigure(e.rowEconomy.at(row), w.rows.at(row), w.what, "row");
+        expectFigure(e.average, w.average, w.what, "average");
+        expectFigure(e.current, w.current, w.what, "current");
+
+        // The average lies between the lowest and the highest stretch.
+        QList<double> known;
+        for (const fuel::Segment &s : e.segments) {
+            if (s.known())
+                known << s.economy();
+        }
+        if (e.average) {
+            ASSERT_FALSE(known.isEmpty()) << w.what;
+            EXPECT_GE(*e.average, *std::min_element(known.begin(), known.end()) - 1e-12) << w.what;
+            EXPECT_LE(*e.average, *std::max_element(known.begin(), known.end()) + 1e-12) << w.what;
+        } else {
+            EXPECT_TRUE(known.isEmpty()) << w.what;
+        }
+    }
+}
+
+TEST(FuelEconomy, WhatAFillUpStoresIsTheFigureItWillShow)
+{
+    // Entered in odometer order, a full tank's economy field holds its
+    // stretch's figure and a fill-up without a figure holds 0, so that a
+    // reader of the fuel log alone is never shown a top-up's own volume.
+    for (const Worked &w : workedLogs()) {
+        const Log log = entered(w.fills);
+        for (qsizetype i = 1; i < log.records.size(); ++i) {
+            const Figure row = w.rows.at(i);
+            EXPECT_FLOAT_EQ(log.records.at(i).Mpg, row ? float(*row) : 0.0f) << w.what << ", fill-up " << i;
+        }
+    }
+}
+
+TEST(FuelEconomy, FileOrderDoesNotMatterOnlyTheOdometer)
+{
+    for (const Worked &w : workedLogs()) {
+        Log log = entered(w.fills);
+        std::reverse(log.records.begin(), log.records.end());
+        std::reverse(log.facts.begin(), log.facts.end());
+        const fuel::FuelEconomy e = fuel::fuelEconomy(log.records, log.facts);
+        for (qsizetype row = 0; row < w.rows.size(); ++row)
+            expectFigure(e.rowEconomy.at(row), w.rows.at(row), w.what, "row");
+        expectFigure(e.average, w.average, w.what, "average");
+        expectFigure(e.current, w.current, w.what, "current");
+        EXPECT_EQ(e.order.first(), log.records.size() - 1) << w.what;
+    }
+}
+
+TEST(FuelEconomy, ALogOfFullTanksKeepsTheFiguresItsRecordsHold)
+{
+    // Entered out of odometer order: the stored figures are not what the
+    // distances would give now, and they stand; the average takes the
+    // first and last lines of the file and every gallon.
+    const QList<fuel::FuelRecord> file = {
+        {QDate(2026, 1, 1), 10000, 0, 0},
+        {QDate(2026, 1, 9), 10600, 20, 30},
+        {QDate(2026, 1, 5), 10300, 10, 27.25f},
+    };
+    fuel::FillFacts priced;
+    priced.price = 3.5;
+    for (const QList<fuel::FillFacts> &facts : {QList<fuel::FillFacts>{}, QList<fuel::FillFacts>{{}, priced, priced}}) {
+        const fuel::FuelEconomy e = fuel::fuelEconomy(file, facts);
+        EXPECT_FALSE(e.byTanks);
+        ASSERT_EQ(e.rowEconomy.size(), 3);
+        EXPECT_EQ(*e.rowEconomy.at(1), double(27.25f));
+        EXPECT_EQ(*e.rowEconomy.at(2), 30.0);
+        EXPECT_EQ(*e.average, 10.0); // (10300 - 10000) / 30
+        EXPECT_EQ(*e.current, double(27.25f));
+    }
+}
+
+TEST(FuelEconomy, OpenTankOfAFillUpToCome)
+{
+    const Log log = entered({{10000, 0}, {10500, 40}, {10700, 8, false}, {10900, 6, false, true}});
+    const fuel::OpenTank tank = fuel::openTank(log.records, log.facts);
+    EXPECT_TRUE(tank.started);
+    EXPECT_EQ(tank.fromMileage, 10500);
+    EXPECT_EQ(tank.volume, 14);
+    EXPECT_TRUE(tank.missed);
+    // A full tank now closes a stretch with a missed fill-up: no figure.
+    EXPECT_FALSE(fuel::newFillUpEconomy({11000, 26, true, false}, tank).measured);
+
+    const Log topUps = entered({{10000, 10, false}, {10300, 10, false}});
+    EXPECT_FALSE(fuel::openTank(topUps.records, topUps.facts).started);
+    EXPECT_FALSE(fuel::newFillUpEconomy({10600, 30, true, false}, fuel::openTank(topUps.records, topUps.facts)).measured);
+}

@@ -1,0 +1,163 @@
+#include "status/costs.h"
+
+#include <gtest/gtest.h>
+
+using namespace status;
+
+namespace {
+
+fuel::FillFacts priced(std::optional<double> price, std::optional<double> total, bool full = true)
+{
+    fuel::FillFacts f;
+    f.full = full;
+    f.price = price;
+    f.total = total;
+    return f;
+}
+
+maintlog::EntryFacts cost(std::optional<double> amount)
+{
+    maintlog::EntryFacts f;
+    f.cost = amount;
+    return f;
+}
+
+// Two years of a vehicle, worked out by hand below.
+CostInput preparedLog()
+{
+    CostInput in;
+    in.fuel = {
+        {QDate(2025, 1, 5), 45000, 0, 0},      // the baseline: no volume, no price
+        {QDate(2025, 3, 10), 45300, 10, 30},   // price 3.00: total 30.00
+        {QDate(2025, 11, 20), 45600, 12, 25},  // total 42.00: price 3.50
+        {QDate(2026, 2, 1), 45900, 10, 30},    // price 3.20: total 32.00
+        {QDate(2026, 2, 20), 46000, 5, 0},     // a top-up without a price
+    };
+    in.fillFacts = {{}, priced(3.00, std::nullopt), priced(std::nullopt, 42.00), priced(3.20, std::nullopt),
+                    priced(std::nullopt, std::nullopt, false)};
+    in.maintenance = {
+        {QDate(2025, 1, 5), 45000, QStringLiteral("Maintenance log started")},
+        {QDate(2025, 6, 15), 45400, QStringLiteral("Oil change")},
+        {QDate(2026, 2, 10), 45950, QStringLiteral("Brakes")},
+    };
+    in.entryFacts = {{}, cost(60.00), cost(240.00)};
+    // The registry's reading, the highest of all.
+    in.readings = {{QDate(2026, 3, 1), 46100}};
+    return in;
+}
+
+} // namespace
+
+TEST(VehicleCosts, PerYearAndAllTimeByHand)
+{
+    const VehicleCosts c = vehicleCosts(preparedLog());
+    ASSERT_EQ(c.years.size(), 2);
+    const CostPeriod &y25 = c.years.at(0), &y26 = c.years.at(1), &all = c.allTime;
+
+    // 2025: fuel 30 + 42, maintenance 60; driven from 45000 to 45600.
+    EXPECT_EQ(y25.year, 2025);
+    EXPECT_DOUBLE_EQ(y25.fuel, 72);
+    EXPECT_DOUBLE_EQ(y25.maintenance, 60);
+    EXPECT_DOUBLE_EQ(y25.total(), 132);
+    EXPECT_EQ(y25.distance, 600);
+    EXPECT_DOUBLE_EQ(*y25.averagePrice(), 72.0 / 22);
+    EXPECT_EQ(y25.unpricedFillUps, 0);
+    // 2026: fuel 32, maintenance 240; from 45600 (the end of 2025) to 46100.
+    EXPECT_DOUBLE_EQ(y26.fuel, 32);
+    EXPECT_DOUBLE_EQ(y26.maintenance, 240);
+    EXPECT_EQ(y26.distance, 500);
+    EXPECT_DOUBLE_EQ(*y26.averagePrice(), 3.2);
+    EXPECT_EQ(y26.unpricedFillUps, 1); // the top-up: its year's fuel is not all there
+    // All time: 104 and 300 over 1100 miles; 104 over 32 gallons.
+    EXPECT_DOUBLE_EQ(all.fuel, 104);
+    EXPECT_DOUBLE_EQ(all.maintenance, 300);
+    EXPECT_EQ(all.distance, 1100);
+    EXPECT_DOUBLE_EQ(*all.averagePrice(), 3.25);
+
+    const store::VehicleUnits miles, km{store::UnitSystem::KilometresLitres, true};
+    EXPECT_DOUBLE_EQ(*costPerDistance(y25.fuel, y25.distance, miles), 0.12);
+    EXPECT_DOUBLE_EQ(*costPerDistance(y26.total(), y26.distance, miles), 0.544);
+    EXPECT_DOUBLE_EQ(*costPerDistance(all.maintenance, all.distance, km), 300.0 / 11);
+    EXPECT_FALSE(costPerDistance(10, std::nullopt, miles));
+    EXPECT_FALSE(costPerDistance(10, 0.0, miles));
+}
+
+TEST(VehicleCosts, EveryMonthFromTheFirstCostToTheLast)
+{
+    const VehicleCosts c = vehicleCosts(preparedLog());
+    ASSERT_EQ(c.months.size(), 12); // March 2025 to February 2026
+    EXPECT_EQ(c.months.first().month, QDate(2025, 3, 1));
+    EXPECT_EQ(c.months.last().month, QDate(2026, 2, 1));
+    double fuel = 0, maintenance = 0;
+    for (const CostMonth &m : c.months) {
+        fuel += m.fuel;
+        maintenance += m.maintenance;
+    }
+    EXPECT_DOUBLE_EQ(fuel, 104);
+    EXPECT_DOUBLE_EQ(maintenance, 300);
+    EXPECT_DOUBLE_EQ(c.months.at(3).maintenance, 60); // June 2025
+    EXPECT_EQ(c.months.at(5).fuel + c.months.at(5).maintenance, 0); // August: nothing
+    EXPECT_DOUBLE_EQ(c.months.last().fuel, 32);
+    EXPECT_DOUBLE_EQ(c.months.last().maintenance, 240);
+}
+
+TEST(VehicleCosts, AVehicleWithoutCostsHasNoYearsAndNoMonths)
+{
+    CostInput in = preparedLog();
+    in.fillFacts.clear();
+    in.entryFacts.clear();
+    const VehicleCosts c = vehicleCosts(in);
+    EXPECT_TRUE(c.years.isEmpty());
+    EXPECT_TRUE(c.months.isEmpty());
+    EXPECT_EQ(c.allTime.total(), 0);
+    EXPECT_EQ(c.allTime.unpricedFillUps, 4);
+    EXPECT_FALSE(c.allTime.averagePrice());
+    EXPECT_EQ(c.allTime.distance, 1100);
+    // The table still has its all-time row, without a price to show.
+    const CostTable t = costTable(c, {}, QLocale(QStringLiteral("en_US")));
+    ASSERT_EQ(t.rows.size(), 1);
+    EXPECT_EQ(t.rows.at(0).last(), QString());
+}
+
+TEST(VehicleCosts, TheTableInTheOwnersLocale)
+{
+    const VehicleCosts c = vehicleCosts(preparedLog());
+    const QString euro = QStringLiteral("\u00a0\u20ac");
+    const struct {
+        const char *locale;
+        store::VehicleUnits units;
+        QStringList header;
+        QList<QStringList> rows;
+    } cases[] = {
+        {"en_US",
+         {},
+         {"Year", "Fuel", "Maintenance", "Total", "Miles", "Fuel per mile", "Maintenance per mile",
+          "Total per mile", "Price per gallon"},
+         {{"2025", "$72.00", "$60.00", "$132.00", "600", "$0.120", "$0.100", "$0.220", "$3.273"},
+          {"2026", "$32.00", "$240.00", "$272.00", "500", "$0.064", "$0.480", "$0.544", "$3.200"},
+          // 104 / 1100 = 0.0945; 300 / 1100 = 0.2727; 404 / 1100 = 0.3673.
+          {"All time", "$104.00", "$300.00", "$404.00", "1,100", "$0.095", "$0.273", "$0.367", "$3.250"}}},
+        // The same numbers as kilometres and litres, under a German locale.
+        {"de_DE",
+         {store::UnitSystem::KilometresLitres, true},
+         {"Year", "Fuel", "Maintenance", "Total", "Kilometres", "Fuel per 100 km", "Maintenance per 100 km",
+          "Total per 100 km", "Price per litre"},
+         {{"2025", "72,00" + euro, "60,00" + euro, "132,00" + euro, "600", "12,00" + euro, "10,00" + euro,
+           "22,00" + euro, "3,273" + euro},
+          {"2026", "32,00" + euro, "240,00" + euro, "272,00" + euro, "500", "6,40" + euro, "48,00" + euro,
+           "54,40" + euro, "3,200" + euro},
+          {"All time", "104,00" + euro, "300,00" + euro, "404,00" + euro, "1.100", "9,45" + euro, "27,27" + euro,
+           "36,73" + euro, "3,250" + euro}}},
+    };
+    for (const auto &k : cases) {
+        const CostTable t = costTable(c, k.units, QLocale(QString::fromLatin1(k.locale)));
+        EXPECT_EQ(t.header, k.header) << k.locale;
+        ASSERT_EQ(t.rows.size(), k.rows.size()) << k.locale;
+        for (qsizetype i = 0; i < t.rows.size(); ++i)
+            EXPECT_EQ(t.rows.at(i), k.rows.at(i)) << k.locale << " row " << i;
+    }
+    // A CSV file takes the plain form: no symbol, no grouping, a period.
+    const CostTable plain = costTable(c, {}, QLocale::c());
+    EXPECT_EQ(plain.rows.last(), (QStringList{"All time", "104.00", "300.00", "404.00", "1100", "0.095", "0.273",
+                                              "0.367", "3.250"}));
+}
