@@ -1,5 +1,6 @@
 #include "app/allforms.h"
 #include "cli/commandline.h"
+#include "store/changes.h"
 #include "ui/appinfo.h"
 #include "ui/filesystem.h"
 #include "ui/msgbox.h"
@@ -30,6 +31,15 @@ int main(int argc, char *argv[])
         QCoreApplication app(argc, argv);
         nameApplication();
         QTextStream out(stdout), err(stderr);
+        // A change a stopped program left half made is finished before
+        // anything reads the files, unless a running Torvane holds the
+        // folder: then the change is its own, still in progress.
+        if (store::changeLeftBehind()) {
+            const std::unique_ptr<QLockFile> claim = ui::fs::claimWorkingFolder();
+            const std::optional<store::Recovery> recovery = claim ? store::recoverChanges() : std::nullopt;
+            if (recovery)
+                err << "torvane: " << store::recoveryMessage(*recovery).replace(u'\n', u' ') << Qt::endl;
+        }
         return cli::run(QCoreApplication::arguments(), cli::systemContext(), out, err);
     }
     QApplication app(argc, argv);
@@ -46,6 +56,8 @@ int main(int argc, char *argv[])
                    ui::vbExclamation);
         return 0;
     }
+    if (const std::optional<store::Recovery> recovery = store::recoverChanges())
+        ui::MsgBox(store::recoveryMessage(*recovery), recovery->complete ? ui::vbInformation : ui::vbExclamation);
     registerAllForms();
     StartProgram();
     return QApplication::exec();

@@ -305,15 +305,15 @@ void SetupScreen::unitsChosen(int row)
         ? QStringLiteral("Show the fuel economy of this vehicle as %1 from now on?").arg(store::economyUnit(to))
         : QStringLiteral("Change this vehicle to %1? Every odometer reading, interval and fuel-up stored for it "
                          "is converted now, and boxes you changed on this screen show the stored values again.")
-              .arg(store::unitChoiceText(to));
+                  .arg(store::unitChoiceText(to))
+              + setup::intervalChangeText(m.Schedule, from, to);
     if (ui::MsgBox(question, ui::vbYesNo) != ui::vbYes) {
         showUnits();
         return;
     }
     const setup::UnitChange change = setup::changeVehicleUnits(m.CurrentVehicle.Description, from, to);
     if (!change.done) {
-        ui::MsgBox(QStringLiteral("Error. The units could not be changed, and nothing was changed: ") + change.error,
-                   ui::vbExclamation);
+        ui::MsgBox(setup::unitChangeFailure(change), ui::vbExclamation);
         showUnits();
         return;
     }

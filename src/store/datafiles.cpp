@@ -117,6 +117,42 @@ bool appendBytes(const QString &path, const QByteArray &bytes, QString *error)
 
 } // namespace
 
+namespace {
+
+// A plain append only onto a file that is UTF-8 and ends in exactly one
+// line end: anything else (a last line without its end, blank lines after
+// it, Windows-1252 text from an older installation) would give a file that
+// reads back otherwise. Such a file is rewritten whole, in UTF-8, with the
+// new line at its end.
+bool takesPlainAppend(const QByteArray &old)
+{
+    const qsizetype end = endOfContent(old);
+    const QByteArray tail = old.mid(end);
+    bool utf8 = true;
+    decodeText(old, &utf8);
+    return utf8 && (old.isEmpty() || (end > 0 && (tail == "\r\n" || tail == "\n")));
+}
+
+QStringList rewrittenWithLine(const QByteArray &old, const QString &line)
+{
+    const QString text = decodeText(old);
+    const qsizetype textEnd = endOfContent(text);
+    QStringList lines;
+    if (textEnd > 0)
+        lines << text.left(textEnd) + QStringLiteral("\r\n");
+    lines << line;
+    return lines;
+}
+
+} // namespace
+
+QByteArray bytesWithLine(const QByteArray &old, const QString &line)
+{
+    if (takesPlainAppend(old))
+        return old + line.toUtf8();
+    return rewrittenWithLine(old, line).join(QString()).toUtf8();
+}
+
 bool appendLine(const QString &path, const QString &line, QString *error)
 {
     QByteArray old;
@@ -135,24 +171,10 @@ bool appendLine(const QString &path, const QString &line, QString *error)
             return false;
         }
     }
-    // A plain append only onto a file that is UTF-8 and ends in exactly one
-    // line end: anything else (a last line without its end, blank lines
-    // after it, Windows-1252 text from an older installation) would give a
-    // file that reads back otherwise. Such a file is rewritten whole, in
-    // UTF-8, with the new line at its end; the old file stays until the new
-    // one is complete.
-    const qsizetype end = endOfContent(old);
-    const QByteArray tail = old.mid(end);
-    bool utf8 = true;
-    const QString text = decodeText(old, &utf8);
-    if (utf8 && (old.isEmpty() || (end > 0 && (tail == "\r\n" || tail == "\n"))))
+    // The old file stays until the new one is complete.
+    if (takesPlainAppend(old))
         return appendBytes(path, line.toUtf8(), error);
-    const qsizetype textEnd = endOfContent(text);
-    QStringList lines;
-    if (textEnd > 0)
-        lines << text.left(textEnd) + QStringLiteral("\r\n");
-    lines << line;
-    return rewriteFile(path, lines, error);
+    return rewriteFile(path, rewrittenWithLine(old, line), error);
 }
 
 QString fileError(const QString &path, const QString &why)

@@ -23,6 +23,9 @@ bool rewriteBytes(const QString &path, const QByteArray &bytes, QString *error =
 // Appends one line (ending in CRLF), creating the file if absent.
 bool appendLine(const QString &path, const QString &line, QString *error = nullptr);
 
+// A file's bytes with one line (ending in CRLF) added, as appendLine leaves them.
+QByteArray bytesWithLine(const QByteArray &old, const QString &line);
+
 class RecordReader;
 
 // "path: why", the form of every file error the store reports.

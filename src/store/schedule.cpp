@@ -115,7 +115,7 @@ bool readScheduleFile(const QString &stem, Schedule &schedule, QString *error)
     return true;
 }
 
-bool writeScheduleFile(const QString &stem, const Schedule &schedule, QString *error)
+QStringList scheduleLines(const Schedule &schedule)
 {
     QStringList lines;
     for (int n = 1; n <= kScheduleSlots; ++n) {
@@ -135,6 +135,12 @@ bool writeScheduleFile(const QString &stem, const Schedule &schedule, QString *e
             line.date(item.LastDate);
         lines << line.line();
     }
+    return lines;
+}
+
+bool writeScheduleFile(const QString &stem, const Schedule &schedule, QString *error)
+{
+    const QStringList lines = scheduleLines(schedule);
     const QString path = scheduleFilePath(stem);
     QString why;
     if (!rewriteFile(path, lines, &why)) {
