@@ -1,5 +1,7 @@
 #include "status/frmmiupdate.h"
 
+#include "status/servicechange.h"
+
 #include "app/module1.h"
 #include "status/forms.h"
 #include "status/updatechecks.h"
@@ -92,8 +94,7 @@ void frmmiupdate::cmdok_Click()
     // Written from the file as it is now: a copy loaded with the main screen
     // may hold lines that were deleted since.
     QList<store::VehicleRecord> written;
-    if (store::setVehicleMileage(m.CurrentVehicle.Description, typed, ui::today(), &written)
-        != store::VehicleEdit::Done) {
+    if (!status::recordMileage(m.CurrentVehicle.Description, typed, ui::today(), &written).done()) {
         ui::MsgBox(InUnits(QStringLiteral("Error. Could not write the new mileage to carinfo.dat. Nothing was changed.")),
                    ui::vbCritical);
         txtnewmi->setFocus();

@@ -88,6 +88,28 @@ TEST_F(ExitReminderTest, exit_withADamagedProfile_reportsItOnceAndShowsTheBackup
         << "a new profile in its place";
 }
 
+// A full disk is no damaged profile: it stays, and the owner is told why
+// the reminder's date was not kept.
+TEST_F(ExitReminderTest, exit_withAProfileThatCannotBeWritten_keepsIt)
+{
+    const QByteArray due = profileLine(QStringLiteral("/media/usb/B"), dataDir(), kToday.addDays(-30), "30");
+    writeFile(QStringLiteral("TVNDATA/bkinfo.dat"), due);
+    openSelection();
+    MsgBoxScript boxes;
+    {
+        testsupport::WriteLimit disk(8);
+        ASSERT_TRUE(disk.ok());
+        exitProgram();
+    }
+    ASSERT_EQ(boxes.calls.size(), 1);
+    EXPECT_TRUE(boxes.calls[0].text.startsWith(
+        QStringLiteral("Error: The date of this backup reminder could not be saved in the backup info file, which "
+                       "is kept as it was: TVNDATA/bkinfo.dat: ")))
+        << boxes.calls[0].text.toStdString();
+    EXPECT_TRUE(backupScreen());
+    EXPECT_EQ(profile(), due);
+}
+
 // A file even root cannot delete.
 bool setImmutable(const QString &path, bool on)
 {

@@ -2,6 +2,9 @@
 // a process in a prepared working folder, without a display.
 #include "clitest.h"
 
+#include "store/changes.h"
+#include "store/registrychanges.h"
+#include "store/schedule.h"
 #include "store/units.h"
 #include "store/values.h"
 #include "ui/filesystem.h"
@@ -13,6 +16,9 @@
 #include <QLockFile>
 #include <QProcess>
 #include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -243,4 +249,46 @@ TEST_F(CommandLineTest, DueSpeaksAKilometreVehiclesUnitsAndBands)
     ASSERT_EQ(vehicles.size(), 3);
     EXPECT_EQ(vehicles.at(2).toObject().value(QStringLiteral("distanceUnit")).toString(), QStringLiteral("km"));
     EXPECT_EQ(vehicles.at(2).toObject().value(QStringLiteral("due")).toInt(), 1);
+}
+
+// A program killed in the middle of a change of two files: the next
+// command-line mode finishes the change before it reads, and says so.
+TEST_F(CommandLineTest, aChangeLeftHalfMadeIsFinishedBeforeTheModeReadsAndSaid)
+{
+    store::FileChange registry;
+    ASSERT_TRUE(store::mileageChange(QStringLiteral("Bob's Bomber LX"), QStringLiteral("99000"), QDate(2026, 12, 13),
+                                     registry));
+    const QString wagon = store::scheduleFilePath(store::MakeFileStem(QStringLiteral("Blue Wagon")));
+    const QByteArray wagonBefore = [&] {
+        QFile f(wagon);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // Killed once the first file is switched, before the second.
+        int switched = 0;
+        store::changeseam::setHook([&](store::changeseam::Step step, const QString &) {
+            if (step == store::changeseam::Step::Switch && switched++ == 1)
+                _exit(9);
+            return QString();
+        });
+        store::commitChanges(QStringLiteral("the test change"), {registry, {wagon, wagonBefore + "\r\n"}});
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 9);
+    ASSERT_TRUE(store::changeLeftBehind());
+
+    const Ran r = torvane({QStringLiteral("--due")});
+    EXPECT_TRUE(r.err.contains(QStringLiteral(
+        "torvane: Torvane was stopped during the test change. The change has now been completed.\n")))
+        << r.err.toStdString();
+    EXPECT_FALSE(store::changeLeftBehind());
+    QList<store::VehicleRecord> vehicles;
+    ASSERT_TRUE(store::readVehicles(vehicles));
+    EXPECT_EQ(vehicles.at(0).Mileage, QStringLiteral("99000"));
+    const Ran again = torvane({QStringLiteral("--due")});
+    EXPECT_FALSE(again.err.contains(QStringLiteral("Torvane was stopped"))) << again.err.toStdString();
 }

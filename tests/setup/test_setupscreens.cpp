@@ -1,5 +1,7 @@
 #include "setupformtest.h"
 
+#include "setup/unitchange.h"
+
 #include "store/schedule.h"
 #include "ui/msgbox.h"
 
@@ -460,7 +462,10 @@ TEST_F(SetupScreensTest, modifySetupChangesTheUnitsAfterOneQuestion)
     EXPECT_EQ(units->currentText(), QStringLiteral("Miles, US gallons (MPG)"));
     const QString question = QStringLiteral(
         "Change this vehicle to Kilometres, litres (L/100 km)? Every odometer reading, interval and fuel-up stored "
-        "for it is converted now, and boxes you changed on this screen show the stored values again.");
+        "for it is converted now, and boxes you changed on this screen show the stored values again.")
+        + setup::intervalChangeText(m.Schedule, {}, {store::UnitSystem::KilometresLitres, true});
+    // The owner sees the intervals that change before confirming.
+    EXPECT_TRUE(question.contains(QStringLiteral(" miles -> "))) << question.toStdString();
 
     // No: nothing changes, the choice goes back.
     boxes.expect(question, ui::vbNo);
