@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace backup {
 namespace {
 
@@ -79,8 +81,10 @@ QStringList dataFiles(const QString &folder)
     return names;
 }
 
-// The files of the vehicles the backup registers that the data folder holds
-// and the backup does not: a restored vehicle is exactly the backup's.
+// The files of the restored vehicles (those the backup registers and holds
+// files of) that the data folder holds and the backup does not: a restored
+// vehicle is exactly the backup's. A vehicle the backup holds no file of is
+// not restored, and its files stay.
 QStringList filesBeyondBackup(const QString &backupDir, const QString &dataDir, const QStringList &backedUp)
 {
     QList<store::VehicleRecord> vehicles;
@@ -89,9 +93,10 @@ QStringList filesBeyondBackup(const QString &backupDir, const QString &dataDir, 
     QStringList extra;
     const QDir data(dataDir);
     for (const store::VehicleRecord &v : std::as_const(vehicles)) {
-        if (v.FileStem.isEmpty())
+        const QStringList names = v.FileStem.isEmpty() ? QStringList() : store::vehicleFileNames(v.FileStem);
+        if (std::none_of(names.cbegin(), names.cend(), [&](const QString &n) { return backedUp.contains(n); }))
             continue;
-        for (const QString &name : store::vehicleFileNames(v.FileStem)) {
+        for (const QString &name : names) {
             if (!backedUp.contains(name) && !extra.contains(name) && QFileInfo(data.filePath(name)).isFile())
                 extra << name;
         }

@@ -44,8 +44,9 @@ struct RestoreResult {
     QString error;
 };
 // Copies every file of the backup directory into the data directory, and
-// removes the files of each vehicle the backup registers that the backup
-// does not hold, so that each restored vehicle is exactly as backed up. Each
+// removes the files of each restored vehicle (one the backup registers and
+// holds files of) that the backup does not hold, so that each restored
+// vehicle is exactly as backed up. Each
 // data file it replaces or removes is first kept in the rescue folder, which
 // is made afresh at each restore. Refuses (before anything is copied) a backup
 // directory that is the data directory or the rescue folder itself.
