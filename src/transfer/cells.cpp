@@ -147,7 +147,10 @@ bool readOdometerCell(const QString &cell, double &out)
     const QString t = cell.trimmed();
     // "45.000" is 45000 to a German and 45 to an American.
     const qsizetype mark = std::max(t.indexOf(u'.'), t.indexOf(u','));
-    if (t.count(u'.') + t.count(u',') == 1 && mark > 0 && mark <= 3 && t.size() - mark - 1 == 3)
+    const auto digits = [&t](qsizetype from, qsizetype to) {
+        return std::all_of(t.begin() + from, t.begin() + to, [](QChar c) { return c.isDigit(); });
+    };
+    if (mark > 0 && mark <= 3 && t.size() == mark + 4 && digits(0, mark) && digits(mark + 1, t.size()))
         return false;
     double value = 0;
     if (!fuel::readWholeNumber(t, value) || value < 0 || value != std::floor(value))

@@ -1,7 +1,5 @@
 #include "transfer/frmimport.h"
 
-#include "fuel/fuellogfile.h"
-#include "fuel/fuelrules.h"
 #include "store/units.h"
 #include "ui/clock.h"
 #include "ui/controls.h"

@@ -625,10 +625,17 @@ ImportPreview previewFuelImport(const ImportFile &file, const ImportChoices &cho
 
     std::sort(skipped.begin(), skipped.end());
 
+    // A fill-up not imported lies between these two readings.
+    const auto skippedBetween = [&skipped](qint32 from, qint32 to) {
+        const auto it = std::upper_bound(skipped.cbegin(), skipped.cend(), std::pair{from, INT_MAX});
+        return it != skipped.cend() && it->first < to ? it : skipped.cend();
+    };
+
     // The average the fuel-up dialog compares with: the log's own, or, for a
     // log too short to have one, the distance over the fuel of each fill-up
     // of the log with the file's rows (a reading without fuel, as a log's
-    // first record, starts a distance and adds none).
+    // first record, starts a distance and adds none; a distance across a
+    // fill-up not imported lacks its fuel and is left out).
     double average = 0;
     if (!status::averageMpg(log, average)) {
         QList<std::pair<qint32, double>> all;
@@ -639,7 +646,7 @@ ImportPreview previewFuelImport(const ImportFile &file, const ImportChoices &cho
         std::sort(all.begin(), all.end());
         double distance = 0, gallons = 0;
         for (qsizetype i = 1; i < all.size(); ++i) {
-            if (all.at(i).second > 0) {
+            if (all.at(i).second > 0 && skippedBetween(all.at(i - 1).first, all.at(i).first) == skipped.cend()) {
                 distance += all.at(i).first - all.at(i - 1).first;
                 gallons += all.at(i).second;
             }
@@ -682,8 +689,8 @@ ImportPreview previewFuelImport(const ImportFile &file, const ImportChoices &cho
             // Without any average only the ceiling is asked about.
             if (fuel::isImplausibleMpg(record.Mpg, average > 0 ? average : record.Mpg, units))
                 doubts << economyDoubt(record.Mpg, average, units);
-            for (auto it = std::upper_bound(skipped.cbegin(), skipped.cend(), std::pair{previous.Mileage, INT_MAX});
-                 it != skipped.cend() && it->first < r.odometer; ++it)
+            for (auto it = skippedBetween(previous.Mileage, r.odometer); it != skipped.cend() && it->first < r.odometer;
+                 ++it)
                 doubts << QStringLiteral("its economy runs across line %1, which is not imported").arg(it->second);
         }
         if (havePrevious && r.date < previous.FuelDate)

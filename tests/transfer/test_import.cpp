@@ -71,6 +71,11 @@ struct ImportCase {
     std::function<void()> setUp = {};
 };
 
+void PrintTo(const ImportCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 class ImportCases : public ImportTest, public ::testing::WithParamInterface<ImportCase> {};
 
 TEST_P(ImportCases, giveTheirPreviewAndLeaveTheirLog)
@@ -106,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
     Files, ImportCases,
     ::testing::Values(
         // A German spreadsheet read 10.125 as ten thousand: no tank holds
-        // it, and the rows around it are named, their distance spanning it.
+        // it, and the row after it is named, its distance spanning it.
         ImportCase{"thousandsReadVolumes", LogKind::Fuel, kTruck, {},
                    "date,odometer,gallons,mpg\r\n"
                    "2026-01-05,45000,0,0\r\n"
@@ -115,9 +120,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "2026-02-20,45900,9.875,30.37975\r\n",
                    {},
                    {"3: no tank holds 10125 gallons (a spreadsheet may have read 10.125 as 10125)"},
-                   {"4: economy 57.14 MPG: 29% above the average 44.17 MPG; its economy runs across line 3, which "
-                    "is not imported",
-                    "5: economy 30.38 MPG: 31% below the average 44.17 MPG"},
+                   {"4: economy 57.14 MPG: 88% above the average 30.38 MPG; its economy runs across line 3, which "
+                    "is not imported"},
                    {},
                    "#2026-01-05#,45000,0,0\r\n#2026-02-02#,45600,10.5,57.1428571428571\r\n"
                    "#2026-02-20#,45900,9.875,30.379746835443\r\n"},
