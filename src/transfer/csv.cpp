@@ -118,39 +118,54 @@ QString fromSpreadsheetText(const QString &cell)
 
 void readCsvRows(QStringView text, QChar separator, const std::function<bool(const CsvRow &)> &take)
 {
+    // One row, its fields written in place: while `take` keeps no copy, no
+    // record after the first allocates anything.
     CsvRow row;
-    QString field;
+    int column = 0;
+    QString *field = nullptr; // nullptr past kMaxColumns
+    qsizetype fieldSize = 0;
     bool inQuotes = false;
     bool rowStarted = false; // any character of this record seen
     int line = 1;
-    row.line = 1;
 
-    const auto endField = [&] {
-        if (row.fields.size() < kMaxColumns)
-            row.fields << field;
-        else
+    const auto startField = [&] {
+        fieldSize = 0;
+        if (column >= kMaxColumns) {
+            field = nullptr;
             row.cut = true;
-        field.clear();
+            return;
+        }
+        if (column == row.fields.size())
+            row.fields.append(QString());
+        field = &row.fields[column];
+        field->truncate(0);
+    };
+    const auto add = [&](QStringView part) {
+        fieldSize += part.size();
+        if (field)
+            field->append(part);
     };
     const auto endRow = [&] {
-        endField();
+        row.fields.resize(std::min(column + 1, kMaxColumns));
         const bool more = take(row);
-        row = CsvRow();
+        column = 0;
+        row.unclosed = row.cut = false;
         rowStarted = false;
         return more;
     };
 
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text[i];
         if (!rowStarted) {
             row.line = line;
             rowStarted = true;
+            startField();
         }
+        const QChar c = text[i];
         if (inQuotes) {
             if (c == u'"') {
                 if (i + 1 < n && text[i + 1] == u'"') {
-                    field += u'"';
+                    add(u"\"");
                     ++i;
                 } else {
                     inQuotes = false;
@@ -159,13 +174,14 @@ void readCsvRows(QStringView text, QChar separator, const std::function<bool(con
             }
             if (c == u'\n' || (c == u'\r' && !(i + 1 < n && text[i + 1] == u'\n')))
                 ++line;
-            field += c;
+            add(text.mid(i, 1));
             continue;
         }
-        if (c == u'"' && field.isEmpty()) {
+        if (c == u'"' && fieldSize == 0) {
             inQuotes = true;
         } else if (c == separator) {
-            endField();
+            ++column;
+            startField();
         } else if (c == u'\r' || c == u'\n') {
             if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
                 ++i;
@@ -173,7 +189,12 @@ void readCsvRows(QStringView text, QChar separator, const std::function<bool(con
             if (!endRow())
                 return;
         } else {
-            field += c;
+            // The rest of an unquoted field at once.
+            qsizetype end = i + 1;
+            while (end < n && text[end] != separator && text[end] != u'\r' && text[end] != u'\n')
+                ++end;
+            add(text.mid(i, end - i));
+            i = end - 1;
         }
     }
     if (rowStarted) {

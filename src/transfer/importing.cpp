@@ -25,8 +25,9 @@ namespace transfer {
 
 namespace {
 
-// Far more than 1500 rows of any log; a bigger file is not a log.
-constexpr qint64 kMaxFileBytes = 16 * 1024 * 1024;
+// Far more than 1500 rows of any log, even with the many columns of another
+// tracker; a bigger file is not a log, and the preview stays quick.
+constexpr qint64 kMaxFileBytes = 8 * 1024 * 1024;
 // Values of a vehicle column offered to pick from.
 constexpr int kMaxVehicles = 50;
 
@@ -48,8 +49,9 @@ QString field(const CsvRow &row, int column)
 
 bool isBlankRow(const CsvRow &row)
 {
-    return std::all_of(row.fields.begin(), row.fields.end(),
-                       [](const QString &f) { return f.trimmed().isEmpty(); });
+    return std::all_of(row.fields.begin(), row.fields.end(), [](const QString &f) {
+        return std::all_of(f.begin(), f.end(), [](QChar c) { return c.isSpace(); });
+    });
 }
 
 bool sameEntry(const maintlog::LogEntry &a, const maintlog::LogEntry &b)
@@ -130,7 +132,7 @@ class RowReader {
 public:
     RowReader(const ImportFile &file, const ImportChoices &choices, const ImportVehicle &vehicle, LogKind kind,
               ImportPreview &preview)
-        : m_file(file), m_choices(choices), m_vehicle(vehicle), m_kind(kind), m_preview(preview)
+        : m_file(file), m_choices(choices), m_vehicle(vehicle), m_kind(kind), m_preview(preview), m_today(ui::today())
     {
     }
 
@@ -157,8 +159,6 @@ public:
     void finish();
 
     const FileUnits &units() const { return m_units; }
-    const ImportVehicle &vehicle() const { return m_vehicle; }
-    const QStringList &header() const { return m_file.header; }
 
 private:
     bool fail(const QString &problem)
@@ -176,6 +176,7 @@ private:
     const ImportVehicle &m_vehicle;
     LogKind m_kind;
     ImportPreview &m_preview;
+    QDate m_today;
     FileUnits m_units;
     int m_vehicleColumn = -1;
     QList<int> m_vehicleRows; // rows per value of the vehicle column
@@ -197,6 +198,10 @@ bool RowReader::start()
     }
 
     m_vehicleColumn = vehicleColumn(m_file.header);
+    for (Need need : needs(m_kind)) {
+        if (map.at(need) == m_vehicleColumn)
+            m_vehicleColumn = -1; // "vehicle description" describes the work
+    }
     int dataRows = 0;
     readCsvRows(m_file.text, m_file.separator, [&](const CsvRow &row) {
         if (row.line <= m_file.headerLine || isBlankRow(row))
@@ -325,7 +330,7 @@ bool RowReader::readDate(const CsvRow &row, QDate &date)
         });
         return false;
     }
-    if (date > ui::today()) {
+    if (date > m_today) {
         refuse(row.line, [&] { return QStringLiteral("dated %1, after today").arg(shownDate(date)); });
         return false;
     }
@@ -514,6 +519,7 @@ ImportPreview previewFuelImport(const ImportFile &file, const ImportChoices &cho
     const QString gallonsWord = volumeWord(units);
     const FillUpColumns fillUps = findFillUpColumns(file.header);
     const int volumeColumn = choices.columns.gallons;
+    const double largest = largestFillUp(units);
 
     QList<FuelRow> rows;
     QList<std::pair<qint32, int>> skipped; // fill-ups not imported: odometer, line
@@ -548,11 +554,11 @@ ImportPreview previewFuelImport(const ImportFile &file, const ImportChoices &cho
                      .arg(previewNumber(gallons), gallonsWord, previewNumber(kSmallestFillUp)));
             return;
         }
-        if (gallons > largestFillUp(units)) {
+        if (gallons > largest) {
             QString reason = QStringLiteral("no tank holds %1 %2").arg(previewNumber(gallons), gallonsWord);
             const QString digits = text.trimmed();
             if (digits.size() >= 4 && std::all_of(digits.begin(), digits.end(), [](QChar c) { return c.isDigit(); })
-                && gallons / 1000 <= largestFillUp(units))
+                && gallons / 1000 <= largest)
                 reason += QStringLiteral(" (a spreadsheet may have read %1.%2 as %3)")
                               .arg(digits.chopped(3), digits.right(3), digits);
             skip(reason);
@@ -580,12 +586,17 @@ ImportPreview previewFuelImport(const ImportFile &file, const ImportChoices &cho
 
     // The log's own fill-ups stand; a row may come before or after them,
     // never between two of them, whose economy already counts its distance.
+    // The lowest of them counts from the reading before it when it has an
+    // economy (one before it was deleted).
     qint32 logLow = 0, logHigh = 0;
     QHash<qint32, qsizetype> logAt; // the first record at each odometer reading
     for (qsizetype i = 0; i < log.size(); ++i) {
-        logLow = i == 0 ? log.at(i).Mileage : std::min(logLow, log.at(i).Mileage);
-        logHigh = i == 0 ? log.at(i).Mileage : std::max(logHigh, log.at(i).Mileage);
-        logAt.insert(log.at(i).Mileage, logAt.value(log.at(i).Mileage, i));
+        const fuel::FuelRecord &r = log.at(i);
+        if (i == 0 || r.Mileage < logLow)
+            logLow = qint32(std::clamp(r.Mileage - std::round(double(r.Mpg) * double(r.Gallons)), 0.0,
+                                       double(r.Mileage)));
+        logHigh = i == 0 ? r.Mileage : std::max(logHigh, r.Mileage);
+        logAt.insert(r.Mileage, logAt.value(r.Mileage, i));
     }
     const int limit = importLimit(LogKind::Fuel);
     QList<FuelRow> kept;

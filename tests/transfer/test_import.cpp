@@ -186,6 +186,13 @@ INSTANTIATE_TEST_SUITE_P(
                    {}, {},
                    "#2026-01-05#,45000,0,0\r\n#2026-01-19#,45210,11.5,18.26087\r\n#2026-02-02#,45500,10.37,27.96528\r\n"
                    "#2026-02-20#,45800,9.8,30.61225\r\n#2026-03-04#,46100,19,15.7894736842105\r\n"},
+        // The log's lowest fill-up counts from a reading deleted since.
+        ImportCase{"aRowInTheDistanceOfTheLogsLowestFillUp", LogKind::Fuel, kTruck,
+                   "#2026-01-19#,45300,10,30\r\n#2026-02-02#,45600,10,30\r\n",
+                   "date,odometer,gallons\r\n2025-12-20,44900,10\r\n2026-01-01,45100,5\r\n", {},
+                   {"3: between two fill-ups of the log (45000 to 45600), whose economy already counts its distance"},
+                   {}, {},
+                   "#2025-12-20#,44900,10,0\r\n#2026-01-19#,45300,10,30\r\n#2026-02-02#,45600,10,30\r\n"},
         ImportCase{"severalVehiclesTheOneOfThisName", LogKind::Fuel, kTruck, {},
                    "date,odometer,gallons,car name\r\n2026-01-05,45000,0,My Truck\r\n2026-01-20,80000,12,Other car\r\n"
                    "2026-01-19,45300,10,My Truck\r\n",
