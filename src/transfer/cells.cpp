@@ -5,7 +5,6 @@
 #include "ui/dates.h"
 
 #include <QLocale>
-#include <QStringList>
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,6 @@
 #include "fuel/fuelrules.h"
 #include "maintlog/maintlogfile.h"
 #include "status/fuelsummary.h"
-#include "store/recordline.h"
 #include "store/registry.h"
 #include "store/schedule.h"
 #include "store/values.h"
