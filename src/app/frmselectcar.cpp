@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
@@ -106,7 +107,9 @@ frmSelectCar::frmSelectCar() : ui::Form(QStringLiteral("frmSelectCar"))
     });
     connect(command7, &QPushButton::clicked, this, [] { ui::Show(QStringLiteral("frmAbout")); });
     connect(command5, &QPushButton::clicked, this, &frmSelectCar::Command5_Click);
-    connect(chkRemind, &QCheckBox::clicked, this, &frmSelectCar::chkRemind_Click);
+    // toggled, not clicked: a screen reader's toggle action changes the box
+    // without a click.
+    connect(chkRemind, &QCheckBox::toggled, this, &frmSelectCar::chkRemind_Click);
 }
 
 void frmSelectCar::chkRemind_Click()
@@ -114,7 +117,10 @@ void frmSelectCar::chkRemind_Click()
     QString why;
     if (ui::autostart::setEnabled(chkRemind->isChecked(), &why))
         return;
-    chkRemind->setChecked(ui::autostart::isEnabled());
+    {
+        const QSignalBlocker quiet(chkRemind);
+        chkRemind->setChecked(ui::autostart::isEnabled());
+    }
     ui::MsgBox(QStringLiteral("Error: Could not change the reminder at login. ") + why, ui::vbExclamation);
 }
 
