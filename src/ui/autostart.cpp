@@ -20,15 +20,9 @@ const QByteArray kEntry = "[Desktop Entry]\n"
                           "Icon=torvane\n"
                           "Terminal=false\n"
                           "NoDisplay=true\n";
-// What earlier versions wrote to hide the reminder: theirs to remove too.
-const QByteArray kEarlierEntry = "[Desktop Entry]\n"
-                                 "Type=Application\n"
-                                 "Name=Torvane reminders\n"
-                                 "Comment=Tells you at login when a vehicle needs service\n"
-                                 "Exec=torvane --notify\n"
-                                 "Icon=torvane\n"
-                                 "Terminal=false\n"
-                                 "NoDisplay=true\n";
+// Earlier versions wrote it without TryExec; their hiding entry is this
+// program's to remove too.
+const QByteArray kEarlierEntry = QByteArray(kEntry).replace("TryExec=torvane\n", "");
 const QByteArray kHide = "Hidden=true\n";
 
 bool isGroupHeader(const QByteArray &trimmed)
@@ -211,11 +205,14 @@ bool setEnabled(bool on, QString *error)
     if (!on) {
         if (!hasOwn)
             return writeEntry(path, kEntry + kHide, error);
-        return entryValue(own, "Hidden") == QLatin1String("true") || writeEntry(path, withValue(own, "Hidden", "true"), error);
+        if (entryValue(own, "Hidden") == QLatin1String("true"))
+            return true;
+        return writeEntry(path, withValue(own, "Hidden", "true"), error);
     }
     // The hiding entry this program wrote, or a bare one without a program
     // of its own, goes; an owner's own entry stays with its Hidden key changed.
-    if (own == kEntry + kHide || own == kEarlierEntry + kHide || (hasOwn && entryValue(own, "Exec").isEmpty())) {
+    const bool onlyHides = own == kEntry + kHide || own == kEarlierEntry + kHide || entryValue(own, "Exec").isEmpty();
+    if (hasOwn && onlyHides) {
         if (!QFile::remove(path)) {
             setError(error, path, QStringLiteral("cannot be removed"));
             return false;

@@ -122,6 +122,26 @@ TEST_F(TransferFormTest, aCancelledExportWritesNothingAndAFailedOneSaysSo)
     EXPECT_FALSE(QFile::exists(path));
 }
 
+// The file dialog has asked "replace?" already; the program's own files are
+// refused all the same, with the reason.
+TEST_F(TransferFormTest, anExportIntoTheDataFolderIsRefused)
+{
+    ui::Form *viewer = ui::Show(QStringLiteral("frmviewgas"));
+    ASSERT_NE(viewer, nullptr);
+    const QByteArray registry = readFile(QStringLiteral("TVNDATA/carinfo.dat"));
+    FileDialogScript files;
+    files.answer(m_dir.filePath(QStringLiteral("TVNDATA/carinfo.dat")));
+    MsgBoxScript boxes;
+    click(viewer, "cmdExport");
+    ASSERT_EQ(boxes.calls.size(), 1);
+    EXPECT_EQ(boxes.calls[0].text,
+              QStringLiteral("Error: The fuel log could not be exported. Nothing was written.\n%1 is in Torvane's "
+                             "data folder %2, where it would replace the program's own files. Choose a file "
+                             "outside that folder.")
+                  .arg(m_dir.filePath(QStringLiteral("TVNDATA/carinfo.dat")), m_dir.filePath(QStringLiteral("TVNDATA"))));
+    EXPECT_EQ(readFile(QStringLiteral("TVNDATA/carinfo.dat")), registry);
+}
+
 TEST_F(TransferFormTest, mainScreenExportsTheScheduleWithItsDueClasses)
 {
     for (const char *picture : {"go!.bmp", "slow.bmp", "stop.bmp", "mybomb.bmp"})
