@@ -107,12 +107,16 @@ QStringList readState(const QString &path)
     return QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
 }
 
-bool writeState(const QString &path, const QStringList &lines)
+bool writeState(const QString &path, const QStringList &lines, QString *why)
 {
     QByteArray bytes;
     for (const QString &line : lines)
         bytes += line.toUtf8() + '\n';
-    return QDir().mkpath(QFileInfo(path).path()) && store::rewriteBytes(path, bytes);
+    if (!QDir().mkpath(QFileInfo(path).path())) {
+        *why = QStringLiteral("its folder cannot be made");
+        return false;
+    }
+    return store::rewriteBytes(path, bytes, why);
 }
 
 } // namespace
@@ -205,8 +209,8 @@ int notifyDue(const QDate &today, ui::Notifier &notifier, const QString &stateFi
     // Recorded before waiting: a notification the owner leaves open for
     // hours, or a session that ends meanwhile, must not make the next run
     // tell it again.
-    if (!writeState(stateFile, told))
-        err << "torvane: " << QDir::toNativeSeparators(stateFile) << " cannot be written\n";
+    if (!writeState(stateFile, told, &why))
+        err << "torvane: " << QDir::toNativeSeparators(stateFile) << " cannot be written: " << why << '\n';
     notifier.waitForAction();
     return status;
 }
