@@ -4,6 +4,7 @@
 #include "app/selection.h"
 #include "ui/controls.h"
 #include "ui/msgbox.h"
+#include "ui/version.h"
 
 #include <QGroupBox>
 #include <QListWidget>
@@ -12,7 +13,7 @@
 
 frmhelp::frmhelp() : ui::Form(QStringLiteral("frmhelp"))
 {
-    setWindowTitle(QStringLiteral("Torvane 1.0 Help"));
+    setWindowTitle(ui::programCaption() + QStringLiteral(" Help"));
     setSizeTwips(8475, 6180);
     auto *frame = ui::makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("Torvane -- HELP"));
     lsthelp = ui::makeListBox(frame, QStringLiteral("lsthelp"));

@@ -7,6 +7,7 @@
 #include "ui/controls.h"
 #include "ui/msgbox.h"
 #include "ui/settings.h"
+#include "ui/version.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -43,7 +44,7 @@ bool vehicleScreenOpen()
 
 frmSelectCar::frmSelectCar() : ui::Form(QStringLiteral("frmSelectCar"))
 {
-    setWindowTitle(QStringLiteral("Torvane 1.0"));
+    setWindowTitle(ui::programCaption());
     setSizeTwips(6870, 5445);
 
     auto *title = ui::makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Torvane"));

@@ -11,6 +11,7 @@
 #include "ui/dates.h"
 #include "ui/msgbox.h"
 #include "ui/printer.h"
+#include "ui/version.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -81,7 +82,7 @@ QString averageUnit(const store::VehicleUnits &units)
 
 frmviewgas::frmviewgas() : ui::Form(QStringLiteral("frmviewgas"))
 {
-    setWindowTitle(QStringLiteral("Torvane 1.0"));
+    setWindowTitle(ui::programCaption());
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint);
     // Room for the chart beside the grid.

@@ -9,6 +9,7 @@
 #include "ui/dates.h"
 #include "ui/msgbox.h"
 #include "ui/printer.h"
+#include "ui/version.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -38,7 +39,7 @@ QString printError()
 
 frmviewmaint::frmviewmaint() : ui::Form(QStringLiteral("frmviewmaint"))
 {
-    setWindowTitle(QStringLiteral("Torvane 1.0"));
+    setWindowTitle(ui::programCaption());
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint);
     setSizeTwips(8235, 4965);

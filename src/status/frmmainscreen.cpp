@@ -10,6 +10,7 @@
 #include "ui/controls.h"
 #include "ui/dates.h"
 #include "ui/msgbox.h"
+#include "ui/version.h"
 
 #include <QGroupBox>
 #include <QGridLayout>
@@ -41,7 +42,7 @@ void addRow(QListWidget *list, const QString &row)
 
 frmMainScreen::frmMainScreen() : ui::Form(QStringLiteral("frmMainScreen"))
 {
-    setWindowTitle(QStringLiteral("Torvane 1.0"));
+    setWindowTitle(ui::programCaption());
     ui::setFont(this, 8.25, false);
     setSizeTwips(kWidth, kHeight);
 

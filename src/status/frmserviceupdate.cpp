@@ -10,6 +10,7 @@
 #include "ui/controls.h"
 #include "ui/dates.h"
 #include "ui/msgbox.h"
+#include "ui/version.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -35,7 +36,7 @@ qint32 plusInterval(qint32 value, qint32 interval)
 
 frmServiceUpdate::frmServiceUpdate() : ui::Form(QStringLiteral("frmServiceUpdate"))
 {
-    setWindowTitle(QStringLiteral("Torvane 1.0"));
+    setWindowTitle(ui::programCaption());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     ui::setFont(this, 8.25, false);
     setSizeTwips(3945, 4425);

@@ -87,4 +87,14 @@ TEST_F(HelpTest, aboutShowsTheVersion)
     EXPECT_EQ(about->windowTitle(), QStringLiteral("About Torvane"));
 }
 
+// The splash names the version of the build, and no platform of the past.
+TEST_F(HelpTest, splashShowsTheVersionOfTheBuild)
+{
+    ui::Form *splash = ui::Load(QStringLiteral("frmTorvaneSplash"));
+    ASSERT_NE(splash, nullptr);
+    EXPECT_EQ(splash->findChild<QLabel *>(QStringLiteral("lblVersion"))->text(), QStringLiteral("Version 1.1.0"));
+    for (const QLabel *label : splash->findChildren<QLabel *>())
+        EXPECT_FALSE(label->text().contains(QStringLiteral("Win"))) << label->text().toStdString();
+}
+
 } // namespace

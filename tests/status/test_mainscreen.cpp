@@ -27,7 +27,7 @@ TEST_F(MainScreenTest, LoadShowsListsInDueOrderNoticeAndFuelSummary)
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(boxes.calls.isEmpty()) << boxes.texts().join(u'|').toStdString();
 
-    EXPECT_EQ(f->windowTitle(), QStringLiteral("Torvane 1.0"));
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Torvane 1.1"));
     EXPECT_EQ(caption(f, "lblCarName"), kCar);
     EXPECT_EQ(caption(f, "lblCurMi"), QStringLiteral("030000"));
     EXPECT_EQ(caption(f, "lbllastdate"), QStringLiteral("11/2/2026"));
