@@ -1,5 +1,6 @@
 #include "app/frmsplash.h"
 
+#include "app/frmselectcar.h"
 #include "ui/controls.h"
 #include "ui/version.h"
 
@@ -39,5 +40,6 @@ frmTorvaneSplash::frmTorvaneSplash() : ui::Form(QStringLiteral("frmTorvaneSplash
 
 void frmTorvaneSplash::Form_Unload()
 {
-    ui::Show(QStringLiteral("frmSelectCar"));
+    // The program's state starts with its first selection screen.
+    frmSelectCar::showScreen(std::make_shared<app::ProgramState>());
 }

@@ -1,4 +1,4 @@
-#include "app/allforms.h"
+#include "app/forms.h"
 #include "cli/commandline.h"
 #include "ui/filesystem.h"
 #include "ui/msgbox.h"
@@ -45,7 +45,6 @@ int main(int argc, char *argv[])
                    ui::vbExclamation);
         return 0;
     }
-    registerAllForms();
     StartProgram();
     return QApplication::exec();
 }

@@ -2,7 +2,6 @@
 // selection screen's check box that switches it.
 #include "app/forms.h"
 #include "app/frmselectcar.h"
-#include "app/module1.h"
 #include "testsupport.h"
 #include "ui/autostart.h"
 #include "ui/forms.h"
@@ -101,12 +100,10 @@ TEST_F(RemindTest, EntriesTheDesktopWroteAreRead)
 
 TEST_F(RemindTest, CheckBoxFollowsAndSwitchesTheEntry)
 {
-    resetModule1();
-    registerAppForms();
     write(at(QStringLiteral("TVNDATA/carinfo.dat")), "");
     ASSERT_TRUE(QDir().mkpath(at(QStringLiteral("config/autostart"))));
     write(m_entry, kHidden);
-    auto *form = qobject_cast<frmSelectCar *>(ui::Show(QStringLiteral("frmSelectCar")));
+    auto *form = qobject_cast<frmSelectCar *>(ui::Show(new frmSelectCar));
     ASSERT_TRUE(form);
     auto *box = form->findChild<QCheckBox *>(QStringLiteral("chkRemind"));
     ASSERT_TRUE(box);
