@@ -1,8 +1,8 @@
-#include "app/allforms.h"
+#include "app/forms.h"
 #include "cli/commandline.h"
-#include "ui/appinfo.h"
 #include "ui/filesystem.h"
 #include "ui/msgbox.h"
+#include "ui/version.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -16,8 +16,7 @@ namespace {
 void nameApplication()
 {
     QCoreApplication::setApplicationName(QStringLiteral("Torvane"));
-    QCoreApplication::setApplicationVersion(
-        QStringLiteral("%1.%2.%3").arg(ui::kVersionMajor).arg(ui::kVersionMinor).arg(ui::kVersionRevision));
+    QCoreApplication::setApplicationVersion(ui::versionNumber());
 }
 
 } // namespace
@@ -54,7 +53,6 @@ int main(int argc, char *argv[])
                    ui::vbCritical);
         return 1;
     }
-    registerAllForms();
     StartProgram();
     return QApplication::exec();
 }

@@ -2,7 +2,6 @@
 // selection screen's check box that switches it.
 #include "app/forms.h"
 #include "app/frmselectcar.h"
-#include "app/module1.h"
 #include "testsupport.h"
 #include "ui/autostart.h"
 #include "ui/forms.h"
@@ -167,11 +166,9 @@ TEST_F(RemindTest, AnEntryForAnotherDesktopCannotBeSwitchedOnAndSaysWhy)
 
 TEST_F(RemindTest, CheckBoxFollowsAndSwitchesTheEntry)
 {
-    resetModule1();
-    registerAppForms();
     write(at(QStringLiteral("TVNDATA/carinfo.dat")), "");
     write(m_entry, kHidden);
-    auto *form = qobject_cast<frmSelectCar *>(ui::Show(QStringLiteral("frmSelectCar")));
+    auto *form = qobject_cast<frmSelectCar *>(ui::Show(new frmSelectCar));
     ASSERT_TRUE(form);
     auto *box = form->findChild<QCheckBox *>(QStringLiteral("chkRemind"));
     ASSERT_TRUE(box);

@@ -1,9 +1,8 @@
 #include "transfertest.h"
 
-#include "app/module1.h"
-#include "fuel/forms.h"
-#include "maintlog/forms.h"
-#include "status/forms.h"
+#include "fuel/frmviewgas.h"
+#include "maintlog/frmviewmaint.h"
+#include "status/frmmainscreen.h"
 #include "testsupport.h"
 #include "transfer/tables.h"
 #include "ui/forms.h"
@@ -21,36 +20,26 @@ using testsupport::MsgBoxScript;
 
 namespace {
 
-class StubForm : public ui::Form {
-public:
-    using ui::Form::Form;
-};
-
 class TransferFormTest : public testsupport::WorkDirTest {
 protected:
     void SetUp() override
     {
         WorkDirTest::SetUp();
-        resetModule1();
-        registerFuelForms();
-        registerMaintlogForms();
-        registerStatusForms();
-        for (const char *name : {"frmSelectCar", "frmRoutMaint1", "frmhelp", "frmmaintadd", "frmfuelupdate"}) {
-            const QString n = QString::fromLatin1(name);
-            ui::registerForm(n, [n] { return new StubForm(n); });
-        }
         writeVehicles();
         chooseVehicle(kCar);
     }
 
-    static void chooseVehicle(const QString &description)
+    // The vehicle as the main screen opens it for its viewers.
+    void chooseVehicle(const QString &description)
     {
-        Module1 &m = module1();
-        m.CurrentVehicle = {};
-        m.CurrentVehicle.Description = description;
-        ASSERT_TRUE(store::ReadRegistry(m.Registry, m.CurrentVehicle));
-        m.RegistryCount = int(m.Registry.size());
+        m_vehicle = std::make_shared<status::VehicleSession>(0, description);
+        ASSERT_TRUE(m_vehicle->readRegistry());
+        ASSERT_TRUE(m_vehicle->readUnits());
     }
+    ui::Form *openFuelViewer() { return ui::Show(new frmviewgas(m_vehicle)); }
+    ui::Form *openMaintenanceViewer() { return ui::Show(new frmviewmaint(m_vehicle)); }
+
+    std::shared_ptr<status::VehicleSession> m_vehicle;
 
     static void click(ui::Form *form, const char *button)
     {
@@ -87,7 +76,7 @@ protected:
 
 TEST_F(TransferFormTest, fuelViewerExportsToTheChosenFileStartingInTheDocumentsFolder)
 {
-    ui::Form *viewer = ui::Show(QStringLiteral("frmviewgas"));
+    ui::Form *viewer = openFuelViewer();
     ASSERT_NE(viewer, nullptr);
     FileDialogScript files;
     files.answer(m_dir.filePath(QStringLiteral("out.csv")));
@@ -104,7 +93,7 @@ TEST_F(TransferFormTest, fuelViewerExportsToTheChosenFileStartingInTheDocumentsF
 
 TEST_F(TransferFormTest, aCancelledExportWritesNothingAndAFailedOneSaysSo)
 {
-    ui::Form *viewer = ui::Show(QStringLiteral("frmviewmaint"));
+    ui::Form *viewer = openMaintenanceViewer();
     ASSERT_NE(viewer, nullptr);
     FileDialogScript files;
     MsgBoxScript boxes;
@@ -147,7 +136,7 @@ TEST_F(TransferFormTest, mainScreenExportsTheScheduleWithItsDueClasses)
     for (const char *picture : {"go!.bmp", "slow.bmp", "stop.bmp", "mybomb.bmp"})
         ASSERT_TRUE(QFile::copy(QStringLiteral(TORVANE_DATA_DIR "/") + QString::fromLatin1(picture),
                                 QString::fromLatin1(picture)));
-    ui::Form *main = ui::Show(QStringLiteral("frmMainScreen"));
+    ui::Form *main = frmMainScreen::open(0, kCar, {});
     ASSERT_NE(main, nullptr);
     FileDialogScript files;
     files.answer(m_dir.filePath(QStringLiteral("schedule.csv")));
@@ -168,7 +157,7 @@ TEST_F(TransferFormTest, fuelImportIsWrittenOnlyAfterTheOwnerConfirms)
     chooseVehicle(kTruck);
     writeFile(QStringLiteral("TVNDATA/My Truck.gas"), "#2026-01-05#,44000,0,0\r\n");
     const QByteArray before = readFile(QStringLiteral("TVNDATA/My Truck.gas"));
-    ui::Form *viewer = ui::Show(QStringLiteral("frmviewgas"));
+    ui::Form *viewer = openFuelViewer();
     ASSERT_NE(viewer, nullptr);
     const QString path = csvIn(QByteArray(kFuelCsv) + "2026-02-25,45700,10,\r\n");
 
@@ -213,7 +202,7 @@ TEST_F(TransferFormTest, fuelImportIsWrittenOnlyAfterTheOwnerConfirms)
 TEST_F(TransferFormTest, maintenanceImportPicksAColumnAndRefusesAFailedWrite)
 {
     chooseVehicle(kTruck);
-    ui::Form *viewer = ui::Show(QStringLiteral("frmviewmaint"));
+    ui::Form *viewer = openMaintenanceViewer();
     ASSERT_NE(viewer, nullptr);
     FileDialogScript files;
     files.answer(csvIn("When,Mileage,Notes\r\n2026-03-01,45100,Wipers\r\n"));
