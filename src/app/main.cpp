@@ -1,8 +1,8 @@
-#include "app/allforms.h"
+#include "app/forms.h"
 #include "cli/commandline.h"
-#include "ui/appinfo.h"
 #include "ui/filesystem.h"
 #include "ui/msgbox.h"
+#include "ui/version.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -16,8 +16,7 @@ namespace {
 void nameApplication()
 {
     QCoreApplication::setApplicationName(QStringLiteral("Torvane"));
-    QCoreApplication::setApplicationVersion(
-        QStringLiteral("%1.%2.%3").arg(ui::kVersionMajor).arg(ui::kVersionMinor).arg(ui::kVersionRevision));
+    QCoreApplication::setApplicationVersion(ui::versionNumber());
 }
 
 } // namespace
@@ -29,8 +28,9 @@ int main(int argc, char *argv[])
     if (cli::isCommandLine(argc, argv)) {
         QCoreApplication app(argc, argv);
         nameApplication();
-        QTextStream out(stdout), err(stderr);
-        return cli::run(QCoreApplication::arguments(), cli::systemContext(), out, err);
+        // Enters the working folder first: everything below reads its TVNDATA.
+        const cli::Context context = cli::systemContext();
+        return cli::runOnStandardStreams(QCoreApplication::arguments(), context);
     }
     QApplication app(argc, argv);
     nameApplication();
@@ -39,14 +39,20 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     // A second copy on the same files would write back its own older view of
     // them over what the first one stored.
-    const std::unique_ptr<QLockFile> claim = ui::fs::claimWorkingFolder();
-    if (!claim) {
+    const ui::fs::DataFolderClaim claim = ui::fs::claimDataFolder();
+    if (claim.heldElsewhere) {
         ui::MsgBox(QStringLiteral("Torvane is already running with these data files. "
                                   "Please use the Torvane window that is already open."),
                    ui::vbExclamation);
         return 0;
     }
-    registerAllForms();
+    if (!claim.error.isEmpty()) {
+        ui::MsgBox(QStringLiteral("Torvane cannot start: it cannot keep a second copy of itself from using "
+                                  "these data files at the same time.\n")
+                       + claim.error,
+                   ui::vbCritical);
+        return 1;
+    }
     StartProgram();
     return QApplication::exec();
 }

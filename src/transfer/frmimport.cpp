@@ -1,6 +1,7 @@
 #include "transfer/frmimport.h"
 
 #include "store/units.h"
+#include "transfer/exportcommand.h"
 #include "ui/clock.h"
 #include "ui/controls.h"
 #include "ui/dates.h"
@@ -68,7 +69,7 @@ void exportWithDialog(Table table, const store::CurrentVehicleState &vehicle)
     if (path.isEmpty())
         return;
     QString why;
-    if (!writeCsvFile(path, exported.csv, &why)) {
+    if (!writeExportFile(path, exported.csv, &why)) {
         ui::MsgBox(QStringLiteral("Error: The %1 could not be exported. Nothing was written.\n%2").arg(what, why),
                    ui::vbCritical);
         return;

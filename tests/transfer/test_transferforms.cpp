@@ -1,9 +1,8 @@
 #include "transfertest.h"
 
-#include "app/module1.h"
-#include "fuel/forms.h"
-#include "maintlog/forms.h"
-#include "status/forms.h"
+#include "fuel/frmviewgas.h"
+#include "maintlog/frmviewmaint.h"
+#include "status/frmmainscreen.h"
 #include "testsupport.h"
 #include "transfer/importing.h"
 #include "transfer/tables.h"
@@ -25,36 +24,26 @@ using testsupport::MsgBoxScript;
 
 namespace {
 
-class StubForm : public ui::Form {
-public:
-    using ui::Form::Form;
-};
-
 class TransferFormTest : public testsupport::WorkDirTest {
 protected:
     void SetUp() override
     {
         WorkDirTest::SetUp();
-        resetModule1();
-        registerFuelForms();
-        registerMaintlogForms();
-        registerStatusForms();
-        for (const char *name : {"frmSelectCar", "frmRoutMaint1", "frmhelp", "frmmaintadd", "frmfuelupdate"}) {
-            const QString n = QString::fromLatin1(name);
-            ui::registerForm(n, [n] { return new StubForm(n); });
-        }
         writeVehicles();
         chooseVehicle(kCar);
     }
 
-    static void chooseVehicle(const QString &description)
+    // The vehicle as the main screen opens it for its viewers.
+    void chooseVehicle(const QString &description)
     {
-        Module1 &m = module1();
-        m.CurrentVehicle = {};
-        m.CurrentVehicle.Description = description;
-        ASSERT_TRUE(store::ReadRegistry(m.Registry, m.CurrentVehicle));
-        m.RegistryCount = int(m.Registry.size());
+        m_vehicle = std::make_shared<status::VehicleSession>(0, description);
+        ASSERT_TRUE(m_vehicle->readRegistry());
+        ASSERT_TRUE(m_vehicle->readUnits());
     }
+    ui::Form *openFuelViewer() { return ui::Show(new frmviewgas(m_vehicle)); }
+    ui::Form *openMaintenanceViewer() { return ui::Show(new frmviewmaint(m_vehicle)); }
+
+    std::shared_ptr<status::VehicleSession> m_vehicle;
 
     static void click(ui::Form *form, const char *button)
     {
@@ -91,7 +80,7 @@ protected:
 
 TEST_F(TransferFormTest, fuelViewerExportsToTheChosenFileStartingInTheDocumentsFolder)
 {
-    ui::Form *viewer = ui::Show(QStringLiteral("frmviewgas"));
+    ui::Form *viewer = openFuelViewer();
     ASSERT_NE(viewer, nullptr);
     FileDialogScript files;
     files.answer(m_dir.filePath(QStringLiteral("out.csv")));
@@ -108,7 +97,7 @@ TEST_F(TransferFormTest, fuelViewerExportsToTheChosenFileStartingInTheDocumentsF
 
 TEST_F(TransferFormTest, aCancelledExportWritesNothingAndAFailedOneSaysSo)
 {
-    ui::Form *viewer = ui::Show(QStringLiteral("frmviewmaint"));
+    ui::Form *viewer = openMaintenanceViewer();
     ASSERT_NE(viewer, nullptr);
     FileDialogScript files;
     MsgBoxScript boxes;
@@ -126,12 +115,32 @@ TEST_F(TransferFormTest, aCancelledExportWritesNothingAndAFailedOneSaysSo)
     EXPECT_FALSE(QFile::exists(path));
 }
 
+// The file dialog has asked "replace?" already; the program's own files are
+// refused all the same, with the reason.
+TEST_F(TransferFormTest, anExportIntoTheDataFolderIsRefused)
+{
+    ui::Form *viewer = ui::Show(QStringLiteral("frmviewgas"));
+    ASSERT_NE(viewer, nullptr);
+    const QByteArray registry = readFile(QStringLiteral("TVNDATA/carinfo.dat"));
+    FileDialogScript files;
+    files.answer(m_dir.filePath(QStringLiteral("TVNDATA/carinfo.dat")));
+    MsgBoxScript boxes;
+    click(viewer, "cmdExport");
+    ASSERT_EQ(boxes.calls.size(), 1);
+    EXPECT_EQ(boxes.calls[0].text,
+              QStringLiteral("Error: The fuel log could not be exported. Nothing was written.\n%1 is in Torvane's "
+                             "data folder %2, where it would replace the program's own files. Choose a file "
+                             "outside that folder.")
+                  .arg(m_dir.filePath(QStringLiteral("TVNDATA/carinfo.dat")), m_dir.filePath(QStringLiteral("TVNDATA"))));
+    EXPECT_EQ(readFile(QStringLiteral("TVNDATA/carinfo.dat")), registry);
+}
+
 TEST_F(TransferFormTest, mainScreenExportsTheScheduleWithItsDueClasses)
 {
     for (const char *picture : {"go!.bmp", "slow.bmp", "stop.bmp", "mybomb.bmp"})
         ASSERT_TRUE(QFile::copy(QStringLiteral(TORVANE_DATA_DIR "/") + QString::fromLatin1(picture),
                                 QString::fromLatin1(picture)));
-    ui::Form *main = ui::Show(QStringLiteral("frmMainScreen"));
+    ui::Form *main = frmMainScreen::open(0, kCar, {});
     ASSERT_NE(main, nullptr);
     FileDialogScript files;
     files.answer(m_dir.filePath(QStringLiteral("schedule.csv")));
@@ -152,7 +161,7 @@ TEST_F(TransferFormTest, fuelImportIsWrittenOnlyAfterTheOwnerConfirms)
     chooseVehicle(kTruck);
     writeFile(QStringLiteral("TVNDATA/My Truck.gas"), "#2026-01-05#,44000,0,0\r\n");
     const QByteArray before = readFile(QStringLiteral("TVNDATA/My Truck.gas"));
-    ui::Form *viewer = ui::Show(QStringLiteral("frmviewgas"));
+    ui::Form *viewer = openFuelViewer();
     ASSERT_NE(viewer, nullptr);
     const QString path = csvIn(QByteArray(kFuelCsv) + "2026-02-25,46100,10,\r\n2027-01-01,46400,10,\r\n");
 
@@ -283,7 +292,7 @@ TEST_F(TransferFormTest, theOrderOfDatesAndTheVehicleArePickedWhereTheFileLeaves
 TEST_F(TransferFormTest, maintenanceImportPicksAColumnAndRefusesAFailedWrite)
 {
     chooseVehicle(kTruck);
-    ui::Form *viewer = ui::Show(QStringLiteral("frmviewmaint"));
+    ui::Form *viewer = openMaintenanceViewer();
     ASSERT_NE(viewer, nullptr);
     FileDialogScript files;
     files.answer(csvIn("When,Mileage,Notes\r\n2026-03-01,45100,Wipers\r\n"));
