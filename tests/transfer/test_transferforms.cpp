@@ -119,7 +119,7 @@ TEST_F(TransferFormTest, aCancelledExportWritesNothingAndAFailedOneSaysSo)
 // refused all the same, with the reason.
 TEST_F(TransferFormTest, anExportIntoTheDataFolderIsRefused)
 {
-    ui::Form *viewer = ui::Show(QStringLiteral("frmviewgas"));
+    ui::Form *viewer = openFuelViewer();
     ASSERT_NE(viewer, nullptr);
     const QByteArray registry = readFile(QStringLiteral("TVNDATA/carinfo.dat"));
     FileDialogScript files;
