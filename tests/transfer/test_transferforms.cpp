@@ -212,7 +212,7 @@ TEST_F(TransferFormTest, rowsToCheckAreTickedAndUntickedByKeyboard)
     chooseVehicle(kTruck);
     writeFile(QStringLiteral("TVNDATA/My Truck.gas"), "#2026-01-05#,45000,0,0\r\n#2026-01-19#,45300,10,30\r\n"
                                                       "#2026-02-02#,45600,10,30\r\n");
-    ui::Form *viewer = ui::Show(QStringLiteral("frmviewgas"));
+    ui::Form *viewer = openFuelViewer();
     ASSERT_NE(viewer, nullptr);
     FileDialogScript files;
     files.answer(csvIn("date,odometer,gallons\r\n2026-03-01,45900,10\r\n2026-03-15,46200,3\r\n"
@@ -260,7 +260,7 @@ TEST_F(TransferFormTest, rowsToCheckAreTickedAndUntickedByKeyboard)
 TEST_F(TransferFormTest, theOrderOfDatesAndTheVehicleArePickedWhereTheFileLeavesThemOpen)
 {
     chooseVehicle(kTruck);
-    ui::Form *viewer = ui::Show(QStringLiteral("frmviewgas"));
+    ui::Form *viewer = openFuelViewer();
     ASSERT_NE(viewer, nullptr);
     FileDialogScript files;
     files.answer(csvIn("date,odometer,gallons,vehicle\r\n2/3/2026,45300,10,Van\r\n4/5/2026,45600,10,Van\r\n"
