@@ -1,7 +1,6 @@
 #include "backup/forms.h"
 
 #include "backup/backupdir.h"
-#include "backup/frmbackup.h"
 #include "backup/profile.h"
 #include "store/datafiles.h"
 #include "ui/clock.h"
@@ -20,11 +19,6 @@ void dropDamagedProfile()
     ui::fs::removeFile(backup::profilePath());
 }
 } // namespace
-
-void registerBackupForms()
-{
-    ui::registerForm(QStringLiteral("frmBackup"), [] { return new frmBackup; });
-}
 
 bool CheckBackupReminder()
 {

@@ -42,12 +42,16 @@ double fuelUpMpg(qint32 mileage, qint32 lastMileage, double gallons)
     return (double(mileage) - double(lastMileage)) / gallons;
 }
 
-bool isImplausibleMpg(double mpg, double avgMpg, const store::VehicleUnits &units)
+double mostPlausibleMpg(const store::VehicleUnits &units)
 {
-    const double most = units.system == store::UnitSystem::MilesUsGallons
+    return units.system == store::UnitSystem::MilesUsGallons
         ? kMaxPlausibleMpg
         : double(store::roundNumber(store::convertEconomy(kMaxPlausibleMpg, {}, units)));
-    return mpg > most || mpg < 0.8 * avgMpg || mpg > 1.2 * avgMpg;
+}
+
+bool isImplausibleMpg(double mpg, double avgMpg, const store::VehicleUnits &units)
+{
+    return mpg > mostPlausibleMpg(units) || mpg < 0.8 * avgMpg || mpg > 1.2 * avgMpg;
 }
 
 bool readWholeNumber(const QString &text, double &out)

@@ -23,6 +23,18 @@ bool rewriteFile(const QString &path, const QStringList &lines, QString *error)
     return rewriteBytes(path, lines.join(QString()).toUtf8(), error);
 }
 
+bool writeWhole(QFileDevice &file, const QByteArray &bytes)
+{
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
+}
+
 bool rewriteBytes(const QString &path, const QByteArray &bytes, QString *error)
 {
     QSaveFile file(path);
@@ -34,7 +46,7 @@ bool rewriteBytes(const QString &path, const QByteArray &bytes, QString *error)
     // flush() before commit(): commit() itself does not notice a buffered
     // write that fails on close (a full disk), and would rename the short
     // file over the good one.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
+    if (!writeWhole(file, bytes) || !file.flush()) {
         if (error)
             *error = file.errorString();
         file.cancelWriting();
