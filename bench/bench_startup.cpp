@@ -5,10 +5,8 @@
 #include "ratios.h"
 
 #include "app/forms.h"
-#include "app/module1.h"
-#include "fuel/forms.h"
-#include "maintlog/forms.h"
-#include "status/forms.h"
+#include "app/frmselectcar.h"
+#include "status/frmmainscreen.h"
 #include "ui/msgbox.h"
 #include "ui/forms.h"
 
@@ -78,15 +76,6 @@ struct Program {
     {
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QDir::currentPath());
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QDir::currentPath());
-        static bool registered = false;
-        if (!registered) {
-            registerAppForms();
-            registerStatusForms();
-            registerFuelForms();
-            registerMaintlogForms();
-        }
-        registered = true;
-        resetModule1();
         ui::resetProgramEnded();
         ui::setEndHandler([] {});
     }
@@ -115,7 +104,7 @@ struct CountedBoxes {
 QSize selectionSize()
 {
     Program program;
-    ui::Form *form = ui::Show(QStringLiteral("frmSelectCar"));
+    ui::Form *form = ui::Show(new frmSelectCar);
     const QSize size = form ? form->size() : QSize(458, 363);
     ui::Unload(form);
     settle();
@@ -150,7 +139,7 @@ BENCHMARK(BM_StartupToSelection)->Unit(benchmark::kMicrosecond);
 
 void BM_SelectionShowUnload(benchmark::State &state)
 {
-    paintSelection(state, [] { return ui::Show(QStringLiteral("frmSelectCar")); });
+    paintSelection(state, [] { return ui::Show(new frmSelectCar); });
 }
 BENCHMARK(BM_SelectionShowUnload)->Unit(benchmark::kMicrosecond);
 
@@ -176,10 +165,8 @@ void BM_OpenMainScreen(benchmark::State &state)
     Program program;
     CountedBoxes boxes;
     for (auto _ : state) {
-        Module1 &m = module1();
-        m.CurrentVehicle.Description = program.data.description();
-        m.CurrentVehicle.Year = static_cast<qint16>(program.data.year().toInt());
-        ui::Form *screen = ui::Show(QStringLiteral("frmMainScreen"));
+        ui::Form *screen = frmMainScreen::open(static_cast<qint16>(program.data.year().toInt()),
+                                               program.data.description(), {});
         if (!screen || boxes.count) {
             state.SkipWithError("the main screen did not open cleanly");
             break;
@@ -198,8 +185,8 @@ QSize mainScreenSize()
 {
     Program program;
     CountedBoxes boxes;
-    module1().CurrentVehicle.Description = program.data.description();
-    ui::Form *screen = ui::Show(QStringLiteral("frmMainScreen"));
+    ui::Form *screen = frmMainScreen::open(static_cast<qint16>(program.data.year().toInt()),
+                                           program.data.description(), {});
     return screen ? screen->size() : QSize(800, 600);
 }
 

@@ -4,9 +4,10 @@
 // With "memory <year> <description>" it opens that vehicle's main screen and
 // both log viewers instead, and once all three have painted prints its peak
 // memory ("peak_kb N") and ends.
-#include "app/allforms.h"
-#include "app/module1.h"
+#include "app/forms.h"
+#include "status/frmmainscreen.h"
 #include "ui/forms.h"
+#include "ui/version.h"
 
 #include <cstdio>
 
@@ -72,7 +73,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Torvane"));
-    QApplication::setApplicationVersion(QStringLiteral("1.1.0"));
+    QApplication::setApplicationVersion(ui::versionNumber());
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/torvane/torvane.png")));
     QApplication::setQuitOnLastWindowClosed(false);
     const bool memory = argc > 3 && qstrcmp(argv[1], "memory") == 0;
@@ -80,14 +81,13 @@ int main(int argc, char *argv[])
     AfterAllPainted allPainted({QStringLiteral("frmMainScreen"), QStringLiteral("frmviewgas"),
                                 QStringLiteral("frmviewmaint")});
     app.installEventFilter(memory ? static_cast<QObject *>(&allPainted) : &watch);
-    registerAllForms();
     if (memory) {
-        Module1 &m = module1();
-        m.CurrentVehicle.Year = static_cast<qint16>(QString::fromLocal8Bit(argv[2]).toInt());
-        m.CurrentVehicle.Description = QString::fromLocal8Bit(argv[3]);
-        ui::Show(QStringLiteral("frmMainScreen"));
-        ui::Show(QStringLiteral("frmviewgas"));
-        ui::Show(QStringLiteral("frmviewmaint"));
+        frmMainScreen *main = frmMainScreen::open(static_cast<qint16>(QString::fromLocal8Bit(argv[2]).toInt()),
+                                                  QString::fromLocal8Bit(argv[3]), {});
+        if (main) {
+            main->Command8_Click();
+            main->Command3_Click();
+        }
     } else {
         StartProgram();
     }

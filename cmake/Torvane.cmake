@@ -1,38 +1,12 @@
-# Each subsystem folder builds two libraries: its rules (QtCore only, testable
-# without a window) from every source whose name does not start with "frm",
-# and its forms from the "frm*" sources and forms.cpp (which registers them).
-function(torvane_subsystem name)
-  cmake_parse_arguments(ARG "" "" "CORE_LINKS;FORM_LINKS" ${ARGN})
-  file(GLOB all_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  set(core_sources "")
-  set(form_sources "")
-  foreach(src IN LISTS all_sources)
-    get_filename_component(base ${src} NAME)
-    if(base MATCHES "^frm" OR base STREQUAL "forms.cpp")
-      list(APPEND form_sources ${src})
-    elseif(NOT base STREQUAL "module1.cpp" AND NOT base STREQUAL "main.cpp")
-      list(APPEND core_sources ${src})
-    endif()
-  endforeach()
-  if(core_sources)
-    add_library(torvane_${name}_core STATIC ${core_sources})
-  else()
-    add_library(torvane_${name}_core INTERFACE)
-  endif()
-  if(core_sources)
-    target_include_directories(torvane_${name}_core PUBLIC ${PROJECT_SOURCE_DIR}/src)
-    target_link_libraries(torvane_${name}_core PUBLIC Qt6::Core torvane_store ${ARG_CORE_LINKS})
-  else()
-    target_include_directories(torvane_${name}_core INTERFACE ${PROJECT_SOURCE_DIR}/src)
-    target_link_libraries(torvane_${name}_core INTERFACE Qt6::Core torvane_store ${ARG_CORE_LINKS})
-  endif()
-  if(form_sources)
-    add_library(torvane_${name}_forms STATIC ${form_sources})
-    target_link_libraries(torvane_${name}_forms PUBLIC torvane_${name}_core torvane_state ${ARG_FORM_LINKS})
-  else()
-    add_library(torvane_${name}_forms INTERFACE)
-    target_link_libraries(torvane_${name}_forms INTERFACE torvane_${name}_core torvane_state ${ARG_FORM_LINKS})
-  endif()
+# One static library of the program. Its sources are listed by the caller;
+# its headers are included from src/ as "<folder>/<name>.h", so that root is
+# part of its interface. PUBLIC names what its headers need, PRIVATE what only
+# its sources do.
+function(torvane_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC;PRIVATE" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
 endfunction()
 
 # A test executable linking what it names. QT_MAIN runs the tests inside a

@@ -2,9 +2,10 @@
 # Starts Torvane in the owner's data folder, seeding it on first use with the
 # default catalogue, an empty registry, the help texts and the status
 # pictures. A file the owner already has is never overwritten.
-# With options (torvane --due, --notify, --help) the program runs in the data
-# folder as it is: nothing is seeded or created, and without a data folder it
-# runs where there is none, so that it can say so.
+# With options (torvane --due, --notify, --export, --help) the program is
+# told where the data folder is and stays where the owner stands, so that a
+# path the owner gives (--output) means what it says; nothing is seeded or
+# created, and without a data folder the program says which one is missing.
 set -eu
 here="$(cd "$(dirname "$0")" && pwd)"
 share="${TORVANE_SHARE:-$here/../share/torvane}"
@@ -12,7 +13,8 @@ exe="${TORVANE_EXE:-$here/../libexec/torvane/torvane}"
 data="${XDG_DATA_HOME:-$HOME/.local/share}/Torvane"
 
 if [ $# -gt 0 ]; then
-  cd "$data" 2>/dev/null || cd /
+  TORVANE_WORKDIR="$data"
+  export TORVANE_WORKDIR
   exec "$exe" "$@"
 fi
 

@@ -1,7 +1,7 @@
 #include "app/frmabout.h"
 
-#include "ui/appinfo.h"
 #include "ui/controls.h"
+#include "ui/version.h"
 
 #include <QCoreApplication>
 #include <QFrame>

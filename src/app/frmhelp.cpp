@@ -1,18 +1,18 @@
 #include "app/frmhelp.h"
 
-#include "app/module1.h"
 #include "app/selection.h"
 #include "ui/controls.h"
 #include "ui/msgbox.h"
+#include "ui/version.h"
 
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-frmhelp::frmhelp() : ui::Form(QStringLiteral("frmhelp"))
+frmhelp::frmhelp(QString helpFile) : ui::Form(QStringLiteral("frmhelp")), m_helpFile(std::move(helpFile))
 {
-    setWindowTitle(QStringLiteral("Torvane 1.0 Help"));
+    setWindowTitle(ui::programCaption() + QStringLiteral(" Help"));
     setSizeTwips(8475, 6180);
     auto *frame = ui::makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("Torvane -- HELP"));
     lsthelp = ui::makeListBox(frame, QStringLiteral("lsthelp"));
@@ -31,7 +31,7 @@ frmhelp::frmhelp() : ui::Form(QStringLiteral("frmhelp"))
 void frmhelp::Form_Load()
 {
     QStringList rows;
-    const bool ok = app::readHelpRows(module1().HelpFile, rows);
+    const bool ok = app::readHelpRows(m_helpFile, rows);
     lsthelp->addItems(rows);
     if (!ok)
         ui::MsgBox(QStringLiteral("Error: could not find or open help file."), ui::vbCritical);

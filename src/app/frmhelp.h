@@ -3,14 +3,18 @@
 
 class QListWidget;
 
+// The help viewer: the rows of one help text file of the working folder.
 class frmhelp : public ui::Form {
     Q_OBJECT
 public:
-    frmhelp();
+    explicit frmhelp(QString helpFile);
+
+    QString HelpFile() const { return m_helpFile; }
 
 protected:
     void Form_Load() override;
 
 private:
+    const QString m_helpFile;
     QListWidget *lsthelp;
 };

@@ -1,12 +1,18 @@
 #include "app/frmselectcar.h"
 
-#include "app/module1.h"
+#include "app/frmabout.h"
+#include "app/frmhelp.h"
 #include "app/selection.h"
 #include "backup/forms.h"
+#include "backup/frmbackup.h"
+#include "setup/frmgetinfo.h"
+#include "setup/wizard.h"
+#include "status/frmmainscreen.h"
 #include "ui/autostart.h"
 #include "ui/controls.h"
 #include "ui/msgbox.h"
 #include "ui/settings.h"
+#include "ui/version.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -14,6 +20,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
@@ -41,9 +48,10 @@ bool vehicleScreenOpen()
 }
 } // namespace
 
-frmSelectCar::frmSelectCar() : ui::Form(QStringLiteral("frmSelectCar"))
+frmSelectCar::frmSelectCar(std::shared_ptr<app::ProgramState> program)
+    : ui::Form(QStringLiteral("frmSelectCar")), m_program(std::move(program))
 {
-    setWindowTitle(QStringLiteral("Torvane 1.0"));
+    setWindowTitle(ui::programCaption());
     setSizeTwips(6870, 5445);
 
     auto *title = ui::makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Torvane"));
@@ -98,15 +106,14 @@ frmSelectCar::frmSelectCar() : ui::Form(QStringLiteral("frmSelectCar"))
     connect(lstCarlist, &QListWidget::itemDoubleClicked, this, [this] { openSelectedEntry(); });
     connect(Command1, &QPushButton::clicked, this, &frmSelectCar::Command1_Click);
     connect(command2, &QPushButton::clicked, this, &frmSelectCar::Command2_Click);
-    connect(command3, &QPushButton::clicked, this, [] { ui::Show(QStringLiteral("frmBackup")); });
+    connect(command3, &QPushButton::clicked, this, &frmSelectCar::Command3_Click);
     connect(command6, &QPushButton::clicked, this, &frmSelectCar::Command6_Click);
-    connect(command4, &QPushButton::clicked, this, [] {
-        module1().HelpFile = QStringLiteral("select.txt");
-        ui::Show(QStringLiteral("frmhelp"));
-    });
-    connect(command7, &QPushButton::clicked, this, [] { ui::Show(QStringLiteral("frmAbout")); });
+    connect(command4, &QPushButton::clicked, this, &frmSelectCar::Command4_Click);
+    connect(command7, &QPushButton::clicked, this, &frmSelectCar::Command7_Click);
     connect(command5, &QPushButton::clicked, this, &frmSelectCar::Command5_Click);
-    connect(chkRemind, &QCheckBox::clicked, this, &frmSelectCar::chkRemind_Click);
+    // toggled, not clicked: a screen reader's toggle action changes the box
+    // without a click.
+    connect(chkRemind, &QCheckBox::toggled, this, &frmSelectCar::chkRemind_Click);
 }
 
 void frmSelectCar::chkRemind_Click()
@@ -114,7 +121,10 @@ void frmSelectCar::chkRemind_Click()
     QString why;
     if (ui::autostart::setEnabled(chkRemind->isChecked(), &why))
         return;
-    chkRemind->setChecked(ui::autostart::isEnabled());
+    {
+        const QSignalBlocker quiet(chkRemind);
+        chkRemind->setChecked(ui::autostart::isEnabled());
+    }
     ui::MsgBox(QStringLiteral("Error: Could not change the reminder at login. ") + why, ui::vbExclamation);
 }
 
@@ -153,27 +163,45 @@ void frmSelectCar::Command1_Click()
     openSelectedEntry();
 }
 
+frmSelectCar *frmSelectCar::showScreen(const std::shared_ptr<app::ProgramState> &program)
+{
+    return ui::Open<frmSelectCar>([&] { return new frmSelectCar(program); });
+}
+
+std::function<void()> frmSelectCar::returnHere() const
+{
+    return [program = m_program] { showScreen(program); };
+}
+
 void frmSelectCar::openSelectedEntry()
 {
     QListWidgetItem *item = lstCarlist->currentItem();
     if (!item)
         return;
     const QString entry = item->text();
-    Module1 &m = module1();
     if (entry == app::setupNewCarEntry()) {
-        m.NewVehicleSetup = true;
-        if (!store::readDefaultCatalogue(m.Schedule)) {
+        auto wizard = std::make_shared<setup::Wizard>();
+        wizard->NewVehicleSetup = true;
+        if (!store::readDefaultCatalogue(wizard->vehicle->Schedule)) {
             ui::MsgBox(QStringLiteral("Fatal Error: Could not find or open file srcfile.txt in the TVNDATA directory."),
                        ui::vbCritical);
             return;
         }
+        const std::function<void()> back = returnHere();
+        wizard->showSelection = back;
+        wizard->finished = [back](const status::VehicleSession &vehicle) {
+            frmMainScreen::open(vehicle.CurrentVehicle.Year, vehicle.CurrentVehicle.Description, back);
+        };
         ui::Unload(this);
-        ui::Show(QStringLiteral("frmGetInfo"));
+        ui::Open<frmGetInfo>([&] { return new frmGetInfo(wizard); });
         return;
     }
-    app::parseVehicleEntry(entry, m.CurrentVehicle.Year, m.CurrentVehicle.Description);
+    qint16 year = 0;
+    QString description;
+    app::parseVehicleEntry(entry, year, description);
+    const std::function<void()> back = returnHere();
     ui::Unload(this);
-    ui::Show(QStringLiteral("frmMainScreen"));
+    frmMainScreen::open(year, description, back);
 }
 
 void frmSelectCar::Command2_Click()
@@ -237,12 +265,35 @@ void frmSelectCar::Command6_Click()
         fillVehicleList();
 }
 
+void frmSelectCar::Command3_Click()
+{
+    showBackup();
+}
+
+void frmSelectCar::showBackup()
+{
+    ui::Open<frmBackup>([this] {
+        auto *backup = new frmBackup(m_program->BackupDue);
+        connect(backup, &frmBackup::exited, backup, returnHere());
+        return backup;
+    });
+}
+
+void frmSelectCar::Command4_Click()
+{
+    ui::Open<frmhelp>([] { return new frmhelp(QStringLiteral("select.txt")); });
+}
+
+void frmSelectCar::Command7_Click()
+{
+    ui::Open<frmAbout>([] { return new frmAbout; });
+}
+
 void frmSelectCar::Command5_Click()
 {
-    Module1 &m = module1();
-    m.BackupDue = CheckBackupReminder();
-    if (m.BackupDue) {
-        ui::Show(QStringLiteral("frmBackup"));
+    m_program->BackupDue = CheckBackupReminder();
+    if (m_program->BackupDue) {
+        showBackup();
         return;
     }
     ui::UnloadFormsDownTo(1);

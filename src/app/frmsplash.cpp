@@ -1,6 +1,8 @@
 #include "app/frmsplash.h"
 
+#include "app/frmselectcar.h"
 #include "ui/controls.h"
+#include "ui/version.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -16,10 +18,7 @@ frmTorvaneSplash::frmTorvaneSplash() : ui::Form(QStringLiteral("frmTorvaneSplash
     auto *name = ui::makeLabel(frame, QStringLiteral("lblswname"), QStringLiteral("Torvane"));
     ui::setFont(name, 24, true);
     ui::setForeColor(name, 0xC00000);
-    auto *platform = ui::makeLabel(frame, QStringLiteral("lblPlatform"), QStringLiteral("for Win95/98"));
-    ui::setFont(platform, 13.5, true);
-    platform->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    auto *version = ui::makeLabel(frame, QStringLiteral("lblVersion"), QStringLiteral("Version 1.0"));
+    auto *version = ui::makeLabel(frame, QStringLiteral("lblVersion"), ui::versionText());
     ui::setFont(version, 12, true);
     version->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto *image = ui::makeImage(frame, QStringLiteral("Image1"));
@@ -33,7 +32,6 @@ frmTorvaneSplash::frmTorvaneSplash() : ui::Form(QStringLiteral("frmTorvaneSplash
     auto *grid = new QGridLayout(frame);
     grid->addWidget(name, 0, 0, 1, 2, Qt::AlignHCenter);
     grid->addWidget(image, 1, 0, 2, 1, Qt::AlignLeft | Qt::AlignBottom);
-    grid->addWidget(platform, 1, 1);
     grid->addWidget(version, 2, 1);
     grid->addWidget(motto, 3, 0, 1, 2);
     auto *outer = new QGridLayout(this);
@@ -42,5 +40,6 @@ frmTorvaneSplash::frmTorvaneSplash() : ui::Form(QStringLiteral("frmTorvaneSplash
 
 void frmTorvaneSplash::Form_Unload()
 {
-    ui::Show(QStringLiteral("frmSelectCar"));
+    // The program's state starts with its first selection screen.
+    frmSelectCar::showScreen(std::make_shared<app::ProgramState>());
 }

@@ -1,8 +1,9 @@
-#include "app/allforms.h"
+#include "app/forms.h"
 #include "cli/commandline.h"
-#include "ui/appinfo.h"
+#include "store/changes.h"
 #include "ui/filesystem.h"
 #include "ui/msgbox.h"
+#include "ui/version.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -16,8 +17,7 @@ namespace {
 void nameApplication()
 {
     QCoreApplication::setApplicationName(QStringLiteral("Torvane"));
-    QCoreApplication::setApplicationVersion(
-        QStringLiteral("%1.%2.%3").arg(ui::kVersionMajor).arg(ui::kVersionMinor).arg(ui::kVersionRevision));
+    QCoreApplication::setApplicationVersion(ui::versionNumber());
 }
 
 } // namespace
@@ -29,8 +29,19 @@ int main(int argc, char *argv[])
     if (cli::isCommandLine(argc, argv)) {
         QCoreApplication app(argc, argv);
         nameApplication();
-        QTextStream out(stdout), err(stderr);
-        return cli::run(QCoreApplication::arguments(), cli::systemContext(), out, err);
+        // Enters the working folder first: everything below reads its TVNDATA.
+        const cli::Context context = cli::systemContext();
+        // A change a stopped program left half made is finished before
+        // anything reads the files, unless a running Torvane holds the
+        // folder: then the change is its own, still in progress.
+        if (store::changeLeftBehind()) {
+            const ui::fs::DataFolderClaim claim = ui::fs::claimDataFolder();
+            const std::optional<store::Recovery> recovery = claim.lock ? store::recoverChanges() : std::nullopt;
+            if (recovery)
+                QTextStream(stderr) << "torvane: " << store::recoveryMessage(*recovery).replace(u'\n', u' ')
+                                    << Qt::endl;
+        }
+        return cli::runOnStandardStreams(QCoreApplication::arguments(), context);
     }
     QApplication app(argc, argv);
     nameApplication();
@@ -39,14 +50,22 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     // A second copy on the same files would write back its own older view of
     // them over what the first one stored.
-    const std::unique_ptr<QLockFile> claim = ui::fs::claimWorkingFolder();
-    if (!claim) {
+    const ui::fs::DataFolderClaim claim = ui::fs::claimDataFolder();
+    if (claim.heldElsewhere) {
         ui::MsgBox(QStringLiteral("Torvane is already running with these data files. "
                                   "Please use the Torvane window that is already open."),
                    ui::vbExclamation);
         return 0;
     }
-    registerAllForms();
+    if (!claim.error.isEmpty()) {
+        ui::MsgBox(QStringLiteral("Torvane cannot start: it cannot keep a second copy of itself from using "
+                                  "these data files at the same time.\n")
+                       + claim.error,
+                   ui::vbCritical);
+        return 1;
+    }
+    if (const std::optional<store::Recovery> recovery = store::recoverChanges())
+        ui::MsgBox(store::recoveryMessage(*recovery), recovery->complete ? ui::vbInformation : ui::vbExclamation);
     StartProgram();
     return QApplication::exec();
 }

@@ -1,12 +1,17 @@
 #include "backup/backupdir.h"
 
+#include "store/changes.h"
 #include "store/datafiles.h"
+#include "store/registry.h"
+#include "store/vehiclefiles.h"
 #include "ui/filesystem.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace backup {
 namespace {
@@ -64,6 +69,39 @@ bool readableFolder(const QString &path, QString *error)
     if (error)
         *error = path + QLatin1String(": not a readable folder");
     return false;
+}
+
+// The data files of a folder: a change's journal and work files are no
+// data, and a backup or restore that carried them could bring back half a
+// change.
+QStringList dataFiles(const QString &folder)
+{
+    QStringList names = ui::fs::listFiles(folder);
+    names.removeIf([](const QString &name) { return store::isChangeWorkFile(name); });
+    return names;
+}
+
+// The files of the restored vehicles (those the backup registers and holds
+// files of) that the data folder holds and the backup does not: a restored
+// vehicle is exactly the backup's. A vehicle the backup holds no file of is
+// not restored, and its files stay.
+QStringList filesBeyondBackup(const QString &backupDir, const QString &dataDir, const QStringList &backedUp)
+{
+    QList<store::VehicleRecord> vehicles;
+    if (!store::readVehiclesFrom(QDir(backupDir).filePath(QFileInfo(store::registryPath()).fileName()), vehicles))
+        return {};
+    QStringList extra;
+    const QDir data(dataDir);
+    for (const store::VehicleRecord &v : std::as_const(vehicles)) {
+        const QStringList names = v.FileStem.isEmpty() ? QStringList() : store::vehicleFileNames(v.FileStem);
+        if (std::none_of(names.cbegin(), names.cend(), [&](const QString &n) { return backedUp.contains(n); }))
+            continue;
+        for (const QString &name : names) {
+            if (!backedUp.contains(name) && !extra.contains(name) && QFileInfo(data.filePath(name)).isFile())
+                extra << name;
+        }
+    }
+    return extra;
 }
 
 } // namespace
@@ -129,7 +167,7 @@ bool copyAllFiles(const QString &from, const QString &to, QString *error)
     if (!readableFolder(from, error))
         return false;
     const QDir source(from), target(to);
-    for (const QString &name : ui::fs::listFiles(from)) {
+    for (const QString &name : dataFiles(from)) {
         if (!ui::fs::copyFile(source.filePath(name), target.filePath(name), error))
             return false;
     }
@@ -156,10 +194,16 @@ RestoreResult restoreFiles(const QString &backupDir, const QString &dataDir)
     }
     if (!readableFolder(dataDir, &r.error) || !readableFolder(backupDir, &r.error))
         return r;
-    const QStringList names = ui::fs::listFiles(backupDir);
+    const QStringList names = dataFiles(backupDir);
+    const QStringList beyond = filesBeyondBackup(backupDir, dataDir, names);
     if (!freshFolder(r.rescueDir, &r.error))
         return r;
     const QDir source(backupDir), data(dataDir), rescue(r.rescueDir);
+    for (const QString &name : beyond) {
+        if (!ui::fs::copyFile(data.filePath(name), rescue.filePath(name), &r.error))
+            return r;
+        ++r.kept;
+    }
     for (const QString &name : names) {
         const QString target = data.filePath(name);
         if (QFileInfo(target).isFile()) {
@@ -169,6 +213,13 @@ RestoreResult restoreFiles(const QString &backupDir, const QString &dataDir)
         }
         if (!ui::fs::copyFile(source.filePath(name), target, &r.error))
             return r;
+    }
+    for (const QString &name : beyond) {
+        QFile file(data.filePath(name));
+        if (!file.remove()) {
+            r.error = store::fileError(file.fileName(), file.errorString());
+            return r;
+        }
     }
     r.ok = true;
     return r;

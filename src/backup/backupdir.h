@@ -27,9 +27,10 @@ QString resolvedPath(const QString &path);
 bool isSameOrInside(const QString &dir, const QString &folder);
 bool isSamePath(const QString &a, const QString &b);
 
-// Copies every ordinary, non-hidden file of `from` into `to`, replacing files
-// of the same names; each file arrives whole or not at all. Stops at the
-// first failure; the files copied so far stay.
+// Copies every ordinary file of `from` into `to` (a change's journal and
+// work files excepted), replacing files of the same names; each file
+// arrives whole or not at all. Stops at the first failure; the files copied
+// so far stay.
 bool copyAllFiles(const QString &from, const QString &to, QString *error = nullptr);
 
 // Where a restore into `dataDir` keeps the files it replaces: a folder beside
@@ -42,9 +43,12 @@ struct RestoreResult {
     QString rescueDir;
     QString error;
 };
-// Copies every file of the backup directory into the data directory. Each
-// data file it replaces is first kept in the rescue folder, which is made
-// afresh at each restore. Refuses (before anything is copied) a backup
+// Copies every file of the backup directory into the data directory, and
+// removes the files of each restored vehicle (one the backup registers and
+// holds files of) that the backup does not hold, so that each restored
+// vehicle is exactly as backed up. Each
+// data file it replaces or removes is first kept in the rescue folder, which
+// is made afresh at each restore. Refuses (before anything is copied) a backup
 // directory that is the data directory or the rescue folder itself.
 RestoreResult restoreFiles(const QString &backupDir, const QString &dataDir);
 

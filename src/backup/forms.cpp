@@ -1,8 +1,8 @@
 #include "backup/forms.h"
 
 #include "backup/backupdir.h"
-#include "backup/frmbackup.h"
 #include "backup/profile.h"
+#include "store/datafiles.h"
 #include "ui/clock.h"
 #include "ui/filesystem.h"
 #include "ui/msgbox.h"
@@ -20,17 +20,19 @@ void dropDamagedProfile()
 }
 } // namespace
 
-void registerBackupForms()
-{
-    ui::registerForm(QStringLiteral("frmBackup"), [] { return new frmBackup; });
-}
-
 bool CheckBackupReminder()
 {
-    switch (backup::checkReminder(ui::today())) {
+    QString why;
+    switch (backup::checkReminder(ui::today(), &why)) {
     case backup::ReminderCheck::NotDue:
         return false;
     case backup::ReminderCheck::Due:
+        return true;
+    case backup::ReminderCheck::NotSaved:
+        ui::MsgBox(QStringLiteral("Error: The date of this backup reminder could not be saved in the backup info "
+                                  "file, which is kept as it was: ")
+                       + store::fileError(backup::profilePath(), why),
+                   ui::vbExclamation);
         return true;
     case backup::ReminderCheck::Damaged:
         // Due whether or not the file could be deleted: deciding again on a

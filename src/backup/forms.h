@@ -1,7 +1,5 @@
 #pragma once
 
-// Makes the backup screen known by name.
-void registerBackupForms();
 // True when a backup reminder is due (the selection screen's exit asks).
 bool CheckBackupReminder();
 // Copies the backup directory's files back into the data directory, after

@@ -1,6 +1,5 @@
 #include "backup/frmbackup.h"
 
-#include "app/module1.h"
 #include "backup/backupdir.h"
 #include "backup/profile.h"
 #include "ui/clock.h"
@@ -24,7 +23,7 @@ const char *const kBackupFailed = "The backup FAILED. Make sure your drive and d
 const char *const kQuoteInDir = "Error: Backup directory cannot contain a double quote (\").";
 } // namespace
 
-frmBackup::frmBackup() : ui::Form(QStringLiteral("frmBackup"))
+frmBackup::frmBackup(bool backupDue) : ui::Form(QStringLiteral("frmBackup")), m_backupDue(backupDue)
 {
     setWindowTitle(QStringLiteral("Torvane"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
@@ -177,7 +176,7 @@ void frmBackup::Command3_Click()
     if (ui::MsgBox(QStringLiteral("Backup Settings Saved. Would you like to backup now?"), ui::vbYesNo) == ui::vbYes)
         Command2_Click();
     ui::Unload(this);
-    ui::Show(QStringLiteral("frmSelectCar"));
+    emit exited();
 }
 
 void frmBackup::Command2_Click()
@@ -214,12 +213,11 @@ void frmBackup::Command2_Click()
 
 void frmBackup::Command4_Click()
 {
-    const bool due = module1().BackupDue;
     ui::Unload(this);
-    if (due) {
+    if (m_backupDue) {
         ui::UnloadFormsDownTo(1);
         ui::End();
         return;
     }
-    ui::Show(QStringLiteral("frmSelectCar"));
+    emit exited();
 }

@@ -10,13 +10,22 @@ class QLineEdit;
 class frmBackup : public ui::Form {
     Q_OBJECT
 public:
-    frmBackup();
+    // backupDue: the selection screen's exit found a reminder due, so that
+    // "Exit Backup" ends the program.
+    explicit frmBackup(bool backupDue);
+
+    bool BackupDue() const { return m_backupDue; }
 
     // The actions of its controls, callable as a click would.
     void chkbackup_Click();
     void Command3_Click(); // Save Settings
     void Command2_Click(); // BACKUP NOW!
     void Command4_Click(); // Exit Backup
+
+signals:
+    // The owner left the screen and the program goes on: back to the
+    // selection screen.
+    void exited();
 
 protected:
     void Form_Load() override;
@@ -29,6 +38,7 @@ private:
     // profile with today's date.
     bool saveProfile(const QString &backupDir, const QString &dataDir);
 
+    const bool m_backupDue;
     QLabel *lbllast_remind;
     QCheckBox *chkbackup;
     QLineEdit *txtbkdays;

@@ -63,7 +63,7 @@ bool reminderDue(const BackupProfile &profile, const QDate &today)
     return n != 0 && double(daysSinceReminder(profile.LastRemindDate, today)) >= n;
 }
 
-ReminderCheck checkReminder(const QDate &today)
+ReminderCheck checkReminder(const QDate &today, QString *error)
 {
     if (!profileExists())
         return ReminderCheck::Due;
@@ -73,8 +73,9 @@ ReminderCheck checkReminder(const QDate &today)
     if (!reminderDue(profile, today))
         return ReminderCheck::NotDue;
     profile.LastRemindDate = today;
-    if (!writeProfile(profile))
-        return ReminderCheck::Damaged;
+    // A profile that cannot be written is still whole: it is kept.
+    if (!writeProfile(profile, error))
+        return ReminderCheck::NotSaved;
     return ReminderCheck::Due;
 }
 

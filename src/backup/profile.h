@@ -33,10 +33,12 @@ qint64 daysSinceReminder(const QDate &lastRemind, const QDate &today);
 bool reminderDue(const BackupProfile &profile, const QDate &today);
 
 enum class ReminderCheck {
-    Due,     // no profile, or the days have passed (the profile now says today)
-    NotDue,  // the profile is untouched
-    Damaged, // the profile could not be read or rewritten
+    Due,      // no profile, or the days have passed (the profile now says today)
+    NotDue,   // the profile is untouched
+    Damaged,  // the profile could not be read
+    NotSaved, // due, but today could not be written into the profile: it stays as it was
 };
-ReminderCheck checkReminder(const QDate &today);
+// `error` receives the system's reason of a profile that was not saved.
+ReminderCheck checkReminder(const QDate &today, QString *error = nullptr);
 
 } // namespace backup

@@ -66,6 +66,10 @@ void printJson(const status::DueOverview &o, const QDate &today, QTextStream &ou
         QJsonObject vehicle{{QStringLiteral("year"), v.record.Year},
                             {QStringLiteral("vehicle"), v.record.Description}};
         if (!v.readable()) {
+            // The keys of every vehicle, unknown ones null, so that a reader
+            // of the array need not tell the two kinds apart first.
+            for (const char *key : {"mileage", "distanceUnit", "notice", "overdue", "due", "dueSoon", "items"})
+                vehicle.insert(QLatin1String(key), QJsonValue());
             vehicle.insert(QStringLiteral("error"), v.error);
             vehicles.append(vehicle);
             continue;
@@ -93,27 +97,28 @@ void printJson(const status::DueOverview &o, const QDate &today, QTextStream &ou
         vehicles.append(vehicle);
     }
     const Totals t = totals(o);
-    const QJsonObject root{{QStringLiteral("today"), today.toString(Qt::ISODate)},
-                           {QStringLiteral("vehicles"), vehicles},
-                           {QStringLiteral("overdue"), t.overdue},
-                           {QStringLiteral("due"), t.due},
-                           {QStringLiteral("dueSoon"), t.dueSoon}};
+    QJsonObject root{{QStringLiteral("today"), today.toString(Qt::ISODate)},
+                     {QStringLiteral("vehicles"), vehicles},
+                     {QStringLiteral("overdue"), t.overdue},
+                     {QStringLiteral("due"), t.due},
+                     {QStringLiteral("dueSoon"), t.dueSoon}};
+    if (!o.registryError.isEmpty())
+        root.insert(QStringLiteral("error"), o.registryError);
     out << QString::fromUtf8(QJsonDocument(root).toJson(QJsonDocument::Indented));
 }
 
 } // namespace
 
-int printDue(const QDate &today, bool json, QTextStream &out, QTextStream &err)
+int printDue(const status::DueOverview &o, const QDate &today, bool json, QTextStream &out, QTextStream &err)
 {
-    const status::DueOverview o = status::dueOverview(today);
-    if (!o.registryError.isEmpty()) {
-        err << "torvane: " << o.registryError << '\n';
-        return kCannotRead;
-    }
+    // Whatever could be read is shown even when the rest could not: the
+    // vehicles before a damaged registry line may have items overdue.
     if (json)
         printJson(o, today, out);
-    else
+    else if (!o.vehicles.isEmpty() || o.registryError.isEmpty())
         printText(o, out);
+    if (!o.registryError.isEmpty())
+        err << "torvane: " << o.registryError << '\n';
     for (const status::VehicleDue &v : o.vehicles)
         if (!v.readable())
             err << "torvane: " << vehicleName(v) << ": " << v.error << '\n';

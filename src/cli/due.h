@@ -1,17 +1,23 @@
 #pragma once
 // torvane --due: what is due on every vehicle of the data folder below the
 // working directory, as text or JSON. Reads, never writes.
+#include "cli/status.h"
+
 #include <QDate>
 
 class QTextStream;
 
+namespace status {
+struct DueOverview;
+}
+
 namespace cli {
 
-// Exit statuses of the command-line modes.
-enum Status { kNothingDue = 0, kSomethingDue = 1, kCannotRead = 2 };
-
-// 0 when nothing is due or overdue, 1 when something is, 2 when a file
-// cannot be read (each reason on err).
-int printDue(const QDate &today, bool json, QTextStream &out, QTextStream &err);
+// Prints the overview: every vehicle that could be read, and for the
+// others (or a registry that could not be read whole) the reason, on err
+// and in the JSON. 0 when nothing is due or overdue, 1 when something is,
+// 2 when anything could not be read.
+int printDue(const status::DueOverview &overview, const QDate &today, bool json, QTextStream &out,
+             QTextStream &err);
 
 } // namespace cli

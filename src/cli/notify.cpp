@@ -1,8 +1,9 @@
 #include "cli/notify.h"
 
-#include "cli/due.h"
+#include "cli/status.h"
 #include "status/dueoverview.h"
 #include "store/datafiles.h"
+#include "store/registry.h"
 #include "ui/notifier.h"
 
 #include <QDir>
@@ -10,37 +11,92 @@
 #include <QFileInfo>
 #include <QTextStream>
 
+#include <algorithm>
+
 namespace cli {
 
 namespace {
 
-QString countsLine(const status::VehicleDue &v)
+// "3 overdue, 1 due", leaving out what is none.
+QString counts(int overdue, int due)
 {
     QStringList parts;
-    if (v.overdue() > 0)
-        parts << QStringLiteral("%1 overdue").arg(v.overdue());
-    if (v.due() > 0)
-        parts << QStringLiteral("%1 due").arg(v.due());
-    return v.record.Description + QStringLiteral(": ") + parts.join(QStringLiteral(", "));
+    if (overdue > 0)
+        parts << QStringLiteral("%1 overdue").arg(overdue);
+    if (due > 0)
+        parts << QStringLiteral("%1 due").arg(due);
+    return parts.join(QStringLiteral(", "));
+}
+
+QString countsLine(const status::VehicleDue &v)
+{
+    return v.record.Description + QStringLiteral(": ") + counts(v.overdue(), v.due());
+}
+
+bool isDueOrOverdue(const status::DueItem &item)
+{
+    return item.dueClass == status::DueClass::Due || item.dueClass == status::DueClass::Overdue;
 }
 
 // One line per due or overdue row: enough to tell that one changed class,
-// was serviced, or a new one came due.
-QStringList dueLines(const status::VehicleDue &v)
+// was serviced, or a new one came due. A mileage row is known by its last
+// service, not by its due mileage, so that a change of units alone is no news.
+QStringList toldLines(const status::VehicleDue &v)
 {
     QStringList lines;
     for (const status::DueItem &item : v.items) {
-        if (item.dueClass != status::DueClass::Due && item.dueClass != status::DueClass::Overdue)
+        if (!isDueOrOverdue(item))
             continue;
-        const QString at = item.by == status::DueBy::Mileage ? QString::number(item.dueMileage)
-                                                              : item.dueDate.toString(Qt::ISODate);
+        const bool byMileage = item.by == status::DueBy::Mileage;
+        QString at = item.dueDate.toString(Qt::ISODate);
+        if (byMileage) {
+            at = QStringLiteral("serviced ") + item.lastDate.toString(Qt::ISODate);
+            if (item.lastTime.isValid())
+                at += u'T' + item.lastTime.toString(Qt::ISODate);
+        }
         lines << QStringLiteral("%1\t%2\t%3\t%4\t%5")
                      .arg(v.record.FileStem)
                      .arg(item.itemNo)
-                     .arg(item.by == status::DueBy::Mileage ? QStringLiteral("mileage") : QStringLiteral("date"), at,
+                     .arg(byMileage ? QStringLiteral("mileage") : QStringLiteral("date"), at,
                           status::dueClassName(item.dueClass));
     }
     return lines;
+}
+
+// The lines of a state file written before mileage rows were known by their
+// last service: due mileages in the vehicle's units.
+QStringList earlierToldLines(const status::DueOverview &o)
+{
+    QStringList lines;
+    for (const status::VehicleDue &v : o.vehicles) {
+        for (const status::DueItem &item : v.items) {
+            if (!isDueOrOverdue(item))
+                continue;
+            const bool byMileage = item.by == status::DueBy::Mileage;
+            lines << QStringLiteral("%1\t%2\t%3\t%4\t%5")
+                         .arg(v.record.FileStem)
+                         .arg(item.itemNo)
+                         .arg(byMileage ? QStringLiteral("mileage") : QStringLiteral("date"),
+                              byMileage ? QString::number(item.dueMileage) : item.dueDate.toString(Qt::ISODate),
+                              status::dueClassName(item.dueClass));
+        }
+    }
+    lines.sort();
+    return lines;
+}
+
+bool isEarlierForm(const QStringList &state)
+{
+    return std::any_of(state.cbegin(), state.cend(), [](const QString &line) {
+        const QStringList fields = line.split(u'\t');
+        return fields.size() == 5 && fields.at(2) == QLatin1String("mileage")
+            && !fields.at(3).startsWith(QLatin1String("serviced "));
+    });
+}
+
+QString unreadableLine(const QString &what)
+{
+    return what + QStringLiteral("\tcannot be read");
 }
 
 QStringList readState(const QString &path)
@@ -51,30 +107,63 @@ QStringList readState(const QString &path)
     return QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
 }
 
-bool writeState(const QString &path, const QStringList &lines)
+bool writeState(const QString &path, const QStringList &lines, QString *why)
 {
     QByteArray bytes;
     for (const QString &line : lines)
         bytes += line.toUtf8() + '\n';
-    return QDir().mkpath(QFileInfo(path).path()) && store::rewriteBytes(path, bytes);
+    if (!QDir().mkpath(QFileInfo(path).path())) {
+        *why = QStringLiteral("its folder cannot be made");
+        return false;
+    }
+    return store::rewriteBytes(path, bytes, why);
 }
 
 } // namespace
 
-ui::Notification dueNotification(const status::DueOverview &o, QStringList *dueSet)
+ui::Notification dueNotification(const status::DueOverview &o, QStringList *told)
 {
-    ui::Notification n;
-    QStringList body;
+    QList<const status::VehicleDue *> due;
+    int unreadable = 0;
+    int overdue = 0, dueNow = 0;
     for (const status::VehicleDue &v : o.vehicles) {
+        if (!v.readable()) {
+            ++unreadable;
+            *told << unreadableLine(v.record.FileStem);
+            continue;
+        }
         if (v.overdue() + v.due() == 0)
             continue;
-        body << countsLine(v);
-        *dueSet << dueLines(v);
+        due << &v;
+        overdue += v.overdue();
+        dueNow += v.due();
+        *told << toldLines(v);
     }
-    dueSet->sort();
+    if (!o.registryError.isEmpty())
+        *told << unreadableLine(store::registryPath());
+    told->sort();
+
+    ui::Notification n;
+    QStringList body;
+    if (due.size() > 1)
+        body << QStringLiteral("%1 vehicles: %2").arg(due.size()).arg(counts(overdue, dueNow));
+    std::stable_sort(due.begin(), due.end(), [](const status::VehicleDue *a, const status::VehicleDue *b) {
+        return std::make_pair(a->overdue(), a->due()) > std::make_pair(b->overdue(), b->due());
+    });
+    for (qsizetype i = 0; i < due.size() && i < kNamedVehicles; ++i)
+        body << countsLine(*due.at(i));
+    if (due.size() > kNamedVehicles)
+        body << QStringLiteral("and %1 more").arg(due.size() - kNamedVehicles);
+    if (!o.registryError.isEmpty())
+        body << QStringLiteral("Some vehicles could not be read (torvane --due says why)");
+    else if (unreadable > 0)
+        body << (unreadable == 1 ? QStringLiteral("1 vehicle could not be read (torvane --due says why)")
+                                 : QStringLiteral("%1 vehicles could not be read (torvane --due says why)")
+                                       .arg(unreadable));
     if (body.isEmpty())
         return n;
-    n.summary = QStringLiteral("Torvane: service due");
+    n.summary = due.isEmpty() ? QStringLiteral("Torvane: vehicles could not be read")
+                              : QStringLiteral("Torvane: service due");
     n.body = body.join(u'\n');
     n.icon = QStringLiteral("torvane");
     n.desktopEntry = QStringLiteral("torvane");
@@ -95,27 +184,35 @@ int notifyDue(const QDate &today, ui::Notifier &notifier, const QString &stateFi
     if (!QFileInfo(store::dataDirName()).isDir())
         return kNothingDue;
     const status::DueOverview o = status::dueOverview(today);
-    if (!o.registryError.isEmpty()) {
+    if (!o.registryError.isEmpty())
         err << "torvane: " << o.registryError << '\n';
-        return kCannotRead;
-    }
-    QStringList dueSet;
-    const ui::Notification n = dueNotification(o, &dueSet);
-    if (dueSet == readState(stateFile))
-        return kNothingDue;
+    for (const status::VehicleDue &v : o.vehicles)
+        if (!v.readable())
+            err << "torvane: " << v.record.Year << ' ' << v.record.Description << ": " << v.error << '\n';
+    const int status = o.complete() ? kNothingDue : kCannotRead;
+
+    QStringList told;
+    const ui::Notification n = dueNotification(o, &told);
+    const QStringList before = readState(stateFile);
+    if (before == told || (isEarlierForm(before) && before == earlierToldLines(o)))
+        return status;
     if (n.summary.isEmpty()) {
-        // Nothing due now: whatever comes due next is news again.
+        // Nothing to tell now: whatever comes due next is news again.
         QFile::remove(stateFile);
-        return kNothingDue;
+        return status;
     }
     QString why;
     if (!notifier.post(n, &why)) {
         err << "torvane: no reminder shown: " << why << '\n';
-        return kNothingDue;
+        return status;
     }
-    if (!writeState(stateFile, dueSet))
-        err << "torvane: " << QDir::toNativeSeparators(stateFile) << " cannot be written\n";
-    return kNothingDue;
+    // Recorded before waiting: a notification the owner leaves open for
+    // hours, or a session that ends meanwhile, must not make the next run
+    // tell it again.
+    if (!writeState(stateFile, told, &why))
+        err << "torvane: " << QDir::toNativeSeparators(stateFile) << " cannot be written: " << why << '\n';
+    notifier.waitForAction();
+    return status;
 }
 
 } // namespace cli

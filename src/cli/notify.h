@@ -1,6 +1,7 @@
 #pragma once
 // torvane --notify: one desktop notification when the vehicles' due and
-// overdue items have changed since the last one.
+// overdue items, or the vehicles that cannot be read, have changed since the
+// last one.
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -18,18 +19,24 @@ struct DueOverview;
 
 namespace cli {
 
-// The notification of an overview, empty summary when nothing is due or
-// overdue; dueSet receives one sorted line per due or overdue row.
-ui::Notification dueNotification(const status::DueOverview &overview, QStringList *dueSet);
+// At most this many vehicles are named; the rest are counted.
+constexpr int kNamedVehicles = 5;
 
-// $XDG_STATE_HOME/torvane/notified (~/.local/state by default): the due and
-// overdue items of the last notification, one line each.
+// The notification of an overview: the totals when more than one vehicle
+// has items due, then the vehicles most urgent first, then what could not be
+// read. Empty summary when there is nothing to tell. told receives one
+// sorted line per due or overdue row and per vehicle that cannot be read.
+ui::Notification dueNotification(const status::DueOverview &overview, QStringList *told);
+
+// $XDG_STATE_HOME/torvane/notified (~/.local/state by default): what the
+// last notification told, one line each.
 QString notifyStatePath();
 
-// Posts through notifier when the set of due and overdue items differs from
-// the one in stateFile, then records it there. Silent without a data folder
-// or with nothing due; without a notification service a line on err and
-// status 0. Status 2 when the registry cannot be read.
+// Posts through notifier when what it would tell differs from what
+// stateFile holds, records it there as soon as the service has taken it,
+// then waits for the owner's action. Silent without a data folder or with
+// nothing to tell; without a notification service a line on err. Status 2
+// when anything could not be read (each reason on err), otherwise 0.
 int notifyDue(const QDate &today, ui::Notifier &notifier, const QString &stateFile, QTextStream &err);
 
 } // namespace cli

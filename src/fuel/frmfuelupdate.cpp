@@ -1,8 +1,8 @@
 #include "fuel/frmfuelupdate.h"
 
-#include "app/module1.h"
 #include "fuel/fuellogfile.h"
 #include "fuel/fuelrules.h"
+#include "status/procedures.h"
 #include "store/registry.h"
 #include "store/values.h"
 #include "ui/clock.h"
@@ -57,20 +57,10 @@ PromptBox promptBox(fuel::FuelUpPrompt prompt)
     return {"", ui::vbOKOnly};
 }
 
-// Slot FuelCount of the sorted FuelLog; with an empty log the never-filled
-// slot 0: the zero date at odometer 0.
-fuel::FuelRecord lastRecord(const Module1 &m)
-{
-    if (m.FuelCount >= 1 && m.FuelCount <= m.FuelLog.size())
-        return m.FuelLog.at(m.FuelCount - 1);
-    fuel::FuelRecord none;
-    none.FuelDate = store::zeroDate();
-    return none;
-}
-
 } // namespace
 
-frmfuelupdate::frmfuelupdate() : ui::Form(QStringLiteral("frmfuelupdate"))
+frmfuelupdate::frmfuelupdate(std::shared_ptr<status::VehicleSession> vehicle, FuelUpHandOver handOver)
+    : ui::Form(QStringLiteral("frmfuelupdate")), m_vehicle(std::move(vehicle)), m_handOver(std::move(handOver))
 {
     setWindowTitle(QStringLiteral("Torvane"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
@@ -145,19 +135,19 @@ frmfuelupdate::frmfuelupdate() : ui::Form(QStringLiteral("frmfuelupdate"))
 
 void frmfuelupdate::Form_Load()
 {
-    const Module1 &m = module1();
-    const fuel::FuelRecord last = lastRecord(m);
+    const status::VehicleSession &v = *m_vehicle;
+    const fuel::FuelRecord last = v.lastFuelRecord();
     lbllastupdated->setText(ui::formatShortDate(last.FuelDate));
     lbllastmi->setText(QString::number(last.Mileage));
-    const qint64 travelled = qint64(m.CurrentVehicle.Mileage) - last.Mileage;
+    const qint64 travelled = qint64(v.CurrentVehicle.Mileage) - last.Mileage;
     lblmitravelled->setText(travelled == 0 ? QStringLiteral("N/A") : QString::number(travelled));
-    lblcurmi->setText(QString::number(m.CurrentVehicle.Mileage));
+    lblcurmi->setText(QString::number(v.CurrentVehicle.Mileage));
     txtnewdate->setText(ui::formatShortDate(ui::today()));
-    ui::showStoredText(txtnewmi, QString::number(m.CurrentVehicle.Mileage));
-    if (m.FuelUpdatePending)
-        ui::showStoredText(txtnewmi, m.NewMileage);
+    ui::showStoredText(txtnewmi, QString::number(v.CurrentVehicle.Mileage));
+    if (m_handOver.FuelUpdatePending)
+        ui::showStoredText(txtnewmi, m_handOver.NewMileage);
     // Last, so that the window is sized with every text in place.
-    SayUnits(this);
+    SayUnits(this, v);
 }
 
 bool frmfuelupdate::eventFilter(QObject *watched, QEvent *event)
@@ -186,10 +176,10 @@ void frmfuelupdate::txtnewdate_LostFocus()
 
 void frmfuelupdate::Command1_Click()
 {
-    Module1 &m = module1();
+    status::VehicleSession &v = *m_vehicle;
     // A record past the limit would leave a log the main screen cannot load;
     // nothing is asked or written before this is settled.
-    if (fuel::fuelLogFull(m.CurrentVehicle.FileStem)) {
+    if (fuel::fuelLogFull(v.CurrentVehicle.FileStem)) {
         ui::MsgBox(store::fullLogMessage(fuel::fuelLogWords()), ui::vbExclamation);
         return;
     }
@@ -198,15 +188,15 @@ void frmfuelupdate::Command1_Click()
     input.mileageText = txtnewmi->text();
     input.gallonsText = txtnewgas->text();
     input.today = ui::today();
-    input.last = lastRecord(m);
-    input.currentMileage = m.CurrentVehicle.Mileage;
-    input.avgMpg = m.AvgMpg;
-    input.fuelUpdatePending = m.FuelUpdatePending;
-    input.units = m.CurrentVehicle.Units;
+    input.last = v.lastFuelRecord();
+    input.currentMileage = v.CurrentVehicle.Mileage;
+    input.avgMpg = v.AvgMpg;
+    input.fuelUpdatePending = m_handOver.FuelUpdatePending;
+    input.units = v.CurrentVehicle.Units;
 
-    const fuel::FuelUpResult result = fuel::checkFuelUp(input, [](fuel::FuelUpPrompt prompt) {
+    const fuel::FuelUpResult result = fuel::checkFuelUp(input, [&v](fuel::FuelUpPrompt prompt) {
         const PromptBox box = promptBox(prompt);
-        const int answer = ui::MsgBox(InUnits(QString::fromLatin1(box.text)), box.style);
+        const int answer = ui::MsgBox(v.inUnits(QString::fromLatin1(box.text)), box.style);
         return answer == ui::vbYes || answer == ui::vbOK;
     });
     switch (result.kind) {
@@ -229,21 +219,19 @@ void frmfuelupdate::Command1_Click()
         // Written from the file as it is now, never from the copy loaded
         // with the main screen.
         QList<store::VehicleRecord> written;
-        if (store::setVehicleMileage(m.CurrentVehicle.Description, txtnewmi->text(), ui::today(), &written)
+        if (store::setVehicleMileage(v.CurrentVehicle.Description, txtnewmi->text(), ui::today(), &written)
             != store::VehicleEdit::Done) {
             ui::MsgBox(criticalError(), ui::vbCritical);
             return;
         }
-        m.Registry = written;
-        m.RegistryCount = int(written.size());
+        v.Registry = written;
     }
-    if (!fuel::appendFuelRecord(m.CurrentVehicle.FileStem, result.record)) {
+    if (!fuel::appendFuelRecord(v.CurrentVehicle.FileStem, result.record)) {
         ui::MsgBox(criticalError(), ui::vbCritical);
         return;
     }
-    ui::Unload(QStringLiteral("frmMainScreen"));
-    ui::Show(QStringLiteral("frmMainScreen"));
     ui::Unload(this);
+    emit fuelUpRecorded();
 }
 
 void frmfuelupdate::Command2_Click()

@@ -1,25 +1,43 @@
 #pragma once
+// The fuel-up dialog: checks one fuel-up of the open vehicle, may raise its
+// current mileage in the registry, appends the record and reports it.
+#include "status/vehiclesession.h"
 #include "ui/forms.h"
+
+#include <QString>
+
+#include <memory>
 
 class QLabel;
 class QLineEdit;
 
-// The fuel-up dialog: checks one fuel-up, may raise the current mileage in
-// the registry, appends the record and reloads the main screen.
+// The mileage update's hand-over, kept by the main screen until it loads
+// again: a new mileage already stored, which the fuel-up takes as its own.
+struct FuelUpHandOver {
+    bool FuelUpdatePending = false;
+    QString NewMileage;
+};
+
 class frmfuelupdate : public ui::Form {
     Q_OBJECT
 public:
-    frmfuelupdate();
+    frmfuelupdate(std::shared_ptr<status::VehicleSession> vehicle, FuelUpHandOver handOver = {});
 
     void txtnewdate_LostFocus();
     void Command1_Click(); // OK
     void Command2_Click(); // Cancel
+
+signals:
+    // The fuel-up is stored: the main screen reads the files afresh.
+    void fuelUpRecorded();
 
 protected:
     void Form_Load() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    const std::shared_ptr<status::VehicleSession> m_vehicle;
+    const FuelUpHandOver m_handOver;
     QLabel *lbllastupdated;
     QLabel *lbllastmi;
     QLabel *lblcurmi;

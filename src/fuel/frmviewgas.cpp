@@ -1,16 +1,17 @@
 #include "fuel/frmviewgas.h"
 
-#include "app/module1.h"
 #include "fuel/fuellogfile.h"
 #include "fuel/fuelrules.h"
 #include "status/fuelchart.h"
 #include "status/fuelsummary.h"
+#include "status/procedures.h"
 #include "transfer/frmimport.h"
 #include "ui/clock.h"
 #include "ui/controls.h"
 #include "ui/dates.h"
 #include "ui/msgbox.h"
 #include "ui/printer.h"
+#include "ui/version.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -56,9 +57,9 @@ QLineSeries *levelLine(const QString &name, const status::ChartLevel &level, con
     return line;
 }
 
-QString chartSummary(const status::FuelChartSeries &s)
+QString chartSummary(const status::FuelChartSeries &s, const status::VehicleSession &vehicle)
 {
-    QString text = InUnits(QStringLiteral("Miles per gallon of %1 fuel-ups from %2 to %3 miles"))
+    QString text = vehicle.inUnits(QStringLiteral("Miles per gallon of %1 fuel-ups from %2 to %3 miles"))
                        .arg(s.points.size())
                        .arg(qint64(s.points.first().x()))
                        .arg(qint64(s.points.last().x()));
@@ -79,9 +80,10 @@ QString averageUnit(const store::VehicleUnits &units)
 
 } // namespace
 
-frmviewgas::frmviewgas() : ui::Form(QStringLiteral("frmviewgas"))
+frmviewgas::frmviewgas(std::shared_ptr<status::VehicleSession> vehicle)
+    : ui::Form(QStringLiteral("frmviewgas")), m_vehicle(std::move(vehicle))
 {
-    setWindowTitle(QStringLiteral("Torvane 1.0"));
+    setWindowTitle(ui::programCaption());
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint);
     // Room for the chart beside the grid.
@@ -119,36 +121,35 @@ frmviewgas::frmviewgas() : ui::Form(QStringLiteral("frmviewgas"))
 
 void frmviewgas::Form_Load()
 {
-    Module1 &m = module1();
-    SayUnits(this);
-    m.FuelGridClicked = false;
-    const fuel::FuelLogRead log = fuel::readFuelLog(m.CurrentVehicle.FileStem, -1);
+    SayUnits(this, *m_vehicle);
+    m_fuelGridClicked = false;
+    const fuel::FuelLogRead log = fuel::readFuelLog(m_vehicle->CurrentVehicle.FileStem, -1);
     showLog(log);
     // A fixed border: the owner cannot resize the window.
     setFixedSize(size().expandedTo(minimumSizeHint()));
     grdfuel->setCurrentCell(0, 0);
     if (!m_logComplete)
         ui::MsgBox(loadError(), ui::vbCritical);
-    else if (m.FuelGridRow > fuel::kMaxFuelRecords)
-        ui::MsgBox(InUnits(store::overfullLogMessage(fuel::fuelLogWords(), m.FuelGridRow)), ui::vbExclamation);
+    else if (m_fuelGridRow > fuel::kMaxFuelRecords)
+        ui::MsgBox(m_vehicle->inUnits(store::overfullLogMessage(fuel::fuelLogWords(), m_fuelGridRow)),
+                   ui::vbExclamation);
 }
 
 void frmviewgas::showLog(const fuel::FuelLogRead &log)
 {
-    Module1 &m = module1();
     // The whole file is read, however long, so that every record has a row
     // and a deletion never drops one that was not shown.
-    m.FuelRows = log.records;
-    m.FuelGridRow = int(log.records.size());
+    m_fuelRows = log.records;
+    m_fuelGridRow = int(log.records.size());
     m_logComplete = log.complete;
     grdfuel->clearContents();
-    grdfuel->setRowCount(std::max(m.FuelGridRow, kGridRecordRows));
+    grdfuel->setRowCount(std::max(m_fuelGridRow, kGridRecordRows));
     if (log.complete) {
-        fuel::sortByMileage(m.FuelRows);
-        for (int row = 1; row <= m.FuelGridRow; ++row)
+        fuel::sortByMileage(m_fuelRows);
+        for (int row = 1; row <= m_fuelGridRow; ++row)
             fillRow(row);
     }
-    ui::fitGridColumns(grdfuel, m.FuelGridRow);
+    ui::fitGridColumns(grdfuel, m_fuelGridRow);
     // The grid is as wide as its columns; the chart takes the rest.
     grdfuel->setFixedWidth(grdfuel->horizontalHeader()->length() + grdfuel->frameWidth() * 2
                            + grdfuel->verticalScrollBar()->sizeHint().width());
@@ -157,12 +158,12 @@ void frmviewgas::showLog(const fuel::FuelLogRead &log)
 
 void frmviewgas::fillRow(int row)
 {
-    const fuel::FuelRecord &r = module1().FuelRows.at(row - 1);
+    const fuel::FuelRecord &r = m_fuelRows.at(row - 1);
     const QString cells[] = {
         ui::formatShortDate(r.FuelDate),
         QString::number(r.Mileage),
         fuel::formatHashPoint00(r.Gallons),
-        fuel::formatHashPoint00(store::displayedEconomy(r.Mpg, module1().CurrentVehicle.Units)),
+        fuel::formatHashPoint00(store::displayedEconomy(r.Mpg, m_vehicle->CurrentVehicle.Units)),
     };
     for (int col = 0; col < 4; ++col)
         grdfuel->setItem(row - 1, col, new QTableWidgetItem(cells[col]));
@@ -170,7 +171,7 @@ void frmviewgas::fillRow(int row)
 
 void frmviewgas::showChart(const QList<fuel::FuelRecord> &fileOrder)
 {
-    const status::FuelChartSeries s = status::fuelChartSeries(fileOrder, module1().CurrentVehicle.Units);
+    const status::FuelChartSeries s = status::fuelChartSeries(fileOrder, m_vehicle->CurrentVehicle.Units);
     chtfuel->setVisible(s.enough);
     lblnochart->setVisible(!s.enough);
     if (!s.enough) {
@@ -179,7 +180,7 @@ void frmviewgas::showChart(const QList<fuel::FuelRecord> &fileOrder)
     }
 
     auto *chart = new QChart;
-    chart->setTitle(InUnits(QStringLiteral("Gas Mileage")));
+    chart->setTitle(m_vehicle->inUnits(QStringLiteral("Gas Mileage")));
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->setMargins(QMargins(4, 4, 4, 4));
 
@@ -206,14 +207,14 @@ void frmviewgas::showChart(const QList<fuel::FuelRecord> &fileOrder)
         high = std::max(high, p.y());
     }
     auto *x = new QValueAxis;
-    x->setTitleText(InUnits(QStringLiteral("Odometer (miles)")));
+    x->setTitleText(m_vehicle->inUnits(QStringLiteral("Odometer (miles)")));
     x->setLabelFormat(QStringLiteral("%d"));
     // Fuel-ups at one reading still need a stretch of axis to stand on.
     const double from = s.points.first().x(), to = s.points.last().x();
     x->setRange(from, to > from ? to : from + 100);
     x->applyNiceNumbers();
     auto *y = new QValueAxis;
-    y->setTitleText(InUnits(QStringLiteral("Miles per gallon")));
+    y->setTitleText(m_vehicle->inUnits(QStringLiteral("Miles per gallon")));
     y->setRange(std::max(0.0, low - 2), high + 2);
     y->applyNiceNumbers();
     chart->addAxis(x, Qt::AlignBottom);
@@ -226,17 +227,17 @@ void frmviewgas::showChart(const QList<fuel::FuelRecord> &fileOrder)
     QChart *old = chtfuel->chart();
     chtfuel->setChart(chart);
     delete old;
-    chtfuel->setAccessibleDescription(chartSummary(s));
+    chtfuel->setAccessibleDescription(chartSummary(s, *m_vehicle));
 }
 
 void frmviewgas::grdfuel_Click()
 {
-    module1().FuelGridClicked = true;
+    m_fuelGridClicked = true;
 }
 
 void frmviewgas::Command3_Click()
 {
-    Module1 &m = module1();
+    const QString stem = m_vehicle->CurrentVehicle.FileStem;
     if (!m_logComplete) {
         ui::MsgBox(QStringLiteral("Error: The gas log was not read completely, so no entry can be deleted. "
                                   "You may need to restore from backup."),
@@ -244,7 +245,7 @@ void frmviewgas::Command3_Click()
         return;
     }
     const int r = grdfuel->currentRow() + 1;
-    if (r < 1 || r > m.FuelGridRow || !m.FuelGridClicked) {
+    if (r < 1 || r > m_fuelGridRow || !m_fuelGridClicked) {
         ui::MsgBox(QStringLiteral("Error: No item selected to delete"), ui::vbExclamation);
         return;
     }
@@ -254,43 +255,43 @@ void frmviewgas::Command3_Click()
     }
     // The deletion starts from the file as it is now: a fuel-up added since
     // the viewer loaded must not be written away with the rows shown.
-    const fuel::FuelLogRead now = fuel::readFuelLog(m.CurrentVehicle.FileStem, -1);
+    const fuel::FuelLogRead now = fuel::readFuelLog(stem, -1);
     QList<fuel::FuelRecord> rows = now.records;
     fuel::sortByMileage(rows);
-    if (!now.complete || rows != m.FuelRows) {
+    if (!now.complete || rows != m_fuelRows) {
         showLog(now);
-        m.FuelGridClicked = false;
+        m_fuelGridClicked = false;
         ui::MsgBox(now.complete ? store::changedLogMessage(fuel::fuelLogWords()) : loadError(),
                    now.complete ? ui::vbExclamation : ui::vbCritical);
         return;
     }
     if (ui::MsgBox(QStringLiteral("Are you sure you want to delete the selected entry?"), ui::vbYesNo) != ui::vbYes)
         return;
-    ui::MsgBox(InUnits(QStringLiteral("Your updated fuel mileage will not be displayed until the program is restarted.")),
+    ui::MsgBox(m_vehicle->inUnits(QStringLiteral("Your updated fuel mileage will not be displayed until the program is restarted.")),
                ui::vbInformation);
 
     rows.removeAt(r - 1);
-    if (!fuel::rewriteFuelLog(m.CurrentVehicle.FileStem, rows)) {
+    if (!fuel::rewriteFuelLog(stem, rows)) {
         ui::MsgBox(loadError(), ui::vbCritical);
         return;
     }
     // The rewrite keeps 7 digits of each figure: what the file reads as now
     // is what the next deletion compares with.
-    const fuel::FuelLogRead written = fuel::readFuelLog(m.CurrentVehicle.FileStem, -1);
+    const fuel::FuelLogRead written = fuel::readFuelLog(stem, -1);
     if (written.complete && written.records.size() == rows.size())
         rows = written.records;
-    m.FuelRows = rows;
+    m_fuelRows = rows;
     // The file now holds the rows in odometer order.
     showChart(rows);
     grdfuel->removeRow(r - 1);
-    m.FuelGridRow -= 1;
-    m.FuelGridClicked = false;
+    m_fuelGridRow -= 1;
+    m_fuelGridClicked = false;
     // The selection runs from the current row down to the first empty row.
     const int current = grdfuel->currentRow();
     grdfuel->clearSelection();
-    if (current >= 0 && m.FuelGridRow < grdfuel->rowCount())
-        grdfuel->setRangeSelected(QTableWidgetSelectionRange(std::min(current, m.FuelGridRow), 0,
-                                                             std::max(current, m.FuelGridRow), 3),
+    if (current >= 0 && m_fuelGridRow < grdfuel->rowCount())
+        grdfuel->setRangeSelected(QTableWidgetSelectionRange(std::min(current, m_fuelGridRow), 0,
+                                                             std::max(current, m_fuelGridRow), 3),
                                   true);
 }
 
@@ -298,7 +299,7 @@ void frmviewgas::Command1_Click()
 {
     if (ui::MsgBox(QStringLiteral("Make sure printer is ready to print, then press OK"), ui::vbOKCancel) != ui::vbOK)
         return;
-    const Module1 &m = module1();
+    const status::VehicleSession &v = *m_vehicle;
     ui::Printer &p = ui::printer();
     if (!p.begin(QStringLiteral("Torvane -- Fuel Usage Report")))
         return;
@@ -313,22 +314,22 @@ void frmviewgas::Command1_Click()
     p.setFontSize(12);
     p.print(ui::PrintLine()
                 .text(QStringLiteral("DATE")).zone()
-                .text(InUnits(QStringLiteral("MILEAGE"))).zone()
-                .text(InUnits(QStringLiteral("GALS"))).zone()
-                .text(InUnits(QStringLiteral("MPG"))));
+                .text(v.inUnits(QStringLiteral("MILEAGE"))).zone()
+                .text(v.inUnits(QStringLiteral("GALS"))).zone()
+                .text(v.inUnits(QStringLiteral("MPG"))));
     p.print(ui::PrintLine().text(QString(62, u'-')));
-    for (int i = 1; i <= m.FuelGridRow && i <= m.FuelRows.size(); ++i) {
-        const fuel::FuelRecord &r = m.FuelRows.at(i - 1);
+    for (int i = 1; i <= m_fuelGridRow && i <= m_fuelRows.size(); ++i) {
+        const fuel::FuelRecord &r = m_fuelRows.at(i - 1);
         p.print(ui::PrintLine()
                     .text(ui::formatShortDate(r.FuelDate)).zone()
                     .number(r.Mileage).zone()
                     .number(fuel::singleAsPrinted(r.Gallons)).zone()
-                    .text(fuel::formatZeroPoint00(store::displayedEconomy(r.Mpg, m.CurrentVehicle.Units))));
+                    .text(fuel::formatZeroPoint00(store::displayedEconomy(r.Mpg, v.CurrentVehicle.Units))));
     }
     p.print();
-    p.print(ui::PrintLine().text(InUnits(QStringLiteral("Average Gas Mileage: "))
-                                 + fuel::formatZeroPoint00(store::displayedEconomy(m.AvgMpg, m.CurrentVehicle.Units))
-                                 + averageUnit(m.CurrentVehicle.Units)));
+    p.print(ui::PrintLine().text(v.inUnits(QStringLiteral("Average Gas Mileage: "))
+                                 + fuel::formatZeroPoint00(store::displayedEconomy(v.AvgMpg, v.CurrentVehicle.Units))
+                                 + averageUnit(v.CurrentVehicle.Units)));
     if (!p.endDoc())
         ui::MsgBox(QStringLiteral("Fatal Error: Unable to open fuel file, or printer is not ready or not available."),
                    ui::vbCritical);
@@ -336,16 +337,17 @@ void frmviewgas::Command1_Click()
 
 void frmviewgas::cmdExport_Click()
 {
-    transfer::exportWithDialog(transfer::Table::Fuel, module1().CurrentVehicle);
+    transfer::exportWithDialog(transfer::Table::Fuel, m_vehicle->CurrentVehicle);
 }
 
 void frmviewgas::cmdImport_Click()
 {
     // The viewer shows the merged log by loading afresh.
-    transfer::importWithDialog(this, transfer::LogKind::Fuel, module1().CurrentVehicle.FileStem, [] {
-        if (ui::Unload(QStringLiteral("frmviewgas")))
-            ui::Show(QStringLiteral("frmviewgas"));
-    });
+    transfer::importWithDialog(this, transfer::LogKind::Fuel, m_vehicle->CurrentVehicle.FileStem,
+                               [vehicle = m_vehicle] {
+                                   if (ui::Unload(ui::FindAs<frmviewgas>()))
+                                       ui::Show(new frmviewgas(vehicle));
+                               });
 }
 
 void frmviewgas::Command2_Click()

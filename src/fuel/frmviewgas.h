@@ -1,8 +1,11 @@
 #pragma once
 #include "fuel/fuellogfile.h"
+#include "status/vehiclesession.h"
 #include "ui/forms.h"
 
 #include <QList>
+
+#include <memory>
 
 class QChartView;
 class QLabel;
@@ -13,7 +16,13 @@ class QTableWidget;
 class frmviewgas : public ui::Form {
     Q_OBJECT
 public:
-    frmviewgas();
+    explicit frmviewgas(std::shared_ptr<status::VehicleSession> vehicle);
+
+    // The fuel-ups in the grid, in odometer order, and how many rows hold one.
+    const QList<fuel::FuelRecord> &FuelRows() const { return m_fuelRows; }
+    int FuelGridRow() const { return m_fuelGridRow; }
+    // A row was clicked (or picked by Enter) since the log was last shown.
+    bool FuelGridClicked() const { return m_fuelGridClicked; }
 
     void grdfuel_Click();
     void Command1_Click(); // print
@@ -26,12 +35,16 @@ protected:
     void Form_Load() override;
 
 private:
-    // Puts a log as read into FuelRows, the grid and the chart.
+    // Puts a log as read into the rows, the grid and the chart.
     void showLog(const fuel::FuelLogRead &log);
     void fillRow(int row);
     // Draws the chart of a log given in file order, or says why there is none.
     void showChart(const QList<fuel::FuelRecord> &fileOrder);
 
+    const std::shared_ptr<status::VehicleSession> m_vehicle;
+    QList<fuel::FuelRecord> m_fuelRows;
+    int m_fuelGridRow = 0;
+    bool m_fuelGridClicked = false;
     QTableWidget *grdfuel;
     QChartView *chtfuel;
     QLabel *lblnochart;

@@ -38,12 +38,16 @@ bool isOldDate(const QDate &date, const QDate &today)
     return date < store::addMonths(today, -2);
 }
 
-bool isImplausibleMpg(double mpg, double avgMpg, const store::VehicleUnits &units)
+double mostPlausibleMpg(const store::VehicleUnits &units)
 {
-    const double most = units.system == store::UnitSystem::MilesUsGallons
+    return units.system == store::UnitSystem::MilesUsGallons
         ? kMaxPlausibleMpg
         : double(store::roundNumber(store::convertEconomy(kMaxPlausibleMpg, {}, units)));
-    return mpg > most || mpg < 0.8 * avgMpg || mpg > 1.2 * avgMpg;
+}
+
+bool isImplausibleMpg(double mpg, double avgMpg, const store::VehicleUnits &units)
+{
+    return mpg > mostPlausibleMpg(units) || mpg < 0.8 * avgMpg || mpg > 1.2 * avgMpg;
 }
 
 bool readWholeNumber(const QString &text, double &out)

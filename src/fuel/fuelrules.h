@@ -80,6 +80,8 @@ FuelUpResult checkFuelUp(const FuelUpInput &input, const FuelUpAsk &ask);
 // (in US gallons; 30 km/L), or more than 20 percent away from it, is worth
 // a question.
 bool isImplausibleMpg(double mpg, double avgMpg, const store::VehicleUnits &units);
+// That ceiling in the vehicle's economy field (distance per volume).
+double mostPlausibleMpg(const store::VehicleUnits &units);
 
 // A date earlier than two calendar months before today.
 bool isOldDate(const QDate &date, const QDate &today);

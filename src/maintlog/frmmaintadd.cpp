@@ -1,8 +1,8 @@
 #include "maintlog/frmmaintadd.h"
 
-#include "app/module1.h"
 #include "maintlog/maintlogfile.h"
 #include "maintlog/maintrules.h"
+#include "status/procedures.h"
 #include "ui/clock.h"
 #include "ui/controls.h"
 #include "ui/dates.h"
@@ -47,7 +47,8 @@ PromptBox promptBox(maintlog::LogEntryPrompt prompt)
 
 } // namespace
 
-frmmaintadd::frmmaintadd() : ui::Form(QStringLiteral("frmmaintadd"))
+frmmaintadd::frmmaintadd(std::shared_ptr<status::VehicleSession> vehicle)
+    : ui::Form(QStringLiteral("frmmaintadd")), m_vehicle(std::move(vehicle))
 {
     setWindowTitle(QStringLiteral("Torvane"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
@@ -98,9 +99,9 @@ frmmaintadd::frmmaintadd() : ui::Form(QStringLiteral("frmmaintadd"))
 
 void frmmaintadd::Form_Load()
 {
-    SayUnits(this);
+    SayUnits(this, *m_vehicle);
     txtmaintdt->setText(ui::formatShortDate(ui::today()));
-    ui::showStoredText(txtmaintmi, QString::number(module1().CurrentVehicle.Mileage));
+    ui::showStoredText(txtmaintmi, QString::number(m_vehicle->CurrentVehicle.Mileage));
 }
 
 bool frmmaintadd::eventFilter(QObject *watched, QEvent *event)
@@ -128,9 +129,9 @@ void frmmaintadd::txtmaintdt_LostFocus()
 
 void frmmaintadd::cmdok_Click()
 {
-    const Module1 &m = module1();
+    const status::VehicleSession &v = *m_vehicle;
     // An entry past the limit would be one the viewer cannot keep.
-    if (maintlog::maintLogFull(m.CurrentVehicle.FileStem)) {
+    if (maintlog::maintLogFull(v.CurrentVehicle.FileStem)) {
         ui::MsgBox(store::fullLogMessage(maintlog::maintLogWords()), ui::vbExclamation);
         return;
     }
@@ -139,12 +140,12 @@ void frmmaintadd::cmdok_Click()
     input.mileageText = txtmaintmi->text();
     input.descriptionText = txtmaintdesc->text();
     input.today = ui::today();
-    input.currentMileage = m.CurrentVehicle.Mileage;
-    input.units = m.CurrentVehicle.Units;
+    input.currentMileage = v.CurrentVehicle.Mileage;
+    input.units = v.CurrentVehicle.Units;
 
-    const maintlog::LogEntryResult result = maintlog::checkLogEntry(input, [](maintlog::LogEntryPrompt prompt) {
+    const maintlog::LogEntryResult result = maintlog::checkLogEntry(input, [&v](maintlog::LogEntryPrompt prompt) {
         const PromptBox box = promptBox(prompt);
-        return ui::MsgBox(InUnits(QString::fromLatin1(box.text)), box.style) == ui::vbYes;
+        return ui::MsgBox(v.inUnits(QString::fromLatin1(box.text)), box.style) == ui::vbYes;
     });
     switch (result.kind) {
     case maintlog::LogEntryResult::Invalid:
@@ -161,7 +162,7 @@ void frmmaintadd::cmdok_Click()
     case maintlog::LogEntryResult::Accepted:
         break;
     }
-    if (!maintlog::appendLogEntry(m.CurrentVehicle.FileStem, result.entry)) {
+    if (!maintlog::appendLogEntry(v.CurrentVehicle.FileStem, result.entry)) {
         ui::MsgBox(fatalError(), ui::vbCritical);
         return;
     }

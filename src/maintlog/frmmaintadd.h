@@ -1,14 +1,17 @@
 #pragma once
+#include "status/vehiclesession.h"
 #include "ui/forms.h"
+
+#include <memory>
 
 class QLineEdit;
 
 // The maintenance log entry dialog: one entry typed by hand, appended to the
-// vehicle's log.
+// open vehicle's log.
 class frmmaintadd : public ui::Form {
     Q_OBJECT
 public:
-    frmmaintadd();
+    explicit frmmaintadd(std::shared_ptr<status::VehicleSession> vehicle);
 
     void txtmaintdt_LostFocus();
     void cmdok_Click();
@@ -19,6 +22,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    const std::shared_ptr<status::VehicleSession> m_vehicle;
     QLineEdit *txtmaintdt;
     QLineEdit *txtmaintmi;
     QLineEdit *txtmaintdesc;

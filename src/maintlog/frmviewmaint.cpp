@@ -1,14 +1,15 @@
 #include "maintlog/frmviewmaint.h"
 
-#include "app/module1.h"
 #include "maintlog/maintlogfile.h"
 #include "maintlog/maintrules.h"
+#include "status/procedures.h"
 #include "transfer/frmimport.h"
 #include "ui/clock.h"
 #include "ui/controls.h"
 #include "ui/dates.h"
 #include "ui/msgbox.h"
 #include "ui/printer.h"
+#include "ui/version.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -36,9 +37,10 @@ QString printError()
 
 } // namespace
 
-frmviewmaint::frmviewmaint() : ui::Form(QStringLiteral("frmviewmaint"))
+frmviewmaint::frmviewmaint(std::shared_ptr<status::VehicleSession> vehicle)
+    : ui::Form(QStringLiteral("frmviewmaint")), m_vehicle(std::move(vehicle))
 {
-    setWindowTitle(QStringLiteral("Torvane 1.0"));
+    setWindowTitle(ui::programCaption());
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint);
     setSizeTwips(8235, 4965);
@@ -60,60 +62,59 @@ frmviewmaint::frmviewmaint() : ui::Form(QStringLiteral("frmviewmaint"))
 
 void frmviewmaint::Form_Load()
 {
-    Module1 &m = module1();
-    SayUnits(this);
-    m.MaintGridClicked = false;
-    showLog(maintlog::readMaintLog(m.CurrentVehicle.FileStem, -1));
+    SayUnits(this, *m_vehicle);
+    m_maintGridClicked = false;
+    showLog(maintlog::readMaintLog(m_vehicle->CurrentVehicle.FileStem, -1));
     grdmaint->setCurrentCell(0, 0);
     // A fixed border: the owner cannot resize the window.
     setFixedSize(size().expandedTo(minimumSizeHint()));
     if (!m_logComplete)
         ui::MsgBox(loadError(), ui::vbCritical);
-    else if (m.MaintGridRow > maintlog::kMaxLogEntries)
-        ui::MsgBox(store::overfullLogMessage(maintlog::maintLogWords(), m.MaintGridRow), ui::vbExclamation);
+    else if (m_maintGridRow > maintlog::kMaxLogEntries)
+        ui::MsgBox(store::overfullLogMessage(maintlog::maintLogWords(), m_maintGridRow), ui::vbExclamation);
 }
 
 void frmviewmaint::showLog(const maintlog::MaintLogRead &log)
 {
-    Module1 &m = module1();
     // The whole file is read, however long, so that every entry has a row
     // and a deletion never drops one that was not shown.
-    m.LogRows = log.entries;
-    m.MaintGridRow = int(log.entries.size());
+    m_logRows = log.entries;
+    m_maintGridRow = int(log.entries.size());
     m_logComplete = log.complete;
     grdmaint->clearContents();
-    grdmaint->setRowCount(std::max(m.MaintGridRow, kGridEntryRows));
-    for (int row = 1; row <= m.MaintGridRow; ++row) {
-        const maintlog::LogEntry &e = m.LogRows.at(row - 1);
+    grdmaint->setRowCount(std::max(m_maintGridRow, kGridEntryRows));
+    for (int row = 1; row <= m_maintGridRow; ++row) {
+        const maintlog::LogEntry &e = m_logRows.at(row - 1);
         grdmaint->setItem(row - 1, 0, new QTableWidgetItem(ui::formatShortDate(e.EntryDate)));
         grdmaint->setItem(row - 1, 1, new QTableWidgetItem(QString::number(e.Mileage)));
         grdmaint->setItem(row - 1, 2, new QTableWidgetItem(e.Description));
     }
-    ui::fitGridColumns(grdmaint, m.MaintGridRow);
+    ui::fitGridColumns(grdmaint, m_maintGridRow);
 }
 
 void frmviewmaint::cmdExport_Click()
 {
-    transfer::exportWithDialog(transfer::Table::Maintenance, module1().CurrentVehicle);
+    transfer::exportWithDialog(transfer::Table::Maintenance, m_vehicle->CurrentVehicle);
 }
 
 void frmviewmaint::cmdImport_Click()
 {
     // The viewer shows the longer log by loading afresh.
-    transfer::importWithDialog(this, transfer::LogKind::Maintenance, module1().CurrentVehicle.FileStem, [] {
-        if (ui::Unload(QStringLiteral("frmviewmaint")))
-            ui::Show(QStringLiteral("frmviewmaint"));
-    });
+    transfer::importWithDialog(this, transfer::LogKind::Maintenance, m_vehicle->CurrentVehicle.FileStem,
+                               [vehicle = m_vehicle] {
+                                   if (ui::Unload(ui::FindAs<frmviewmaint>()))
+                                       ui::Show(new frmviewmaint(vehicle));
+                               });
 }
 
 void frmviewmaint::grdmaint_Click()
 {
-    module1().MaintGridClicked = true;
+    m_maintGridClicked = true;
 }
 
 void frmviewmaint::Command3_Click()
 {
-    Module1 &m = module1();
+    const QString stem = m_vehicle->CurrentVehicle.FileStem;
     if (!m_logComplete) {
         ui::MsgBox(QStringLiteral("Error: The maintenance log was not read completely, so no entry can be "
                                   "deleted. You may need to restore from backup."),
@@ -121,16 +122,16 @@ void frmviewmaint::Command3_Click()
         return;
     }
     const int r = grdmaint->currentRow() + 1;
-    if (r < 1 || r > m.MaintGridRow || !m.MaintGridClicked) {
+    if (r < 1 || r > m_maintGridRow || !m_maintGridClicked) {
         ui::MsgBox(QStringLiteral("Error: No item selected to delete"), ui::vbExclamation);
         return;
     }
     // The deletion starts from the file as it is now: an entry added since
     // the viewer loaded must not be written away with the rows shown.
-    const maintlog::MaintLogRead now = maintlog::readMaintLog(m.CurrentVehicle.FileStem, -1);
-    if (!now.complete || now.entries != m.LogRows) {
+    const maintlog::MaintLogRead now = maintlog::readMaintLog(stem, -1);
+    if (!now.complete || now.entries != m_logRows) {
         showLog(now);
-        m.MaintGridClicked = false;
+        m_maintGridClicked = false;
         ui::MsgBox(now.complete ? store::changedLogMessage(maintlog::maintLogWords()) : loadError(),
                    now.complete ? ui::vbExclamation : ui::vbCritical);
         return;
@@ -140,14 +141,14 @@ void frmviewmaint::Command3_Click()
 
     QList<maintlog::LogEntry> rows = now.entries;
     rows.removeAt(r - 1);
-    if (!maintlog::rewriteMaintLog(m.CurrentVehicle.FileStem, rows)) {
+    if (!maintlog::rewriteMaintLog(stem, rows)) {
         ui::MsgBox(loadError(), ui::vbCritical);
         return;
     }
-    m.LogRows = rows;
+    m_logRows = rows;
     grdmaint->removeRow(r - 1);
-    m.MaintGridRow -= 1;
-    m.MaintGridClicked = false;
+    m_maintGridRow -= 1;
+    m_maintGridClicked = false;
 }
 
 void frmviewmaint::Command1_Click()
@@ -156,7 +157,7 @@ void frmviewmaint::Command1_Click()
         return;
     // The report prints every line of the file, also those the grid has no
     // row for; a log that cannot be read whole prints nothing.
-    const maintlog::MaintLogRead log = maintlog::readMaintLog(module1().CurrentVehicle.FileStem, -1);
+    const maintlog::MaintLogRead log = maintlog::readMaintLog(m_vehicle->CurrentVehicle.FileStem, -1);
     if (!log.complete) {
         ui::MsgBox(printError(), ui::vbCritical);
         return;
@@ -174,7 +175,7 @@ void frmviewmaint::Command1_Click()
     p.setFontSize(12);
     p.print(ui::PrintLine()
                 .text(QStringLiteral("DATE")).zone()
-                .text(InUnits(QStringLiteral("MILEAGE"))).zone()
+                .text(m_vehicle->inUnits(QStringLiteral("MILEAGE"))).zone()
                 .spc(kDescriptionSkip).text(QStringLiteral("DESCRIPTION")));
     p.print(ui::PrintLine().text(QString(123, u'-')));
     for (const maintlog::LogEntry &e : log.entries) {

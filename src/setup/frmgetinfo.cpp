@@ -1,6 +1,5 @@
 #include "setup/frmgetinfo.h"
 
-#include "app/module1.h"
 #include "setup/estimates.h"
 #include "setup/profile.h"
 #include "store/registry.h"
@@ -50,7 +49,8 @@ void showFileError()
 
 } // namespace
 
-frmGetInfo::frmGetInfo() : ui::Form(QStringLiteral("frmGetInfo"))
+frmGetInfo::frmGetInfo(std::shared_ptr<setup::Wizard> wizard)
+    : ui::Form(QStringLiteral("frmGetInfo")), m_wizard(std::move(wizard))
 {
     setWindowTitle(QStringLiteral("TVN - Setup"));
 
@@ -194,7 +194,8 @@ void frmGetInfo::Form_Load()
 bool frmGetInfo::Form_QueryUnload()
 {
     // Whether abandoned or registered, the owner is back at the selection.
-    ui::Show(QStringLiteral("frmSelectCar"));
+    if (m_wizard->showSelection)
+        m_wizard->showSelection();
     return false;
 }
 
@@ -228,11 +229,11 @@ void frmGetInfo::cmdgetinfo_Click()
         break;
     }
 
-    Module1 &m = module1();
+    status::VehicleSession &vehicle = *m_wizard->vehicle;
     const QDate today = ui::today();
     qint32 miles = 0;
     store::toInt32(check.mileage, miles); // six digits at most: always fits
-    m.CurrentVehicle.Mileage = miles;
+    vehicle.CurrentVehicle.Mileage = miles;
 
     store::VehicleRecord record;
     record.Year = year;
@@ -251,10 +252,10 @@ void frmGetInfo::cmdgetinfo_Click()
 
     qint16 modelYear = 0;
     store::toInt16(store::Val(year), modelYear); // 1900..2050, checked above
-    m.CurrentVehicle.Year = modelYear;
-    m.CurrentVehicle.Description = description;
-    m.CurrentVehicle.FileStem = check.stem;
-    m.CurrentVehicle.Units = units;
+    vehicle.CurrentVehicle.Year = modelYear;
+    vehicle.CurrentVehicle.Description = description;
+    vehicle.CurrentVehicle.FileStem = check.stem;
+    vehicle.CurrentVehicle.Units = units;
 
     if (record.GasLog == kYes && !setup::writeFirstFuelRecord(check.stem, today, miles)) {
         showFileError();
@@ -265,15 +266,16 @@ void frmGetInfo::cmdgetinfo_Click()
         return;
     }
 
-    setup::catalogueInUnits(m.Schedule, units);
-    setup::EstimateServiceHistory(m.Schedule, m.CurrentVehicle.Mileage, m.CurrentVehicle.Year, today);
+    setup::catalogueInUnits(vehicle.Schedule, units);
+    setup::EstimateServiceHistory(vehicle.Schedule, vehicle.CurrentVehicle.Mileage, vehicle.CurrentVehicle.Year, today);
     // The estimated schedule goes to disk at once, so that a vehicle whose
     // setup is left before its last screen still opens; that screen
     // replaces the file with the owner's choices.
-    if (!store::writeScheduleFile(check.stem, m.Schedule)) {
+    if (!store::writeScheduleFile(check.stem, vehicle.Schedule)) {
         showFileError();
         return;
     }
+    const std::shared_ptr<setup::Wizard> wizard = m_wizard;
     ui::Unload(this);
-    ui::Show(QStringLiteral("frmRoutMaint1"));
+    setup::showFirstSetupScreen(wizard);
 }

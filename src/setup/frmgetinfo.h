@@ -1,10 +1,12 @@
 #pragma once
 // The new vehicle profile: year, description, mileage and the two logs of a
 // new vehicle; Continue registers it and starts the setup screens.
+#include "setup/wizard.h"
 #include "store/units.h"
 #include "ui/forms.h"
 
 #include <QList>
+#include <memory>
 #include <utility>
 
 class QComboBox;
@@ -14,7 +16,10 @@ class QLineEdit;
 class frmGetInfo : public ui::Form {
     Q_OBJECT
 public:
-    frmGetInfo();
+    // A wizard for a new vehicle: its Schedule holds the default catalogue.
+    explicit frmGetInfo(std::shared_ptr<setup::Wizard> wizard);
+
+    const setup::Wizard &wizard() const { return *m_wizard; }
 
     // ">> Continue >>"
     void cmdgetinfo_Click();
@@ -26,6 +31,7 @@ protected:
 private:
     store::VehicleUnits chosenUnits() const;
 
+    const std::shared_ptr<setup::Wizard> m_wizard;
     QLineEdit *txtyear;
     QLineEdit *txtdesc;
     QLineEdit *txtcurmi;

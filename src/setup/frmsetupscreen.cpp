@@ -1,7 +1,8 @@
 #include "setup/frmsetupscreen.h"
 
-#include "app/module1.h"
+#include "app/frmhelp.h"
 #include "setup/unitchange.h"
+#include "status/procedures.h"
 #include "store/values.h"
 #include "ui/clock.h"
 #include "ui/controls.h"
@@ -18,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -52,6 +54,139 @@ QString fourDigitYear(int year)
     return QStringLiteral("%1").arg(year, 4, 10, QLatin1Char('0'));
 }
 
+SetupScreenLayout routineMaintenanceLayout()
+{
+    SetupScreenLayout l;
+    l.name = QStringLiteral("frmRoutMaint1");
+    l.frameCaption = QStringLiteral("Phase 1 -- Routine Maintenance Setup");
+    l.continueCaption = QStringLiteral(">> Continue Phase I Setup >>");
+    l.helpFile = QStringLiteral("rout1.txt");
+    l.fixedBorder = true;
+    l.offerUnits = true;
+    l.modificationNotice = true;
+    l.instructions = QStringList{
+        QStringLiteral("To select or deselect service items, click the check box on the left of the service "
+                       "item. If an item is selected, you may enter a new value in the text box. Press the TAB "
+                       "key or click the mouse to move forward to the next text box. Note that both month and "
+                       "mileage increments are required. Do not use commas or decimal points. "),
+        QStringLiteral("Example: the default setting for \"Change oil and replace filter\" is every 6 months "
+                       "or 3000 miles; last serviced at 0 miles"),
+    };
+    l.sections = {{true,
+                   {{1, "Change oil and replace filter", 2, 4, kLastMileageLength},
+                    {2, "Replace timing belt ", 2, 6, kLastMileageLength},
+                    {3, "Replace air cleaner element and/or breather filter", 2, 5, kLastMileageLength},
+                    {4, "Replace spark plugs / check timing (tune-up)", 2, 6, kLastMileageLength},
+                    {5, "Replace fuel filter/inspect fuel system", 2, 6, kLastMileageLength},
+                    {6, nullptr, 2, 6, kLastMileageLength}}}};
+    return l;
+}
+
+SetupScreenLayout routineInspectionLayout()
+{
+    SetupScreenLayout l;
+    l.name = QStringLiteral("frmRoutMaint2");
+    l.frameCaption = QStringLiteral("Phase 1 -- Routine Inspection Setup");
+    l.continueCaption = QStringLiteral(">> Continue with Phase II Setup >>");
+    l.helpFile = QStringLiteral("rout2.txt");
+    l.orLabel = QStringLiteral("- OR -");
+    l.sections = {{true,
+                   {{7, "Inspect or replace front and rear brakes; Inspect all braking components", 2, 6, kLastMileageLength},
+                    {8, "Inspect steering system and suspension components for wear", 2, 6, kLastMileageLength},
+                    {9, "Inspect entire exhaust system for leaks ", 2, 6, kLastMileageLength},
+                    {10, "Inspect and test air conditioning system ", 2, 6, kLastMileageLength},
+                    {11, nullptr, 2, 6, kLastMileageLength}}}};
+    return l;
+}
+
+SetupScreenLayout otherMaintenanceLayout()
+{
+    SetupScreenLayout l;
+    l.name = QStringLiteral("frmOtherMaint");
+    l.frameCaption = QStringLiteral("Phase II -- Other Maintenance Items Setup");
+    l.continueCaption = QStringLiteral(">> Continue to Phase II Setup  >>");
+    l.helpFile = QStringLiteral("rout3.txt");
+    l.sections = {{true,
+                   {{12, "Check operation of all lights and horn", 2, 0, 0, true},
+                    {13, "Replace windshield wiper blades", 2, 0, 0, true},
+                    {15, "Wax/polish exterior, clean interior", 2, 0, 0, true},
+                    {16, nullptr, 2, 0, 0, true}}},
+                  {false, {{setup::kTireRotation, "Rotate tires and check air pressure  ", 0, 6, kLastMileageLength}}}};
+    return l;
+}
+
+SetupScreenLayout fluidChecksLayout()
+{
+    SetupScreenLayout l;
+    l.name = QStringLiteral("frmFluidCheck");
+    l.frameCaption = QStringLiteral("Phase III -- Fluid level checks setup");
+    l.continueCaption = QStringLiteral(">> Continue to Phase IV Setup >>");
+    l.helpFile = QStringLiteral("rout4.txt");
+    l.sections = {{true,
+                   {{17, "Check wiper/washer fluid level every", 2, 6},
+                    {18, "Check power steering fluid level every", 2, 6},
+                    {19, "Check oil level every", 2, 6},
+                    {20, "Check antifreeze/coolant level every", 2, 6},
+                    {21, "Check transmission/differential fluid level every", 2, 6},
+                    {22, "Check brake/clutch fluid level every", 2, 6},
+                    {23, nullptr, 2, 6}}}};
+    return l;
+}
+
+SetupScreenLayout nonRoutineMaintenanceLayout()
+{
+    SetupScreenLayout l;
+    l.name = QStringLiteral("frmNonRoutMaint");
+    l.frameCaption = QStringLiteral("Phase IV -- Non Routine Maintenance Setup");
+    l.continueCaption = QStringLiteral(">> Finish Setup >>");
+    l.helpFile = QStringLiteral("rout5.txt");
+    l.focusShortDescription = true;
+    l.sections = {{true,
+                   {{24, "Inspect or replace spark plug wires after every", 0, 6, kLastMileageLength},
+                    {25, "Inspect or replace distributor cap and rotor after every", 0, 6, kLastMileageLength},
+                    {26, "Inspect emission system; replace PCV valve if necessary every", 0, 6, kLastMileageLength},
+                    {27, "Replace oxygen sensor after every ", 0, 6, kLastMileageLength},
+                    {28, "Replace transmission fluid and filter every ", 0, 6, kLastMileageLength},
+                    {29, "Replace thermostat every", 0, 6, kLastMileageLength},
+                    {30, "Clean and repack front and/or rear wheel bearings every ", 0, 6, kLastMileageLength},
+                    {31, "Check/replace drivebelts and hoses every", 0, 6, kLastMileageLength},
+                    {32, "Flush engine cooling system", 0, 6, kLastMileageLength},
+                    {33, "Check C/V boots, steering boots, and all rubber suspension seals", 0, 6, kLastMileageLength},
+                    {34, "Flush brake fluid", 0, 6, kLastMileageLength},
+                    {35, nullptr, 0, 6, kLastMileageLength}}}};
+    return l;
+}
+
+// One phase's screen: its layout, its order of storing and checking, and
+// the screen that follows it (none after the last).
+struct PhaseScreen {
+    SetupScreenLayout (*layout)();
+    setup::Refusal (*storeAndCheck)(store::Schedule &, const setup::ScreenBoxes &, const setup::SetupContext &);
+    std::optional<setup::SetupPhase> next;
+};
+
+const PhaseScreen &phaseScreen(setup::SetupPhase phase)
+{
+    using setup::SetupPhase;
+    static const PhaseScreen table[] = {
+        {routineMaintenanceLayout,
+         [](store::Schedule &s, const setup::ScreenBoxes &b, const setup::SetupContext &c) {
+             return setup::continuePhaseI(s, b, setup::kRoutineMaintenance, c);
+         },
+         SetupPhase::RoutineInspection},
+        {routineInspectionLayout,
+         [](store::Schedule &s, const setup::ScreenBoxes &b, const setup::SetupContext &c) {
+             return setup::continuePhaseI(s, b, setup::kRoutineInspection, c);
+         },
+         SetupPhase::OtherMaintenance},
+        {otherMaintenanceLayout, setup::continuePhaseII, SetupPhase::FluidChecks},
+        {fluidChecksLayout, setup::continuePhaseIII, SetupPhase::NonRoutineMaintenance},
+        {nonRoutineMaintenanceLayout, setup::continuePhaseIV, std::nullopt},
+    };
+    return table[int(phase)];
+}
+
+
 } // namespace
 
 QList<QLineEdit *> SetupScreen::RowControls::boxes() const
@@ -64,9 +199,11 @@ QList<QLineEdit *> SetupScreen::RowControls::boxes() const
     return out;
 }
 
-SetupScreen::SetupScreen(const SetupScreenLayout &layout)
-    : ui::Form(layout.name), m_layout(layout)
+SetupScreen::SetupScreen(setup::SetupPhase phase, std::shared_ptr<setup::Wizard> wizard)
+    : ui::Form(phaseScreen(phase).layout().name), m_phase(phase), m_wizard(std::move(wizard)),
+      m_layout(phaseScreen(phase).layout())
 {
+    const SetupScreenLayout &layout = m_layout;
     setWindowTitle(QStringLiteral("TVN - Setup"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -236,10 +373,19 @@ void SetupScreen::addSection(QGridLayout *grid, const SetupSection &section)
 
 void SetupScreen::Form_Load()
 {
-    SayUnits(this);
+    if (m_layout.modificationNotice && !m_wizard->NewVehicleSetup)
+        ui::MsgBox(QStringLiteral("You must go through all of the setup screens to save your modifications."),
+                   ui::vbInformation);
+    loadRows();
+}
+
+void SetupScreen::loadRows()
+{
+    const status::VehicleSession &vehicle = *m_wizard->vehicle;
+    SayUnits(this, vehicle);
     showUnits();
     // A distance in km takes up to one digit more than the same in miles.
-    const int extra = module1().CurrentVehicle.Units.metric() ? 1 : 0;
+    const int extra = vehicle.CurrentVehicle.Units.metric() ? 1 : 0;
     for (const RowControls &c : std::as_const(m_rows)) {
         for (QLineEdit *box : {c.mileInc, c.lastMi}) {
             if (!box)
@@ -249,7 +395,7 @@ void SetupScreen::Form_Load()
             box->setMaxLength(box->property("milesLength").toInt() + extra);
         }
     }
-    const store::Schedule &schedule = module1().Schedule;
+    const store::Schedule &schedule = vehicle.Schedule;
     for (auto it = m_rows.cbegin(); it != m_rows.cend(); ++it) {
         const int n = it.key();
         const RowControls &c = it.value();
@@ -282,21 +428,20 @@ void SetupScreen::showUnits()
 {
     if (!cbounits)
         return;
-    const Module1 &m = module1();
     // A new vehicle chose its units on the profile screen.
-    const bool shown = !m.NewVehicleSetup;
+    const bool shown = !m_wizard->NewVehicleSetup;
     cbounits->setVisible(shown);
     findChild<QLabel *>(QStringLiteral("lblunits"))->setVisible(shown);
-    cbounits->setCurrentIndex(int(store::unitChoices().indexOf(m.CurrentVehicle.Units)));
+    cbounits->setCurrentIndex(int(store::unitChoices().indexOf(m_wizard->vehicle->CurrentVehicle.Units)));
 }
 
 void SetupScreen::unitsChosen(int row)
 {
-    Module1 &m = module1();
+    status::VehicleSession &vehicle = *m_wizard->vehicle;
     const QList<store::VehicleUnits> choices = store::unitChoices();
     if (row < 0 || row >= choices.size())
         return;
-    const store::VehicleUnits from = m.CurrentVehicle.Units;
+    const store::VehicleUnits from = vehicle.CurrentVehicle.Units;
     const store::VehicleUnits to = choices.at(row);
     if (to == from)
         return;
@@ -305,23 +450,23 @@ void SetupScreen::unitsChosen(int row)
         ? QStringLiteral("Show the fuel economy of this vehicle as %1 from now on?").arg(store::economyUnit(to))
         : QStringLiteral("Change this vehicle to %1? Every odometer reading, interval and fuel-up stored for it "
                          "is converted now, and boxes you changed on this screen show the stored values again.")
-              .arg(store::unitChoiceText(to));
+                  .arg(store::unitChoiceText(to))
+              + setup::intervalChangeText(vehicle.Schedule, from, to);
     if (ui::MsgBox(question, ui::vbYesNo) != ui::vbYes) {
         showUnits();
         return;
     }
-    const setup::UnitChange change = setup::changeVehicleUnits(m.CurrentVehicle.Description, from, to);
+    const setup::UnitChange change = setup::changeVehicleUnits(vehicle.CurrentVehicle.Description, from, to);
     if (!change.done) {
-        ui::MsgBox(QStringLiteral("Error. The units could not be changed, and nothing was changed: ") + change.error,
-                   ui::vbExclamation);
+        ui::MsgBox(setup::unitChangeFailure(change), ui::vbExclamation);
         showUnits();
         return;
     }
-    m.CurrentVehicle.Units = to;
-    m.CurrentVehicle.Mileage = change.mileage;
-    if (!ReadScheduleFile(m.CurrentVehicle.FileStem))
+    vehicle.CurrentVehicle.Units = to;
+    vehicle.CurrentVehicle.Mileage = change.mileage;
+    if (!ReadScheduleFile(vehicle))
         return;
-    SetupScreen::Form_Load();
+    loadRows();
 }
 
 void SetupScreen::Check_Focus(int n)
@@ -355,15 +500,16 @@ setup::ScreenBoxes SetupScreen::readBoxes() const
 
 void SetupScreen::Command1_Click()
 {
-    Module1 &m = module1();
+    setup::Wizard &w = *m_wizard;
+    status::VehicleSession &vehicle = *w.vehicle;
     setup::SetupContext context;
-    context.newVehicle = m.NewVehicleSetup;
-    context.currentMileage = m.CurrentVehicle.Mileage;
-    context.modelYear = m.CurrentVehicle.Year;
+    context.newVehicle = w.NewVehicleSetup;
+    context.currentMileage = vehicle.CurrentVehicle.Mileage;
+    context.modelYear = vehicle.CurrentVehicle.Year;
     context.today = ui::today();
-    context.estimateBaseMileage = &m.EstimateBaseMileage;
-    context.units = m.CurrentVehicle.Units;
-    const setup::Refusal refusal = storeAndCheck(m.Schedule, readBoxes(), context);
+    context.estimateBaseMileage = &w.EstimateBaseMileage;
+    context.units = vehicle.CurrentVehicle.Units;
+    const setup::Refusal refusal = phaseScreen(m_phase).storeAndCheck(vehicle.Schedule, readBoxes(), context);
     if (refusal.refused()) {
         report(refusal);
         return;
@@ -373,15 +519,32 @@ void SetupScreen::Command1_Click()
 
 void SetupScreen::Command2_Click()
 {
-    module1().HelpFile = m_layout.helpFile;
-    ui::Show(QStringLiteral("frmhelp"));
+    ui::Open<frmhelp>([this] { return new frmhelp(m_layout.helpFile); });
 }
 
-void SetupScreen::moveOnTo(const QString &next)
+void SetupScreen::finish()
 {
+    const std::shared_ptr<setup::Wizard> wizard = m_wizard;
     ui::Unload(this);
-    ui::Show(next);
+    if (const std::optional<setup::SetupPhase> next = phaseScreen(m_phase).next) {
+        ui::Show(new SetupScreen(*next, wizard));
+        return;
+    }
+    // The only write of the whole chain. A failed write has shown its
+    // message; the main screen then reports the missing schedule itself.
+    WriteScheduleFile(*wizard->vehicle);
+    if (wizard->finished)
+        wizard->finished(*wizard->vehicle);
 }
+
+namespace setup {
+
+void showFirstSetupScreen(const std::shared_ptr<Wizard> &wizard)
+{
+    ui::Show(new SetupScreen(SetupPhase::RoutineMaintenance, wizard));
+}
+
+} // namespace setup
 
 QLineEdit *SetupScreen::boxOf(const setup::Refusal &refusal) const
 {
@@ -399,7 +562,7 @@ QLineEdit *SetupScreen::boxOf(const setup::Refusal &refusal) const
 
 void SetupScreen::report(const setup::Refusal &refusal)
 {
-    const QString message = InUnits(setup::problemMessage(refusal.problem));
+    const QString message = m_wizard->vehicle->inUnits(setup::problemMessage(refusal.problem));
     QLineEdit *box = boxOf(refusal);
     if (!box) {
         ui::MsgBox(message, ui::vbExclamation);

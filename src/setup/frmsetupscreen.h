@@ -1,14 +1,19 @@
 #pragma once
-// What the five setup screens share: rows of boxes built from a table and
-// indexed by catalogue item number, loading from Schedule, Check_Focus, the
-// reports of a failed check, help, and the chain to the next screen.
+// The five setup screens, one screen made from a table of the four phases:
+// rows of boxes indexed by catalogue item number, loading from the wizard's
+// Schedule, Check_Focus, the reports of a failed check, help, and the chain
+// to the next screen. Each keeps the objectName of its phase
+// (frmRoutMaint1, frmRoutMaint2, frmOtherMaint, frmFluidCheck, frmNonRoutMaint).
 #include "setup/phases.h"
+#include "setup/wizard.h"
 #include "ui/forms.h"
 
 #include <QList>
 #include <QMap>
 #include <QString>
 #include <QStringList>
+
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -50,11 +55,23 @@ struct SetupScreenLayout {
     bool focusShortDescription = false;
     // Whether the vehicle's units can be changed here (modification only).
     bool offerUnits = false;
+    // Whether a modification is told first that every screen must be passed.
+    bool modificationNotice = false;
 };
+
+namespace setup {
+// The screens in the order the wizard runs them.
+enum class SetupPhase { RoutineMaintenance, RoutineInspection, OtherMaintenance, FluidChecks, NonRoutineMaintenance };
+} // namespace setup
 
 class SetupScreen : public ui::Form {
     Q_OBJECT
 public:
+    SetupScreen(setup::SetupPhase phase, std::shared_ptr<setup::Wizard> wizard);
+
+    setup::SetupPhase phase() const { return m_phase; }
+    const setup::Wizard &wizard() const { return *m_wizard; }
+
     // Enables the boxes of item n when its check box is checked.
     void Check_Focus(int n);
     // Continue: store and check the items, then on to the next screen.
@@ -63,17 +80,7 @@ public:
     void Command2_Click();
 
 protected:
-    explicit SetupScreen(const SetupScreenLayout &layout);
-
     void Form_Load() override;
-
-    // The screen's own order of storing and checking.
-    virtual setup::Refusal storeAndCheck(store::Schedule &schedule, const setup::ScreenBoxes &boxes,
-                                         const setup::SetupContext &context) = 0;
-    // Every item passed: on to the next screen.
-    virtual void finish() = 0;
-    // Unloads this screen, then shows that one.
-    void moveOnTo(const QString &next);
 
 private:
     struct RowControls {
@@ -87,6 +94,10 @@ private:
         QList<QLineEdit *> boxes() const;
     };
 
+    void loadRows();
+    // Every item passed: on to the next screen, or after the last one the
+    // schedule file is written and the wizard is finished.
+    void finish();
     void addSection(QGridLayout *grid, const SetupSection &section);
     QLineEdit *addBox(const QString &family, int item, int length, const QString &itemName);
     setup::ScreenBoxes readBoxes() const;
@@ -97,6 +108,8 @@ private:
     void unitsChosen(int row);
     void showUnits();
 
+    const setup::SetupPhase m_phase;
+    const std::shared_ptr<setup::Wizard> m_wizard;
     SetupScreenLayout m_layout;
     QGroupBox *m_frame = nullptr;
     QMap<int, RowControls> m_rows;

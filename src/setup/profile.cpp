@@ -2,7 +2,10 @@
 
 #include "fuel/fuellogfile.h"
 #include "maintlog/maintlogfile.h"
+#include "store/registrychanges.h"
 #include "store/schedule.h"
+#include "store/units.h"
+#include "store/vehiclefiles.h"
 #include "store/values.h"
 
 namespace setup {
@@ -48,6 +51,15 @@ bool unfitForFileName(QChar c)
     return refused.contains(c) || c.category() == QChar::Other_Control;
 }
 
+maintlog::LogEntry firstLogEntry(const QDate &today, qint32 mileage)
+{
+    maintlog::LogEntry first;
+    first.EntryDate = today;
+    first.Mileage = mileage;
+    first.Description = QStringLiteral("Maintenance log started");
+    return first;
+}
+
 } // namespace
 
 QString registeredMileage(const QString &typed)
@@ -79,10 +91,26 @@ QString descriptionProblem(const QString &description)
 bool stemTaken(const QString &stem, const QList<store::VehicleRecord> &registered)
 {
     for (const store::VehicleRecord &r : registered) {
-        if (store::MakeFileStem(r.Description).compare(stem, Qt::CaseInsensitive) == 0)
+        // The stored stem too: a vehicle may keep files under another stem.
+        if (store::MakeFileStem(r.Description).compare(stem, Qt::CaseInsensitive) == 0
+            || r.FileStem.compare(stem, Qt::CaseInsensitive) == 0)
             return true;
     }
     return false;
+}
+
+QString freeStem(const QString &stem, const QList<store::VehicleRecord> &registered)
+{
+    // Files left by a vehicle the registry no longer names (a restore of an
+    // older backup) are never overwritten: its own stem stays theirs.
+    constexpr int kAlternatives = 99;
+    for (int n = 0; n <= kAlternatives; ++n) {
+        const QString candidate =
+            n == 0 ? stem : store::firstCharacters(stem, 6) + QString::number(n).rightJustified(2, u'0');
+        if (!stemTaken(candidate, registered) && store::existingVehicleFiles(candidate).isEmpty())
+            return candidate;
+    }
+    return {};
 }
 
 ProfileCheck checkProfile(const QString &year, const QString &description, const QString &mileage)
@@ -118,7 +146,9 @@ ProfileCheck checkProfile(const QString &year, const QString &description, const
         return refused(kMileageMessage, ProfileBox::Mileage);
 
     ProfileCheck check;
-    check.stem = stem;
+    check.stem = freeStem(stem, registered);
+    if (check.stem.isEmpty())
+        return refused(kStemTakenMessage, ProfileBox::Description);
     check.mileage = store::Val(mileage);
     if (check.mileage == 0) {
         check.outcome = ProfileCheck::AskZeroMileage;
@@ -126,6 +156,34 @@ ProfileCheck checkProfile(const QString &year, const QString &description, const
         check.box = ProfileBox::Mileage;
     }
     return check;
+}
+
+store::ChangeResult registerVehicle(const NewVehicle &vehicle)
+{
+    store::ChangeResult result;
+    const QString stem = vehicle.record.FileStem;
+    const QStringList present = store::existingVehicleFiles(stem);
+    if (!present.isEmpty()) {
+        result.error = store::fileError(store::dataPath(present.first()), QStringLiteral("exists already"));
+        return result;
+    }
+    const QDate today = vehicle.record.MileageDate;
+    QList<store::FileChange> changes{store::replacement(store::unitsFilePath(stem), {store::unitsLine(vehicle.units)})};
+    store::FileChange registry;
+    if (!store::registrationChange(vehicle.record, registry, &result.error))
+        return result;
+    changes << registry;
+    if (vehicle.record.GasLog == QLatin1String("YES")) {
+        fuel::FuelRecord first;
+        first.FuelDate = today;
+        first.Mileage = vehicle.mileage;
+        changes << store::replacement(fuel::fuelLogPath(stem), {fuel::fuelLineDouble(first)});
+    }
+    if (vehicle.record.MaintLog == QLatin1String("YES")) {
+        changes << store::replacement(maintlog::maintLogPath(stem), {maintlog::logEntryLine(firstLogEntry(today, vehicle.mileage))});
+    }
+    changes << store::replacement(store::scheduleFilePath(stem), store::scheduleLines(vehicle.schedule));
+    return store::commitChanges(QStringLiteral("the registration of %1").arg(vehicle.record.Description), changes);
 }
 
 bool writeFirstFuelRecord(const QString &stem, const QDate &today, qint32 mileage, QString *error)
@@ -138,11 +196,7 @@ bool writeFirstFuelRecord(const QString &stem, const QDate &today, qint32 mileag
 
 bool writeFirstLogEntry(const QString &stem, const QDate &today, qint32 mileage, QString *error)
 {
-    maintlog::LogEntry first;
-    first.EntryDate = today;
-    first.Mileage = mileage;
-    first.Description = QStringLiteral("Maintenance log started");
-    return maintlog::rewriteMaintLog(stem, {first}, error);
+    return maintlog::rewriteMaintLog(stem, {firstLogEntry(today, mileage)}, error);
 }
 
 } // namespace setup

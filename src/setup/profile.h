@@ -1,7 +1,10 @@
 #pragma once
 // The new vehicle profile: the checks of its Continue, in their order, and
 // the first records of a new vehicle's logs.
+#include "store/changes.h"
 #include "store/registry.h"
+#include "store/schedule.h"
+#include "store/units.h"
 
 #include <QDate>
 #include <QList>
@@ -47,9 +50,27 @@ QString descriptionProblem(const QString &description);
 // A text the record line cannot carry: it would lose its double quote.
 bool holdsDoubleQuote(const QString &text);
 
-// True when a registered vehicle's description gives this stem, letter case
-// ignored: two such stems name the same files on many disks.
+// True when a registered vehicle's description gives this stem, or the
+// vehicle keeps its files under it, letter case ignored: two such stems name
+// the same files on many disks.
 bool stemTaken(const QString &stem, const QList<store::VehicleRecord> &registered);
+
+// The stem itself when no registered vehicle takes it and no file of it
+// lies in the data folder; else the first free of its first six characters
+// followed by 01 to 99; empty when none is free.
+QString freeStem(const QString &stem, const QList<store::VehicleRecord> &registered);
+
+// Everything a new vehicle's registration writes.
+struct NewVehicle {
+    store::VehicleRecord record;  // as typed; FileStem the stem checkProfile chose
+    store::VehicleUnits units;
+    store::Schedule schedule;     // the catalogue with the estimated history
+    qint32 mileage = 0;           // the first records' reading
+};
+// Registers the vehicle as one change: its units file, its registry line,
+// the logs it keeps with their first records, and its schedule. Refuses
+// when any file of its stem exists: they belong to another vehicle.
+store::ChangeResult registerVehicle(const NewVehicle &vehicle);
 
 // The first line of a new fuel log (the registration mileage, 0 gallons,
 // 0 miles per gallon) and of a new maintenance log; each file is created or

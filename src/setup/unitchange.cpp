@@ -2,6 +2,7 @@
 
 #include "fuel/fuellogfile.h"
 #include "maintlog/maintlogfile.h"
+#include "store/changes.h"
 #include "store/datafiles.h"
 #include "store/registry.h"
 #include "store/schedule.h"
@@ -9,51 +10,73 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cmath>
-#include <functional>
 #include <limits>
-#include <optional>
 
 namespace setup {
 
 namespace {
-
-// A file as it was before the change, to put back.
-struct Original {
-    QString path;
-    std::optional<QByteArray> bytes; // none: the file did not exist
-};
-
-std::optional<Original> keep(const QString &path, QString *error)
-{
-    Original o{path, std::nullopt};
-    if (!QFile::exists(path))
-        return o;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        *error = store::fileError(path, f.errorString());
-        return std::nullopt;
-    }
-    o.bytes = f.readAll();
-    return o;
-}
-
-void putBack(const QList<Original> &written)
-{
-    for (const Original &o : written) {
-        if (o.bytes)
-            store::rewriteBytes(o.path, *o.bytes);
-        else
-            QFile::remove(o.path);
-    }
-}
 
 bool converted(double value, qint32 &out)
 {
     return store::toInt32(std::nearbyint(value), out);
 }
 
+// The same distance unit: no odometer reading or interval changes.
+bool sameDistance(const store::VehicleUnits &from, const store::VehicleUnits &to)
+{
+    return from.metric() == to.metric();
+}
+
 } // namespace
+
+qint64 convertedInterval(qint32 interval, const store::VehicleUnits &from, const store::VehicleUnits &to)
+{
+    if (sameDistance(from, to))
+        return interval;
+    return store::roundInterval(store::convertDistance(interval, from, to));
+}
+
+QList<IntervalChange> intervalChanges(const store::Schedule &schedule, const store::VehicleUnits &from,
+                                      const store::VehicleUnits &to)
+{
+    QList<IntervalChange> changes;
+    for (int n = 1; n <= store::kCatalogueItems; ++n) {
+        const store::ServiceItem &item = schedule[n];
+        const qint64 after = convertedInterval(item.MileInterval, from, to);
+        if (after == item.MileInterval)
+            continue;
+        IntervalChange change;
+        change.item = n;
+        change.description = item.trimmedDescription();
+        change.enabled = item.Enabled != 0;
+        change.before = item.MileInterval;
+        change.after = qint32(std::clamp<qint64>(after, 0, std::numeric_limits<qint32>::max()));
+        changes.append(change);
+    }
+    return changes;
+}
+
+QString intervalChangeText(const store::Schedule &schedule, const store::VehicleUnits &from,
+                           const store::VehicleUnits &to)
+{
+    QStringList lines;
+    for (const IntervalChange &c : intervalChanges(schedule, from, to)) {
+        if (c.enabled) {
+            lines << QStringLiteral("%1: %2 %3 -> %4 %5")
+                         .arg(c.description)
+                         .arg(c.before)
+                         .arg(store::distanceUnit(from))
+                         .arg(c.after)
+                         .arg(store::distanceUnit(to));
+        }
+    }
+    if (lines.isEmpty())
+        return {};
+    return QStringLiteral("\n\nThese service intervals become round numbers in the new units:\n")
+        + lines.join(u'\n');
+}
 
 UnitChange changeVehicleUnits(const QString &description, const store::VehicleUnits &from,
                               const store::VehicleUnits &to)
@@ -61,6 +84,9 @@ UnitChange changeVehicleUnits(const QString &description, const store::VehicleUn
     UnitChange result;
     const auto distance = [&](double value) { return store::convertDistance(value, from, to); };
     const QString tooLarge = QStringLiteral("a reading is too large for the new units");
+    const bool distanceChanges = !sameDistance(from, to);
+    // Gallons, litres and the economy stored as distance per volume.
+    const bool fuelChanges = from.system != to.system;
 
     QList<store::VehicleRecord> vehicles;
     if (!store::readVehicles(vehicles, &result.error)) {
@@ -84,97 +110,95 @@ UnitChange changeVehicleUnits(const QString &description, const store::VehicleUn
     }
 
     // Everything is read and converted before anything is written.
-    store::Schedule schedule;
-    if (!store::readScheduleFile(stem, schedule, &result.error)) {
-        if (result.error.isEmpty())
-            result.error = store::fileError(store::scheduleFilePath(stem), QStringLiteral("cannot be read"));
-        return result;
-    }
-    for (int n = 1; n <= store::kCatalogueItems; ++n) {
-        store::ServiceItem &item = schedule[n];
-        const qint64 interval = store::roundNumber(distance(item.MileInterval));
-        if (interval > std::numeric_limits<qint32>::max() || !converted(distance(item.LastMileage), item.LastMileage)) {
-            result.error = tooLarge;
+    QList<store::FileChange> changes;
+    if (distanceChanges) {
+        store::Schedule schedule;
+        if (!store::readScheduleFile(stem, schedule, &result.error)) {
+            if (result.error.isEmpty())
+                result.error = store::fileError(store::scheduleFilePath(stem), QStringLiteral("cannot be read"));
             return result;
         }
-        item.MileInterval = qint32(interval);
+        for (int n = 1; n <= store::kCatalogueItems; ++n) {
+            store::ServiceItem &item = schedule[n];
+            const qint64 interval = convertedInterval(item.MileInterval, from, to);
+            if (interval > std::numeric_limits<qint32>::max()
+                || !converted(distance(item.LastMileage), item.LastMileage)) {
+                result.error = tooLarge;
+                return result;
+            }
+            item.MileInterval = qint32(interval);
+        }
+        changes << store::replacement(store::scheduleFilePath(stem), store::scheduleLines(schedule));
     }
 
-    const bool hasFuelLog = QFile::exists(fuel::fuelLogPath(stem));
-    QList<fuel::FuelRecord> fuelLog;
-    if (hasFuelLog) {
+    if (fuelChanges && QFile::exists(fuel::fuelLogPath(stem))) {
         const fuel::FuelLogRead read = fuel::readFuelLog(stem, -1);
         if (!read.complete) {
             result.error = read.error;
             return result;
         }
-        fuelLog = read.records;
-        for (fuel::FuelRecord &r : fuelLog) {
+        QStringList lines;
+        for (fuel::FuelRecord r : read.records) {
             if (!converted(distance(r.Mileage), r.Mileage)) {
                 result.error = tooLarge;
                 return result;
             }
             r.Gallons = store::convertVolume(r.Gallons, from, to);
             r.Mpg = store::convertEconomy(r.Mpg, from, to);
+            lines << fuel::fuelLineSingle(r);
         }
+        changes << store::replacement(fuel::fuelLogPath(stem), lines);
     }
-    const bool hasMaintLog = QFile::exists(maintlog::maintLogPath(stem));
-    QList<maintlog::LogEntry> maintLog;
-    if (hasMaintLog) {
+    if (distanceChanges && QFile::exists(maintlog::maintLogPath(stem))) {
         const maintlog::MaintLogRead read = maintlog::readMaintLog(stem, -1);
         if (!read.complete) {
             result.error = read.error;
             return result;
         }
-        maintLog = read.entries;
-        for (maintlog::LogEntry &e : maintLog) {
+        QStringList lines;
+        for (maintlog::LogEntry e : read.entries) {
             if (!converted(distance(e.Mileage), e.Mileage)) {
                 result.error = tooLarge;
                 return result;
             }
+            lines << maintlog::logEntryLine(e);
         }
+        changes << store::replacement(maintlog::maintLogPath(stem), lines);
+    }
+    changes << store::replacement(store::unitsFilePath(stem), {store::unitsLine(to)});
+    if (distanceChanges) {
+        // The registry as it is on disk, only this vehicle's mileage changed.
+        QStringList lines;
+        for (const store::VehicleRecord &r : std::as_const(vehicles)) {
+            store::VehicleRecord line = r;
+            if (&r == record)
+                line.Mileage = QString::number(result.mileage);
+            lines << store::vehicleLine(line);
+        }
+        changes << store::replacement(store::registryPath(), lines);
     }
 
-    // Each step keeps the file it replaces, then writes; the registry goes
-    // last, as the one edit that finds the vehicle's line again.
-    struct Step {
-        QString path;
-        std::function<bool(QString *)> write;
-    };
-    QList<Step> steps{
-        {store::scheduleFilePath(stem), [&](QString *e) { return store::writeScheduleFile(stem, schedule, e); }},
-    };
-    if (hasFuelLog)
-        steps.append({fuel::fuelLogPath(stem), [&](QString *e) { return fuel::rewriteFuelLog(stem, fuelLog, e); }});
-    if (hasMaintLog)
-        steps.append({maintlog::maintLogPath(stem),
-                      [&](QString *e) { return maintlog::rewriteMaintLog(stem, maintLog, e); }});
-    steps.append({store::unitsFilePath(stem), [&](QString *e) { return store::writeVehicleUnits(stem, to, e); }});
-    steps.append({store::registryPath(), [&](QString *e) {
-                      const store::VehicleEdit edit = store::editVehicle(
-                          [&](const store::VehicleRecord &r) { return r.Description == description; },
-                          [&](store::VehicleRecord &r) { r.Mileage = QString::number(result.mileage); }, nullptr,
-                          nullptr, e);
-                      return edit == store::VehicleEdit::Done;
-                  }});
-
-    QList<Original> written;
-    for (const Step &step : std::as_const(steps)) {
-        std::optional<Original> before = keep(step.path, &result.error);
-        if (!before) {
-            putBack(written);
-            return result;
-        }
-        written.append(*before);
-        QString why;
-        if (!step.write(&why)) {
-            result.error = why.isEmpty() ? store::fileError(step.path, QStringLiteral("cannot be written")) : why;
-            putBack(written);
-            return result;
-        }
-    }
-    result.done = true;
+    const store::ChangeResult commit = store::commitChanges(
+        QStringLiteral("the change of %1 to %2").arg(description, store::unitChoiceText(to)), changes);
+    result.done = commit.done();
+    result.outcome = commit.done() ? UnitChange::Done
+        : commit.outcome == store::ChangeResult::LeftUnfinished ? UnitChange::LeftUnfinished
+                                                                : UnitChange::NothingChanged;
+    result.error = commit.error;
+    result.left = commit.left;
     return result;
+}
+
+QString unitChangeFailure(const UnitChange &change)
+{
+    if (change.outcome == UnitChange::LeftUnfinished) {
+        store::ChangeResult left;
+        left.outcome = store::ChangeResult::LeftUnfinished;
+        left.error = change.error;
+        left.left = change.left;
+        return store::changeFailureMessage(QStringLiteral("The change of units"), left);
+    }
+    return QStringLiteral("Error. The units could not be changed, and nothing was changed: ") + change.error;
 }
 
 } // namespace setup

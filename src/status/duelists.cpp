@@ -136,13 +136,15 @@ DueClass classifyMileage(qint64 due, qint64 current, const store::VehicleUnits &
 DueClass classifyDate(const QDateTime &due, const QDate &today)
 {
     const QDate day = due.date();
-    if (day.month() == today.month() && day.year() == today.year())
-        return DueClass::Due;
     // Today counts from its midnight; a due date keeps its time of day.
     const QDateTime now = at(today, QTime());
-    if (day.year() <= today.year() && now >= at(store::addMonths(day, 1), due.time()))
+    if (now >= at(store::addMonths(day, 1), due.time()))
         return DueClass::Overdue;
-    if (day.year() >= today.year() && now >= at(store::addMonths(day, -1), due.time()))
+    // Once its month has begun a row stays due until it is overdue, across
+    // a month's or a year's end.
+    if (today >= QDate(day.year(), day.month(), 1))
+        return DueClass::Due;
+    if (now >= at(store::addMonths(day, -1), due.time()))
         return DueClass::DueSoon;
     return DueClass::NotDue;
 }

@@ -67,14 +67,16 @@ VehicleDue vehicleDue(const store::VehicleRecord &record, qint32 mileage, const 
         if (c == DueClass::NotDue)
             continue;
         const qint16 n = l.due.DueMiItems[size_t(k)];
-        v.items.append({n, schedule[n].trimmedDescription(), c, DueBy::Mileage, l.due.DueMiValues[size_t(k)], {}});
+        v.items.append({n, schedule[n].trimmedDescription(), c, DueBy::Mileage, l.due.DueMiValues[size_t(k)], {},
+                        schedule[n].LastDate, schedule[n].lastTimeOfDay()});
     }
     for (int k = 0; k <= l.due.DueDtLast; ++k) {
         const DueClass c = l.dateClass[size_t(k)];
         if (c == DueClass::NotDue)
             continue;
         const qint16 n = l.due.DueDtItems[size_t(k)];
-        v.items.append({n, schedule[n].trimmedDescription(), c, DueBy::Date, 0, l.due.DueDtValues[size_t(k)]});
+        v.items.append({n, schedule[n].trimmedDescription(), c, DueBy::Date, 0, l.due.DueDtValues[size_t(k)],
+                        schedule[n].LastDate, schedule[n].lastTimeOfDay()});
     }
     std::stable_sort(v.items.begin(), v.items.end(), [](const DueItem &a, const DueItem &b) {
         return urgency(a.dueClass) < urgency(b.dueClass);

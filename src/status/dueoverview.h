@@ -21,6 +21,9 @@ struct DueItem {
     DueBy by = DueBy::Mileage;
     qint32 dueMileage = 0; // by mileage
     QDate dueDate;         // by date
+    // The item's last service, which a change of units leaves as it is.
+    QDate lastDate;
+    QTime lastTime; // invalid when the service has no time of day
 };
 
 struct VehicleDue {

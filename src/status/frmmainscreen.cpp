@@ -1,15 +1,24 @@
 #include "status/frmmainscreen.h"
 
-#include "app/module1.h"
+#include "app/frmhelp.h"
+#include "fuel/frmfuelupdate.h"
+#include "fuel/frmviewgas.h"
 #include "fuel/fuellogfile.h"
 #include "fuel/fuelrules.h"
+#include "maintlog/frmmaintadd.h"
+#include "maintlog/frmviewmaint.h"
+#include "setup/wizard.h"
 #include "status/duelists.h"
+#include "status/frmmiupdate.h"
+#include "status/frmserviceupdate.h"
 #include "status/fuelsummary.h"
+#include "status/procedures.h"
 #include "transfer/frmimport.h"
 #include "ui/clock.h"
 #include "ui/controls.h"
 #include "ui/dates.h"
 #include "ui/msgbox.h"
+#include "ui/version.h"
 
 #include <QGroupBox>
 #include <QGridLayout>
@@ -39,9 +48,12 @@ void addRow(QListWidget *list, const QString &row)
 
 } // namespace
 
-frmMainScreen::frmMainScreen() : ui::Form(QStringLiteral("frmMainScreen"))
+frmMainScreen::frmMainScreen(qint16 year, QString description, std::function<void()> showSelection)
+    : ui::Form(QStringLiteral("frmMainScreen")),
+      m_session(std::make_shared<status::VehicleSession>(year, std::move(description))),
+      m_showSelection(std::move(showSelection))
 {
-    setWindowTitle(QStringLiteral("Torvane 1.0"));
+    setWindowTitle(ui::programCaption());
     ui::setFont(this, 8.25, false);
     setSizeTwips(kWidth, kHeight);
 
@@ -210,11 +222,11 @@ frmMainScreen::frmMainScreen() : ui::Form(QStringLiteral("frmMainScreen"))
 
     connect(btnDueByMi, &QPushButton::clicked, this, &frmMainScreen::btnDueByMi_Click);
     connect(btnDueByDate, &QPushButton::clicked, this, &frmMainScreen::btnDueByDate_Click);
-    connect(Command1, &QPushButton::clicked, this, [] { ui::Show(QStringLiteral("frmmiupdate")); });
-    connect(Command10, &QPushButton::clicked, this, [] { ui::Show(QStringLiteral("frmfuelupdate")); });
-    connect(Command2, &QPushButton::clicked, this, [] { ui::Show(QStringLiteral("frmmaintadd")); });
-    connect(Command3, &QPushButton::clicked, this, [] { ui::Show(QStringLiteral("frmviewmaint")); });
-    connect(Command8, &QPushButton::clicked, this, [] { ui::Show(QStringLiteral("frmviewgas")); });
+    connect(Command1, &QPushButton::clicked, this, &frmMainScreen::Command1_Click);
+    connect(Command10, &QPushButton::clicked, this, &frmMainScreen::Command10_Click);
+    connect(Command2, &QPushButton::clicked, this, &frmMainScreen::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &frmMainScreen::Command3_Click);
+    connect(Command8, &QPushButton::clicked, this, &frmMainScreen::Command8_Click);
     connect(Command4, &QPushButton::clicked, this, &frmMainScreen::Command4_Click);
     connect(cmdExport, &QPushButton::clicked, this, &frmMainScreen::cmdExport_Click);
     connect(Command9, &QPushButton::clicked, this, &frmMainScreen::Command9_Click);
@@ -237,19 +249,21 @@ void frmMainScreen::showEvent(QShowEvent *event)
     move(qRound(p.left * perTwip), qRound(p.top * perTwip));
 }
 
+frmMainScreen *frmMainScreen::open(qint16 year, const QString &description, std::function<void()> showSelection)
+{
+    return ui::Open<frmMainScreen>([&] { return new frmMainScreen(year, description, std::move(showSelection)); });
+}
+
 void frmMainScreen::Form_Load()
 {
-    Module1 &m = module1();
-    m.FuelUpdatePending = false;
-    m.SelectedDueIndex = 999;
     switch (loadSequence()) {
     case LoadResult::Failed:
         ui::MsgBox(text(kFatal), ui::vbCritical);
         break;
     case LoadResult::FuelLogOverfull:
         // Names the viewer's button as this vehicle's screen captions it.
-        ui::MsgBox(InUnits(store::overfullLogMessage(fuel::fuelLogWords(),
-                                                     fuel::readFuelLog(m.CurrentVehicle.FileStem, -1).records.size())),
+        ui::MsgBox(m_session->inUnits(store::overfullLogMessage(
+                       fuel::fuelLogWords(), fuel::readFuelLog(m_session->CurrentVehicle.FileStem, -1).records.size())),
                    ui::vbExclamation);
         break;
     default:
@@ -259,63 +273,49 @@ void frmMainScreen::Form_Load()
 
 frmMainScreen::LoadResult frmMainScreen::loadSequence()
 {
-    Module1 &m = module1();
-    // Without a matching record the screen would work on another vehicle's
-    // files; a registry that did not load whole is never written back.
-    m.CurrentVehicle.RegistryIndex = 0;
-    if (!store::ReadRegistry(m.Registry, m.CurrentVehicle) || m.CurrentVehicle.RegistryIndex < 1) {
-        m.Registry.clear();
-        m.RegistryCount = 0;
-        m.CurrentVehicle.RegistryIndex = 0;
+    status::VehicleSession &v = *m_session;
+    if (!v.readRegistry())
         return LoadResult::Failed;
-    }
-    m.RegistryCount = int(m.Registry.size());
-    const store::VehicleRecord &record = m.Registry.at(m.CurrentVehicle.RegistryIndex - 1);
-    if (!status::isReadableMileage(record.Mileage))
+    if (!v.readUnits())
         return LoadResult::Failed;
-    if (!store::readVehicleUnits(m.CurrentVehicle.FileStem, m.CurrentVehicle.Units))
-        return LoadResult::Failed;
-    SayUnits(this);
+    SayUnits(this, v);
 
-    if (!m.CurrentVehicle.MaintLogOn) {
+    if (!v.CurrentVehicle.MaintLogOn) {
         Command2->setEnabled(false);
         Command3->setEnabled(false);
     }
-    if (!m.CurrentVehicle.GasLogOn) {
+    if (!v.CurrentVehicle.GasLogOn) {
         Command10->setEnabled(false);
         Command8->setEnabled(false);
     }
-    lblCarName->setText(record.Description);
-    lblCurMi->setText(status::paddedMileage(m.CurrentVehicle.Mileage));
-    lbllastdate->setText(ui::formatShortDate(m.CurrentVehicle.MileageDate));
+    lblCarName->setText(v.Registry.at(v.CurrentVehicle.RegistryIndex - 1).Description);
+    lblCurMi->setText(status::paddedMileage(v.CurrentVehicle.Mileage));
+    lbllastdate->setText(ui::formatShortDate(v.CurrentVehicle.MileageDate));
 
-    if (!ReadScheduleFile(m.CurrentVehicle.FileStem))
+    if (!ReadScheduleFile(v))
         return LoadResult::Ended;
     if (!showDueLists())
         return LoadResult::Failed;
-    if (m.CurrentVehicle.GasLogOn && !showFuelSummary())
-        return fuel::readFuelLog(m.CurrentVehicle.FileStem).tooMany ? LoadResult::FuelLogOverfull
+    if (v.CurrentVehicle.GasLogOn && !showFuelSummary())
+        return fuel::readFuelLog(v.CurrentVehicle.FileStem).tooMany ? LoadResult::FuelLogOverfull
                                                                      : LoadResult::Failed;
     return LoadResult::Done;
 }
 
 bool frmMainScreen::showDueLists()
 {
-    Module1 &m = module1();
-    const status::DueListing listing = status::listDue(m.Schedule, m.CurrentVehicle.Mileage, ui::today(),
-                                                               m.CurrentVehicle.Units);
-    m.MileOrder = listing.mileOrder;
-    m.DateOrder = listing.dateOrder;
-    m.Due = listing.due;
-    for (int k = 0; k <= m.Due.DueMiLast; ++k)
-        addRow(lstmi, status::mileageRowText(m.Due.DueMiValues[size_t(k)],
-                                             m.Schedule[m.Due.DueMiItems[size_t(k)]].Description));
+    status::VehicleSession &v = *m_session;
+    const status::DueListing listing = v.listDue(ui::today());
+    const status::DueTables &due = v.Due;
+    for (int k = 0; k <= due.DueMiLast; ++k)
+        addRow(lstmi, status::mileageRowText(due.DueMiValues[size_t(k)],
+                                             v.Schedule[due.DueMiItems[size_t(k)]].Description));
     if (!listing.complete)
         return false;
-    for (int k = 0; k <= m.Due.DueDtLast; ++k)
-        addRow(lstdt, status::dateRowText(m.Due.DueDtValues[size_t(k)],
-                                          m.Schedule[m.Due.DueDtItems[size_t(k)]].Description));
-    // Rows appear without a selection: the shared index starts at "none".
+    for (int k = 0; k <= due.DueDtLast; ++k)
+        addRow(lstdt, status::dateRowText(due.DueDtValues[size_t(k)],
+                                          v.Schedule[due.DueDtItems[size_t(k)]].Description));
+    // Rows appear without a selection.
     lstmi->setCurrentRow(-1);
     lstdt->setCurrentRow(-1);
 
@@ -328,16 +328,8 @@ bool frmMainScreen::showDueLists()
 
 bool frmMainScreen::showFuelSummary()
 {
-    Module1 &m = module1();
-    const fuel::FuelLogRead read = fuel::readFuelLog(m.CurrentVehicle.FileStem);
-    if (!read.complete) {
-        m.FuelLog = read.records;
-        m.FuelCount = int(read.records.size());
-        return false;
-    }
     status::FuelSummary summary;
-    if (!status::summariseFuelLog(read.records, {m.FuelLog, m.FuelCount, m.AvgMpg}, summary,
-                                  m.CurrentVehicle.Units))
+    if (!m_session->summariseFuel(summary))
         return false;
     ui::setFont(lblcurgasmi, 8.25, true);
     ui::setFont(lblavggasmi, 8.25, true);
@@ -355,7 +347,8 @@ bool frmMainScreen::showFuelSummary()
 
 bool frmMainScreen::Form_QueryUnload()
 {
-    ui::Show(QStringLiteral("frmSelectCar"));
+    if (m_showSelection)
+        m_showSelection();
     return false;
 }
 
@@ -368,33 +361,47 @@ void frmMainScreen::Form_Unload()
         ui::Unload(QString::fromLatin1(name));
 }
 
+void frmMainScreen::reload()
+{
+    const qint16 year = m_session->CurrentVehicle.Year;
+    const QString description = m_session->CurrentVehicle.Description;
+    const std::function<void()> showSelection = m_showSelection;
+    ui::Unload(this);
+    open(year, description, showSelection);
+}
+
+int frmMainScreen::SelectedDueIndex(DueList list) const
+{
+    return m_selected[list == DueList::Mileage ? 0 : 1];
+}
+
 void frmMainScreen::lstmi_Click(int row)
 {
     if (row >= 0)
-        module1().SelectedDueIndex = qint16(row);
+        m_selected[0] = row;
 }
 
 void frmMainScreen::lstdt_Click(int row)
 {
     if (row >= 0)
-        module1().SelectedDueIndex = qint16(row);
+        m_selected[1] = row;
 }
 
 void frmMainScreen::lstmi_DblClick(int row)
 {
     // A double-click where no row is has nothing to update.
-    if (row < 0 || row > module1().Due.DueMiLast)
+    if (row < 0 || row > m_session->Due.DueMiLast)
         return;
-    module1().SelectedDueIndex = qint16(row);
-    openServiceUpdate(true);
+    m_selected[0] = row;
+    openServiceUpdate(DueList::Mileage, row);
 }
 
 void frmMainScreen::lstdt_DblClick(int row)
 {
-    if (row < 0 || row > module1().Due.DueDtLast)
+    if (row < 0 || row > m_session->Due.DueDtLast)
         return;
-    module1().SelectedDueIndex = qint16(row);
-    openServiceUpdate(false);
+    m_selected[1] = row;
+    openServiceUpdate(DueList::Date, row);
 }
 
 void frmMainScreen::lstmi_Enter()
@@ -418,53 +425,99 @@ void frmMainScreen::lstdt_Enter()
 
 void frmMainScreen::btnDueByMi_Click()
 {
-    const Module1 &m = module1();
-    // The index is shared by both lists: it may lie beyond this list's rows.
-    if (m.SelectedDueIndex < 0 || m.SelectedDueIndex > m.Due.DueMiLast) {
+    // Each list's button acts on the row picked in that list.
+    const int row = m_selected[0];
+    if (row < 0 || row > m_session->Due.DueMiLast) {
         ui::MsgBox(text(kNoItem), ui::vbCritical);
         return;
     }
-    openServiceUpdate(true);
+    openServiceUpdate(DueList::Mileage, row);
 }
 
 void frmMainScreen::btnDueByDate_Click()
 {
-    const Module1 &m = module1();
-    if (m.SelectedDueIndex < 0 || m.SelectedDueIndex > m.Due.DueDtLast) {
+    const int row = m_selected[1];
+    if (row < 0 || row > m_session->Due.DueDtLast) {
         ui::MsgBox(text(kNoItem), ui::vbCritical);
         return;
     }
-    openServiceUpdate(false);
+    openServiceUpdate(DueList::Date, row);
 }
 
-void frmMainScreen::openServiceUpdate(bool fromMileList)
+void frmMainScreen::openServiceUpdate(DueList list, int row)
 {
-    Module1 &m = module1();
-    m.FromMileList = fromMileList;
-    m.FromDateList = !fromMileList;
-    ui::Show(QStringLiteral("frmServiceUpdate"));
+    ui::Open<frmServiceUpdate>([&] {
+        auto *dialog = new frmServiceUpdate(m_session, list == DueList::Mileage, row);
+        connect(dialog, &frmServiceUpdate::serviceUpdated, this, &frmMainScreen::reload);
+        return dialog;
+    });
+}
+
+void frmMainScreen::Command1_Click()
+{
+    ui::Open<frmmiupdate>([this] {
+        auto *dialog = new frmmiupdate(m_session, m_fuelUpdatePending);
+        connect(dialog, &frmmiupdate::fuelUsageRequested, this, [this] { m_fuelUpdatePending = true; });
+        connect(dialog, &frmmiupdate::mileageUpdated, this, &frmMainScreen::reload);
+        connect(dialog, &frmmiupdate::fuelUpRequested, this, [this](const QString &newMileage) {
+            m_newMileage = newMileage;
+            Command10_Click();
+        });
+        return dialog;
+    });
+}
+
+void frmMainScreen::Command10_Click()
+{
+    ui::Open<frmfuelupdate>([this] {
+        auto *dialog = new frmfuelupdate(m_session, {m_fuelUpdatePending, m_newMileage});
+        connect(dialog, &frmfuelupdate::fuelUpRecorded, this, &frmMainScreen::reload);
+        return dialog;
+    });
+}
+
+void frmMainScreen::Command2_Click()
+{
+    ui::Open<frmmaintadd>([this] { return new frmmaintadd(m_session); });
+}
+
+void frmMainScreen::Command3_Click()
+{
+    ui::Open<frmviewmaint>([this] { return new frmviewmaint(m_session); });
+}
+
+void frmMainScreen::Command8_Click()
+{
+    ui::Open<frmviewgas>([this] { return new frmviewgas(m_session); });
 }
 
 void frmMainScreen::cmdExport_Click()
 {
-    transfer::exportWithDialog(transfer::Table::Schedule, module1().CurrentVehicle);
+    transfer::exportWithDialog(transfer::Table::Schedule, m_session->CurrentVehicle);
 }
 
 void frmMainScreen::Command4_Click()
 {
-    module1().NewVehicleSetup = false;
+    // The setup screens change this vehicle's schedule; the main screen that
+    // follows the last of them reads it afresh.
+    auto wizard = std::make_shared<setup::Wizard>();
+    wizard->vehicle = m_session;
+    wizard->NewVehicleSetup = false;
+    wizard->finished = [showSelection = m_showSelection](const status::VehicleSession &vehicle) {
+        open(vehicle.CurrentVehicle.Year, vehicle.CurrentVehicle.Description, showSelection);
+    };
     ui::Unload(this);
-    ui::Show(QStringLiteral("frmRoutMaint1"));
+    setup::showFirstSetupScreen(wizard);
 }
 
 void frmMainScreen::Command7_Click()
 {
     ui::Unload(this);
-    ui::Show(QStringLiteral("frmSelectCar"));
+    if (m_showSelection)
+        m_showSelection();
 }
 
 void frmMainScreen::Command9_Click()
 {
-    module1().HelpFile = QStringLiteral("mnscreen.txt");
-    ui::Show(QStringLiteral("frmhelp"));
+    ui::Open<frmhelp>([] { return new frmhelp(QStringLiteral("mnscreen.txt")); });
 }

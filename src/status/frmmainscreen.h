@@ -1,5 +1,13 @@
 #pragma once
+// The vehicle's main screen: it opens the vehicle (reads its session) and
+// every dialog of the vehicle, and reloads itself when one reports a change.
+#include "status/vehiclesession.h"
 #include "ui/forms.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
 
 class QLabel;
 class QListWidget;
@@ -8,10 +16,26 @@ class QPushButton;
 class frmMainScreen : public ui::Form {
     Q_OBJECT
 public:
-    frmMainScreen();
+    // The vehicle the selection screen picked, by its year and description.
+    // showSelection brings the selection screen back whenever this screen
+    // closes (the opener's; this screen cannot link it).
+    frmMainScreen(qint16 year, QString description, std::function<void()> showSelection);
+    // Shows the main screen of that vehicle: a loaded one as it is, or a new one.
+    static frmMainScreen *open(qint16 year, const QString &description, std::function<void()> showSelection);
 
     static constexpr int kWidth = 9390;
     static constexpr int kHeight = 6390;
+
+    // The open vehicle as this screen's load read it.
+    const status::VehicleSession &session() const { return *m_session; }
+
+    // The two due lists, and the row picked in each (-1: none).
+    enum class DueList { Mileage, Date };
+    int SelectedDueIndex(DueList list) const;
+    // The mileage update's hand-over to the fuel-up dialog: set once "Update
+    // fuel usage" was pressed, until this screen loads again.
+    bool FuelUpdatePending() const { return m_fuelUpdatePending; }
+    QString NewMileage() const { return m_newMileage; }
 
     void lstmi_Click(int row);
     void lstdt_Click(int row);
@@ -22,10 +46,19 @@ public:
     void lstdt_Enter();
     void btnDueByMi_Click();
     void btnDueByDate_Click();
-    void Command4_Click();
+    void Command1_Click();  // mileage update
+    void Command10_Click(); // fuel-up
+    void Command2_Click();  // maintenance log entry
+    void Command3_Click();  // maintenance log viewer
+    void Command8_Click();  // fuel log viewer
+    void Command4_Click();  // Modify Setup
     void cmdExport_Click(); // the schedule as CSV
-    void Command7_Click();
-    void Command9_Click();
+    void Command7_Click();  // Return to Main Menu
+    void Command9_Click();  // help
+
+    // Closes this screen and shows the vehicle's main screen afresh, which
+    // reads every file again.
+    void reload();
 
 protected:
     void Form_Load() override;
@@ -40,7 +73,13 @@ private:
     LoadResult loadSequence();
     bool showDueLists();
     bool showFuelSummary();
-    void openServiceUpdate(bool fromMileList);
+    void openServiceUpdate(DueList list, int row);
+
+    const std::shared_ptr<status::VehicleSession> m_session;
+    const std::function<void()> m_showSelection;
+    int m_selected[2] = {-1, -1};
+    bool m_fuelUpdatePending = false;
+    QString m_newMileage;
 
     QLabel *lblCarName, *lbllastdate, *lblCurMi;
     QLabel *lblcurgasmi, *lblavggasmi, *lblgasstat;

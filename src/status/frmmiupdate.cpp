@@ -1,7 +1,7 @@
 #include "status/frmmiupdate.h"
 
-#include "app/module1.h"
-#include "status/forms.h"
+#include "status/procedures.h"
+#include "status/servicechange.h"
 #include "status/updatechecks.h"
 #include "store/registry.h"
 #include "ui/clock.h"
@@ -17,7 +17,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-frmmiupdate::frmmiupdate() : ui::Form(QStringLiteral("frmmiupdate"))
+frmmiupdate::frmmiupdate(std::shared_ptr<status::VehicleSession> vehicle, bool fuelUpdatePending)
+    : ui::Form(QStringLiteral("frmmiupdate")), m_vehicle(std::move(vehicle)), m_fuelUpdatePending(fuelUpdatePending)
 {
     setWindowTitle(QStringLiteral("Torvane"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -69,19 +70,18 @@ frmmiupdate::frmmiupdate() : ui::Form(QStringLiteral("frmmiupdate"))
 
 void frmmiupdate::Form_Load()
 {
-    const Module1 &m = module1();
-    if (!m.CurrentVehicle.GasLogOn)
+    if (!m_vehicle->CurrentVehicle.GasLogOn)
         cmdupdategas->setEnabled(false);
-    lblcurmi->setText(QString::number(m.CurrentVehicle.Mileage));
+    lblcurmi->setText(QString::number(m_vehicle->CurrentVehicle.Mileage));
     // Last, so that the window is sized with every text in place.
-    SayUnits(this);
+    SayUnits(this, *m_vehicle);
 }
 
 void frmmiupdate::cmdok_Click()
 {
-    Module1 &m = module1();
+    status::VehicleSession &v = *m_vehicle;
     const QString typed = txtnewmi->text();
-    for (const status::UpdateCheck &check : status::mileageUpdateChecks(typed, m.CurrentVehicle.Mileage, m.CurrentVehicle.Units)) {
+    for (const status::UpdateCheck &check : status::mileageUpdateChecks(typed, v.CurrentVehicle.Mileage, v.CurrentVehicle.Units)) {
         const int answer = ui::MsgBox(check.text, check.style);
         if (check.kind == status::UpdateCheck::Refuse || answer != ui::vbYes) {
             txtnewmi->setFocus();
@@ -92,31 +92,25 @@ void frmmiupdate::cmdok_Click()
     // Written from the file as it is now: a copy loaded with the main screen
     // may hold lines that were deleted since.
     QList<store::VehicleRecord> written;
-    if (store::setVehicleMileage(m.CurrentVehicle.Description, typed, ui::today(), &written)
-        != store::VehicleEdit::Done) {
-        ui::MsgBox(InUnits(QStringLiteral("Error. Could not write the new mileage to carinfo.dat. Nothing was changed.")),
+    if (!status::recordMileage(v.CurrentVehicle.Description, typed, ui::today(), &written).done()) {
+        ui::MsgBox(v.inUnits(QStringLiteral("Error. Could not write the new mileage to carinfo.dat. Nothing was changed.")),
                    ui::vbCritical);
         txtnewmi->setFocus();
         return;
     }
-    m.Registry = written;
-    m.RegistryCount = int(written.size());
+    v.Registry = written;
 
-    if (m.FuelUpdatePending) {
-        m.NewMileage = typed;
-        if (ui::isFormRegistered(QStringLiteral("frmfuelupdate"))) {
-            ui::Unload(this);
-            ui::Show(QStringLiteral("frmfuelupdate"));
-            return;
-        }
-    }
-    ReloadMainScreen();
     ui::Unload(this);
+    if (m_fuelUpdatePending)
+        emit fuelUpRequested(typed);
+    else
+        emit mileageUpdated();
 }
 
 void frmmiupdate::cmdupdategas_Click()
 {
-    module1().FuelUpdatePending = true;
+    m_fuelUpdatePending = true;
+    emit fuelUsageRequested();
     cmdok_Click();
 }
 

@@ -1,5 +1,10 @@
 #pragma once
+// The mileage update dialog: a new odometer reading for the open vehicle,
+// stored in the registry; it can hand the reading on to the fuel-up dialog.
+#include "status/vehiclesession.h"
 #include "ui/forms.h"
+
+#include <memory>
 
 class QLabel;
 class QLineEdit;
@@ -8,16 +13,30 @@ class QPushButton;
 class frmmiupdate : public ui::Form {
     Q_OBJECT
 public:
-    frmmiupdate();
+    // fuelUpdatePending: "Update fuel usage" was pressed since the main
+    // screen loaded, so that OK also leads on to the fuel-up dialog.
+    frmmiupdate(std::shared_ptr<status::VehicleSession> vehicle, bool fuelUpdatePending);
+
+    bool FuelUpdatePending() const { return m_fuelUpdatePending; }
 
     void cmdok_Click();
     void cmdupdategas_Click();
     void cmdcancel_Click();
 
+signals:
+    // "Update fuel usage" was pressed: the main screen keeps the hand-over.
+    void fuelUsageRequested();
+    // The new mileage is stored: the main screen reads the files afresh.
+    void mileageUpdated();
+    // The new mileage is stored and goes on to the fuel-up dialog.
+    void fuelUpRequested(const QString &newMileage);
+
 protected:
     void Form_Load() override;
 
 private:
+    const std::shared_ptr<status::VehicleSession> m_vehicle;
+    bool m_fuelUpdatePending = false;
     QLabel *lblcurmi;
     QLineEdit *txtnewmi;
     QPushButton *cmdupdategas;

@@ -1,15 +1,16 @@
 #include "status/frmserviceupdate.h"
 
-#include "app/module1.h"
 #include "maintlog/maintlogfile.h"
 #include "maintlog/maintrules.h"
-#include "status/forms.h"
+#include "status/duelists.h"
+#include "status/procedures.h"
 #include "status/updatechecks.h"
 #include "store/values.h"
 #include "ui/clock.h"
 #include "ui/controls.h"
 #include "ui/dates.h"
 #include "ui/msgbox.h"
+#include "ui/version.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -33,9 +34,12 @@ qint32 plusInterval(qint32 value, qint32 interval)
 
 } // namespace
 
-frmServiceUpdate::frmServiceUpdate() : ui::Form(QStringLiteral("frmServiceUpdate"))
+frmServiceUpdate::frmServiceUpdate(std::shared_ptr<status::VehicleSession> vehicle, bool fromMileList,
+                                   int selectedDueIndex)
+    : ui::Form(QStringLiteral("frmServiceUpdate")), m_vehicle(std::move(vehicle)), m_fromMileList(fromMileList),
+      m_selectedDueIndex(selectedDueIndex)
 {
-    setWindowTitle(QStringLiteral("Torvane 1.0"));
+    setWindowTitle(ui::programCaption());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     ui::setFont(this, 8.25, false);
     setSizeTwips(3945, 4425);
@@ -117,53 +121,55 @@ frmServiceUpdate::frmServiceUpdate() : ui::Form(QStringLiteral("frmServiceUpdate
 
 void frmServiceUpdate::Form_Load()
 {
-    Module1 &m = module1();
-    SayUnits(this);
-    const bool fromMile = m.FromMileList;
-    const int index = m.SelectedDueIndex;
-    const int last = fromMile ? m.Due.DueMiLast : m.Due.DueDtLast;
+    const status::VehicleSession &v = *m_vehicle;
+    const status::DueTables &due = v.Due;
+    SayUnits(this, v);
+    const bool fromMile = m_fromMileList;
+    const int index = m_selectedDueIndex;
+    const int last = fromMile ? due.DueMiLast : due.DueDtLast;
     if (index < 0 || index > last) {
         // No row behind the selection: nothing to update.
         ui::Unload(this);
         return;
     }
     const size_t k = size_t(index);
-    m_itemNo = fromMile ? m.Due.DueMiItems[k] : m.Due.DueDtItems[k];
-    const store::ServiceItem &item = m.Schedule[m_itemNo];
+    m_itemNo = fromMile ? due.DueMiItems[k] : due.DueDtItems[k];
+    const store::ServiceItem &item = v.Schedule[m_itemNo];
     // The blanks that fill the field are no part of the description.
     layout()->activate();
     ui::setTextInLines(lblsvc, item.trimmedDescription(), 2);
+    // An item that cannot fall due the other way cannot wait for it either.
     if (fromMile) {
         lblinc->setText(QString::number(item.MileInterval));
-        lblm->setText(InUnits(QStringLiteral("Miles")));
-        lbldtmi->setText(QString::number(m.Due.DueMiValues[k]));
-        if (m_itemNo == 14 || (m_itemNo >= 24 && m_itemNo <= 35))
+        lblm->setText(v.inUnits(QStringLiteral("Miles")));
+        lbldtmi->setText(QString::number(due.DueMiValues[k]));
+        if (!status::dateListHolds(m_itemNo))
             optdt->setEnabled(false);
         optmi->setEnabled(false);
     } else {
         lblinc->setText(QString::number(item.MonthInterval));
         lblm->setText(QStringLiteral("Month(s)"));
-        lbldtmi->setText(ui::formatShortDate(m.Due.DueDtValues[k]));
-        if (m_itemNo == 12 || m_itemNo == 13 || m_itemNo == 15 || m_itemNo == 16)
+        lbldtmi->setText(ui::formatShortDate(due.DueDtValues[k]));
+        if (!status::mileListHolds(m_itemNo))
             optmi->setEnabled(false);
         optdt->setEnabled(false);
     }
-    txtmi->setText(QString::number(m.CurrentVehicle.Mileage));
+    txtmi->setText(QString::number(v.CurrentVehicle.Mileage));
     txtdt->setText(ui::formatShortDate(ui::today()));
 }
 
 bool frmServiceUpdate::recordService()
 {
-    Module1 &m = module1();
+    status::VehicleSession &v = *m_vehicle;
+    const store::CurrentVehicleState &vehicle = v.CurrentVehicle;
     // The log and the schedule stay in step: a full log takes no line, so
     // the service is not recorded until old entries are deleted.
-    if (m.CurrentVehicle.MaintLogOn && maintlog::maintLogFull(m.CurrentVehicle.FileStem)) {
+    if (vehicle.MaintLogOn && maintlog::maintLogFull(vehicle.FileStem)) {
         ui::MsgBox(store::fullLogMessage(maintlog::maintLogWords()), ui::vbExclamation);
         return false;
     }
     const QList<status::UpdateCheck> checks =
-        status::serviceChecks(txtmi->text(), txtdt->text(), m.CurrentVehicle.Mileage, ui::today(),
-                              m.CurrentVehicle.Units);
+        status::serviceChecks(txtmi->text(), txtdt->text(), vehicle.Mileage, ui::today(), vehicle.Units);
     for (const status::UpdateCheck &check : checks) {
         QLineEdit *box = check.box == status::UpdateCheck::MileageBox ? txtmi : txtdt;
         if (check.kind == status::UpdateCheck::Refuse) {
@@ -176,36 +182,35 @@ bool frmServiceUpdate::recordService()
             return false;
         }
     }
-    store::ServiceItem item = m.Schedule[m_itemNo];
+    store::ServiceItem item = v.Schedule[m_itemNo];
     store::toInt32(store::Val(txtmi->text()), item.LastMileage);
     item.LastDate = ui::parseDate(txtdt->text());
-    if (m.CurrentVehicle.MaintLogOn) {
+    if (vehicle.MaintLogOn) {
         maintlog::LogEntry entry;
         entry.EntryDate = item.LastDate;
         entry.Description = item.Description;
         entry.Mileage = item.LastMileage;
         // The log and the schedule stay in step: nothing is stored when the
         // log cannot be written.
-        if (!maintlog::appendLogEntry(m.CurrentVehicle.FileStem, entry)) {
+        if (!maintlog::appendLogEntry(vehicle.FileStem, entry)) {
             ui::MsgBox(QStringLiteral("Fatal error: could not open log file. You may need to restore from backup."),
                        ui::vbCritical);
             return false;
         }
     }
-    m.Schedule[m_itemNo] = item;
+    v.Schedule[m_itemNo] = item;
     return true;
 }
 
 void frmServiceUpdate::Command1_Click()
 {
-    Module1 &m = module1();
     if (m_itemNo < 1 || m_itemNo > store::kCatalogueItems)
         return;
     if (optservice->isChecked()) {
         if (!recordService())
             return;
     } else {
-        store::ServiceItem &item = m.Schedule[m_itemNo];
+        store::ServiceItem &item = m_vehicle->Schedule[m_itemNo];
         if (optmi->isChecked()) {
             item.LastDate = store::addMonths(item.LastDate, item.MonthInterval);
         } else if (optdt->isChecked()) {
@@ -215,10 +220,9 @@ void frmServiceUpdate::Command1_Click()
             item.LastDate = store::addMonths(item.LastDate, item.MonthInterval);
         }
     }
-    WriteScheduleFile(m.CurrentVehicle.FileStem);
+    WriteScheduleFile(*m_vehicle);
     ui::Unload(this);
-    ReloadMainScreen();
-    module1().SelectedDueIndex = 999;
+    emit serviceUpdated();
 }
 
 void frmServiceUpdate::Command2_Click()

@@ -1,5 +1,10 @@
 #pragma once
+// The service update dialog: one row of a due list of the open vehicle,
+// serviced, postponed or reset.
+#include "status/vehiclesession.h"
 #include "ui/forms.h"
+
+#include <memory>
 
 class QLabel;
 class QLineEdit;
@@ -8,12 +13,19 @@ class QRadioButton;
 class frmServiceUpdate : public ui::Form {
     Q_OBJECT
 public:
-    frmServiceUpdate();
+    // The row SelectedDueIndex of the mileage list (fromMileList) or of the
+    // date list of the vehicle's due tables.
+    frmServiceUpdate(std::shared_ptr<status::VehicleSession> vehicle, bool fromMileList, int selectedDueIndex);
 
     void Command1_Click();
     void Command2_Click();
     // The catalogue item the dialog works on, fixed at load.
     int itemNo() const { return m_itemNo; }
+    bool FromMileList() const { return m_fromMileList; }
+
+signals:
+    // The schedule (and the log) were changed: the main screen reads them afresh.
+    void serviceUpdated();
 
 protected:
     void Form_Load() override;
@@ -21,6 +33,9 @@ protected:
 private:
     bool recordService();
 
+    const std::shared_ptr<status::VehicleSession> m_vehicle;
+    const bool m_fromMileList;
+    const int m_selectedDueIndex;
     QLabel *lblsvc, *lblinc, *lblm, *lbldtmi;
     QRadioButton *optservice, *optmi, *optdt, *opti;
     QLineEdit *txtdt, *txtmi;

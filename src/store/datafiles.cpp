@@ -23,6 +23,18 @@ bool rewriteFile(const QString &path, const QStringList &lines, QString *error)
     return rewriteBytes(path, lines.join(QString()).toUtf8(), error);
 }
 
+bool writeWhole(QFileDevice &file, const QByteArray &bytes)
+{
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
+}
+
 bool rewriteBytes(const QString &path, const QByteArray &bytes, QString *error)
 {
     QSaveFile file(path);
@@ -34,7 +46,7 @@ bool rewriteBytes(const QString &path, const QByteArray &bytes, QString *error)
     // flush() before commit(): commit() itself does not notice a buffered
     // write that fails on close (a full disk), and would rename the short
     // file over the good one.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
+    if (!writeWhole(file, bytes) || !file.flush()) {
         if (error)
             *error = file.errorString();
         file.cancelWriting();
@@ -117,6 +129,42 @@ bool appendBytes(const QString &path, const QByteArray &bytes, QString *error)
 
 } // namespace
 
+namespace {
+
+// A plain append only onto a file that is UTF-8 and ends in exactly one
+// line end: anything else (a last line without its end, blank lines after
+// it, Windows-1252 text from an older installation) would give a file that
+// reads back otherwise. Such a file is rewritten whole, in UTF-8, with the
+// new line at its end.
+bool takesPlainAppend(const QByteArray &old)
+{
+    const qsizetype end = endOfContent(old);
+    const QByteArray tail = old.mid(end);
+    bool utf8 = true;
+    decodeText(old, &utf8);
+    return utf8 && (old.isEmpty() || (end > 0 && (tail == "\r\n" || tail == "\n")));
+}
+
+QStringList rewrittenWithLine(const QByteArray &old, const QString &line)
+{
+    const QString text = decodeText(old);
+    const qsizetype textEnd = endOfContent(text);
+    QStringList lines;
+    if (textEnd > 0)
+        lines << text.left(textEnd) + QStringLiteral("\r\n");
+    lines << line;
+    return lines;
+}
+
+} // namespace
+
+QByteArray bytesWithLine(const QByteArray &old, const QString &line)
+{
+    if (takesPlainAppend(old))
+        return old + line.toUtf8();
+    return rewrittenWithLine(old, line).join(QString()).toUtf8();
+}
+
 bool appendLine(const QString &path, const QString &line, QString *error)
 {
     QByteArray old;
@@ -135,24 +183,10 @@ bool appendLine(const QString &path, const QString &line, QString *error)
             return false;
         }
     }
-    // A plain append only onto a file that is UTF-8 and ends in exactly one
-    // line end: anything else (a last line without its end, blank lines
-    // after it, Windows-1252 text from an older installation) would give a
-    // file that reads back otherwise. Such a file is rewritten whole, in
-    // UTF-8, with the new line at its end; the old file stays until the new
-    // one is complete.
-    const qsizetype end = endOfContent(old);
-    const QByteArray tail = old.mid(end);
-    bool utf8 = true;
-    const QString text = decodeText(old, &utf8);
-    if (utf8 && (old.isEmpty() || (end > 0 && (tail == "\r\n" || tail == "\n"))))
+    // The old file stays until the new one is complete.
+    if (takesPlainAppend(old))
         return appendBytes(path, line.toUtf8(), error);
-    const qsizetype textEnd = endOfContent(text);
-    QStringList lines;
-    if (textEnd > 0)
-        lines << text.left(textEnd) + QStringLiteral("\r\n");
-    lines << line;
-    return rewriteFile(path, lines, error);
+    return rewriteFile(path, rewrittenWithLine(old, line), error);
 }
 
 QString fileError(const QString &path, const QString &why)

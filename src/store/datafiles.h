@@ -6,6 +6,8 @@
 
 #include <functional>
 
+class QFileDevice;
+
 namespace store {
 
 // "TVNDATA" below the current working directory.
@@ -20,8 +22,16 @@ bool rewriteFile(const QString &path, const QStringList &lines, QString *error =
 // The same for bytes as they are, e.g. to put a file back as it was.
 bool rewriteBytes(const QString &path, const QByteArray &bytes, QString *error = nullptr);
 
+// Writes all of bytes to an open file. A write that stops part way (the
+// disk filled up) sets no error in QFile; the rest is written again, so that
+// a failure always leaves the system's reason in errorString().
+bool writeWhole(QFileDevice &file, const QByteArray &bytes);
+
 // Appends one line (ending in CRLF), creating the file if absent.
 bool appendLine(const QString &path, const QString &line, QString *error = nullptr);
+
+// A file's bytes with one line (ending in CRLF) added, as appendLine leaves them.
+QByteArray bytesWithLine(const QByteArray &old, const QString &line);
 
 class RecordReader;
 

@@ -44,17 +44,24 @@ QString vehicleLine(const VehicleRecord &record)
 
 bool readVehicles(QList<VehicleRecord> &out, QString *error)
 {
+    return readVehiclesFrom(registryPath(), out, error);
+}
+
+bool readVehiclesFrom(const QString &path, QList<VehicleRecord> &out, QString *error)
+{
     out.clear();
     RecordReader reader;
     QString why;
-    if (!RecordReader::open(registryPath(), reader, &why)) {
-        setError(error, why);
+    if (!RecordReader::open(path, reader, &why)) {
+        if (error)
+            *error = fileError(path, why);
         return false;
     }
     while (!reader.atEnd()) {
         VehicleRecord record;
         if (!readVehicle(reader, record)) {
-            setError(error, reader.errorString());
+            if (error)
+                *error = fileError(path, reader.errorString());
             return false;
         }
         out.append(record);

@@ -43,6 +43,8 @@ QString vehicleLine(const VehicleRecord &record);
 // Reads every line of carinfo.dat (any number of lines; an empty file gives
 // none). False on a missing or damaged file; records read so far stay in out.
 bool readVehicles(QList<VehicleRecord> &out, QString *error = nullptr);
+// The same for a registry file elsewhere (a backup's).
+bool readVehiclesFrom(const QString &path, QList<VehicleRecord> &out, QString *error = nullptr);
 
 // Fills registry with all records and completes current from the record
 // whose Description equals current.Description exactly. False on a read

@@ -116,7 +116,7 @@ bool readScheduleFile(const QString &stem, Schedule &schedule, QString *error)
     return true;
 }
 
-bool writeScheduleFile(const QString &stem, const Schedule &schedule, QString *error)
+QStringList scheduleLines(const Schedule &schedule)
 {
     QStringList lines;
     for (int n = 1; n <= kScheduleSlots; ++n) {
@@ -136,6 +136,12 @@ bool writeScheduleFile(const QString &stem, const Schedule &schedule, QString *e
             line.date(item.LastDate);
         lines << line.line();
     }
+    return lines;
+}
+
+bool writeScheduleFile(const QString &stem, const Schedule &schedule, QString *error)
+{
+    const QStringList lines = scheduleLines(schedule);
     const QString path = scheduleFilePath(stem);
     QString why;
     if (!rewriteFile(path, lines, &why)) {

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <array>
 
 namespace store {
@@ -59,6 +60,8 @@ QString scheduleFilePath(const QString &stem);
 // field; slots read before the failure keep their new values.
 bool readScheduleFile(const QString &stem, Schedule &schedule, QString *error = nullptr);
 
+// Slots 1..36 as the 36 record lines of a schedule file.
+QStringList scheduleLines(const Schedule &schedule);
 // Writes slots 1..36 as 36 lines, replacing the file atomically.
 bool writeScheduleFile(const QString &stem, const Schedule &schedule, QString *error = nullptr);
 

@@ -215,6 +215,23 @@ qint64 roundNumber(double value)
     return std::llround(best * power);
 }
 
+qint64 roundInterval(double value)
+{
+    if (!std::isfinite(value))
+        return 0;
+    if (value < 0)
+        return -roundInterval(-value);
+    constexpr double kTolerance = 0.04;
+    for (double step = std::pow(10.0, std::floor(std::log10(value))); step >= 1; step /= 10) {
+        for (const double s : {step, step / 2}) {
+            const double near = std::round(value / s) * s;
+            if (near > 0 && std::abs(near - value) <= kTolerance * value)
+                return std::llround(near);
+        }
+    }
+    return std::llround(value);
+}
+
 qint64 scaledDistance(qint64 miles, const VehicleUnits &units)
 {
     if (!units.metric())

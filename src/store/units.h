@@ -54,6 +54,11 @@ constexpr double kLitresPerImperialGallon = 4.54609;
 // 4828 gives 5000, 402 gives 400.
 qint64 roundNumber(double value);
 
+// An interval converted to other units, as a number a person would choose
+// that lies within 4 % of the value: the roundest multiple of a power of ten
+// (or of half of one) that is close enough. 168981 gives 170000, 4828 5000.
+qint64 roundInterval(double value);
+
 // A distance the rules count in miles (a threshold, a band, a catalogue
 // interval), in the vehicle's distance unit as a round number.
 qint64 scaledDistance(qint64 miles, const VehicleUnits &units);

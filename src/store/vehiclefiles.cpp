@@ -2,34 +2,66 @@
 
 #include "store/datafiles.h"
 
+#include <QDir>
+
 namespace store {
 
-QString vehicleFilePath(const QString &stem, VehicleFile file)
+namespace {
+
+QString fileName(const QString &stem, VehicleFile file)
 {
     switch (file) {
     case VehicleFile::Schedule:
-        return dataPath(stem);
+        return stem;
     case VehicleFile::FuelLog:
-        return dataPath(stem + QLatin1String(".gas"));
+        return stem + QLatin1String(".gas");
     case VehicleFile::MaintLog:
-        return dataPath(stem + QLatin1String(".log"));
+        return stem + QLatin1String(".log");
     case VehicleFile::Units:
-        return dataPath(stem + QLatin1String(".uni"));
+        return stem + QLatin1String(".uni");
     case VehicleFile::FuelFacts:
-        return dataPath(stem + QLatin1String(".gfc"));
+        return stem + QLatin1String(".gfc");
     case VehicleFile::MaintFacts:
-        return dataPath(stem + QLatin1String(".lfc"));
+        return stem + QLatin1String(".lfc");
     }
-    return dataPath(stem);
+    return stem;
+}
+
+} // namespace
+
+QString vehicleFilePath(const QString &stem, VehicleFile file)
+{
+    return dataPath(fileName(stem, file));
+}
+
+QStringList vehicleFileNames(const QString &stem)
+{
+    QStringList names;
+    for (VehicleFile file : {VehicleFile::Schedule, VehicleFile::FuelLog, VehicleFile::MaintLog, VehicleFile::Units,
+                             VehicleFile::FuelFacts, VehicleFile::MaintFacts})
+        names << fileName(stem, file);
+    return names;
 }
 
 QStringList vehicleFilePaths(const QString &stem)
 {
     QStringList paths;
-    for (VehicleFile file : {VehicleFile::Schedule, VehicleFile::FuelLog, VehicleFile::MaintLog, VehicleFile::Units,
-                             VehicleFile::FuelFacts, VehicleFile::MaintFacts})
-        paths << vehicleFilePath(stem, file);
+    for (const QString &name : vehicleFileNames(stem))
+        paths << dataPath(name);
     return paths;
+}
+
+QStringList existingVehicleFiles(const QString &stem)
+{
+    const QStringList wanted = vehicleFileNames(stem);
+    QStringList found;
+    const QStringList present =
+        QDir(dataDirName()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QString &name : present) {
+        if (wanted.contains(name, Qt::CaseInsensitive))
+            found << name;
+    }
+    return found;
 }
 
 } // namespace store

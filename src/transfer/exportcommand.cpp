@@ -1,26 +1,68 @@
 #include "transfer/exportcommand.h"
 
 #include "app/selection.h"
+#include "backup/backupdir.h"
+#include "cli/status.h"
+#include "store/datafiles.h"
 #include "store/registry.h"
 #include "store/units.h"
 #include "transfer/tables.h"
 #include "ui/clock.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 namespace transfer {
+
+QString exportTargetProblem(const QString &path)
+{
+    const QString data = backup::dataDirFullPath();
+    if (!backup::isSameOrInside(path, data))
+        return {};
+    return QStringLiteral("%1 is in Torvane's data folder %2, where it would replace the program's own files. "
+                          "Choose a file outside that folder.")
+        .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(backup::resolvedPath(data)));
+}
+
+bool writeExportFile(const QString &path, const QString &csv, QString *error)
+{
+    if (const QString problem = exportTargetProblem(path); !problem.isEmpty()) {
+        if (error)
+            *error = problem;
+        return false;
+    }
+    const QFileInfo target(path);
+    if (!target.exists() || target.isFile())
+        return writeCsvFile(path, csv, error);
+    // A pipe, a terminal or a device: its reader is waiting on this very node.
+    QFile file(path);
+    const QByteArray bytes = csv.toUtf8();
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !store::writeWhole(file, bytes)) {
+        if (error)
+            *error = store::fileError(path, file.errorString());
+        return false;
+    }
+    return true;
+}
 
 int exportCommand(const QString &tableName, const QString &vehicle, const QString &output, QTextStream &out,
                   QTextStream &err)
 {
+    if (const QString problem = output.isEmpty() ? QString() : exportTargetProblem(output); !problem.isEmpty()) {
+        err << QStringLiteral("torvane: the file could not be written: %1\n").arg(problem);
+        return cli::kNotWritten;
+    }
     Table table;
     if (!tableFromName(tableName, table)) {
         err << QStringLiteral("torvane: unknown table \"%1\"; choose fuel, maintenance or schedule\n").arg(tableName);
-        return 2;
+        return cli::kCannotRead;
     }
     QList<store::VehicleRecord> records;
     QString why;
     if (!store::readVehicles(records, &why)) {
         err << QStringLiteral("torvane: the vehicle registry could not be read: %1\n").arg(why);
-        return 1;
+        return cli::kCannotRead;
     }
     const QString wanted = vehicle.trimmed();
     QList<int> matches;
@@ -34,13 +76,13 @@ int exportCommand(const QString &tableName, const QString &vehicle, const QStrin
         err << QStringLiteral("torvane: no vehicle \"%1\"; the vehicles are:\n").arg(vehicle);
         for (const store::VehicleRecord &r : records)
             err << QStringLiteral("  %1\n").arg(app::vehicleEntry(r));
-        return 2;
+        return cli::kCannotRead;
     }
     if (matches.size() > 1) {
         err << QStringLiteral("torvane: \"%1\" names more than one vehicle; give its year too:\n").arg(vehicle);
         for (int i : matches)
             err << QStringLiteral("  %1\n").arg(app::vehicleEntry(records.at(i)));
-        return 2;
+        return cli::kCannotRead;
     }
 
     // The registry completes the vehicle as the main screen's load does.
@@ -49,27 +91,26 @@ int exportCommand(const QString &tableName, const QString &vehicle, const QStrin
     QList<store::VehicleRecord> registry;
     if (!store::ReadRegistry(registry, current, &why) || current.RegistryIndex < 1) {
         err << QStringLiteral("torvane: the vehicle registry could not be read: %1\n").arg(why);
-        return 1;
+        return cli::kCannotRead;
     }
     if (!store::readVehicleUnits(current.FileStem, current.Units, &why)) {
         err << QStringLiteral("torvane: the vehicle's units could not be read: %1\n").arg(why);
-        return 1;
+        return cli::kCannotRead;
     }
     const Exported exported = exportTable(table, current, ui::today());
     if (!exported.ok) {
         err << QStringLiteral("torvane: %1\n").arg(exported.error);
-        return 1;
+        return cli::kCannotRead;
     }
     if (output.isEmpty()) {
         out << exported.csv;
-        out.flush();
-        return 0;
+        return cli::kDone;
     }
-    if (!writeCsvFile(output, exported.csv, &why)) {
+    if (!writeExportFile(output, exported.csv, &why)) {
         err << QStringLiteral("torvane: the file could not be written: %1\n").arg(why);
-        return 1;
+        return cli::kNotWritten;
     }
-    return 0;
+    return cli::kDone;
 }
 
 } // namespace transfer

@@ -1,8 +1,7 @@
 #include "transfer/frmimport.h"
 
-#include "fuel/fuellogfile.h"
-#include "fuel/fuelrules.h"
 #include "store/units.h"
+#include "transfer/exportcommand.h"
 #include "ui/clock.h"
 #include "ui/controls.h"
 #include "ui/dates.h"
@@ -17,6 +16,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -69,7 +69,7 @@ void exportWithDialog(Table table, const store::CurrentVehicleState &vehicle)
     if (path.isEmpty())
         return;
     QString why;
-    if (!writeCsvFile(path, exported.csv, &why)) {
+    if (!writeExportFile(path, exported.csv, &why)) {
         ui::MsgBox(QStringLiteral("Error: The %1 could not be exported. Nothing was written.\n%2").arg(what, why),
                    ui::vbCritical);
         return;
@@ -109,9 +109,11 @@ frmimport::frmimport(std::unique_ptr<Import> import, QString fileName, std::func
                                 QStringLiteral("Import \u201C%1\u201D into the %2").arg(fileName, logName(kind)));
     ui::setFont(title, 12, true);
     lblsummary = ui::makeLabel(this, QStringLiteral("lblsummary"), QString());
+    lblsummary->setWordWrap(true);
 
-    // The columns: found by name, or picked here.
-    auto *picker = new QFormLayout;
+    // The columns: found by name, or picked here; then what the file itself
+    // leaves open.
+    m_choices = new QFormLayout;
     const QStringList header = m_import->header();
     for (Need need : needs(kind)) {
         auto *box = ui::makeDropDown(this, QStringLiteral("cbo") + needName(need));
@@ -125,18 +127,48 @@ frmimport::frmimport(std::unique_ptr<Import> import, QString fileName, std::func
         });
         auto *label = new QLabel(QStringLiteral("Column for %1:").arg(needName(need)), this);
         label->setBuddy(box);
-        picker->addRow(label, box);
+        m_choices->addRow(label, box);
         m_pickers << box;
     }
+    cbodateorder = ui::makeDropDown(this, QStringLiteral("cbodateorder"));
+    cbodateorder->addItem(QStringLiteral("(choose)"), int(DateOrder::Unknown));
+    cbodateorder->addItem(QStringLiteral("Day first (31.12.2026)"), int(DateOrder::DayFirst));
+    cbodateorder->addItem(QStringLiteral("Month first (12/31/2026)"), int(DateOrder::MonthFirst));
+    connect(cbodateorder, &QComboBox::activated, this, [this] {
+        m_import->setDateOrder(DateOrder(cbodateorder->currentData().toInt()));
+        fill();
+    });
+    auto *dateLabel = new QLabel(QStringLiteral("Dates:"), this);
+    dateLabel->setBuddy(cbodateorder);
+    m_choices->addRow(dateLabel, cbodateorder);
+    cbovehicle = ui::makeDropDown(this, QStringLiteral("cbovehicle"));
+    connect(cbovehicle, &QComboBox::activated, this, [this] {
+        m_import->setVehicle(cbovehicle->currentData().toString());
+        fill();
+    });
+    auto *vehicleLabel = new QLabel(QStringLiteral("Rows of:"), this);
+    vehicleLabel->setBuddy(cbovehicle);
+    m_choices->addRow(vehicleLabel, cbovehicle);
 
     grdaccepted = ui::makeGrid(this, QStringLiteral("grdaccepted"),
                                kind == LogKind::Fuel ? QStringLiteral("<LINE|<DATE        |<MILEAGE  |<GALLONS|<MPG   ")
                                                      : QStringLiteral("<LINE|<DATE         |<MILEAGE      |<DESCRIPTION"));
+    lstcheck = ui::makeListBox(this, QStringLiteral("lstcheck"));
+    lstcheck->setMaximumHeight(ui::twips(1200));
+    // Space ticks or unticks the current row, as a check box does.
+    connect(lstcheck, &QListWidget::itemChanged, this, [this](QListWidgetItem *item) {
+        m_import->setIncluded(item->data(Qt::UserRole).toInt(), item->checkState() == Qt::Checked);
+        fill();
+    });
     grdrefused = ui::makeGrid(this, QStringLiteral("grdrefused"), QStringLiteral("<LINE|<REASON"));
     lstnotes = ui::makeListBox(this, QStringLiteral("lstnotes"));
     lstnotes->setMaximumHeight(ui::twips(900));
     auto *acceptedLabel = ui::makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Rows to add:"));
     acceptedLabel->setBuddy(grdaccepted);
+    m_checkLabel = ui::makeLabel(this, QStringLiteral("Label5"),
+                                 QStringLiteral("Rows to check, which the fuel-up dialog would ask about "
+                                                "(added while ticked):"));
+    m_checkLabel->setBuddy(lstcheck);
     auto *refusedLabel = ui::makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Rows refused:"));
     refusedLabel->setBuddy(grdrefused);
     auto *notesLabel = ui::makeLabel(this, QStringLiteral("Label4"), QStringLiteral("Notes:"));
@@ -153,10 +185,12 @@ frmimport::frmimport(std::unique_ptr<Import> import, QString fileName, std::func
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(title);
-    layout->addLayout(picker);
+    layout->addLayout(m_choices);
     layout->addWidget(lblsummary);
     layout->addWidget(acceptedLabel);
     layout->addWidget(grdaccepted, 3);
+    layout->addWidget(m_checkLabel);
+    layout->addWidget(lstcheck, 1);
     layout->addWidget(refusedLabel);
     layout->addWidget(grdrefused, 2);
     layout->addWidget(notesLabel);
@@ -164,10 +198,9 @@ frmimport::frmimport(std::unique_ptr<Import> import, QString fileName, std::func
     layout->addLayout(buttons);
     // Escape cancels; Enter imports only when the button has the focus.
     ui::setDefaultAndCancel(this, nullptr, cmdCancel);
-    resize(ui::twips(9000), ui::twips(7500));
-    // Without a readable units file the preview speaks of miles, as the log does.
-    store::readVehicleUnits(m_import->stem(), m_units);
-    ui::sayCaptions(this, [this](const QString &text) { return store::inUnits(text, m_units); });
+    resize(ui::twips(9000), ui::twips(8500));
+    const store::VehicleUnits units = m_import->vehicle().units;
+    ui::sayCaptions(this, [units](const QString &text) { return store::inUnits(text, units); });
     fill();
 }
 
@@ -176,35 +209,84 @@ void frmimport::fill()
     const ImportPreview &p = m_import->preview();
     const LogKind kind = m_import->kind();
     const qsizetype added = p.acceptedLines.size();
-    if (!p.ready)
+    if (!p.ready) {
         lblsummary->setText(p.problem);
-    else
-        lblsummary->setText(QStringLiteral("%1 to add, %2 refused.")
-                                .arg(rowsName(kind, added))
-                                .arg(p.refused.size() == 1 ? QStringLiteral("1 row")
-                                                           : QStringLiteral("%1 rows").arg(p.refused.size())));
+    } else {
+        QString summary = QStringLiteral("%1 to add, %2 refused.")
+                              .arg(rowsName(kind, added))
+                              .arg(p.refusedCount == 1 ? QStringLiteral("1 row")
+                                                       : QStringLiteral("%1 rows").arg(p.refusedCount));
+        if (!p.checks.isEmpty())
+            summary += QStringLiteral(" %1 to check.")
+                           .arg(p.checks.size() == 1 ? QStringLiteral("1 row") : QStringLiteral("%1 rows").arg(p.checks.size()));
+        lblsummary->setText(summary);
+    }
+
+    // Where the file leaves the order of its dates or the vehicle open.
+    const DateEvidence &dates = p.dates;
+    const bool shortDates = dates.dayFirstLine > 0 || dates.monthFirstLine > 0 || dates.unclearLine > 0;
+    m_choices->setRowVisible(cbodateorder, shortDates);
+    cbodateorder->setCurrentIndex(cbodateorder->findData(int(p.dateOrder)));
+    cbodateorder->setEnabled(dates.conflicting() || (dates.needsOrder() && dates.order() == DateOrder::Unknown));
+    m_choices->setRowVisible(cbovehicle, p.vehicles.size() > 1);
+    cbovehicle->clear();
+    cbovehicle->addItem(QStringLiteral("(choose)"), QString());
+    for (const QString &v : p.vehicles)
+        cbovehicle->addItem(v, v);
+    cbovehicle->setCurrentIndex(std::max(0, cbovehicle->findData(p.vehicle)));
 
     grdaccepted->setRowCount(int(added));
+    const store::VehicleUnits &units = m_import->vehicle().units;
     for (int i = 0; i < added; ++i) {
         const QString line = QString::number(p.acceptedLines.at(i));
         if (kind == LogKind::Fuel) {
             const fuel::FuelUpRecord &r = p.fuelAdded.at(i);
-            setRow(grdaccepted, i, {line, ui::formatShortDate(r.FuelDate), QString::number(r.Mileage),
-                                    fuel::fuelNumberText(r.Gallons),
-                                    fuel::formatHashPoint00(store::displayedEconomy(r.Mpg, m_units))});
+            // A starting point has no economy to show.
+            const QString economy = r.Mpg > 0 ? previewNumber(store::displayedEconomy(r.Mpg, units), 2) : QString();
+            setRow(grdaccepted, i, {line, ui::formatShortDate(r.FuelDate), previewNumber(r.Mileage),
+                                    previewNumber(r.Gallons), economy});
         } else {
             const maintlog::LogEntry &e = p.entriesAdded.at(i);
-            setRow(grdaccepted, i, {line, ui::formatShortDate(e.EntryDate), QString::number(e.Mileage), e.Description});
+            setRow(grdaccepted, i, {line, ui::formatShortDate(e.EntryDate), previewNumber(e.Mileage), e.Description});
         }
     }
     ui::fitGridColumns(grdaccepted, int(added));
-    grdrefused->setRowCount(int(p.refused.size()));
-    for (int i = 0; i < p.refused.size(); ++i)
+    fillChecks();
+    const int listed = int(p.refused.size());
+    const int more = p.refusedCount - listed;
+    grdrefused->setRowCount(listed + (more > 0 ? 1 : 0));
+    for (int i = 0; i < listed; ++i)
         setRow(grdrefused, i, {QString::number(p.refused.at(i).line), p.refused.at(i).reason});
-    ui::fitGridColumns(grdrefused, int(p.refused.size()));
+    if (more > 0)
+        setRow(grdrefused, listed, {QString(), QStringLiteral("... and %1 more rows refused").arg(more)});
+    ui::fitGridColumns(grdrefused, listed);
     lstnotes->clear();
     lstnotes->addItems(p.notes);
     cmdImport->setEnabled(p.ready && added > 0);
+}
+
+void frmimport::fillChecks()
+{
+    const ImportPreview &p = m_import->preview();
+    const bool fuel = m_import->kind() == LogKind::Fuel;
+    m_checkLabel->setVisible(fuel);
+    lstcheck->setVisible(fuel);
+    // Refilled in place as the owner ticks: the item ticked stays where it
+    // is (no row before it changes), and so does the current row.
+    const QSignalBlocker quiet(lstcheck);
+    for (int i = 0; i < p.checks.size(); ++i) {
+        const Check &c = p.checks.at(i);
+        QListWidgetItem *item = lstcheck->item(i);
+        if (!item) {
+            item = new QListWidgetItem(lstcheck);
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        }
+        item->setText(QStringLiteral("line %1: %2").arg(c.line).arg(c.reason));
+        item->setCheckState(c.included ? Qt::Checked : Qt::Unchecked);
+        item->setData(Qt::UserRole, c.line);
+    }
+    while (lstcheck->count() > p.checks.size())
+        delete lstcheck->takeItem(lstcheck->count() - 1);
 }
 
 void frmimport::cmdImport_Click()

@@ -13,6 +13,7 @@
 #include <memory>
 
 class QComboBox;
+class QFormLayout;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -28,8 +29,10 @@ void exportWithDialog(Table table, const store::CurrentVehicleState &vehicle);
 // the log has been rewritten with the accepted rows.
 void importWithDialog(QWidget *owner, LogKind kind, const QString &stem, std::function<void()> added);
 
-// The preview: accepted rows, refused rows with their line and reason,
-// notes, and a column picker for every column the log needs.
+// The preview: accepted rows, the rows to check (ticked: added), refused
+// rows with their line and reason, notes, a column picker for every column
+// the log needs, and the order of the dates or the vehicle where the file
+// leaves them open.
 class frmimport : public QDialog {
     Q_OBJECT
 public:
@@ -40,14 +43,17 @@ public:
 
 private:
     void fill();
+    void fillChecks();
 
     std::unique_ptr<Import> m_import;
     std::function<void()> m_added;
     QLabel *lblsummary;
     QList<QComboBox *> m_pickers;
-    store::VehicleUnits m_units; // of the vehicle the log belongs to
+    QFormLayout *m_choices;
+    QComboBox *cbodateorder, *cbovehicle;
     QTableWidget *grdaccepted, *grdrefused;
-    QListWidget *lstnotes;
+    QLabel *m_checkLabel;
+    QListWidget *lstcheck, *lstnotes;
     QPushButton *cmdImport, *cmdCancel;
 };
 

@@ -1,61 +1,85 @@
 #pragma once
-// Bringing a CSV file into a log: the columns found by their header names,
-// a preview of the rows that will be added and of each row refused with its
-// line and reason, and the one atomic rewrite of the log that adds them.
+// Bringing a CSV file into a log: the file's form (encoding, separator,
+// header) and its columns found, a preview of the rows that will be added,
+// of the rows worth a second look and of each row refused with its line and
+// reason, and the one atomic rewrite of the log that adds them.
 #include "fuel/fuellog.h"
 #include "maintlog/maintlog.h"
+#include "store/units.h"
+#include "transfer/cells.h"
+#include "transfer/columns.h"
 #include "transfer/csv.h"
 
+#include <QByteArray>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
 namespace transfer {
 
-enum class LogKind { Fuel, Maintenance };
-
 // The largest log an import may leave: the log's own limit, which the main
 // screen and the viewer still read whole.
 int importLimit(LogKind kind);
 
-// What a log needs from a file, in this order: date, odometer, and gallons
-// (fuel) or description (maintenance).
-enum class Need { Date, Odometer, Gallons, Description };
-QList<Need> needs(LogKind kind);
-QString needName(Need need);
+// Refusals and notes beyond this many are counted, not listed.
+constexpr int kListedRows = 500;
 
-// Column of each need in the file, -1 where none was placed.
-struct ColumnMap {
-    int date = -1;
-    int odometer = -1;
-    int gallons = -1;
-    int description = -1;
-
-    int &at(Need need);
-    int at(Need need) const;
+// What the checks know of the vehicle whose log receives the rows.
+struct ImportVehicle {
+    QString stem;
+    QString description;
+    int year = 0; // its model year; 0 when unknown
+    store::VehicleUnits units;
 };
+// The vehicle of these files, as the registry and its units file have it.
+ImportVehicle importVehicle(const QString &stem);
 
-// Places the needs by header name, case and blanks ignored: "date";
-// "odometer" or "mileage"; "gallons", "volume" or "quantity";
-// "description" or "notes". The first matching column wins.
-ColumnMap findColumns(const QStringList &header, LogKind kind);
-// The needs of the kind that have no column.
-QList<Need> unplaced(const ColumnMap &map, LogKind kind);
+// A file as the import reads it: its text, separator and header row.
+struct ImportFile {
+    QString text;
+    QChar separator = u',';
+    QStringList header;
+    int headerLine = 0;
+    bool wide = false;  // the header has more than kMaxColumns columns
+    bool utf16 = false;
+};
+// False with a sentence for the owner when the bytes are no CSV file, or a
+// file whose header has but one column.
+bool readImportFile(const QByteArray &bytes, ImportFile &out, QString *problem);
 
-// A date as yyyy-mm-dd, or as the system's short form (and the other forms
-// a date box takes).
-QDate readImportDate(const QString &text);
+// What the owner decides in the preview.
+struct ImportChoices {
+    ColumnMap columns;
+    DateOrder dateOrder = DateOrder::Unknown; // needed when the dates cannot tell
+    QString vehicle; // the value of a column naming several vehicles whose rows are read
+    QSet<int> left;  // lines of rows to check that the owner leaves out
+};
 
 struct Refusal {
     int line = 0;
     QString reason;
 };
 
+// A row that is added unless the owner leaves it out: the fuel-up dialog
+// would have asked about it.
+struct Check {
+    int line = 0;
+    QString reason;
+    bool included = true;
+};
+
 struct ImportPreview {
     bool ready = false; // false: nothing can be imported, see problem
     QString problem;
-    QList<Refusal> refused;
-    QStringList notes; // what was changed in an accepted row, with its line
+    DateEvidence dates;
+    DateOrder dateOrder = DateOrder::Unknown; // the order the dates are read in
+    QStringList vehicles; // the values of a column naming more than one vehicle
+    QString vehicle;      // the one whose rows are read
+    QList<Refusal> refused; // the first kListedRows by line
+    int refusedCount = 0;
+    QList<Check> checks;
+    QStringList notes; // the file's form and units, then each row changed or merged
     QList<int> acceptedLines;
     // Fuel: the accepted fuel-ups with their Mpg, in odometer order (lines
     // in acceptedLines follow that order), and the whole log after the merge.
@@ -64,34 +88,43 @@ struct ImportPreview {
     // The merged log's record lines: the log's records as a rewrite writes
     // what was read, the added ones as the fuel-up dialog appends them.
     QStringList fuelLines;
-    // Maintenance: the accepted entries in file order and the log after them.
+    // Maintenance: the accepted entries in the order added and the log after them.
     QList<maintlog::LogEntry> entriesAdded;
     QList<maintlog::LogEntry> maintLog;
 };
 
-// Checks every data row of a parsed file (its first row is the header)
-// against the log as it stands and against the rows accepted before it.
-ImportPreview previewFuelImport(const QList<CsvRow> &rows, const ColumnMap &map,
-                                const QList<fuel::FuelRecord> &log);
-ImportPreview previewMaintenanceImport(const QList<CsvRow> &rows, const ColumnMap &map,
-                                       const QList<maintlog::LogEntry> &log);
+// Checks every data row of a file against the log as it stands, the
+// vehicle, today and the rows before it.
+ImportPreview previewFuelImport(const ImportFile &file, const ImportChoices &choices,
+                                const ImportVehicle &vehicle, const QList<fuel::FuelRecord> &log);
+ImportPreview previewMaintenanceImport(const ImportFile &file, const ImportChoices &choices,
+                                       const ImportVehicle &vehicle, const QList<maintlog::LogEntry> &log);
 
-// Reads a CSV file whole; false with a sentence for the owner when it cannot.
-bool readCsvFile(const QString &path, QList<CsvRow> &rows, QString *error);
+// Fuel-ups larger than this (in US gallons; 600 L) no tank holds.
+constexpr double kLargestFillUpGallons = 150;
+// The largest fill-up in the vehicle's volume unit, a round number.
+double largestFillUp(const store::VehicleUnits &units);
+// The smallest fill-up that the log's two decimals still show.
+constexpr double kSmallestFillUp = 0.01;
 
-// One import as the viewers run it: the file, the log as read, the columns
-// and the preview, made again whenever the columns change.
+// One import as the viewers run it: the file, the log as read, the owner's
+// choices and the preview, made again whenever a choice changes.
 class Import {
 public:
     Import(LogKind kind, QString stem);
 
-    // Reads the file and the log; false with a sentence in problem().
+    // Reads the file, the vehicle and the log; false with a sentence in problem().
     bool open(const QString &path);
     LogKind kind() const { return m_kind; }
-    QString stem() const { return m_stem; }
-    QStringList header() const;
-    const ColumnMap &columns() const { return m_columns; }
+    QString stem() const { return m_vehicle.stem; }
+    const ImportVehicle &vehicle() const { return m_vehicle; }
+    const ImportFile &file() const { return m_file; }
+    QStringList header() const { return m_file.header; }
+    const ColumnMap &columns() const { return m_choices.columns; }
     void setColumn(Need need, int column);
+    void setDateOrder(DateOrder order);
+    void setVehicle(const QString &value);
+    void setIncluded(int line, bool included);
     const ImportPreview &preview() const { return m_preview; }
     QString problem() const { return m_problem; }
 
@@ -103,9 +136,9 @@ private:
     void rebuild();
 
     LogKind m_kind;
-    QString m_stem;
-    QList<CsvRow> m_rows;
-    ColumnMap m_columns;
+    ImportVehicle m_vehicle;
+    ImportFile m_file;
+    ImportChoices m_choices;
     QList<fuel::FuelRecord> m_fuelLog;
     QList<maintlog::LogEntry> m_maintLog;
     ImportPreview m_preview;

@@ -54,7 +54,7 @@ QString maintenanceCsv(const QList<maintlog::LogEntry> &entries)
 {
     QString csv = csvRecord({QStringLiteral("date"), QStringLiteral("odometer"), QStringLiteral("description")});
     for (const maintlog::LogEntry &e : entries)
-        csv += csvRecord({isoDate(e.EntryDate), QString::number(e.Mileage), e.Description});
+        csv += csvRecord({isoDate(e.EntryDate), QString::number(e.Mileage), spreadsheetText(e.Description)});
     return csv;
 }
 
@@ -86,7 +86,7 @@ QString scheduleCsv(const store::Schedule &schedule, qint64 currentMileage, cons
         const bool tracked = item.Enabled == 1;
         const bool byMiles = status::mileListHolds(item.ItemNo);
         const bool byDate = status::dateListHolds(item.ItemNo);
-        QStringList row{QString::number(item.ItemNo), item.trimmedDescription(),
+        QStringList row{QString::number(item.ItemNo), spreadsheetText(item.trimmedDescription()),
                         tracked ? QStringLiteral("yes") : QStringLiteral("no")};
         row << (byMiles ? QString::number(item.MileInterval) : QString())
             << (byDate ? QString::number(item.MonthInterval) : QString())

@@ -23,7 +23,8 @@ bool tableFromName(const QString &name, Table &table);
 // is rewritten with them; the volume and economy columns are named in the
 // vehicle's units (litres,km_per_litre; imperial_gallons,mpg_imperial).
 QString fuelCsv(QList<fuel::FuelRecord> records, const store::VehicleUnits &units);
-// date,odometer,description in the log's order, descriptions as stored.
+// date,odometer,description in the log's order, descriptions as stored
+// (one a spreadsheet would take for a formula kept as text, see csv.h).
 QString maintenanceCsv(const QList<maintlog::LogEntry> &entries);
 // One row per catalogue item. Intervals and last values stand only where the
 // item can be tracked that way; due values and classes only where it is.

@@ -11,14 +11,19 @@ QString entryName();
 // $XDG_CONFIG_HOME/autostart/<entryName>, ~/.config/autostart by default.
 QString overridePath();
 
-// The owner's entry when there is one: on unless it hides the reminder
-// (Hidden=true, or the GNOME key X-GNOME-Autostart-enabled=false);
-// otherwise whether an entry is installed ($XDG_CONFIG_DIRS/autostart).
+// Whether the desktop would run the entry that counts: the owner's when
+// there is one, otherwise the first installed one ($XDG_CONFIG_DIRS). Off
+// when there is none, when it is hidden (Hidden=true, or the GNOME key
+// X-GNOME-Autostart-enabled=false), when OnlyShowIn or NotShowIn leave out
+// this desktop ($XDG_CURRENT_DESKTOP), or when its TryExec program is not
+// there.
 bool isEnabled();
 
-// Off writes the hiding entry. On removes an entry that hides it, and
-// writes an entry that runs it when none is installed; an entry of the
-// owner's own that runs it is left alone.
+// Off hides the reminder: an owner's entry keeps everything but its Hidden
+// key; without one, an entry that hides it is written. On removes the
+// hiding entry this program wrote, or un-hides the owner's own, and writes
+// an entry that runs it when none is installed. False, with the reason,
+// when the file cannot be changed or the entry would still not run.
 bool setEnabled(bool on, QString *error = nullptr);
 
 } // namespace ui::autostart

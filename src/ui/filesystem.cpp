@@ -1,5 +1,7 @@
 #include "ui/filesystem.h"
 
+#include "store/datafiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,13 +9,15 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace ui::fs {
 
 namespace {
-// Beside TVNDATA, not in it; its name is still never copied.
+// In the data folder; a backup and a restore pass it by (listFiles).
 const QString kLockName = QStringLiteral(".torvane.lock");
 } // namespace
 
@@ -120,14 +124,31 @@ bool canEnterDir(const QString &path)
     return QFileInfo(path).isDir() && ::access(QFile::encodeName(path).constData(), X_OK) == 0;
 }
 
-std::unique_ptr<QLockFile> claimWorkingFolder()
+DataFolderClaim claimDataFolder()
 {
-    // Beside TVNDATA, not in it: a backup copies the files of the data folder.
-    auto lock = std::make_unique<QLockFile>(kLockName);
+    DataFolderClaim claim;
+    const QString folder = QFileInfo(store::dataDirName()).canonicalFilePath();
+    if (folder.isEmpty())
+        return claim;
+    auto lock = std::make_unique<QLockFile>(QDir(folder).filePath(kLockName));
     lock->setStaleLockTime(0); // stale only when its process is gone
-    if (!lock->tryLock(0))
-        return nullptr;
-    return lock;
+    errno = 0;
+    if (lock->tryLock(0)) {
+        claim.lock = std::move(lock);
+        return claim;
+    }
+    const int why = errno;
+    if (lock->error() == QLockFile::LockFailedError) {
+        claim.heldElsewhere = true;
+        return claim;
+    }
+    // The system's reason: a folder that cannot be written is no program
+    // running elsewhere.
+    const QString reason = why != 0 ? QString::fromLocal8Bit(std::strerror(why))
+                                    : QStringLiteral("the folder cannot be written");
+    claim.error = QStringLiteral("%1: the lock file %2 cannot be made: %3")
+                      .arg(QDir::toNativeSeparators(folder), kLockName, reason);
+    return claim;
 }
 
 } // namespace ui::fs

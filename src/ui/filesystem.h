@@ -33,9 +33,16 @@ bool onSameFileSystem(const QString &a, const QString &b);
 // True when the path is a folder this process may enter.
 bool canEnterDir(const QString &path);
 
-// Claims the working folder for this process through a lock file in it;
-// null while another running program holds it. A lock left behind by a
-// program that died is taken over. The claim lasts as long as the object.
-std::unique_ptr<QLockFile> claimWorkingFolder();
+// One running program per data folder: a lock file inside the data folder
+// (TVNDATA below the working directory, links resolved), so that two working
+// folders that lead to the same data share the one lock. Nothing to claim
+// while the folder does not exist. A lock left behind by a program that died
+// is taken over. The claim lasts as long as the lock.
+struct DataFolderClaim {
+    std::unique_ptr<QLockFile> lock; // null when not claimed
+    bool heldElsewhere = false;       // another running program holds it
+    QString error;                    // why the lock could not be made otherwise
+};
+DataFolderClaim claimDataFolder();
 
 } // namespace ui::fs

@@ -2,18 +2,12 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QHash>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
 
 namespace ui {
 namespace {
-QHash<QString, FormFactory> &factories()
-{
-    static QHash<QString, FormFactory> map;
-    return map;
-}
 QList<QPointer<Form>> &collection()
 {
     static QList<QPointer<Form>> list;
@@ -90,16 +84,6 @@ void Form::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
 }
 
-void registerForm(const QString &name, FormFactory factory)
-{
-    factories().insert(name, std::move(factory));
-}
-
-bool isFormRegistered(const QString &name)
-{
-    return factories().contains(name);
-}
-
 Form *Find(const QString &name)
 {
     for (const QPointer<Form> &f : collection())
@@ -108,17 +92,13 @@ Form *Find(const QString &name)
     return nullptr;
 }
 
-Form *Load(const QString &name)
+Form *Load(Form *form)
 {
-    if (Form *existing = Find(name))
-        return existing;
-    const auto it = factories().constFind(name);
-    if (it == factories().constEnd()) {
-        qWarning("Torvane: no form named %s", qPrintable(name));
+    if (!form || form->m_loaded)
+        return form;
+    // An unloaded form is on its way out; a screen is loaded afresh as a new one.
+    if (form->m_finished)
         return nullptr;
-    }
-    Form *form = (*it)();
-    form->setObjectName(name);
     form->m_loaded = true;
     form->m_loading = true;
     collection().append(form);
@@ -127,6 +107,7 @@ Form *Load(const QString &name)
     if (form->m_unloadedDuringLoad || g_ended) {
         removeFromCollection(form);
         form->m_loaded = false;
+        form->m_finished = true;
         form->hide();
         form->deleteLater();
         return nullptr;
@@ -134,9 +115,9 @@ Form *Load(const QString &name)
     return form;
 }
 
-Form *Show(const QString &name)
+Form *Show(Form *form)
 {
-    Form *form = Load(name);
+    form = Load(form);
     if (!form)
         return nullptr;
     if (form->isMinimized())
@@ -172,6 +153,7 @@ bool Unload(Form *form)
         return true;
     }
     form->m_loaded = false;
+    form->m_finished = true;
     removeFromCollection(form);
     form->hide();
     form->deleteLater();
@@ -221,6 +203,7 @@ void End()
             continue;
         f->m_loaded = false;
         f->m_unloading = true;
+        f->m_finished = true;
         f->hide();
         f->deleteLater();
     }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 namespace ui {
@@ -10,37 +11,49 @@ MsgBoxHandler g_handler;
 
 int showRealBox(const QString &text, int style)
 {
-    QMessageBox box(QApplication::activeWindow());
-    box.setWindowTitle(appTitle());
-    box.setText(text);
+    // The box stands over the window in front; that window may be closed and
+    // destroyed, with its children, while the box waits for the owner, so
+    // the box lives on the heap and is asked after only while it exists.
+    QWidget *over = QApplication::activeWindow();
+    const QPointer<QMessageBox> box = new QMessageBox(over && over->isVisible() ? over : nullptr);
+    box->setWindowTitle(appTitle());
+    box->setText(text);
     switch (style & 0x70) {
-    case vbCritical: box.setIcon(QMessageBox::Critical); break;
-    case vbQuestion: box.setIcon(QMessageBox::Question); break;
-    case vbExclamation: box.setIcon(QMessageBox::Warning); break;
-    case vbInformation: box.setIcon(QMessageBox::Information); break;
-    default: box.setIcon(QMessageBox::NoIcon); break;
+    case vbCritical: box->setIcon(QMessageBox::Critical); break;
+    case vbQuestion: box->setIcon(QMessageBox::Question); break;
+    case vbExclamation: box->setIcon(QMessageBox::Warning); break;
+    case vbInformation: box->setIcon(QMessageBox::Information); break;
+    default: box->setIcon(QMessageBox::NoIcon); break;
     }
+    int escape = vbOK;
     switch (style & 0x7) {
     case vbOKCancel:
-        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-        box.setDefaultButton(QMessageBox::Ok);
-        box.setEscapeButton(QMessageBox::Cancel);
+        box->setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        box->setDefaultButton(QMessageBox::Ok);
+        box->setEscapeButton(QMessageBox::Cancel);
+        escape = vbCancel;
         break;
     case vbYesNo:
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setDefaultButton(QMessageBox::Yes);
-        box.setEscapeButton(QMessageBox::No);
+        box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box->setDefaultButton(QMessageBox::Yes);
+        box->setEscapeButton(QMessageBox::No);
+        escape = vbNo;
         break;
     default:
-        box.setStandardButtons(QMessageBox::Ok);
-        box.setEscapeButton(QMessageBox::Ok);
+        box->setStandardButtons(QMessageBox::Ok);
+        box->setEscapeButton(QMessageBox::Ok);
         break;
     }
-    switch (box.exec()) {
+    const int pressed = box->exec();
+    if (!box)
+        return escape;
+    delete box.data();
+    switch (pressed) {
     case QMessageBox::Cancel: return vbCancel;
     case QMessageBox::Yes: return vbYes;
     case QMessageBox::No: return vbNo;
-    default: return vbOK;
+    case QMessageBox::Ok: return vbOK;
+    default: return escape;
     }
 }
 } // namespace

@@ -18,13 +18,18 @@ struct Notification {
 class Notifier {
 public:
     virtual ~Notifier() = default;
-    // False, with the reason, when no notification service took it.
+    // Returns as soon as the notification service has taken it (or
+    // refused: false, with the reason).
     virtual bool post(const Notification &notification, QString *why) = 0;
+    // After post: waits while the notification is shown, and opens the
+    // program when the owner asks it to. Nothing to wait for by default.
+    virtual void waitForAction() {}
 };
 
 // org.freedesktop.Notifications on the session bus. When the service offers
-// actions, post waits until the notification is closed (or hours pass), and
-// the default action starts the program again in the working directory.
+// actions, waitForAction waits until the notification is closed, the
+// service or the bus goes away, or hours pass; the default action starts
+// the program again in the working directory.
 std::unique_ptr<Notifier> sessionNotifier();
 
 } // namespace ui

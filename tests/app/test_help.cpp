@@ -1,5 +1,6 @@
-#include "app/forms.h"
-#include "app/module1.h"
+#include "app/frmabout.h"
+#include "app/frmhelp.h"
+#include "app/frmsplash.h"
 #include "app/selection.h"
 #include "testsupport.h"
 #include "ui/forms.h"
@@ -16,8 +17,6 @@ protected:
     void SetUp() override
     {
         WorkDirTest::SetUp();
-        resetModule1();
-        registerAppForms();
     }
     QStringList shownRows()
     {
@@ -27,10 +26,10 @@ protected:
             out << list->item(i)->text();
         return out;
     }
+    // As a help button opens it: the viewer that is open already stays as it is.
     void openHelp(const char *file)
     {
-        module1().HelpFile = QString::fromLatin1(file);
-        ui::Show(QStringLiteral("frmhelp"));
+        ui::Open<frmhelp>([file] { return new frmhelp(QString::fromLatin1(file)); });
     }
 };
 
@@ -81,10 +80,20 @@ TEST_F(HelpTest, anOpenViewerKeepsItsTextUntilItIsClosed)
 
 TEST_F(HelpTest, aboutShowsTheVersion)
 {
-    ui::Form *about = ui::Show(QStringLiteral("frmAbout"));
+    ui::Form *about = ui::Show(new frmAbout);
     ASSERT_NE(about, nullptr);
     EXPECT_EQ(about->findChild<QLabel *>(QStringLiteral("lblVersion"))->text(), QStringLiteral("Version 1.1.0"));
     EXPECT_EQ(about->windowTitle(), QStringLiteral("About Torvane"));
+}
+
+// The splash names the version of the build, and no platform of the past.
+TEST_F(HelpTest, splashShowsTheVersionOfTheBuild)
+{
+    ui::Form *splash = ui::Load(new frmTorvaneSplash);
+    ASSERT_NE(splash, nullptr);
+    EXPECT_EQ(splash->findChild<QLabel *>(QStringLiteral("lblVersion"))->text(), QStringLiteral("Version 1.1.0"));
+    for (const QLabel *label : splash->findChildren<QLabel *>())
+        EXPECT_FALSE(label->text().contains(QStringLiteral("Win"))) << label->text().toStdString();
 }
 
 } // namespace

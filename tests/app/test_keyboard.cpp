@@ -1,8 +1,15 @@
 // Every form used from the keyboard alone: the Tab order, Enter and Escape,
 // the names a screen reader announces, and the main screen's due lists.
-#include "app/allforms.h"
-#include "app/module1.h"
+#include "app/frmabout.h"
+#include "app/frmhelp.h"
+#include "app/frmselectcar.h"
+#include "app/frmsplash.h"
+#include "backup/frmbackup.h"
 #include "fuel/fuellogfile.h"
+#include "setup/frmgetinfo.h"
+#include "setup/frmsetupscreen.h"
+#include "status/frmmainscreen.h"
+#include "status/frmserviceupdate.h"
 #include "store/registry.h"
 #include "store/schedule.h"
 #include "testsupport.h"
@@ -61,8 +68,6 @@ protected:
     void SetUp() override
     {
         WorkDirTest::SetUp();
-        resetModule1();
-        registerAllForms();
         for (const char *file : {"go!.bmp", "slow.bmp", "stop.bmp", "mybomb.bmp", "select.txt", "mnscreen.txt",
                                  "rout1.txt", "TVNDATA/srcfile.txt"})
             ASSERT_TRUE(QFile::copy(QStringLiteral(TORVANE_DATA_DIR "/") + QString::fromLatin1(file),
@@ -91,43 +96,72 @@ protected:
         WorkDirTest::TearDown();
     }
 
-    ui::Form *openMainScreen()
+    // The vehicle's main screen as the selection screen opens it.
+    static frmMainScreen *openMainScreen()
     {
-        Module1 &m = module1();
-        m.CurrentVehicle.Description = kCar;
-        m.CurrentVehicle.Year = 1999;
-        return ui::Show(QStringLiteral("frmMainScreen"));
+        return frmMainScreen::open(1999, kCar, [] { frmSelectCar::showScreen(std::make_shared<app::ProgramState>()); });
     }
+    static frmMainScreen *mainScreen() { return ui::FindAs<frmMainScreen>(); }
 
     // Opens the form as the program would reach it; message boxes on the way
     // are answered with their first button.
     ui::Form *open(const FormCase &c)
     {
         MsgBoxScript boxes;
-        Module1 &m = module1();
+        const QString name = QString::fromLatin1(c.form);
+        ui::Form *form = nullptr;
         switch (c.before) {
         case Before::Nothing:
-            m.HelpFile = QStringLiteral("select.txt");
+            if (name == QLatin1String("frmTorvaneSplash"))
+                form = ui::Load(new frmTorvaneSplash); // shown, it would make way for the selection screen
+            else if (name == QLatin1String("frmSelectCar"))
+                form = ui::Show(new frmSelectCar);
+            else if (name == QLatin1String("frmhelp"))
+                form = ui::Show(new frmhelp(QStringLiteral("select.txt")));
+            else if (name == QLatin1String("frmAbout"))
+                form = ui::Show(new frmAbout);
+            else if (name == QLatin1String("frmBackup"))
+                form = ui::Show(new frmBackup(false));
             break;
-        case Before::NewVehicle:
-            m.NewVehicleSetup = true;
-            EXPECT_TRUE(store::readDefaultCatalogue(m.Schedule));
-            m.CurrentVehicle.Mileage = 30000;
-            m.CurrentVehicle.Year = 1999;
-            break;
-        case Before::ServiceUpdate:
-            openMainScreen();
-            m.SelectedDueIndex = 0;
-            m.FromMileList = true;
-            m.FromDateList = false;
-            break;
-        case Before::MainScreen:
-            openMainScreen();
+        case Before::NewVehicle: {
+            auto wizard = std::make_shared<setup::Wizard>();
+            wizard->NewVehicleSetup = true;
+            EXPECT_TRUE(store::readDefaultCatalogue(wizard->vehicle->Schedule));
+            wizard->vehicle->CurrentVehicle.Mileage = 30000;
+            wizard->vehicle->CurrentVehicle.Year = 1999;
+            const QStringList screens{QStringLiteral("frmRoutMaint1"), QStringLiteral("frmRoutMaint2"),
+                                      QStringLiteral("frmOtherMaint"), QStringLiteral("frmFluidCheck"),
+                                      QStringLiteral("frmNonRoutMaint")};
+            if (name == QLatin1String("frmGetInfo"))
+                form = ui::Show(new frmGetInfo(wizard));
+            else if (screens.contains(name))
+                form = ui::Show(new SetupScreen(setup::SetupPhase(screens.indexOf(name)), wizard));
             break;
         }
-        const QString name = QString::fromLatin1(c.form);
-        // The splash would make way for the selection screen when shown.
-        ui::Form *form = name == QLatin1String("frmTorvaneSplash") ? ui::Load(name) : ui::Show(name);
+        case Before::ServiceUpdate:
+            if (frmMainScreen *main = openMainScreen()) {
+                main->lstmi_DblClick(0);
+                form = ui::FindAs<frmServiceUpdate>();
+            }
+            break;
+        case Before::MainScreen: {
+            frmMainScreen *main = openMainScreen();
+            if (!main || name == QLatin1String("frmMainScreen")) {
+                form = main;
+                break;
+            }
+            // The button of the main screen that opens it.
+            const QMap<QString, const char *> buttons = {
+                {QStringLiteral("frmmiupdate"), "Command1"}, {QStringLiteral("frmfuelupdate"), "Command10"},
+                {QStringLiteral("frmmaintadd"), "Command2"}, {QStringLiteral("frmviewmaint"), "Command3"},
+                {QStringLiteral("frmviewgas"), "Command8"},
+            };
+            if (auto *button = main->findChild<QPushButton *>(QString::fromLatin1(buttons.value(name, ""))))
+                button->click();
+            form = ui::Find(name);
+            break;
+        }
+        }
         EXPECT_NE(form, nullptr) << c.form;
         return form;
     }
@@ -221,7 +255,6 @@ TEST_F(KeyboardTest, tabFollowsTheVisualOrderOnEveryForm)
         ui::End();
         processEvents();
         ui::resetProgramEnded();
-        resetModule1();
     }
 }
 
@@ -295,7 +328,6 @@ TEST_F(KeyboardTest, enterAndEscapeDoWhatTheDefaultAndCancelButtonsSay)
         ui::End();
         processEvents();
         ui::resetProgramEnded();
-        resetModule1();
     }
 }
 
@@ -329,8 +361,8 @@ TEST_F(KeyboardTest, enterOnCancelCancelsAndEnterElsewhereIsOk)
     EXPECT_EQ(readFile(QStringLiteral("TVNDATA/Bob'r LX")), before);
 
     // Enter in the mileage box: OK, the service is recorded.
-    module1().SelectedDueIndex = 0;
-    dialog = ui::Show(QStringLiteral("frmServiceUpdate"));
+    mainScreen()->lstmi_DblClick(0);
+    dialog = ui::FindAs<frmServiceUpdate>();
     ASSERT_NE(dialog, nullptr);
     focus(dialog, "txtmi");
     MsgBoxScript boxes;
@@ -342,7 +374,9 @@ TEST_F(KeyboardTest, enterOnCancelCancelsAndEnterElsewhereIsOk)
     EXPECT_TRUE(readFile(QStringLiteral("TVNDATA/Bob'r LX.log")).contains("30000"));
 
     // The mileage dialog: Escape keeps the registry, Enter in the box stores.
-    ui::Form *mileage = ui::Show(QStringLiteral("frmmiupdate"));
+    ASSERT_NE(mainScreen(), nullptr);
+    mainScreen()->Command1_Click();
+    ui::Form *mileage = ui::Find(QStringLiteral("frmmiupdate"));
     ASSERT_NE(mileage, nullptr);
     focus(mileage, "txtnewmi");
     QTest::keyClicks(mileage->focusWidget(), QStringLiteral("30100"));
@@ -350,7 +384,9 @@ TEST_F(KeyboardTest, enterOnCancelCancelsAndEnterElsewhereIsOk)
     processEvents();
     EXPECT_FALSE(loaded("frmmiupdate"));
     EXPECT_TRUE(readFile(QStringLiteral("TVNDATA/carinfo.dat")).contains("\"30000\""));
-    mileage = ui::Show(QStringLiteral("frmmiupdate"));
+    mainScreen()->Command1_Click();
+    mileage = ui::Find(QStringLiteral("frmmiupdate"));
+    ASSERT_NE(mileage, nullptr);
     focus(mileage, "txtnewmi");
     QTest::keyClicks(mileage->focusWidget(), QStringLiteral("30100"));
     press(mileage, Qt::Key_Enter);
@@ -381,7 +417,6 @@ TEST_F(KeyboardTest, everyBoxListGridAndDropDownHasAName)
         ui::End();
         processEvents();
         ui::resetProgramEnded();
-        resetModule1();
     }
 
     // The names built for the setup screens' boxes and the profile's boxes.
@@ -409,17 +444,17 @@ TEST_F(KeyboardTest, everyBoxListGridAndDropDownHasAName)
         ui::End();
         processEvents();
         ui::resetProgramEnded();
-        resetModule1();
     }
 }
 
 TEST_F(KeyboardTest, dueListsWorkWithArrowsAndEnter)
 {
-    ui::Form *main = openMainScreen();
+    frmMainScreen *main = openMainScreen();
     ASSERT_NE(main, nullptr);
     // An active window, so that the lists see the focus arrive.
     ASSERT_TRUE(QTest::qWaitForWindowActive(main));
-    const Module1 &m = module1();
+    const status::VehicleSession &m = main->session();
+    using List = frmMainScreen::DueList;
     auto *lstmi = main->findChild<QListWidget *>(QStringLiteral("lstmi"));
     ASSERT_GT(lstmi->count(), 3);
 
@@ -428,23 +463,22 @@ TEST_F(KeyboardTest, dueListsWorkWithArrowsAndEnter)
     for (int i = 0; i < 9; ++i)
         press(main, Qt::Key_Tab);
     ASSERT_EQ(main->focusWidget(), lstmi);
-    EXPECT_EQ(m.SelectedDueIndex, 999); // reaching the list selects nothing
+    EXPECT_EQ(main->SelectedDueIndex(List::Mileage), -1); // reaching the list selects nothing
 
     // The first Down selects the first row.
     press(main, Qt::Key_Down);
     const int first = lstmi->currentRow();
     EXPECT_EQ(first, 0);
-    EXPECT_EQ(m.SelectedDueIndex, first);
+    EXPECT_EQ(main->SelectedDueIndex(List::Mileage), first);
     press(main, Qt::Key_Down);
     EXPECT_EQ(lstmi->currentRow(), first + 1);
-    EXPECT_EQ(m.SelectedDueIndex, first + 1);
+    EXPECT_EQ(main->SelectedDueIndex(List::Mileage), first + 1);
 
     // Enter opens the service update on that row, as a double-click does.
     press(main, Qt::Key_Return);
-    ui::Form *dialog = ui::Find(QStringLiteral("frmServiceUpdate"));
+    frmServiceUpdate *dialog = ui::FindAs<frmServiceUpdate>();
     ASSERT_NE(dialog, nullptr);
-    EXPECT_TRUE(m.FromMileList);
-    EXPECT_FALSE(m.FromDateList);
+    EXPECT_TRUE(dialog->FromMileList());
     EXPECT_TRUE(loaded("frmMainScreen"));
     const int item = m.Due.DueMiItems[size_t(first + 1)];
     EXPECT_EQ(dialog->findChild<QLabel *>(QStringLiteral("lblsvc"))->text(), m.Schedule[item].trimmedDescription());
@@ -458,18 +492,19 @@ TEST_F(KeyboardTest, dueListsWorkWithArrowsAndEnter)
         press(main, key);
     const int row = 1;
     EXPECT_EQ(lstdt->currentRow(), row);
-    EXPECT_EQ(m.SelectedDueIndex, row);
+    EXPECT_EQ(main->SelectedDueIndex(List::Date), row);
+    EXPECT_EQ(main->SelectedDueIndex(List::Mileage), first + 1) << "each list keeps its own row";
     press(main, Qt::Key_Enter);
-    dialog = ui::Find(QStringLiteral("frmServiceUpdate"));
+    dialog = ui::FindAs<frmServiceUpdate>();
     ASSERT_NE(dialog, nullptr);
-    EXPECT_TRUE(m.FromDateList);
+    EXPECT_FALSE(dialog->FromMileList());
     EXPECT_EQ(dialog->findChild<QLabel *>(QStringLiteral("lblsvc"))->text(),
               m.Schedule[m.Due.DueDtItems[size_t(row)]].trimmedDescription());
 }
 
 TEST_F(KeyboardTest, selectionScreenOpensAVehicleWithDownAndEnter)
 {
-    ui::Form *select = ui::Show(QStringLiteral("frmSelectCar"));
+    ui::Form *select = ui::Show(new frmSelectCar);
     ASSERT_NE(select, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowActive(select));
     ASSERT_EQ(select->focusWidget()->objectName(), QStringLiteral("lstCarlist"));
@@ -479,8 +514,8 @@ TEST_F(KeyboardTest, selectionScreenOpensAVehicleWithDownAndEnter)
     press(select, Qt::Key_Return);
     processEvents();
     EXPECT_FALSE(loaded("frmGetInfo"));
-    EXPECT_TRUE(loaded("frmMainScreen"));
-    EXPECT_EQ(module1().CurrentVehicle.Description, kCar);
+    ASSERT_NE(mainScreen(), nullptr);
+    EXPECT_EQ(mainScreen()->session().CurrentVehicle.Description, kCar);
 }
 
 // A restore fills the list again; the keys then work on the new list as on
@@ -492,7 +527,7 @@ TEST_F(KeyboardTest, afterARestoreDownAndEnterOpenTheFirstVehicle)
     writeFile(QStringLiteral("TVNDATA/bkinfo.dat"),
               "\"" + QDir::currentPath().toUtf8() + "/TVNBACKUP\",\"" + QDir::currentPath().toUtf8()
                   + "/TVNDATA\",#2026-12-01#,\"30\"\r\n");
-    ui::Form *select = ui::Show(QStringLiteral("frmSelectCar"));
+    ui::Form *select = ui::Show(new frmSelectCar);
     ASSERT_NE(select, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowActive(select));
     testsupport::MsgBoxScript boxes;
@@ -502,8 +537,8 @@ TEST_F(KeyboardTest, afterARestoreDownAndEnterOpenTheFirstVehicle)
     press(select, Qt::Key_Down);
     press(select, Qt::Key_Return);
     processEvents();
-    EXPECT_TRUE(loaded("frmMainScreen"));
-    EXPECT_EQ(module1().CurrentVehicle.Description, kCar);
+    ASSERT_NE(mainScreen(), nullptr);
+    EXPECT_EQ(mainScreen()->session().CurrentVehicle.Description, kCar);
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 // selection screen's check box that switches it.
 #include "app/forms.h"
 #include "app/frmselectcar.h"
-#include "app/module1.h"
 #include "testsupport.h"
 #include "ui/autostart.h"
 #include "ui/forms.h"
@@ -11,6 +10,7 @@
 #include <QCheckBox>
 
 using testsupport::MsgBoxScript;
+using testsupport::StateChange;
 
 namespace {
 
@@ -19,6 +19,7 @@ const QByteArray kEntry = "[Desktop Entry]\n"
                           "Name=Torvane reminders\n"
                           "Comment=Tells you at login when a vehicle needs service\n"
                           "Exec=torvane --notify\n"
+                          "TryExec=torvane\n"
                           "Icon=torvane\n"
                           "Terminal=false\n"
                           "NoDisplay=true\n";
@@ -29,24 +30,32 @@ protected:
     void SetUp() override
     {
         WorkDirTest::SetUp();
-        m_oldConfig = qgetenv("XDG_CONFIG_HOME");
-        m_oldDirs = qgetenv("XDG_CONFIG_DIRS");
+        for (const char *name : {"XDG_CONFIG_HOME", "XDG_CONFIG_DIRS", "XDG_CURRENT_DESKTOP", "PATH"})
+            m_oldEnv.append({name, qgetenv(name)});
         qputenv("XDG_CONFIG_HOME", at(QStringLiteral("config")).toUtf8());
         // The installed entry, in the second of two system folders.
         qputenv("XDG_CONFIG_DIRS", (at(QStringLiteral("nothing")) + u':' + at(QStringLiteral("xdg"))).toUtf8());
+        qputenv("XDG_CURRENT_DESKTOP", "ubuntu:GNOME");
+        // The program its TryExec looks for, installed.
+        ASSERT_TRUE(QDir().mkpath(at(QStringLiteral("bin"))));
+        write(at(QStringLiteral("bin/torvane")), "#!/bin/sh\n");
+        ASSERT_TRUE(QFile::setPermissions(at(QStringLiteral("bin/torvane")),
+                                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        qputenv("PATH", at(QStringLiteral("bin")).toUtf8() + ':' + m_oldEnv.last().second);
         ASSERT_TRUE(QDir().mkpath(at(QStringLiteral("xdg/autostart"))));
         m_installed = at(QStringLiteral("xdg/autostart/torvane-notify.desktop"));
         write(m_installed, kEntry);
         m_entry = at(QStringLiteral("config/autostart/torvane-notify.desktop"));
+        ASSERT_TRUE(QDir().mkpath(at(QStringLiteral("config/autostart"))));
     }
     void TearDown() override
     {
-        qputenv("XDG_CONFIG_HOME", m_oldConfig);
-        qputenv("XDG_CONFIG_DIRS", m_oldDirs);
+        for (const auto &[name, value] : m_oldEnv)
+            value.isNull() ? qunsetenv(name) : qputenv(name, value);
         WorkDirTest::TearDown();
     }
 
-    QByteArray m_oldConfig, m_oldDirs;
+    QList<std::pair<const char *, QByteArray>> m_oldEnv;
     QString m_installed, m_entry;
 };
 
@@ -62,6 +71,12 @@ TEST_F(RemindTest, OffWritesTheHidingEntryOnRemovesIt)
     EXPECT_TRUE(ui::autostart::isEnabled());
     ASSERT_TRUE(ui::autostart::setEnabled(true)) << "on when already on";
     EXPECT_FALSE(QFile::exists(m_entry));
+
+    // The hiding entry of an earlier version, without TryExec, is its own too.
+    write(m_entry, QByteArray(kEntry).replace("TryExec=torvane\n", "") + "Hidden=true\n");
+    EXPECT_FALSE(ui::autostart::isEnabled());
+    ASSERT_TRUE(ui::autostart::setEnabled(true));
+    EXPECT_FALSE(QFile::exists(m_entry));
 }
 
 TEST_F(RemindTest, WithoutAnInstalledEntryOnWritesTheOwnersOwn)
@@ -76,7 +91,40 @@ TEST_F(RemindTest, WithoutAnInstalledEntryOnWritesTheOwnersOwn)
     EXPECT_FALSE(ui::autostart::isEnabled());
 }
 
-TEST_F(RemindTest, EntriesTheDesktopWroteAreRead)
+// An owner's own entry (their command, their delay, their comments) keeps
+// every byte but its Hidden key.
+TEST_F(RemindTest, TheOwnersEntryChangesOnlyItsHiddenKey)
+{
+    const QByteArray own = "# mine\n"
+                           "[Desktop Entry]\n"
+                           "Type=Application\n"
+                           "Exec=sh -c 'sleep 30; torvane --notify'\n"
+                           "X-GNOME-Autostart-Delay=30\n"
+                           "\n"
+                           "[Desktop Action later]\n"
+                           "Name=Later\n";
+    const auto with = [&](const QByteArray &line) {
+        return QByteArray(own).replace("X-GNOME-Autostart-Delay=30\n", "X-GNOME-Autostart-Delay=30\n" + line);
+    };
+    write(m_entry, own);
+    EXPECT_TRUE(ui::autostart::isEnabled());
+    ASSERT_TRUE(ui::autostart::setEnabled(false));
+    EXPECT_EQ(read(m_entry), with("Hidden=true\n"));
+    EXPECT_FALSE(ui::autostart::isEnabled());
+    ASSERT_TRUE(ui::autostart::setEnabled(true));
+    EXPECT_EQ(read(m_entry), with("Hidden=false\n"));
+    EXPECT_TRUE(ui::autostart::isEnabled());
+
+    // Switched off the GNOME way: switched on the same way.
+    const QByteArray gnome = "[Desktop Entry]\nExec=torvane --notify\nX-GNOME-Autostart-enabled=false\n";
+    write(m_entry, gnome);
+    EXPECT_FALSE(ui::autostart::isEnabled());
+    ASSERT_TRUE(ui::autostart::setEnabled(true));
+    EXPECT_EQ(read(m_entry), "[Desktop Entry]\nExec=torvane --notify\nX-GNOME-Autostart-enabled=true\n");
+    EXPECT_TRUE(ui::autostart::isEnabled());
+}
+
+TEST_F(RemindTest, EntriesAreReadAsTheDesktopReadsThem)
 {
     const struct {
         QByteArray contents;
@@ -84,41 +132,60 @@ TEST_F(RemindTest, EntriesTheDesktopWroteAreRead)
     } cases[] = {
         {"[Desktop Entry]\nExec=torvane --notify\nX-GNOME-Autostart-enabled=false\n", false},
         {"[Desktop Entry]\nHidden = true\n", false},
-        {"[Desktop Entry]\nHidden=false\n", true},
+        {"[Desktop Entry]\nExec=x\nHidden=false\n", true},
         {"[Desktop Entry]\nExec=my-own-torvane --notify\n", true},
         {"[Desktop Entry]\nExec=x\n[Desktop Action other]\nHidden=true\n", true},
+        // Entries the desktop would skip.
+        {"[Desktop Entry]\nExec=torvane --notify\nOnlyShowIn=KDE;XFCE;\n", false},
+        {"[Desktop Entry]\nExec=torvane --notify\nOnlyShowIn=KDE;GNOME;\n", true},
+        {"[Desktop Entry]\nExec=torvane --notify\nNotShowIn=GNOME;\n", false},
+        {"[Desktop Entry]\nExec=torvane --notify\nTryExec=/nowhere/torvane\n", false},
+        {"[Desktop Entry]\nExec=torvane --notify\nTryExec=torvane\n", true},
     };
-    ASSERT_TRUE(QDir().mkpath(at(QStringLiteral("config/autostart"))));
     for (const auto &c : cases) {
         SCOPED_TRACE(c.contents.toStdString());
         write(m_entry, c.contents);
         EXPECT_EQ(ui::autostart::isEnabled(), c.enabled);
-        ASSERT_TRUE(ui::autostart::setEnabled(true));
-        // An entry of the owner's own that runs the reminder stays as it was.
-        EXPECT_EQ(read(m_entry), c.enabled ? c.contents : QByteArray("<missing>"));
     }
+    // The installed entry of a removed package: its program is gone.
+    ASSERT_TRUE(QFile::remove(m_entry));
+    ASSERT_TRUE(QFile::remove(at(QStringLiteral("bin/torvane"))));
+    EXPECT_FALSE(ui::autostart::isEnabled());
+}
+
+TEST_F(RemindTest, AnEntryForAnotherDesktopCannotBeSwitchedOnAndSaysWhy)
+{
+    const QByteArray kde = "[Desktop Entry]\nExec=torvane --notify\nOnlyShowIn=KDE;\n";
+    write(m_entry, kde);
+    QString why;
+    EXPECT_FALSE(ui::autostart::setEnabled(true, &why));
+    EXPECT_EQ(why, m_entry + QStringLiteral(": the desktop would not run it: it runs only on other desktops "
+                                            "(OnlyShowIn=KDE;)"));
+    EXPECT_EQ(read(m_entry), kde);
 }
 
 TEST_F(RemindTest, CheckBoxFollowsAndSwitchesTheEntry)
 {
-    resetModule1();
-    registerAppForms();
     write(at(QStringLiteral("TVNDATA/carinfo.dat")), "");
-    ASSERT_TRUE(QDir().mkpath(at(QStringLiteral("config/autostart"))));
     write(m_entry, kHidden);
-    auto *form = qobject_cast<frmSelectCar *>(ui::Show(QStringLiteral("frmSelectCar")));
+    auto *form = qobject_cast<frmSelectCar *>(ui::Show(new frmSelectCar));
     ASSERT_TRUE(form);
     auto *box = form->findChild<QCheckBox *>(QStringLiteral("chkRemind"));
     ASSERT_TRUE(box);
     EXPECT_EQ(box->text(), QStringLiteral("Remind me at login"));
     EXPECT_FALSE(box->isChecked());
 
-    box->click();
-    EXPECT_TRUE(box->isChecked());
-    EXPECT_FALSE(QFile::exists(m_entry));
-    box->click();
-    EXPECT_FALSE(box->isChecked());
-    EXPECT_EQ(read(m_entry), kHidden);
+    // Every way the box changes writes the entry: a click, and a screen
+    // reader's toggle, which sends no click.
+    for (const StateChange how : {StateChange::Click, StateChange::AccessibleToggle}) {
+        SCOPED_TRACE(testsupport::stateChangeName(how));
+        testsupport::changeState(box, true, how);
+        EXPECT_TRUE(box->isChecked());
+        EXPECT_FALSE(QFile::exists(m_entry));
+        testsupport::changeState(box, false, how);
+        EXPECT_FALSE(box->isChecked());
+        EXPECT_EQ(read(m_entry), kHidden);
+    }
 
     // The folder cannot be made: the box says so and shows the entry's state.
     box->click();

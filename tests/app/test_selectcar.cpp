@@ -1,6 +1,9 @@
 #include "app/forms.h"
 #include "app/frmselectcar.h"
-#include "app/module1.h"
+#include "backup/frmbackup.h"
+#include "setup/frmgetinfo.h"
+#include "status/frmmainscreen.h"
+#include "store/schedule.h"
 #include "testsupport.h"
 #include "ui/forms.h"
 #include "ui/msgbox.h"
@@ -14,12 +17,6 @@ using testsupport::MsgBoxScript;
 
 namespace {
 
-// A stand-in for screens of other subsystems that the selection screen opens.
-class StubForm : public ui::Form {
-public:
-    using ui::Form::Form;
-};
-
 const QByteArray kThreeVehicles =
     "\"1999\",\"Bob's Bomber LX\",\"27999\",\"YES\",\"YES\",\"Bob'r LX\",#2000-01-14#\r\n"
     "\"2004\",\"My Truck\",\"45000\",\"YES\",\"NO\",\"My Truck\",#2003-10-05#\r\n"
@@ -30,10 +27,6 @@ protected:
     void SetUp() override
     {
         WorkDirTest::SetUp();
-        resetModule1();
-        registerAppForms();
-        for (const char *name : {"frmGetInfo", "frmMainScreen", "frmBackup"})
-            ui::registerForm(QString::fromLatin1(name), [name] { return new StubForm(QString::fromLatin1(name)); });
         writeFile(QStringLiteral("TVNDATA/srcfile.txt"), catalogue());
     }
 
@@ -45,10 +38,7 @@ protected:
         return out;
     }
 
-    frmSelectCar *open()
-    {
-        return qobject_cast<frmSelectCar *>(ui::Show(QStringLiteral("frmSelectCar")));
-    }
+    frmSelectCar *open() { return qobject_cast<frmSelectCar *>(ui::Show(new frmSelectCar)); }
     QListWidget *list(frmSelectCar *f) { return f->findChild<QListWidget *>(QStringLiteral("lstCarlist")); }
     QStringList rows(frmSelectCar *f)
     {
@@ -93,10 +83,11 @@ TEST_F(SelectCarTest, emptyRegistry_listsOnlySetupNewCarSelected)
 
     f->Command1_Click();
     processEvents();
-    EXPECT_TRUE(module1().NewVehicleSetup);
-    EXPECT_EQ(module1().Schedule[35].trimmedDescription(), QStringLiteral("Item 35"));
     EXPECT_EQ(ui::Find(QStringLiteral("frmSelectCar")), nullptr);
-    EXPECT_NE(ui::Find(QStringLiteral("frmGetInfo")), nullptr);
+    auto *profile = ui::FindAs<frmGetInfo>();
+    ASSERT_NE(profile, nullptr);
+    EXPECT_TRUE(profile->wizard().NewVehicleSetup);
+    EXPECT_EQ(profile->wizard().vehicle->Schedule[35].trimmedDescription(), QStringLiteral("Item 35"));
 }
 
 TEST_F(SelectCarTest, listsVehiclesInFileOrderWithNothingSelected)
@@ -122,14 +113,24 @@ TEST_F(SelectCarTest, listsVehiclesInFileOrderWithNothingSelected)
 TEST_F(SelectCarTest, openingAVehicle_setsYearAndDescriptionAndShowsMainScreen)
 {
     writeFile(QStringLiteral("TVNDATA/carinfo.dat"), kThreeVehicles);
+    ASSERT_TRUE(store::writeScheduleFile(QStringLiteral("Bob'r LX"), store::Schedule()));
     frmSelectCar *f = open();
     select(f, 0);
+    MsgBoxScript boxes; // the vehicle's fuel log and pictures are missing
     f->openSelectedEntry();
     processEvents();
-    EXPECT_EQ(module1().CurrentVehicle.Year, 1999);
-    EXPECT_EQ(module1().CurrentVehicle.Description, QStringLiteral("Bob's Bomber LX"));
-    EXPECT_NE(ui::Find(QStringLiteral("frmMainScreen")), nullptr);
+    auto *main = ui::FindAs<frmMainScreen>();
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->session().CurrentVehicle.Year, 1999);
+    EXPECT_EQ(main->session().CurrentVehicle.Description, QStringLiteral("Bob's Bomber LX"));
+    EXPECT_EQ(main->session().CurrentVehicle.FileStem, QStringLiteral("Bob'r LX"));
     EXPECT_EQ(ui::Find(QStringLiteral("frmSelectCar")), nullptr);
+
+    // Closing it brings a selection screen back.
+    main->Command7_Click();
+    processEvents();
+    EXPECT_NE(ui::Find(QStringLiteral("frmSelectCar")), nullptr);
+    EXPECT_FALSE(m_ended);
 }
 
 TEST_F(SelectCarTest, deletingTheSecondOfThree_keepsOrderAndRemovesItsFiles)
@@ -234,7 +235,8 @@ TEST_F(SelectCarTest, deleteAndRestoreWaitUntilTheOpenVehicleIsClosed)
     threeVehiclesWithFiles();
     writeFile(QStringLiteral("TVNDATA/bkinfo.dat"), "\"/nowhere\",\"/nowhere\",#2026-12-01#,\"30\"\r\n");
     frmSelectCar *f = open();
-    ui::Show(QStringLiteral("frmMainScreen"));
+    // What counts is that a vehicle's screen is open; a plain one stands in.
+    ui::Show(new ui::Form(QStringLiteral("frmMainScreen")));
     select(f, 1);
     MsgBoxScript boxes;
     f->Command2_Click();
@@ -245,7 +247,8 @@ TEST_F(SelectCarTest, deleteAndRestoreWaitUntilTheOpenVehicleIsClosed)
     EXPECT_EQ(rows(f).size(), 4);
 
     ui::Unload(QStringLiteral("frmMainScreen"));
-    ui::Show(QStringLiteral("frmBackup"));
+    f->Command3_Click(); // Backup...
+    ASSERT_NE(ui::FindAs<frmBackup>(), nullptr);
     MsgBoxScript asked;
     asked.expect(QString(), ui::vbNo);
     f->Command2_Click();
@@ -326,7 +329,7 @@ TEST_F(SelectCarTest, missingFiles_showTheirMessages)
     f = open();
     f->Command1_Click();
     EXPECT_TRUE(boxes.allConsumed());
-    EXPECT_TRUE(module1().NewVehicleSetup);
+    EXPECT_EQ(ui::FindAs<frmGetInfo>(), nullptr);
     EXPECT_NE(ui::Find(QStringLiteral("frmSelectCar")), nullptr);
 }
 
@@ -363,9 +366,10 @@ TEST_F(SelectCarTest, exitWithAReminderDueShowsTheBackupScreenInstead)
     frmSelectCar *f = open();
     f->Command5_Click(); // no backup profile yet: a reminder is due
     processEvents();
-    EXPECT_TRUE(module1().BackupDue);
+    EXPECT_TRUE(f->program().BackupDue);
     EXPECT_FALSE(m_ended);
-    EXPECT_NE(ui::Find(QStringLiteral("frmBackup")), nullptr);
+    ASSERT_NE(ui::FindAs<frmBackup>(), nullptr);
+    EXPECT_TRUE(ui::FindAs<frmBackup>()->BackupDue());
     EXPECT_NE(ui::Find(QStringLiteral("frmSelectCar")), nullptr);
 }
 

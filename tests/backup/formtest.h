@@ -1,7 +1,6 @@
 #pragma once
 // The backup form tests: a working folder with one vehicle's data files and
 // scripted message boxes.
-#include "app/module1.h"
 #include "backup/forms.h"
 #include "backup/frmbackup.h"
 #include "testsupport.h"
@@ -25,20 +24,11 @@ inline const QString kDiskPrompt = QStringLiteral(
 inline const QString kDone = QStringLiteral("Backup completed successfully");
 inline const QString kSaved = QStringLiteral("Backup Settings Saved. Would you like to backup now?");
 
-// A stand-in for the selection screen when the real one is not needed.
-class StubForm : public ui::Form {
-public:
-    using ui::Form::Form;
-};
-
 class BackupFormTest : public testsupport::WorkDirTest {
 protected:
     void SetUp() override
     {
         WorkDirTest::SetUp();
-        resetModule1();
-        ui::registerForm(QStringLiteral("frmSelectCar"), [] { return new StubForm(QStringLiteral("frmSelectCar")); });
-        registerBackupForms();
         writeFile(QStringLiteral("TVNDATA/carinfo.dat"), kCars);
         writeFile(QStringLiteral("TVNDATA/Golff GT"), "the schedule\r\n");
     }
@@ -62,8 +52,18 @@ protected:
                                       QDir::Name);
     }
 
-    static frmBackup *openBackup() { return qobject_cast<frmBackup *>(ui::Show(QStringLiteral("frmBackup"))); }
-    static frmBackup *backupScreen() { return ui::FindAs<frmBackup>(QStringLiteral("frmBackup")); }
+    // The backup screen as the selection screen opens it; a plain form stands
+    // in for the selection screen it returns to.
+    static frmBackup *openBackup(bool backupDue = false)
+    {
+        auto *f = new frmBackup(backupDue);
+        QObject::connect(f, &frmBackup::exited, [] {
+            if (!ui::Find(QStringLiteral("frmSelectCar")))
+                ui::Show(new ui::Form(QStringLiteral("frmSelectCar")));
+        });
+        return qobject_cast<frmBackup *>(ui::Show(f));
+    }
+    static frmBackup *backupScreen() { return ui::FindAs<frmBackup>(); }
     template <class T> static T *child(QWidget *form, const char *name)
     {
         return form ? form->findChild<T *>(QString::fromLatin1(name)) : nullptr;

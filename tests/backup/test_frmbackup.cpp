@@ -306,9 +306,8 @@ TEST_F(FrmBackupTest, exitBackup_endsTheProgramOnlyAfterAReminder)
 {
     for (const bool due : {false, true}) {
         SCOPED_TRACE(due ? "reminder" : "no reminder");
-        module1().BackupDue = due;
-        ui::Show(QStringLiteral("frmSelectCar"));
-        frmBackup *f = openBackup();
+        ui::Show(new ui::Form(QStringLiteral("frmSelectCar")));
+        frmBackup *f = openBackup(due);
         ASSERT_TRUE(f);
         f->Command4_Click();
         processEvents();

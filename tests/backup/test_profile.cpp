@@ -91,4 +91,20 @@ TEST_F(BackupProfileTest, checkReminder_rewritesTheDateOnlyWhenDue)
     EXPECT_EQ(profileBytes(), damaged);
 }
 
+TEST_F(BackupProfileTest, checkReminder_keepsAProfileThatCannotBeWritten)
+{
+    const QByteArray due = "\"/m/b\",\"/h/TVNDATA\",#2026-11-13#,\"30\"\r\n";
+    writeProfile(due);
+    QString why;
+    ReminderCheck check;
+    {
+        testsupport::WriteLimit disk(8); // the disk takes no whole profile
+        ASSERT_TRUE(disk.ok());
+        check = backup::checkReminder(kToday, &why);
+    }
+    EXPECT_EQ(check, ReminderCheck::NotSaved);
+    EXPECT_FALSE(why.isEmpty());
+    EXPECT_EQ(profileBytes(), due);
+}
+
 } // namespace

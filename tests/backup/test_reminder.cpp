@@ -22,10 +22,12 @@ protected:
     void SetUp() override
     {
         BackupFormTest::SetUp();
-        registerAppForms();
     }
-    frmSelectCar *selection() { return ui::FindAs<frmSelectCar>(QStringLiteral("frmSelectCar")); }
-    frmSelectCar *openSelection() { return qobject_cast<frmSelectCar *>(ui::Show(QStringLiteral("frmSelectCar"))); }
+    frmSelectCar *selection() { return ui::FindAs<frmSelectCar>(); }
+    frmSelectCar *openSelection() { return qobject_cast<frmSelectCar *>(ui::Show(new frmSelectCar(m_program))); }
+
+    // What lives as long as the program, handed to each selection screen.
+    const std::shared_ptr<app::ProgramState> m_program = std::make_shared<app::ProgramState>();
     void exitProgram()
     {
         ASSERT_TRUE(selection());
@@ -60,7 +62,7 @@ TEST_F(ExitReminderTest, exit_showsTheBackupScreenInsteadOfEndingWhenAReminderIs
         MsgBoxScript boxes;
         exitProgram();
         EXPECT_TRUE(boxes.calls.isEmpty());
-        EXPECT_EQ(module1().BackupDue, c.due);
+        EXPECT_EQ(m_program->BackupDue, c.due);
         EXPECT_EQ(m_ended, !c.due);
         EXPECT_EQ(bool(backupScreen()), c.due);
         if (c.daysAgo == -1)
@@ -86,6 +88,28 @@ TEST_F(ExitReminderTest, exit_withADamagedProfile_reportsItOnceAndShowsTheBackup
     EXPECT_FALSE(m_ended);
     EXPECT_EQ(profile(), profileLine(QDir::homePath() + QStringLiteral("/TVNBACKUP"), dataDir(), kToday, "30"))
         << "a new profile in its place";
+}
+
+// A full disk is no damaged profile: it stays, and the owner is told why
+// the reminder's date was not kept.
+TEST_F(ExitReminderTest, exit_withAProfileThatCannotBeWritten_keepsIt)
+{
+    const QByteArray due = profileLine(QStringLiteral("/media/usb/B"), dataDir(), kToday.addDays(-30), "30");
+    writeFile(QStringLiteral("TVNDATA/bkinfo.dat"), due);
+    openSelection();
+    MsgBoxScript boxes;
+    {
+        testsupport::WriteLimit disk(8);
+        ASSERT_TRUE(disk.ok());
+        exitProgram();
+    }
+    ASSERT_EQ(boxes.calls.size(), 1);
+    EXPECT_TRUE(boxes.calls[0].text.startsWith(
+        QStringLiteral("Error: The date of this backup reminder could not be saved in the backup info file, which "
+                       "is kept as it was: TVNDATA/bkinfo.dat: ")))
+        << boxes.calls[0].text.toStdString();
+    EXPECT_TRUE(backupScreen());
+    EXPECT_EQ(profile(), due);
 }
 
 // A file even root cannot delete.
@@ -120,7 +144,7 @@ TEST_F(ExitReminderTest, exit_withADamagedProfileThatCannotBeDeleted_isDueWithou
     MsgBoxScript boxes;
     exitProgram();
     EXPECT_EQ(boxes.texts(), QStringList{kCorrupt});
-    EXPECT_TRUE(module1().BackupDue);
+    EXPECT_TRUE(m_program->BackupDue);
     ASSERT_TRUE(backupScreen());
     EXPECT_EQ(profile(), damaged);
     backupScreen()->Command4_Click();
@@ -142,6 +166,15 @@ TEST_F(ExitReminderTest, backupDue_carriesOverToALaterExitBackup)
     EXPECT_FALSE(backupScreen());
     ASSERT_TRUE(selection()) << "Save Settings goes back to the selection screen";
     EXPECT_FALSE(m_ended);
+
+    // A vehicle opened and closed again: the selection screen shown then is
+    // a new one, and the reminder's result goes on with the program.
+    frmSelectCar *first = selection();
+    ui::Unload(first);
+    frmSelectCar::showScreen(m_program);
+    processEvents();
+    ASSERT_TRUE(selection());
+    EXPECT_NE(selection(), first);
 
     child<QPushButton>(selection(), "Command3")->click(); // "Backup..."
     ASSERT_TRUE(backupScreen());

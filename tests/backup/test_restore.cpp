@@ -112,6 +112,45 @@ TEST_F(RestoreTest, hiddenVehicleFiles_goIntoTheBackupAndComeBack)
     EXPECT_EQ(profile(), profileBefore);
 }
 
+// A backup made before the vehicle changed to kilometres: the restore
+// brings back the vehicle as it was then, not its logs in miles beside a
+// units file that says km.
+TEST_F(RestoreTest, eachRestoredVehicle_isExactlyAsBackedUp)
+{
+    const QString target = cwd() + QStringLiteral("/TVNBACKUP");
+    writeProfile(target, kToday.addDays(-3), "30");
+    writeFile(QStringLiteral("TVNDATA/Golff GT.gas"), "#2026-01-01#,1000,0,0\r\n");
+    writeFile(QStringLiteral("TVNDATA/Other.log"), "a file of no restored vehicle\r\n");
+    backUpNow();
+
+    writeFile(QStringLiteral("TVNDATA/Golff GT.gas"), "#2026-01-01#,1609,0,0\r\n");
+    writeFile(QStringLiteral("TVNDATA/Golff GT.uni"), "\"KM\",\"L/100KM\"\r\n");
+    writeFile(QStringLiteral("TVNDATA/Golff GT.log"), "#2026-01-01#,\"Maintenance log started\",1609\r\n");
+    // Work files of a change: never restored, never backed up.
+    writeFile(QStringLiteral("TVNBACKUP/change.tvn-journal"), "\"CHANGE\",\"SWITCH\",\"x\"\r\n");
+    writeFile(QStringLiteral("TVNBACKUP/carinfo.dat.tvn-new"), "half a change\r\n");
+
+    MsgBoxScript boxes;
+    EXPECT_TRUE(RestoreData());
+    ASSERT_EQ(boxes.calls.size(), 1);
+    EXPECT_TRUE(boxes.calls[0].text.startsWith(QStringLiteral("Restore completed successfully")));
+    EXPECT_EQ(readFile(QStringLiteral("TVNDATA/Golff GT.gas")), QByteArray("#2026-01-01#,1000,0,0\r\n"));
+    EXPECT_FALSE(exists(QStringLiteral("TVNDATA/Golff GT.uni")));
+    EXPECT_FALSE(exists(QStringLiteral("TVNDATA/Golff GT.log")));
+    EXPECT_FALSE(exists(QStringLiteral("TVNDATA/change.tvn-journal")));
+    EXPECT_FALSE(exists(QStringLiteral("TVNDATA/carinfo.dat.tvn-new")));
+    EXPECT_TRUE(exists(QStringLiteral("TVNDATA/Other.log")));
+    // What went is in the rescue folder.
+    EXPECT_EQ(readFile(QStringLiteral("TVNDATA-before-restore/Golff GT.uni")), QByteArray("\"KM\",\"L/100KM\"\r\n"));
+    EXPECT_EQ(readFile(QStringLiteral("TVNDATA-before-restore/Golff GT.log")),
+              QByteArray("#2026-01-01#,\"Maintenance log started\",1609\r\n"));
+
+    writeFile(QStringLiteral("TVNDATA/change.tvn-journal"), "\"CHANGE\",\"SWITCH\",\"x\"\r\n");
+    QFile::remove(QStringLiteral("TVNBACKUP/change.tvn-journal"));
+    backUpNow();
+    EXPECT_FALSE(exists(QStringLiteral("TVNBACKUP/change.tvn-journal")));
+}
+
 TEST_F(RestoreTest, withoutAProfile_saysSoAndDoesNothing)
 {
     MsgBoxScript boxes;

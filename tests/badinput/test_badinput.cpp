@@ -8,15 +8,18 @@
 // What each input means for a box comes from a small table per kind of box
 // (mileage, miles, months, ...): refused (with the reason), accepted (with
 // the value it stores), or decided by the box's own limits.
-#include "app/allforms.h"
-#include "app/module1.h"
+#include "app/frmselectcar.h"
 #include "backup/backupdir.h"
+#include "backup/frmbackup.h"
 #include "backup/profile.h"
 #include "fuel/frmfuelupdate.h"
 #include "fuel/fuellogfile.h"
 #include "maintlog/frmmaintadd.h"
 #include "maintlog/maintlogfile.h"
 #include "setup/estimates.h"
+#include "setup/frmgetinfo.h"
+#include "setup/frmsetupscreen.h"
+#include "status/frmmainscreen.h"
 #include "status/frmserviceupdate.h"
 #include "store/registry.h"
 #include "store/schedule.h"
@@ -510,12 +513,34 @@ bool loaded(const char *form)
     return ui::Find(QString::fromLatin1(form)) != nullptr;
 }
 
-void openMainScreen()
+// The selection screen, as every screen that closes brings it back.
+void showSelection()
 {
-    Module1 &m = module1();
-    m.CurrentVehicle.Description = kCar;
-    m.CurrentVehicle.Year = 1999;
-    EXPECT_NE(ui::Show(QStringLiteral("frmMainScreen")), nullptr);
+    frmSelectCar::showScreen(std::make_shared<app::ProgramState>());
+}
+
+// The vehicle's main screen as the selection screen opens it.
+frmMainScreen *openMainScreen()
+{
+    frmMainScreen *main = frmMainScreen::open(1999, kCar, showSelection);
+    EXPECT_NE(main, nullptr);
+    return main;
+}
+
+frmMainScreen *mainScreen()
+{
+    return ui::FindAs<frmMainScreen>();
+}
+
+// Opens a dialog of the main screen by its button.
+ui::Form *openFromMainScreen(const char *button, const char *form)
+{
+    frmMainScreen *main = openMainScreen();
+    if (!main)
+        return nullptr;
+    if (auto *b = main->findChild<QPushButton *>(QString::fromLatin1(button)))
+        b->click();
+    return ui::Find(QString::fromLatin1(form));
 }
 
 int toInt(const QVariant &v)
@@ -558,10 +583,11 @@ public:
     }
     ui::Form *open() override
     {
-        Module1 &m = module1();
-        m.NewVehicleSetup = true;
-        EXPECT_TRUE(store::readDefaultCatalogue(m.Schedule));
-        return ui::Show(QStringLiteral("frmGetInfo"));
+        auto wizard = std::make_shared<setup::Wizard>();
+        wizard->NewVehicleSetup = true;
+        EXPECT_TRUE(store::readDefaultCatalogue(wizard->vehicle->Schedule));
+        wizard->showSelection = showSelection;
+        return ui::Show(new frmGetInfo(wizard));
     }
     void prefill(ui::Form *form, const BoxDef &tested) override
     {
@@ -651,14 +677,21 @@ public:
 
     ui::Form *open() override
     {
-        Module1 &m = module1();
-        m.NewVehicleSetup = true;
+        m_wizard = std::make_shared<setup::Wizard>();
+        m_wizard->NewVehicleSetup = true;
+        status::VehicleSession &m = *m_wizard->vehicle;
         m.CurrentVehicle.Description = kCar;
         m.CurrentVehicle.FileStem = kStem;
         m.CurrentVehicle.Year = 1999;
         m.CurrentVehicle.Mileage = kMileage;
         m.Schedule = m_schedule;
-        return ui::Show(QString::fromLatin1(m_screen.name));
+        m_wizard->finished = [](const status::VehicleSession &) { openMainScreen(); };
+        const QStringList screens{QStringLiteral("frmRoutMaint1"), QStringLiteral("frmRoutMaint2"),
+                                  QStringLiteral("frmOtherMaint"), QStringLiteral("frmFluidCheck"),
+                                  QStringLiteral("frmNonRoutMaint")};
+        const int phase = int(screens.indexOf(QString::fromLatin1(m_screen.name)));
+        EXPECT_GE(phase, 0) << m_screen.name;
+        return ui::Show(new SetupScreen(setup::SetupPhase(phase), m_wizard));
     }
 
     void prefill(ui::Form *form, const BoxDef &tested) override
@@ -687,7 +720,7 @@ public:
             item = written[n];
         } else {
             EXPECT_TRUE(changedAre(changedFiles(before, after), {})) << c.where;
-            item = module1().Schedule[n];
+            item = m_wizard->vehicle->Schedule[n];
         }
         EXPECT_TRUE(loaded(m_screen.next)) << c.where;
         EXPECT_EQ(item.Enabled, 1) << c.where;
@@ -709,7 +742,7 @@ public:
         if (!last) {
             // What a screen let through must stand on the main screen too,
             // as it will once the last screen writes it.
-            ASSERT_TRUE(store::writeScheduleFile(kStem, module1().Schedule)) << c.where;
+            ASSERT_TRUE(store::writeScheduleFile(kStem, m_wizard->vehicle->Schedule)) << c.where;
             ui::Unload(QString::fromLatin1(m_screen.next));
             openMainScreen();
             EXPECT_TRUE(loaded("frmMainScreen")) << c.where;
@@ -771,6 +804,7 @@ private:
 public:
     // The schedule as the profile screen leaves it for a vehicle at 30000 miles.
     store::Schedule m_schedule;
+    std::shared_ptr<setup::Wizard> m_wizard;
 };
 
 // --- Service update ------------------------------------------------------------
@@ -797,15 +831,14 @@ public:
     }
     ui::Form *open() override
     {
-        openMainScreen();
-        Module1 &m = module1();
-        m.SelectedDueIndex = 0;
-        m.FromMileList = true;
-        m.FromDateList = false;
-        auto *form = qobject_cast<frmServiceUpdate *>(ui::Show(QStringLiteral("frmServiceUpdate")));
+        frmMainScreen *main = openMainScreen();
+        if (!main)
+            return nullptr;
+        main->lstmi_DblClick(0);
+        auto *form = ui::FindAs<frmServiceUpdate>();
         if (form) {
             m_item = form->itemNo();
-            m_description = m.Schedule[m_item].Description;
+            m_description = main->session().Schedule[m_item].Description;
         }
         return form;
     }
@@ -854,11 +887,7 @@ public:
         mileage.messages[Reason::Empty] = QStringLiteral("Error. Please enter the new mileage.");
         return {{"txtnewmi", Kind::Mileage, 7, "30100", mileage}};
     }
-    ui::Form *open() override
-    {
-        openMainScreen();
-        return ui::Show(QStringLiteral("frmmiupdate"));
-    }
+    ui::Form *open() override { return openFromMainScreen("Command1", "frmmiupdate"); }
     void prefill(ui::Form *, const BoxDef &) override {}
     void checkStored(const Case &c, const Snapshot &before, const Snapshot &after, const QStringList &) override
     {
@@ -870,7 +899,8 @@ public:
         EXPECT_EQ(vehicles[0].MileageDate, kToday) << c.where;
         EXPECT_FALSE(loaded("frmmiupdate")) << c.where;
         EXPECT_TRUE(loaded("frmMainScreen")) << c.where;
-        EXPECT_EQ(module1().CurrentVehicle.Mileage, toInt(c.expect.value)) << c.where;
+        ASSERT_NE(mainScreen(), nullptr) << c.where;
+        EXPECT_EQ(mainScreen()->session().CurrentVehicle.Mileage, toInt(c.expect.value)) << c.where;
     }
 };
 
@@ -897,11 +927,7 @@ public:
                 {"txtnewmi", Kind::Mileage, 7, "30000", mileage},
                 {"txtnewgas", Kind::Gallons, 5, "10", gallons}};
     }
-    ui::Form *open() override
-    {
-        openMainScreen();
-        return ui::Show(QStringLiteral("frmfuelupdate"));
-    }
+    ui::Form *open() override { return openFromMainScreen("Command10", "frmfuelupdate"); }
     void prefill(ui::Form *form, const BoxDef &tested) override
     {
         for (const BoxDef &b : boxes()) {
@@ -961,11 +987,7 @@ public:
                 {"txtmaintmi", Kind::Mileage, 7, "30000", mileage},
                 {"txtmaintdesc", Kind::Description, 60, "Oil change", desc}};
     }
-    ui::Form *open() override
-    {
-        openMainScreen();
-        return ui::Show(QStringLiteral("frmmaintadd"));
-    }
+    ui::Form *open() override { return openFromMainScreen("Command2", "frmmaintadd"); }
     void prefill(ui::Form *form, const BoxDef &tested) override
     {
         for (const BoxDef &b : boxes()) {
@@ -1023,7 +1045,9 @@ public:
         ++m_opened;
         EXPECT_TRUE(QDir().mkpath(base));
         m_target = base + QStringLiteral("/target");
-        return ui::Show(QStringLiteral("frmBackup"));
+        auto *backup = new frmBackup(false);
+        QObject::connect(backup, &frmBackup::exited, showSelection);
+        return ui::Show(backup);
     }
     void prefill(ui::Form *form, const BoxDef &tested) override
     {
@@ -1128,8 +1152,6 @@ protected:
     {
         WorkDirTest::SetUp();
         ASSERT_FALSE(HasFatalFailure());
-        resetModule1();
-        registerAllForms();
         for (const char *file : {"go!.bmp", "slow.bmp", "stop.bmp", "mybomb.bmp", "select.txt", "mnscreen.txt",
                                  "TVNDATA/srcfile.txt"})
             ASSERT_TRUE(QFile::copy(QStringLiteral(TORVANE_DATA_DIR "/") + QString::fromLatin1(file),
@@ -1164,7 +1186,6 @@ protected:
         ui::End();
         processEvents();
         ui::resetProgramEnded();
-        resetModule1();
     }
 
     std::unique_ptr<Harness> harness()

@@ -1,8 +1,10 @@
 // Stands in for the desktop's notification service on a private session
 // bus: appends every notification it is given to a file, one JSON object a
 // line, and closes each one a moment later.
-//   fakenotifyd <record file> [markup]
-// With "markup" it says that it reads markup in bodies.
+//   fakenotifyd <record file> [markup] [keep]
+// With "markup" it says that it reads markup in bodies; with "keep" it keeps
+// every notification open until it is asked to close it, as servers that
+// keep them until dismissed do.
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QFile>
@@ -17,7 +19,7 @@ class Server : public QObject {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
 public:
-    Server(QString record, bool markup) : m_record(std::move(record)), m_markup(markup) {}
+    Server(QString record, bool markup, bool keep) : m_record(std::move(record)), m_markup(markup), m_keep(keep) {}
 
 public slots:
     QStringList GetCapabilities()
@@ -43,7 +45,8 @@ public slots:
         if (f.open(QIODevice::Append))
             f.write(QJsonDocument(call).toJson(QJsonDocument::Compact) + '\n');
         const uint id = ++m_lastId;
-        QTimer::singleShot(50, this, [this, id] { emit NotificationClosed(id, 2); });
+        if (!m_keep)
+            QTimer::singleShot(50, this, [this, id] { emit NotificationClosed(id, 2); });
         return id;
     }
 
@@ -64,15 +67,18 @@ signals:
 private:
     QString m_record;
     bool m_markup;
+    bool m_keep;
     uint m_lastId = 0;
 };
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    if (argc != 2 && argc != 3)
+    if (argc < 2)
         return 2;
-    Server server(QString::fromLocal8Bit(argv[1]), argc == 3 && qstrcmp(argv[2], "markup") == 0);
+    const QStringList options = QCoreApplication::arguments().mid(2);
+    Server server(QString::fromLocal8Bit(argv[1]), options.contains(QStringLiteral("markup")),
+                  options.contains(QStringLiteral("keep")));
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &server,
                             QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals)

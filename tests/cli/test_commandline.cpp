@@ -1,7 +1,11 @@
 // The command-line modes run as the owner runs them: the program started as
 // a process in a prepared working folder, without a display.
 #include "clitest.h"
+#include "mounts.h"
 
+#include "store/changes.h"
+#include "store/registrychanges.h"
+#include "store/schedule.h"
 #include "store/units.h"
 #include "store/values.h"
 #include "ui/filesystem.h"
@@ -12,7 +16,13 @@
 #include <QJsonObject>
 #include <QLockFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -21,17 +31,33 @@ struct Ran {
     QString out, err;
 };
 
-Ran torvane(const QStringList &arguments)
+// How a run differs from a plain one in the test's working folder.
+struct Setting {
+    QString workingDirectory;          // where the owner stands
+    QString standardOutputFile;        // stdout into this file instead of a pipe
+    QMap<QString, QString> environment; // added to the system's
+};
+
+Ran torvane(const QStringList &arguments, const Setting &setting = {})
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    for (auto it = setting.environment.cbegin(); it != setting.environment.cend(); ++it)
+        env.insert(it.key(), it.value());
     p.setProcessEnvironment(env);
+    if (!setting.workingDirectory.isEmpty())
+        p.setWorkingDirectory(setting.workingDirectory);
+    if (!setting.standardOutputFile.isEmpty())
+        p.setStandardOutputFile(setting.standardOutputFile);
     p.start(QStringLiteral(TORVANE_EXE), arguments);
-    if (!p.waitForFinished(30000))
+    if (!p.waitForFinished(30000)) {
+        p.kill();
+        p.waitForFinished();
         return {};
+    }
     Ran r;
     r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     r.out = QString::fromUtf8(p.readAllStandardOutput());
@@ -86,8 +112,8 @@ TEST_F(CommandLineTest, DuePrintsEveryVehicleAndSaysSomethingIsDue)
 {
     const QMap<QString, QByteArray> before = snapshot();
     // A window of Torvane holds the folder meanwhile.
-    const std::unique_ptr<QLockFile> window = ui::fs::claimWorkingFolder();
-    ASSERT_TRUE(window);
+    const ui::fs::DataFolderClaim window = ui::fs::claimDataFolder();
+    ASSERT_TRUE(window.lock);
     const Ran r = torvane({QStringLiteral("--due")});
     EXPECT_EQ(r.status, 1) << r.err.toStdString();
     EXPECT_EQ(r.out, QStringLiteral("1999 Bob's Bomber LX\n"
@@ -104,7 +130,7 @@ TEST_F(CommandLineTest, DuePrintsEveryVehicleAndSaysSomethingIsDue)
                          .arg(month(m_overdueMonth), QString(14 - month(m_overdueMonth).size(), u' '),
                               month(m_soonMonth), QString(14 - month(m_soonMonth).size(), u' ')));
     EXPECT_EQ(r.err, QString());
-    EXPECT_TRUE(window->isLocked());
+    EXPECT_TRUE(window.lock->isLocked());
     QMap<QString, QByteArray> after = snapshot();
     for (auto it = before.cbegin(); it != before.cend(); ++it)
         EXPECT_EQ(after.take(it.key()), it.value()) << it.key().toStdString();
@@ -179,12 +205,15 @@ TEST_F(CommandLineTest, ExitStatusFollowsWhatIsDueAndWhatCanBeRead)
         << r.out.toStdString();
     EXPECT_TRUE(r.err.startsWith(QStringLiteral("torvane: 2010 Blue Wagon: TVNDATA/Blueagon: "))) << r.err.toStdString();
 
-    // No data folder at all: said so, nothing made.
+    // No data folder at all: said so, naming it, nothing made; the JSON
+    // reader still gets an object.
     ASSERT_TRUE(QDir(QStringLiteral("TVNDATA")).removeRecursively());
+    const QString why = QStringLiteral("no data folder %1; start Torvane once to make one").arg(at(QStringLiteral("TVNDATA")));
     r = torvane({QStringLiteral("--due"), QStringLiteral("--json")});
     EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(r.out, QString());
-    EXPECT_TRUE(r.err.startsWith(QStringLiteral("torvane: no data folder TVNDATA in "))) << r.err.toStdString();
+    EXPECT_EQ(QJsonDocument::fromJson(r.out.toUtf8()).object().value(QStringLiteral("error")).toString(), why)
+        << r.out.toStdString();
+    EXPECT_EQ(r.err, QStringLiteral("torvane: ") + why + u'\n');
     EXPECT_FALSE(QFileInfo::exists(QStringLiteral("TVNDATA")));
 }
 
@@ -195,10 +224,13 @@ TEST(CommandLine, OptionsItDoesNotKnowAreRefused)
         const char *error;
     } cases[] = {
         {{QStringLiteral("--bogus")}, "torvane: Unknown option 'bogus'.\n"},
-        {{QStringLiteral("-platform"), QStringLiteral("xcb")}, "torvane: Unknown options: p, l, a, t, f, o, r, m.\n"},
+        {{QStringLiteral("-platform"), QStringLiteral("xcb")}, "torvane: Unknown option 'platform'.\n"},
+        {{QStringLiteral("--help-all")}, "torvane: Unknown option 'help-all'.\n"},
         {{QStringLiteral("--due"), QStringLiteral("--notify")}, "torvane: --due and --notify cannot be used together\n"},
-        {{QStringLiteral("--json")}, "torvane: --json needs another option with it\n"},
-        {{QStringLiteral("--notify"), QStringLiteral("--json")}, "torvane: --json needs another option with it\n"},
+        {{QStringLiteral("--json")}, "torvane: --json works only with --due\n"},
+        {{QStringLiteral("--notify"), QStringLiteral("--json")}, "torvane: --json works only with --due\n"},
+        {{QStringLiteral("--due"), QStringLiteral("--output"), QStringLiteral("a.csv")},
+         "torvane: --output works only with --export\n"},
         {{QStringLiteral("--due"), QStringLiteral("car")}, "torvane: unexpected argument 'car'\n"},
     };
     for (const auto &c : cases) {
@@ -215,14 +247,222 @@ TEST(CommandLine, HelpAndVersion)
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, QStringLiteral("torvane 1.1.0\n"));
 
-    r = torvane({QStringLiteral("--help")});
+    QTemporaryDir work;
+    r = torvane({QStringLiteral("-h")}, {{}, {}, {{QStringLiteral("TORVANE_WORKDIR"), work.path()}}});
     EXPECT_EQ(r.status, 0);
     EXPECT_TRUE(r.out.startsWith(QStringLiteral("Usage: torvane [options]\n"))) << r.out.toStdString();
-    for (const char *option : {"--due", "--json", "--notify", "--version"})
-        EXPECT_TRUE(r.out.contains(QString::fromLatin1(option))) << option;
+    for (const char *text : {"--due", "--json", "--notify", "--export", "--output", "--version",
+                             "$XDG_DATA_HOME/Torvane", "~/.local/share/Torvane"})
+        EXPECT_TRUE(r.out.contains(QString::fromLatin1(text))) << text;
+    EXPECT_TRUE(r.out.contains(QStringLiteral("This one reads\n  %1/TVNDATA\n").arg(work.path()))) << r.out.toStdString();
+    EXPECT_FALSE(r.out.contains(QStringLiteral("help-all"))) << "no Qt options are promised";
 }
 
 } // namespace
+
+// Output that does not arrive is no success: a status of its own and the
+// system's reason.
+TEST_F(CommandLineTest, OutputThatCannotBeWrittenFails)
+{
+    const QStringList runs[] = {
+        {QStringLiteral("--due")},
+        {QStringLiteral("--due"), QStringLiteral("--json")},
+        {QStringLiteral("--export"), QStringLiteral("schedule"), QStringLiteral("--vehicle"),
+         QStringLiteral("Bob's Bomber LX")},
+        {QStringLiteral("--help")},
+        {QStringLiteral("--version")},
+    };
+    for (const QStringList &arguments : runs) {
+        SCOPED_TRACE(arguments.join(u' ').toStdString());
+        const Ran r = torvane(arguments, {{}, QStringLiteral("/dev/full"), {}});
+        EXPECT_EQ(r.status, 3);
+        EXPECT_EQ(r.err, QStringLiteral("torvane: the output could not be written: No space left on device\n"));
+    }
+}
+
+// A pipe or a device named by --output is written into: its reader gets the
+// table and the node stays what it was.
+TEST_F(CommandLineTest, ExportWritesIntoAPipe)
+{
+    const QString fifo = at(QStringLiteral("pipe"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QProcess reader;
+    reader.start(QStringLiteral("cat"), {fifo});
+    ASSERT_TRUE(reader.waitForStarted());
+    const Ran r = torvane({QStringLiteral("--export"), QStringLiteral("schedule"), QStringLiteral("--vehicle"),
+                           QStringLiteral("Bob's Bomber LX"), QStringLiteral("--output"), fifo});
+    ASSERT_TRUE(reader.waitForFinished(30000));
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(reader.readAllStandardOutput().startsWith("item,description,tracked,"));
+    struct stat st = {};
+    ASSERT_EQ(::stat(QFile::encodeName(fifo).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode)) << "the pipe was replaced";
+}
+
+TEST_F(CommandLineTest, ExportWritesIntoADevice)
+{
+    // Stand-ins for /dev/null and /dev/full that a fault could not harm.
+    const QString null = at(QStringLiteral("null")), full = at(QStringLiteral("full"));
+    if (::mknod(QFile::encodeName(null).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0
+        || ::mknod(QFile::encodeName(full).constData(), S_IFCHR | 0666, makedev(1, 7)) != 0)
+        GTEST_SKIP() << "cannot make device nodes here (needs root)";
+    const QStringList exportBomber = {QStringLiteral("--export"), QStringLiteral("schedule"), QStringLiteral("--vehicle"),
+                                      QStringLiteral("Bob's Bomber LX"), QStringLiteral("--output")};
+    Ran r = torvane(exportBomber + QStringList{null});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    r = torvane(exportBomber + QStringList{full});
+    EXPECT_EQ(r.status, 3);
+    EXPECT_EQ(r.err, QStringLiteral("torvane: the file could not be written: %1: No space left on device\n").arg(full));
+    for (const QString &node : {null, full}) {
+        struct stat st = {};
+        ASSERT_EQ(::stat(QFile::encodeName(node).constData(), &st), 0);
+        EXPECT_TRUE(S_ISCHR(st.st_mode)) << node.toStdString() << " was replaced";
+    }
+}
+
+// The program's own files are never an export's target, by whatever path.
+TEST_F(CommandLineTest, ExportRefusesTargetsInTheDataFolder)
+{
+    ASSERT_TRUE(QFile::link(at(QStringLiteral("TVNDATA")), at(QStringLiteral("data link"))));
+    ASSERT_TRUE(QFile::link(at(QStringLiteral("TVNDATA/carinfo.dat")), at(QStringLiteral("registry.csv"))));
+    const QMap<QString, QByteArray> before = snapshot();
+    const QString stem = m_registry[0].FileStem;
+    const QString targets[] = {
+        QStringLiteral("TVNDATA/carinfo.dat"), QStringLiteral("TVNDATA/") + stem,
+        QStringLiteral("TVNDATA/bkinfo.dat"),  QStringLiteral("TVNDATA"),
+        QStringLiteral("data link/srcfile.txt"), QStringLiteral("registry.csv"),
+        QStringLiteral("elsewhere/../TVNDATA/") + stem + QStringLiteral(".uni"),
+    };
+    for (const QString &target : targets) {
+        SCOPED_TRACE(target.toStdString());
+        const Ran r = torvane({QStringLiteral("--export"), QStringLiteral("schedule"), QStringLiteral("--vehicle"),
+                               QStringLiteral("Blue Wagon"), QStringLiteral("--output"), target});
+        EXPECT_EQ(r.status, 3);
+        EXPECT_TRUE(r.err.startsWith(QStringLiteral("torvane: the file could not be written: ")));
+        EXPECT_TRUE(r.err.contains(QStringLiteral(" is in Torvane's data folder %1, where it would replace the "
+                                                  "program's own files. Choose a file outside that folder.\n")
+                                       .arg(at(QStringLiteral("TVNDATA")))))
+            << r.err.toStdString();
+    }
+    EXPECT_EQ(snapshot(), before);
+}
+
+// The installed command names the working folder and leaves the owner where
+// they stand.
+TEST_F(CommandLineTest, PathsAreTakenFromWhereTheOwnerStands)
+{
+    const QString owner = at(QStringLiteral("owner"));
+    ASSERT_TRUE(QDir().mkpath(owner));
+    const Setting installed{owner, {}, {{QStringLiteral("TORVANE_WORKDIR"), m_dir.path()}}};
+    Ran r = torvane({QStringLiteral("--export"), QStringLiteral("schedule"), QStringLiteral("--vehicle"),
+                     QStringLiteral("Bob's Bomber LX"), QStringLiteral("--output"), QStringLiteral("bob.csv")},
+                    installed);
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(QFile::exists(owner + QStringLiteral("/bob.csv")));
+    EXPECT_FALSE(QFile::exists(at(QStringLiteral("bob.csv"))));
+    r = torvane({QStringLiteral("--due")}, installed);
+    EXPECT_EQ(r.status, 1) << r.err.toStdString();
+    EXPECT_TRUE(r.out.startsWith(QStringLiteral("1999 Bob's Bomber LX\n")));
+
+    // Without a data folder there, each mode names the one it looked for;
+    // the TVNDATA where the owner stands is not it.
+    ASSERT_TRUE(QDir().mkpath(owner + QStringLiteral("/TVNDATA")));
+    const QString nowhere = at(QStringLiteral("nowhere"));
+    const Setting missing{owner, {}, {{QStringLiteral("TORVANE_WORKDIR"), nowhere}}};
+    const QString why =
+        QStringLiteral("torvane: no data folder %1/TVNDATA; start Torvane once to make one\n").arg(nowhere);
+    r = torvane({QStringLiteral("--due")}, missing);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, why);
+    r = torvane({QStringLiteral("--export"), QStringLiteral("fuel"), QStringLiteral("--vehicle"), QStringLiteral("x")},
+                missing);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, why);
+    r = torvane({QStringLiteral("--notify")}, missing);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, QString());
+}
+
+// A file system with little or no room left: the system's reason, no cut
+// file, and a status that no success shares.
+TEST_F(CommandLineTest, AFullDiskIsSaidSo)
+{
+    const QString folder = at(QStringLiteral("small"));
+    testsupport::SmallFileSystem small(folder, 64 * 1024);
+    if (!small.mounted())
+        GTEST_SKIP() << small.whyNot();
+    // A fuel log whose CSV is larger than the room left and than a write buffer.
+    m_registry[0].GasLog = QStringLiteral("YES");
+    ASSERT_TRUE(store::WriteRegistry(m_registry));
+    QByteArray gas = "#2020-01-05#,10000,0,0\r\n";
+    for (int i = 1; i < 1000; ++i)
+        gas += "#2020-01-05#," + QByteArray::number(10000 + 300 * i) + ",10.5,28.5714285714286\r\n";
+    write(QStringLiteral("TVNDATA/") + m_registry[0].FileStem + QStringLiteral(".gas"), gas);
+    ASSERT_TRUE(small.fill(8 * 1024));
+
+    const QStringList exportFuel = {QStringLiteral("--export"), QStringLiteral("fuel"), QStringLiteral("--vehicle"),
+                                    QStringLiteral("Bob's Bomber LX")};
+    const QString target = folder + QStringLiteral("/bob.csv");
+    Ran r = torvane(exportFuel + QStringList{QStringLiteral("--output"), target});
+    EXPECT_EQ(r.status, 3);
+    EXPECT_EQ(r.err, QStringLiteral("torvane: the file could not be written: %1: No space left on device\n").arg(target));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("filler")});
+
+    for (const QStringList &arguments : {exportFuel, QStringList{QStringLiteral("--due")}}) {
+        SCOPED_TRACE(arguments.join(u' ').toStdString());
+        ASSERT_TRUE(small.fill());
+        r = torvane(arguments, {{}, folder + QStringLiteral("/out.txt"), {}});
+        EXPECT_EQ(r.status, 3);
+        EXPECT_EQ(r.err, QStringLiteral("torvane: the output could not be written: No space left on device\n"));
+    }
+}
+
+// Whatever can be read is shown; what cannot is said, on standard error and
+// in the JSON, which keeps one shape for every vehicle.
+TEST_F(CommandLineTest, WhatCanBeReadIsShownBesideWhatCannot)
+{
+    ASSERT_TRUE(QFile::remove(store::scheduleFilePath(m_registry[1].FileStem)));
+    Ran r = torvane({QStringLiteral("--due"), QStringLiteral("--json")});
+    EXPECT_EQ(r.status, 2);
+    const QJsonArray vehicles =
+        QJsonDocument::fromJson(r.out.toUtf8()).object().value(QStringLiteral("vehicles")).toArray();
+    ASSERT_EQ(vehicles.size(), 2) << r.out.toStdString();
+    const QJsonObject good = vehicles.at(0).toObject(), lost = vehicles.at(1).toObject();
+    QStringList keys = good.keys();
+    keys << QStringLiteral("error");
+    keys.sort();
+    EXPECT_EQ(lost.keys(), keys);
+    for (const QString &key : good.keys()) {
+        if (key != QLatin1String("year") && key != QLatin1String("vehicle")) {
+            EXPECT_TRUE(lost.value(key).isNull()) << key.toStdString();
+        }
+    }
+    EXPECT_TRUE(lost.value(QStringLiteral("error")).toString().startsWith(QStringLiteral("TVNDATA/Blueagon: ")));
+
+    // A registry line that cannot be read: the vehicles before it still are.
+    ASSERT_TRUE(store::writeScheduleFile(m_registry[1].FileStem, blankSchedule()));
+    QFile registry(store::registryPath());
+    ASSERT_TRUE(registry.open(QIODevice::Append));
+    registry.write("\"2004\",\"Broken");
+    registry.close();
+    r = torvane({QStringLiteral("--due")});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(r.out.startsWith(QStringLiteral("1999 Bob's Bomber LX\n 2 service item(s) are OVERDUE!\n")))
+        << r.out.toStdString();
+    EXPECT_TRUE(r.out.endsWith(QStringLiteral("2 vehicles: 2 overdue, 1 due, 1 due soon\n"))) << r.out.toStdString();
+    EXPECT_TRUE(r.err.startsWith(QStringLiteral("torvane: TVNDATA/carinfo.dat: "))) << r.err.toStdString();
+    r = torvane({QStringLiteral("--due"), QStringLiteral("--json")});
+    const QJsonObject root = QJsonDocument::fromJson(r.out.toUtf8()).object();
+    EXPECT_EQ(root.value(QStringLiteral("vehicles")).toArray().size(), 2);
+    EXPECT_TRUE(root.value(QStringLiteral("error")).toString().startsWith(QStringLiteral("TVNDATA/carinfo.dat: ")));
+
+    // --export says so with the same status as --due.
+    r = torvane({QStringLiteral("--export"), QStringLiteral("schedule"), QStringLiteral("--vehicle"),
+                 QStringLiteral("Bob's Bomber LX")});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(r.err.startsWith(QStringLiteral("torvane: the vehicle registry could not be read: ")))
+        << r.err.toStdString();
+}
 
 TEST_F(CommandLineTest, DueSpeaksAKilometreVehiclesUnitsAndBands)
 {
@@ -243,4 +483,46 @@ TEST_F(CommandLineTest, DueSpeaksAKilometreVehiclesUnitsAndBands)
     ASSERT_EQ(vehicles.size(), 3);
     EXPECT_EQ(vehicles.at(2).toObject().value(QStringLiteral("distanceUnit")).toString(), QStringLiteral("km"));
     EXPECT_EQ(vehicles.at(2).toObject().value(QStringLiteral("due")).toInt(), 1);
+}
+
+// A program killed in the middle of a change of two files: the next
+// command-line mode finishes the change before it reads, and says so.
+TEST_F(CommandLineTest, aChangeLeftHalfMadeIsFinishedBeforeTheModeReadsAndSaid)
+{
+    store::FileChange registry;
+    ASSERT_TRUE(store::mileageChange(QStringLiteral("Bob's Bomber LX"), QStringLiteral("99000"), QDate(2026, 12, 13),
+                                     registry));
+    const QString wagon = store::scheduleFilePath(store::MakeFileStem(QStringLiteral("Blue Wagon")));
+    const QByteArray wagonBefore = [&] {
+        QFile f(wagon);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // Killed once the first file is switched, before the second.
+        int switched = 0;
+        store::changeseam::setHook([&](store::changeseam::Step step, const QString &) {
+            if (step == store::changeseam::Step::Switch && switched++ == 1)
+                _exit(9);
+            return QString();
+        });
+        store::commitChanges(QStringLiteral("the test change"), {registry, {wagon, wagonBefore + "\r\n"}});
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 9);
+    ASSERT_TRUE(store::changeLeftBehind());
+
+    const Ran r = torvane({QStringLiteral("--due")});
+    EXPECT_TRUE(r.err.contains(QStringLiteral(
+        "torvane: Torvane was stopped during the test change. The change has now been completed.\n")))
+        << r.err.toStdString();
+    EXPECT_FALSE(store::changeLeftBehind());
+    QList<store::VehicleRecord> vehicles;
+    ASSERT_TRUE(store::readVehicles(vehicles));
+    EXPECT_EQ(vehicles.at(0).Mileage, QStringLiteral("99000"));
+    const Ran again = torvane({QStringLiteral("--due")});
+    EXPECT_FALSE(again.err.contains(QStringLiteral("Torvane was stopped"))) << again.err.toStdString();
 }

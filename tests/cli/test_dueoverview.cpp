@@ -2,6 +2,7 @@
 #include "duecases.h"
 
 #include "status/dueoverview.h"
+#include "transfer/tables.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +45,9 @@ TEST_F(DueOverviewTest, MileageBandEdgesOneVehicleEach)
     }
 }
 
-TEST_F(DueOverviewTest, DateClassEdges)
+// One classification behind the main screen's list, --due and the login
+// reminder (the overview), and the CSV schedule.
+TEST_F(DueOverviewTest, DateClassesAgreeEverywhere)
 {
     for (const auto &c : duecases::dateCases()) {
         SCOPED_TRACE(c.due.toString(Qt::ISODate).toStdString() + " on " + c.today.toString(Qt::ISODate).toStdString());
@@ -52,17 +55,26 @@ TEST_F(DueOverviewTest, DateClassEdges)
         store::Schedule s = blankSchedule();
         track(s, 12, 0, 0, c.due, 0); // item 12: by date only, due on its last date
         addVehicle(QStringLiteral("2000"), QStringLiteral("Date car"), QStringLiteral("1000"), s);
+
+        const DueListing l = listDue(s, 1000, c.today, {});
+        ASSERT_EQ(l.due.DueDtLast, 0);
+        EXPECT_EQ(l.dateClass[0], c.expected) << "main screen";
+
         const DueOverview o = dueOverview(c.today);
         ASSERT_EQ(o.vehicles.size(), 1);
         const QList<DueItem> &items = o.vehicles[0].items;
         if (c.expected == DueClass::NotDue) {
-            EXPECT_TRUE(items.isEmpty());
-            continue;
+            EXPECT_TRUE(items.isEmpty()) << "--due";
+        } else {
+            ASSERT_EQ(items.size(), 1);
+            EXPECT_EQ(items[0].by, DueBy::Date);
+            EXPECT_EQ(items[0].dueDate, c.due);
+            EXPECT_EQ(items[0].dueClass, c.expected) << "--due";
         }
-        ASSERT_EQ(items.size(), 1);
-        EXPECT_EQ(items[0].by, DueBy::Date);
-        EXPECT_EQ(items[0].dueDate, c.due);
-        EXPECT_EQ(items[0].dueClass, c.expected);
+
+        const QStringList rows = transfer::scheduleCsv(s, 1000, c.today, {}).split(QStringLiteral("\r\n"));
+        ASSERT_GT(rows.size(), 12);
+        EXPECT_TRUE(rows[12].endsWith(u',' + dueClassName(c.expected))) << "CSV schedule: " << rows[12].toStdString();
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
@@ -42,10 +43,9 @@ protected:
         m_service.waitForFinished(10000);
     }
 
-    // Runs torvane --notify; its state folder lives in the working folder.
-    int notify(const QString &busAddress = QString())
+    // Starts torvane --notify; its state folder lives in the working folder.
+    void startNotify(QProcess &p, const QString &busAddress = QString())
     {
-        QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_STATE_HOME"), at(QStringLiteral("state")));
         env.remove(QStringLiteral("DISPLAY"));
@@ -54,6 +54,13 @@ protected:
             env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), busAddress);
         p.setProcessEnvironment(env);
         p.start(QStringLiteral(TORVANE_EXE), {QStringLiteral("--notify")});
+    }
+
+    // Runs torvane --notify to its end.
+    int notify(const QString &busAddress = QString())
+    {
+        QProcess p;
+        startNotify(p, busAddress);
         if (!p.waitForFinished(30000)) {
             p.kill();
             p.waitForFinished();
@@ -113,6 +120,29 @@ TEST_F(NotifyBusTest, ServiceThatReadsMarkupGetsTheTextEscaped)
     const QList<QJsonObject> c = calls();
     ASSERT_EQ(c.size(), 1);
     EXPECT_EQ(c[0].value(QStringLiteral("body")).toString(), QStringLiteral("Tom &amp; Jerry &lt;van&gt;: 1 overdue"));
+}
+
+// A server that keeps its notifications until they are dismissed: what was
+// told is recorded as soon as the server has taken it, so a second run while
+// the first still waits tells nothing; the first ends when the server goes.
+TEST_F(NotifyBusTest, AServerThatKeepsItsNotificationsOpenHearsItOnce)
+{
+    startService({QStringLiteral("keep")});
+    QProcess first;
+    startNotify(first);
+    ASSERT_TRUE(first.waitForStarted());
+    const QString state = at(QStringLiteral("state/torvane/notified"));
+    for (int i = 0; i < 200 && !QFile::exists(state); ++i)
+        QThread::msleep(50);
+    ASSERT_TRUE(QFile::exists(state)) << "nothing recorded while the notification is open";
+    EXPECT_FALSE(first.waitForFinished(300)) << "waits for the owner to act on it";
+
+    ASSERT_EQ(notify(), 0) << m_err.toStdString();
+    EXPECT_EQ(calls().size(), 1) << "told again";
+
+    stopService();
+    EXPECT_TRUE(first.waitForFinished(10000)) << "still waiting on a server that is gone";
+    EXPECT_EQ(first.exitCode(), 0);
 }
 
 TEST_F(NotifyBusTest, WithoutAServiceOrABusItEndsQuietly)

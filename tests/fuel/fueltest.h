@@ -1,24 +1,18 @@
 #pragma once
 // The fuel forms' fixture: a working folder with a registered vehicle
-// "My Truck" (stem "My Truck"), the fuel forms, and a stand-in main screen
-// that counts its loads.
-#include "app/module1.h"
-#include "fuel/forms.h"
+// "My Truck" (stem "My Truck"), opened as the main screen opens it, and a
+// stand-in for the main screen that counts the fuel-ups it is told of.
+#include "fuel/frmfuelupdate.h"
+#include "fuel/frmviewgas.h"
+#include "status/vehiclesession.h"
 #include "testsupport.h"
 #include "ui/forms.h"
 
 #include <QTableWidget>
 
+#include <memory>
+
 namespace fueltest {
-
-class MainScreenStub : public ui::Form {
-public:
-    MainScreenStub() : ui::Form(QStringLiteral("frmMainScreen")) {}
-    static inline int loads = 0;
-
-protected:
-    void Form_Load() override { ++loads; }
-};
 
 inline const QByteArray kRegistry =
     "\"1999\",\"Bob's Bomber LX\",\"27999\",\"YES\",\"YES\",\"Bob'r LX\",#2000-01-14#\r\n"
@@ -29,16 +23,21 @@ protected:
     void SetUp() override
     {
         WorkDirTest::SetUp();
-        resetModule1();
-        registerFuelForms();
-        ui::registerForm(QStringLiteral("frmMainScreen"), [] { return new MainScreenStub; });
-        MainScreenStub::loads = 0;
         writeFile(QStringLiteral("TVNDATA/carinfo.dat"), kRegistry);
-        Module1 &m = module1();
-        m.CurrentVehicle.Description = QStringLiteral("My Truck");
-        ASSERT_TRUE(store::ReadRegistry(m.Registry, m.CurrentVehicle));
-        m.RegistryCount = int(m.Registry.size());
+        m_vehicle = std::make_shared<status::VehicleSession>(2004, QStringLiteral("My Truck"));
+        ASSERT_TRUE(m_vehicle->readRegistry());
+        // The main screen stays open behind its dialogs.
+        ui::Show(new ui::Form(QStringLiteral("frmMainScreen")));
     }
+
+    // The dialogs as the main screen opens them; a stored fuel-up is counted.
+    frmfuelupdate *openFuelUp(FuelUpHandOver handOver = {})
+    {
+        auto *f = new frmfuelupdate(m_vehicle, std::move(handOver));
+        QObject::connect(f, &frmfuelupdate::fuelUpRecorded, [this] { ++m_fuelUpsRecorded; });
+        return qobject_cast<frmfuelupdate *>(ui::Show(f));
+    }
+    frmviewgas *openViewer() { return qobject_cast<frmviewgas *>(ui::Show(new frmviewgas(m_vehicle))); }
 
     static QString gasFile() { return QStringLiteral("TVNDATA/My Truck.gas"); }
 
@@ -59,6 +58,9 @@ protected:
         grid->setCurrentCell(row - 1, 0);
         emit grid->cellClicked(row - 1, 0);
     }
+
+    std::shared_ptr<status::VehicleSession> m_vehicle;
+    int m_fuelUpsRecorded = 0;
 };
 
 } // namespace fueltest

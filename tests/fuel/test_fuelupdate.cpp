@@ -32,17 +32,16 @@ protected:
         FuelFormTest::SetUp();
         // As the main screen leaves it: sorted, the last record at 44895;
         // current mileage 45000 from the registry.
-        Module1 &m = module1();
+        status::VehicleSession &m = *m_vehicle;
         m.FuelLog = {record(QDate(2026, 10, 1), 44500, 0, 0), record(QDate(2026, 11, 2), 44895, 14, 28.2)};
         m.FuelCount = 2;
         m.AvgMpg = 27;
         writeFile(gasFile(), "#2026-10-01#,44500,0,0\r\n#2026-11-02#,44895,14,28.2\r\n");
-        ui::Show(QStringLiteral("frmMainScreen"));
     }
 
-    frmfuelupdate *open()
+    frmfuelupdate *open(FuelUpHandOver handOver = {})
     {
-        auto *f = qobject_cast<frmfuelupdate *>(ui::Show(QStringLiteral("frmfuelupdate")));
+        frmfuelupdate *f = openFuelUp(std::move(handOver));
         EXPECT_NE(f, nullptr);
         return f;
     }
@@ -72,7 +71,7 @@ TEST_F(FuelUpdateTest, loadFillsTheScreenFromTheFuelLog)
         const char *travelled;
     } cases[] = {{45000, "105"}, {44895, "N/A"}, {44890, "-5"}};
     for (const Case &c : cases) {
-        module1().CurrentVehicle.Mileage = c.current;
+        m_vehicle->CurrentVehicle.Mileage = c.current;
         frmfuelupdate *f = open();
         EXPECT_EQ(label(f, "lbllastupdated"), QStringLiteral("11/2/2026"));
         EXPECT_EQ(label(f, "lbllastmi"), QStringLiteral("44895"));
@@ -88,8 +87,8 @@ TEST_F(FuelUpdateTest, loadFillsTheScreenFromTheFuelLog)
 
 TEST_F(FuelUpdateTest, emptyLogShowsTheZeroDate)
 {
-    module1().FuelLog.clear();
-    module1().FuelCount = 0;
+    m_vehicle->FuelLog.clear();
+    m_vehicle->FuelCount = 0;
     frmfuelupdate *f = open();
     EXPECT_EQ(label(f, "lbllastupdated"), QStringLiteral("12/30/1899"));
     EXPECT_EQ(label(f, "lbllastmi"), QStringLiteral("0"));
@@ -111,8 +110,7 @@ TEST_F(FuelUpdateTest, higherMileageAsksThenRaisesTheRegistryAndAppends)
     EXPECT_EQ(readFile(QStringLiteral("TVNDATA/carinfo.dat")),
               QByteArray("\"1999\",\"Bob's Bomber LX\",\"27999\",\"YES\",\"YES\",\"Bob'r LX\",#2000-01-14#\r\n"
                          "\"2004\",\"My Truck\",\"045210\",\"YES\",\"NO\",\"My Truck\",#2026-12-13#\r\n"));
-    EXPECT_EQ(fueltest::MainScreenStub::loads, 2);
-    EXPECT_NE(ui::Find(QStringLiteral("frmMainScreen")), nullptr);
+    EXPECT_EQ(m_fuelUpsRecorded, 1);
     EXPECT_FALSE(stillOpen());
 }
 
@@ -122,7 +120,7 @@ TEST_F(FuelUpdateTest, raisingTheMileageStartsFromTheRegistryOnDisk)
 {
     const QByteArray truck = "\"2004\",\"My Truck\",\"45000\",\"YES\",\"NO\",\"My Truck\",#2003-10-05#\r\n";
     const QByteArray bob = "\"1999\",\"Bob's Bomber LX\",\"27999\",\"YES\",\"YES\",\"Bob'r LX\",#2000-01-14#\r\n";
-    ASSERT_EQ(module1().Registry.size(), 2);
+    ASSERT_EQ(m_vehicle->Registry.size(), 2);
     writeFile(QStringLiteral("TVNDATA/carinfo.dat"), truck);
     frmfuelupdate *f = open();
     MsgBoxScript boxes;
@@ -147,16 +145,14 @@ TEST_F(FuelUpdateTest, raisingTheMileageStartsFromTheRegistryOnDisk)
 
 TEST_F(FuelUpdateTest, pendingMileageUpdateRaisesWithoutAsking)
 {
-    module1().FuelUpdatePending = true;
-    module1().NewMileage = QStringLiteral("45210");
-    frmfuelupdate *f = open();
+    frmfuelupdate *f = open({true, QStringLiteral("45210")});
     EXPECT_EQ(box(f, "txtnewmi")->text(), QStringLiteral("45210"));
     MsgBoxScript boxes;
     enter(f, "45210", "11.5");
     EXPECT_TRUE(boxes.calls.isEmpty());
     EXPECT_TRUE(readFile(QStringLiteral("TVNDATA/carinfo.dat")).contains("\"45210\""));
     EXPECT_FALSE(stillOpen());
-    EXPECT_TRUE(module1().FuelUpdatePending) << "only the main screen's load clears it";
+    EXPECT_EQ(m_fuelUpsRecorded, 1);
 }
 
 TEST_F(FuelUpdateTest, mileageNotAboveCurrentLeavesTheRegistryAlone)
@@ -196,7 +192,7 @@ TEST_F(FuelUpdateTest, stopsThatWriteNothing)
         EXPECT_EQ(readFile(gasFile()), QByteArray("#2026-10-01#,44500,0,0\r\n#2026-11-02#,44895,14,28.2\r\n"))
             << c.what;
         EXPECT_EQ(readFile(QStringLiteral("TVNDATA/carinfo.dat")), fueltest::kRegistry) << c.what;
-        EXPECT_EQ(fueltest::MainScreenStub::loads, 1) << c.what;
+        EXPECT_EQ(m_fuelUpsRecorded, 0) << c.what;
         ui::Unload(f);
         processEvents();
     }
@@ -215,7 +211,7 @@ TEST_F(FuelUpdateTest, failedRegistryWriteStopsBeforeTheFuelLog)
     EXPECT_TRUE(boxes.allConsumed());
     EXPECT_EQ(boxes.calls.value(1).style, 16);
     EXPECT_EQ(readFile(QStringLiteral("TVNDATA/carinfo.dat")), fueltest::kRegistry);
-    EXPECT_EQ(module1().Registry.value(1).Mileage, QStringLiteral("45000"));
+    EXPECT_EQ(m_vehicle->Registry.value(1).Mileage, QStringLiteral("45000"));
     EXPECT_EQ(readFile(gasFile()), QByteArray("#2026-10-01#,44500,0,0\r\n#2026-11-02#,44895,14,28.2\r\n"));
     EXPECT_TRUE(stillOpen());
 }
@@ -227,7 +223,7 @@ TEST_F(FuelUpdateTest, cancelWritesNothing)
     f->findChild<QPushButton *>(QStringLiteral("Command2"))->click();
     processEvents();
     EXPECT_FALSE(stillOpen());
-    EXPECT_EQ(fueltest::MainScreenStub::loads, 1);
+    EXPECT_EQ(m_fuelUpsRecorded, 0);
     EXPECT_EQ(readFile(gasFile()), QByteArray("#2026-10-01#,44500,0,0\r\n#2026-11-02#,44895,14,28.2\r\n"));
 }
 

@@ -39,7 +39,7 @@ class ViewGasTest : public fueltest::FuelFormTest {
 protected:
     frmviewgas *open()
     {
-        auto *f = qobject_cast<frmviewgas *>(ui::Show(QStringLiteral("frmviewgas")));
+        frmviewgas *f = openViewer();
         EXPECT_NE(f, nullptr);
         return f;
     }
@@ -62,8 +62,8 @@ TEST_F(ViewGasTest, showsTheLogInOdometerOrder)
     EXPECT_EQ(rowTexts(g, 2), (QStringList{"11/1/2026", "45300", "10.00", "30.00"}));
     EXPECT_EQ(rowTexts(g, 3), (QStringList{"11/20/2026", "45615", "11.50", "27.39"}));
     EXPECT_EQ(rowTexts(g, 4), (QStringList{"", "", "", ""}));
-    EXPECT_EQ(module1().FuelGridRow, 3);
-    EXPECT_FALSE(module1().FuelGridClicked);
+    EXPECT_EQ(f->FuelGridRow(), 3);
+    EXPECT_FALSE(f->FuelGridClicked());
     EXPECT_EQ(f->minimumSize(), f->maximumSize()) << "the window's border is fixed";
 }
 
@@ -93,7 +93,7 @@ TEST_F(ViewGasTest, deletionsThatAreRefused)
         f->findChild<QPushButton *>(QStringLiteral("Command3"))->click();
         EXPECT_EQ(boxes.texts(), c.boxes) << c.what;
         EXPECT_EQ(readFile(gasFile()), kThreeRecords) << c.what;
-        EXPECT_EQ(module1().FuelGridRow, 3) << c.what;
+        EXPECT_EQ(f->FuelGridRow(), 3) << c.what;
         EXPECT_EQ(rowTexts(grid(f), 2).value(1), QStringLiteral("45300")) << c.what;
         ui::Unload(f);
         processEvents();
@@ -116,8 +116,8 @@ TEST_F(ViewGasTest, deletingRowTwoOfThreeRewritesTheFileSorted)
     EXPECT_EQ(rowTexts(grid(f), 1).value(1), QStringLiteral("45000"));
     EXPECT_EQ(rowTexts(grid(f), 2).value(1), QStringLiteral("45615"));
     EXPECT_EQ(rowTexts(grid(f), 3).value(1), QString());
-    EXPECT_EQ(module1().FuelGridRow, 2);
-    EXPECT_EQ(module1().FuelRows.size(), 2);
+    EXPECT_EQ(f->FuelGridRow(), 2);
+    EXPECT_EQ(f->FuelRows().size(), 2);
     // The selection runs from the current row (row 2) down to the first empty row.
     const QList<QTableWidgetSelectionRange> selected = grid(f)->selectedRanges();
     ASSERT_EQ(selected.size(), 1);
@@ -147,7 +147,7 @@ TEST_F(ViewGasTest, failedRewriteShowsTheLoadMessageAndKeepsTheFile)
     EXPECT_EQ(boxes.texts(), (QStringList{kSure, kRestart, kLoadError}));
     EXPECT_EQ(boxes.calls.value(2).style, 16);
     EXPECT_EQ(readFile(gasFile()), kThreeRecords);
-    EXPECT_EQ(module1().FuelGridRow, 3);
+    EXPECT_EQ(f->FuelGridRow(), 3);
     EXPECT_EQ(rowTexts(grid(f), 2).value(1), QStringLiteral("45300"));
 }
 
@@ -224,7 +224,7 @@ TEST_F(ViewGasTest, aDeletionNeverWritesBackRowsLoadedBeforeTheFileChanged)
     EXPECT_EQ(boxes.calls.value(0).style, 48);
     EXPECT_EQ(readFile(gasFile()), kThreeRecords + added);
     EXPECT_EQ(rowTexts(grid(f), 4), (QStringList{"12/1/2026", "45900", "10.00", "28.50"}));
-    EXPECT_EQ(module1().FuelGridRow, 4);
+    EXPECT_EQ(f->FuelGridRow(), 4);
 
     // Picked again, the row goes and the new fuel-up stays.
     boxes.calls.clear();
@@ -260,7 +260,7 @@ QString zones(const QStringList &items)
 TEST_F(ViewGasTest, printsTheFuelUsageReport)
 {
     writeFile(gasFile(), kThreeRecords);
-    module1().AvgMpg = 28.5;
+    m_vehicle->AvgMpg = 28.5;
     frmviewgas *f = open();
     MsgBoxScript boxes;
     boxes.expect(kPrinterReady, ui::vbOK);
@@ -324,12 +324,11 @@ TEST_F(ViewGasTest, printingThatDoesNotHappen)
 TEST_F(ViewGasTest, returnClosesWithoutReloadingTheMainScreen)
 {
     writeFile(gasFile(), kThreeRecords);
-    ui::Show(QStringLiteral("frmMainScreen"));
     frmviewgas *f = open();
     f->findChild<QPushButton *>(QStringLiteral("Command2"))->click();
     processEvents();
     EXPECT_EQ(ui::Find(QStringLiteral("frmviewgas")), nullptr);
-    EXPECT_EQ(fueltest::MainScreenStub::loads, 1);
+    EXPECT_NE(ui::Find(QStringLiteral("frmMainScreen")), nullptr) << "the main screen stays as it is";
 }
 
 // The chart beside the grid: the series whose legend entry starts with the
@@ -432,7 +431,6 @@ TEST_F(ViewGasTest, fewerThanTwoFuelUpsShowATextInsteadOfAChart)
 TEST_F(ViewGasTest, keyboardPicksARowDeletesItAndLeaves)
 {
     writeFile(gasFile(), kThreeRecords);
-    ui::Show(QStringLiteral("frmMainScreen"));
     frmviewgas *f = open();
     QTableWidget *g = grid(f);
     // Keys go where the focus is.
@@ -442,9 +440,9 @@ TEST_F(ViewGasTest, keyboardPicksARowDeletesItAndLeaves)
     // and leaves the viewer open.
     press(Qt::Key_Down);
     EXPECT_EQ(g->currentRow(), 1);
-    EXPECT_FALSE(module1().FuelGridClicked);
+    EXPECT_FALSE(f->FuelGridClicked());
     press(Qt::Key_Return);
-    EXPECT_TRUE(module1().FuelGridClicked);
+    EXPECT_TRUE(f->FuelGridClicked());
     EXPECT_EQ(ui::Find(QStringLiteral("frmviewgas")), f);
 
     // Tab to "Print Fuel Usage Log", then to "Delete Entry"; Enter presses it.
@@ -454,7 +452,7 @@ TEST_F(ViewGasTest, keyboardPicksARowDeletesItAndLeaves)
     MsgBoxScript boxes;
     press(Qt::Key_Return);
     EXPECT_EQ(boxes.texts(), (QStringList{kSure, kRestart}));
-    EXPECT_EQ(module1().FuelGridRow, 2);
+    EXPECT_EQ(f->FuelGridRow(), 2);
     EXPECT_EQ(readFile(gasFile()), QByteArray("#2026-10-01#,45000,0,0\r\n"
                                               "#2026-11-20#,45615,11.5,27.3913\r\n"));
 
@@ -462,7 +460,7 @@ TEST_F(ViewGasTest, keyboardPicksARowDeletesItAndLeaves)
     press(Qt::Key_Escape);
     processEvents();
     EXPECT_EQ(ui::Find(QStringLiteral("frmviewgas")), nullptr);
-    EXPECT_EQ(fueltest::MainScreenStub::loads, 1);
+    EXPECT_NE(ui::Find(QStringLiteral("frmMainScreen")), nullptr) << "the main screen stays as it is";
 }
 
 } // namespace
@@ -470,9 +468,9 @@ TEST_F(ViewGasTest, keyboardPicksARowDeletesItAndLeaves)
 TEST_F(ViewGasTest, aKilometreVehicleShowsAndPrintsLitresAndLitresPer100Kilometres)
 {
     // The same log, typed in km and litres: 12.5 km/L is 8 L/100 km.
-    module1().CurrentVehicle.Units = {store::UnitSystem::KilometresLitres, true};
+    m_vehicle->CurrentVehicle.Units = {store::UnitSystem::KilometresLitres, true};
     writeFile(gasFile(), "#2026-10-01#,45000,0,0\r\n#2026-11-01#,45500,40,12.5\r\n#2026-11-20#,46000,50,10\r\n");
-    module1().AvgMpg = 1000.0 / 90;
+    m_vehicle->AvgMpg = 1000.0 / 90;
     frmviewgas *f = open();
     QTableWidget *g = grid(f);
     QStringList headings;

@@ -1,5 +1,3 @@
-#include "app/module1.h"
-#include "maintlog/forms.h"
 #include "maintlog/frmmaintadd.h"
 #include "maintlog/frmviewmaint.h"
 #include "testsupport.h"
@@ -44,16 +42,17 @@ protected:
     void SetUp() override
     {
         WorkDirTest::SetUp();
-        resetModule1();
-        registerMaintlogForms();
-        module1().CurrentVehicle.FileStem = QStringLiteral("Bob'r LX");
-        module1().CurrentVehicle.Mileage = 45000;
+        m_vehicle->CurrentVehicle.FileStem = QStringLiteral("Bob'r LX");
+        m_vehicle->CurrentVehicle.Mileage = 45000;
     }
     static QString logFile() { return QStringLiteral("TVNDATA/Bob'r LX.log"); }
 
+    // The open vehicle, as the main screen hands it to its dialogs.
+    const std::shared_ptr<status::VehicleSession> m_vehicle = std::make_shared<status::VehicleSession>();
+
     frmviewmaint *openViewer()
     {
-        auto *f = qobject_cast<frmviewmaint *>(ui::Show(QStringLiteral("frmviewmaint")));
+        auto *f = qobject_cast<frmviewmaint *>(ui::Show(new frmviewmaint(m_vehicle)));
         EXPECT_NE(f, nullptr);
         return f;
     }
@@ -95,7 +94,7 @@ TEST_F(MaintLogTest, viewerShowsTheLogInFileOrder)
     EXPECT_EQ(rowTexts(g, 2).value(2), QStringLiteral("Change oil and replace filter").leftJustified(70));
     EXPECT_EQ(rowTexts(g, 3), (QStringList{"12/1/2026", "45800", "Wipers, front and rear"}));
     EXPECT_EQ(rowTexts(g, 4), (QStringList{"", "", ""}));
-    EXPECT_EQ(module1().MaintGridRow, 3);
+    EXPECT_EQ(f->MaintGridRow(), 3);
     EXPECT_EQ(f->minimumSize(), f->maximumSize()) << "the window's border is fixed";
 }
 
@@ -122,7 +121,7 @@ TEST_F(MaintLogTest, deletionsThatAreRefused)
         f->findChild<QPushButton *>(QStringLiteral("Command3"))->click();
         EXPECT_EQ(boxes.texts(), c.boxes) << c.what;
         EXPECT_EQ(readFile(logFile()), kThreeEntries) << c.what;
-        EXPECT_EQ(module1().MaintGridRow, 3) << c.what;
+        EXPECT_EQ(f->MaintGridRow(), 3) << c.what;
         closeAll(f);
     }
 }
@@ -139,7 +138,7 @@ TEST_F(MaintLogTest, deletingEntryTwoOfThreeKeepsTheOthersInOrder)
                                               "#2026-12-01#,\"Wipers, front and rear\",45800\r\n"));
     EXPECT_EQ(rowTexts(grid(f), 2).value(1), QStringLiteral("45800"));
     EXPECT_EQ(rowTexts(grid(f), 3).value(1), QString());
-    EXPECT_EQ(module1().MaintGridRow, 2);
+    EXPECT_EQ(f->MaintGridRow(), 2);
 
     // A second deletion needs a new click; the first entry may go too.
     boxes.calls.clear();
@@ -156,7 +155,7 @@ TEST_F(MaintLogTest, deletingEntryTwoOfThreeKeepsTheOthersInOrder)
     boxes.calls.clear();
     f = openViewer();
     EXPECT_TRUE(boxes.calls.isEmpty());
-    EXPECT_EQ(module1().MaintGridRow, 0);
+    EXPECT_EQ(f->MaintGridRow(), 0);
     EXPECT_EQ(rowTexts(grid(f), 1).value(0), QString());
 }
 
@@ -174,7 +173,7 @@ TEST_F(MaintLogTest, failedRewriteShowsTheLoadMessageAndKeepsTheFile)
     EXPECT_EQ(boxes.texts(), (QStringList{kSure, kLoadError}));
     EXPECT_EQ(boxes.calls.value(1).style, 16);
     EXPECT_EQ(readFile(logFile()), kThreeEntries);
-    EXPECT_EQ(module1().MaintGridRow, 3);
+    EXPECT_EQ(f->MaintGridRow(), 3);
 }
 
 TEST_F(MaintLogTest, logsAtAndPastTheLimitCanBePruned)
@@ -345,7 +344,7 @@ class MaintAddTest : public MaintLogTest {
 protected:
     frmmaintadd *openDialog()
     {
-        auto *f = qobject_cast<frmmaintadd *>(ui::Show(QStringLiteral("frmmaintadd")));
+        auto *f = qobject_cast<frmmaintadd *>(ui::Show(new frmmaintadd(m_vehicle)));
         EXPECT_NE(f, nullptr);
         return f;
     }
@@ -522,7 +521,7 @@ TEST_F(MaintAddTest, cancelWritesNothing)
 
 TEST_F(MaintAddTest, aKilometreVehicleAsksPastFifteenHundredKilometresInItsOwnWords)
 {
-    module1().CurrentVehicle.Units = {store::UnitSystem::KilometresLitres, true};
+    m_vehicle->CurrentVehicle.Units = {store::UnitSystem::KilometresLitres, true};
     const struct {
         const char *mileage;
         bool asked;

@@ -1,10 +1,12 @@
 #pragma once
-// Setup screens under test: the setup forms registered, the screens they
-// open by name stubbed, a tracked vehicle in Module1.
+// Setup screens under test: a wizard whose opener's screens (the main
+// screen after the last setup screen, the selection screen the profile
+// returns to) are stand-ins, and the screens shown by their names.
 #include "testsupport.h"
 
-#include "app/module1.h"
-#include "setup/forms.h"
+#include "setup/frmgetinfo.h"
+#include "setup/frmsetupscreen.h"
+#include "setup/wizard.h"
 #include "ui/controls.h"
 #include "ui/forms.h"
 
@@ -14,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <memory>
 #include <ostream>
 
 class SetupFormTest : public testsupport::WorkDirTest {
@@ -21,11 +24,30 @@ protected:
     void SetUp() override
     {
         WorkDirTest::SetUp();
-        resetModule1();
-        registerSetupForms();
-        for (const QString &name : {QStringLiteral("frmSelectCar"), QStringLiteral("frmMainScreen"),
-                                    QStringLiteral("frmhelp")})
-            ui::registerForm(name, [name] { return new ui::Form(name); });
+        m_wizard = std::make_shared<setup::Wizard>();
+        m_wizard->finished = [](const status::VehicleSession &) {
+            ui::Show(new ui::Form(QStringLiteral("frmMainScreen")));
+        };
+        m_wizard->showSelection = [] {
+            if (!ui::Find(QStringLiteral("frmSelectCar")))
+                ui::Show(new ui::Form(QStringLiteral("frmSelectCar")));
+        };
+    }
+
+    setup::Wizard &wizard() { return *m_wizard; }
+    status::VehicleSession &vehicle() { return *m_wizard->vehicle; }
+
+    // The profile screen or a setup screen of the wizard, by its name.
+    ui::Form *show(const QString &form)
+    {
+        if (form == QLatin1String("frmGetInfo"))
+            return ui::Show(new frmGetInfo(m_wizard));
+        const QStringList screens{QStringLiteral("frmRoutMaint1"), QStringLiteral("frmRoutMaint2"),
+                                  QStringLiteral("frmOtherMaint"), QStringLiteral("frmFluidCheck"),
+                                  QStringLiteral("frmNonRoutMaint")};
+        const int phase = int(screens.indexOf(form));
+        EXPECT_GE(phase, 0) << form.toStdString();
+        return phase < 0 ? nullptr : ui::Show(new SetupScreen(setup::SetupPhase(phase), m_wizard));
     }
 
     template <class T> static T *child(const QString &form, const QString &name)
@@ -55,4 +77,6 @@ protected:
         QCoreApplication::sendEvent(w, &press);
     }
     static bool loaded(const QString &form) { return ui::Find(form) != nullptr; }
+
+    std::shared_ptr<setup::Wizard> m_wizard;
 };

@@ -23,14 +23,14 @@ protected:
     {
         SetupFormTest::SetUp();
         writeFile(QStringLiteral("TVNDATA/carinfo.dat"), kTaurusLine);
-        Module1 &m = module1();
-        m.NewVehicleSetup = true;
+        status::VehicleSession &m = vehicle();
+        wizard().NewVehicleSetup = true;
         for (int n = 1; n <= store::kCatalogueItems; ++n) {
             m.Schedule[n].ItemNo = qint16(n);
             m.Schedule[n].MileInterval = 3000;
             m.Schedule[n].MonthInterval = 6;
         }
-        ASSERT_NE(ui::Show(kForm), nullptr);
+        ASSERT_NE(show(kForm), nullptr);
     }
 
     void fill(const char *year, const char *description, const char *mileage, const char *gas = "YES",
@@ -113,12 +113,12 @@ TEST_F(GetInfoTest, registersTheVehicleWithItsLogsAndStartsPhaseOne)
     EXPECT_EQ(readFile(QStringLiteral("TVNDATA/Bob'r LX.gas")), QByteArray("#2026-12-13#,27999,0,0\r\n"));
     EXPECT_EQ(readFile(QStringLiteral("TVNDATA/Bob'r LX.log")),
               QByteArray("#2026-12-13#,\"Maintenance log started\",27999\r\n"));
-    const store::CurrentVehicleState &v = module1().CurrentVehicle;
+    const store::CurrentVehicleState &v = vehicle().CurrentVehicle;
     EXPECT_EQ(v.Year, 1999);
     EXPECT_EQ(v.Description, QStringLiteral("Bob's Bomber LX"));
     EXPECT_EQ(v.FileStem, QStringLiteral("Bob'r LX"));
     EXPECT_EQ(v.Mileage, 27999);
-    EXPECT_EQ(module1().Schedule[1].LastMileage, 27000); // the history was estimated
+    EXPECT_EQ(vehicle().Schedule[1].LastMileage, 27000); // the history was estimated
     EXPECT_FALSE(loaded(kForm));
     EXPECT_TRUE(loaded(QStringLiteral("frmSelectCar")));
     EXPECT_TRUE(loaded(QStringLiteral("frmRoutMaint1")));
@@ -138,7 +138,7 @@ TEST_F(GetInfoTest, aVehicleWhoseSetupIsLeftStillHasItsSchedule)
     ASSERT_TRUE(store::readScheduleFile(QStringLiteral("Bob'r LX"), s));
     for (int n = 1; n <= store::kCatalogueItems; ++n)
         EXPECT_EQ(s[n].LastMileage, 27000) << n; // 3000-mile intervals: the estimate
-    EXPECT_EQ(s[12].LastDate, module1().Schedule[12].LastDate);
+    EXPECT_EQ(s[12].LastDate, vehicle().Schedule[12].LastDate);
 }
 
 TEST_F(GetInfoTest, logsNotChosenAreNotCreated)
@@ -170,8 +170,8 @@ TEST_F(GetInfoTest, zeroMileageIsConfirmedFirst)
     clickContinue();
     EXPECT_TRUE(exists(QStringLiteral("TVNDATA/Golff GT.gas")));
     for (int n = 1; n <= store::kCatalogueItems; ++n) {
-        EXPECT_EQ(module1().Schedule[n].LastMileage, 0) << n;
-        EXPECT_EQ(module1().Schedule[n].LastDate, QDate(2010, 6, 1)) << n;
+        EXPECT_EQ(vehicle().Schedule[n].LastMileage, 0) << n;
+        EXPECT_EQ(vehicle().Schedule[n].LastDate, QDate(2010, 6, 1)) << n;
     }
 }
 
@@ -262,11 +262,11 @@ TEST_F(GetInfoTest, aKilometreVehicleIsRegisteredWithItsUnitsAndOfferedRoundKilo
     processEvents();
     EXPECT_TRUE(boxes.calls.isEmpty()) << boxes.texts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(readFile(QStringLiteral("TVNDATA/Golfiant.uni")), QByteArray("\"KM\",\"L/100KM\"\r\n"));
-    EXPECT_EQ(module1().CurrentVehicle.Units, (store::VehicleUnits{store::UnitSystem::KilometresLitres, true}));
+    EXPECT_EQ(vehicle().CurrentVehicle.Units, (store::VehicleUnits{store::UnitSystem::KilometresLitres, true}));
     // 3000 miles are offered as 5000 km; the history is estimated on them.
-    EXPECT_EQ(module1().Schedule[1].MileInterval, 5000);
-    EXPECT_EQ(module1().Schedule[1].MonthInterval, 6);
-    EXPECT_EQ(module1().Schedule[1].LastMileage, 45000);
+    EXPECT_EQ(vehicle().Schedule[1].MileInterval, 5000);
+    EXPECT_EQ(vehicle().Schedule[1].MonthInterval, 6);
+    EXPECT_EQ(vehicle().Schedule[1].LastMileage, 45000);
     ASSERT_TRUE(loaded(QStringLiteral("frmRoutMaint1")));
     QStringList phaseTexts;
     for (QLabel *label : ui::Find(QStringLiteral("frmRoutMaint1"))->findChildren<QLabel *>())
@@ -290,7 +290,7 @@ TEST_F(GetInfoTest, theChoiceIsPresetFromTheMeasurementSystem)
     for (const auto &c : cases) {
         ui::Unload(kForm);
         QLocale::setDefault(c.locale);
-        ASSERT_NE(ui::Show(kForm), nullptr);
+        ASSERT_NE(show(kForm), nullptr);
         EXPECT_EQ(child<QComboBox>(kForm, QStringLiteral("cbounits"))->currentText(), QString::fromUtf8(c.choice));
     }
     QLocale::setDefault(QLocale::c());

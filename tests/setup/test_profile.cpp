@@ -4,6 +4,7 @@
 #include "store/recordline.h"
 #include "store/registry.h"
 #include "store/schedule.h"
+#include "store/units.h"
 
 using setup::ProfileBox;
 using setup::ProfileCheck;
@@ -147,4 +148,56 @@ TEST_F(ProfileTest, firstRecordsOfTheLogsReplaceAnyOldFile)
     EXPECT_EQ(read(QStringLiteral("TVNDATA/Bob'r LX.gas")), QByteArray("#2003-10-05#,45000,0,0\r\n"));
     EXPECT_EQ(read(QStringLiteral("TVNDATA/Bob'r LX.log")),
               QByteArray("#2003-10-05#,\"Maintenance log started\",45000\r\n"));
+}
+
+TEST_F(ProfileTest, filesLeftUnderAStemAreNeverTakenByANewVehicle)
+{
+    // A vehicle that a restore took out of the registry left its logs.
+    write(QStringLiteral("TVNDATA/Extrck 9.gas"), "#2026-01-01#,5000,0,0\r\n");
+    write(QStringLiteral("TVNDATA/extrck 9.log"), "#2026-01-01#,\"Maintenance log started\",5000\r\n");
+    ProfileCheck check = setup::checkProfile(QStringLiteral("2020"), QStringLiteral("Extra Truck 9"),
+                                             QStringLiteral("5000"));
+    EXPECT_EQ(check.outcome, ProfileCheck::Accepted);
+    EXPECT_EQ(check.stem, QStringLiteral("Extrck01"));
+    // The next one along when that is taken by a registered vehicle's stored stem.
+    write(QStringLiteral("TVNDATA/carinfo.dat"),
+          vehicleLines({QStringLiteral("Ford Taurus GL")})
+              + "\"2020\",\"Extra Truck 8\",\"1\",\"NO\",\"NO\",\"Extrck01\",#2026-01-01#\r\n");
+    check = setup::checkProfile(QStringLiteral("2020"), QStringLiteral("Extra Truck 9"), QStringLiteral("5000"));
+    EXPECT_EQ(check.stem, QStringLiteral("Extrck02"));
+    EXPECT_EQ(setup::checkProfile(QStringLiteral("2020"), QStringLiteral("Other car"), QStringLiteral("1")).stem,
+              QStringLiteral("Othe car"));
+}
+
+TEST_F(ProfileTest, registrationWritesEveryFileAsOneAndNeverOverwrites)
+{
+    setup::NewVehicle v;
+    v.record = {QStringLiteral("2020"), QStringLiteral("Extra Truck 9"), QStringLiteral("05000"),
+                QStringLiteral("YES"), QStringLiteral("YES"), QStringLiteral("Extrck01"), QDate(2026, 12, 13)};
+    v.units = {store::UnitSystem::KilometresLitres, false};
+    v.mileage = 5000;
+    for (int n = 1; n <= store::kCatalogueItems; ++n) {
+        v.schedule[n].ItemNo = qint16(n);
+        v.schedule[n].setDescription(QStringLiteral("Item %1").arg(n));
+    }
+    const store::ChangeResult r = setup::registerVehicle(v);
+    ASSERT_TRUE(r.done()) << r.error.toStdString();
+    EXPECT_EQ(read(QStringLiteral("TVNDATA/carinfo.dat")),
+              vehicleLines({QStringLiteral("Ford Taurus GL")}) + store::vehicleLine(v.record).toUtf8());
+    EXPECT_EQ(read(QStringLiteral("TVNDATA/Extrck01.uni")), QByteArray("\"KM\",\"KM/L\"\r\n"));
+    EXPECT_EQ(read(QStringLiteral("TVNDATA/Extrck01.gas")), QByteArray("#2026-12-13#,5000,0,0\r\n"));
+    EXPECT_EQ(read(QStringLiteral("TVNDATA/Extrck01.log")),
+              QByteArray("#2026-12-13#,\"Maintenance log started\",5000\r\n"));
+    store::Schedule s;
+    EXPECT_TRUE(store::readScheduleFile(QStringLiteral("Extrck01"), s));
+
+    // A second registration under that stem touches nothing.
+    const QByteArray registry = read(QStringLiteral("TVNDATA/carinfo.dat"));
+    v.record.Description = QStringLiteral("Extra Truck 1");
+    v.mileage = 1;
+    const store::ChangeResult again = setup::registerVehicle(v);
+    EXPECT_FALSE(again.done());
+    EXPECT_TRUE(again.error.contains(QStringLiteral("exists already"))) << again.error.toStdString();
+    EXPECT_EQ(read(QStringLiteral("TVNDATA/carinfo.dat")), registry);
+    EXPECT_EQ(read(QStringLiteral("TVNDATA/Extrck01.gas")), QByteArray("#2026-12-13#,5000,0,0\r\n"));
 }

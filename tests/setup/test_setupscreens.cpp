@@ -1,9 +1,12 @@
 #include "setupformtest.h"
 
+#include "app/frmhelp.h"
+#include "setup/unitchange.h"
 #include "store/schedule.h"
 #include "ui/msgbox.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QTest>
@@ -22,8 +25,8 @@ protected:
     void SetUp() override
     {
         SetupFormTest::SetUp();
-        Module1 &m = module1();
-        m.NewVehicleSetup = true;
+        status::VehicleSession &m = vehicle();
+        wizard().NewVehicleSetup = true;
         m.CurrentVehicle.Year = 2019;
         m.CurrentVehicle.Mileage = 27999;
         m.CurrentVehicle.FileStem = QStringLiteral("Bob'r LX");
@@ -80,7 +83,7 @@ TEST_F(SetupScreensTest, eachScreenHasItsBoxesWithTheirLimits)
         {kPhase4, "txtadd_own(35)", 50}, {kPhase4, "txtdate_inc(24)", -1},
     };
     for (const auto &c : cases) {
-        ASSERT_NE(ui::Show(c.form), nullptr);
+        ASSERT_NE(show(c.form), nullptr);
         auto *b = child<QLineEdit>(c.form, QString::fromUtf8(c.control));
         SCOPED_TRACE(c.form.toStdString() + " " + c.control);
         if (c.maxLength < 0) {
@@ -113,7 +116,7 @@ TEST_F(SetupScreensTest, eachScreenHasItsCaptions)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.form.toStdString());
-        ui::Form *f = ui::Show(c.form);
+        ui::Form *f = show(c.form);
         ASSERT_NE(f, nullptr);
         EXPECT_EQ(f->windowTitle(), QStringLiteral("TVN - Setup"));
         EXPECT_FALSE(f->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
@@ -136,7 +139,7 @@ TEST_F(SetupScreensTest, eachScreenHasItsCaptions)
 
 TEST_F(SetupScreensTest, loadFillsTheBoxesFromTheSchedule)
 {
-    store::Schedule &s = module1().Schedule;
+    store::Schedule &s = vehicle().Schedule;
     s[1].MileInterval = 5000;
     s[1].MonthInterval = 3;
     s[1].LastMileage = 25000;
@@ -144,7 +147,7 @@ TEST_F(SetupScreensTest, loadFillsTheBoxesFromTheSchedule)
     s[6].setDescription(QString(60, QLatin1Char('x')));
     s[13].LastDate = QDate(2020, 9, 30);
     s[16].setDescription(QStringLiteral("Own"));
-    ui::Show(kPhase1);
+    show(kPhase1);
     EXPECT_EQ(box(kPhase1, "txtdate_inc", 1)->text(), QStringLiteral("3"));
     EXPECT_EQ(box(kPhase1, "txtmi_inc", 1)->text(), QStringLiteral("5000"));
     EXPECT_EQ(box(kPhase1, "txtlast_mi", 1)->text(), QStringLiteral("25000"));
@@ -156,7 +159,7 @@ TEST_F(SetupScreensTest, loadFillsTheBoxesFromTheSchedule)
         EXPECT_FALSE(box(kPhase1, family, 6)->isEnabled()) << family;
     EXPECT_TRUE(check(kPhase1, 6)->isEnabled());
 
-    ui::Show(kPhase2);
+    show(kPhase2);
     EXPECT_EQ(box(kPhase2, "txtlast_date", 13)->text(), QStringLiteral("9"));
     EXPECT_EQ(box(kPhase2, "txtlast_year", 13)->text(), QStringLiteral("2020"));
     // A stored description is blank-filled; the box shows its first 50 characters.
@@ -165,7 +168,7 @@ TEST_F(SetupScreensTest, loadFillsTheBoxesFromTheSchedule)
 
 TEST_F(SetupScreensTest, checkBoxTurnsItsBoxesOffAndOnKeepingTheirTexts)
 {
-    ui::Show(kPhase2);
+    show(kPhase2);
     check(kPhase2, 14)->click();
     EXPECT_FALSE(box(kPhase2, "txtmi_inc", 14)->isEnabled());
     EXPECT_FALSE(box(kPhase2, "txtlast_mi", 14)->isEnabled());
@@ -186,7 +189,7 @@ TEST_F(SetupScreensTest, boxesFollowTheirCheckBoxHoweverItChanges)
     for (StateChange how : {StateChange::Click, StateChange::SetChecked, StateChange::AccessibleToggle}) {
         SCOPED_TRACE(testsupport::stateChangeName(how));
         for (const QString &form : {kPhase1, kPhase1b, kPhase2, kPhase3, kPhase4}) {
-            ui::Show(form);
+            show(form);
             const int own = form == kPhase1 ? 6 : form == kPhase1b ? 11 : form == kPhase2 ? 16 : form == kPhase3 ? 23 : 35;
             testsupport::changeState(check(form, own), false, how);
             EXPECT_FALSE(box(form, "txtadd_own", own)->isEnabled()) << form.toStdString();
@@ -199,7 +202,7 @@ TEST_F(SetupScreensTest, boxesFollowTheirCheckBoxHoweverItChanges)
 
 TEST_F(SetupScreensTest, aBadMileageBoxTurnsRedIsEmptiedAndStaysRed)
 {
-    ui::Show(kPhase1);
+    show(kPhase1);
     QLineEdit *miles = box(kPhase1, "txtmi_inc", 2);
     miles->setText(QStringLiteral("3,000"));
     watch(miles);
@@ -230,7 +233,7 @@ TEST_F(SetupScreensTest, aShortOwnDescriptionKeepsItsTextAndTakesTheFocusOnPhase
     for (const auto &[form, item, focus] : {std::tuple{kPhase1, 6, false}, std::tuple{kPhase3, 23, false},
                                            std::tuple{kPhase4, 35, true}}) {
         SCOPED_TRACE(form.toStdString());
-        ui::Show(form);
+        show(form);
         QLineEdit *own = box(form, "txtadd_own", item);
         own->setText(QStringLiteral("ab"));
         child<QPushButton>(form, QStringLiteral("Command1"))->setFocus();
@@ -248,7 +251,7 @@ TEST_F(SetupScreensTest, aShortOwnDescriptionKeepsItsTextAndTakesTheFocusOnPhase
 
 TEST_F(SetupScreensTest, aDoubleQuoteInAnOwnDescriptionIsRefused)
 {
-    ui::Show(kPhase1b);
+    show(kPhase1b);
     QLineEdit *own = box(kPhase1b, "txtadd_own", 11);
     own->setText(QStringLiteral("Check 12\" subwoofer"));
     watch(own);
@@ -274,7 +277,7 @@ TEST_F(SetupScreensTest, aDoubleQuoteInAnOwnDescriptionIsRefused)
 
 TEST_F(SetupScreensTest, aBadMonthAndYearTurnBothRedAndKeepTheirTexts)
 {
-    ui::Show(kPhase2);
+    show(kPhase2);
     QLineEdit *month = box(kPhase2, "txtlast_date", 15);
     QLineEdit *year = box(kPhase2, "txtlast_year", 15);
     month->setText(QStringLiteral("1"));
@@ -298,10 +301,13 @@ TEST_F(SetupScreensTest, helpButtonsNameTheirHelpText)
         const char *file;
     } cases[] = {{kPhase1, "rout1.txt"}, {kPhase1b, "rout2.txt"}, {kPhase2, "rout3.txt"},
                  {kPhase3, "rout4.txt"}, {kPhase4, "rout5.txt"}};
+    for (const auto &c : cases)
+        ASSERT_TRUE(QFile::copy(QStringLiteral(TORVANE_DATA_DIR "/") + QString::fromUtf8(c.file),
+                                QString::fromUtf8(c.file)));
     for (const auto &c : cases) {
-        ui::Show(c.form);
+        show(c.form);
         child<QPushButton>(c.form, QStringLiteral("Command2"))->click();
-        EXPECT_EQ(module1().HelpFile, QString::fromUtf8(c.file));
+        EXPECT_EQ(ui::FindAs<frmhelp>()->HelpFile(), QString::fromUtf8(c.file));
         EXPECT_TRUE(loaded(QStringLiteral("frmhelp")));
         EXPECT_TRUE(loaded(c.form));
         ui::Unload(QStringLiteral("frmhelp"));
@@ -313,7 +319,7 @@ TEST_F(SetupScreensTest, eachContinueOpensTheNextScreen)
 {
     const QString chain[] = {kPhase1, kPhase1b, kPhase2, kPhase3, kPhase4, QStringLiteral("frmMainScreen")};
     testsupport::MsgBoxScript boxes;
-    ui::Show(chain[0]);
+    show(chain[0]);
     for (int i = 0; i + 1 < 6; ++i) {
         ASSERT_TRUE(loaded(chain[i])) << chain[i].toStdString();
         clickContinue(chain[i]);
@@ -330,7 +336,8 @@ TEST_F(SetupScreensTest, eachContinueOpensTheNextScreen)
 
 TEST_F(SetupScreensTest, enterContinuesAndEnterOnTheHelpButtonAsksForHelp)
 {
-    ui::Show(kPhase3);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TORVANE_DATA_DIR "/rout4.txt"), QStringLiteral("rout4.txt")));
+    show(kPhase3);
     pressEnter(child<QPushButton>(kPhase3, QStringLiteral("Command2")));
     EXPECT_TRUE(loaded(QStringLiteral("frmhelp")));
     EXPECT_TRUE(loaded(kPhase3));
@@ -341,7 +348,7 @@ TEST_F(SetupScreensTest, enterContinuesAndEnterOnTheHelpButtonAsksForHelp)
 
 TEST_F(SetupScreensTest, closingASetupScreenOnlyUnloadsIt)
 {
-    ui::Show(kPhase2)->close();
+    show(kPhase2)->close();
     processEvents();
     EXPECT_EQ(ui::FormsCount(), 0);
     EXPECT_FALSE(exists(QStringLiteral("TVNDATA/Bob'r LX")));
@@ -349,11 +356,10 @@ TEST_F(SetupScreensTest, closingASetupScreenOnlyUnloadsIt)
 
 TEST_F(SetupScreensTest, modificationKeepsTheDatesAndSavesTheChanges)
 {
-    Module1 &m = module1();
-    m.NewVehicleSetup = false;
+    wizard().NewVehicleSetup = false;
     testsupport::MsgBoxScript boxes;
     boxes.expect(QStringLiteral("You must go through all of the setup screens to save your modifications."));
-    ui::Show(kPhase1);
+    show(kPhase1);
     ASSERT_EQ(boxes.calls.size(), 1);
     EXPECT_EQ(boxes.calls[0].style, ui::vbInformation);
     box(kPhase1, "txtmi_inc", 1)->setText(QStringLiteral("5000"));
@@ -383,7 +389,7 @@ TEST_F(SetupScreensTest, aFailedWriteIsReportedAndTheMainScreenStillOpens)
     ASSERT_TRUE(QDir().mkdir(QStringLiteral("TVNDATA/Bob'r LX")));
     testsupport::MsgBoxScript boxes;
     boxes.expect(QStringLiteral("Fatal Error. Could not write to vehicle information file."));
-    ui::Show(kPhase4);
+    show(kPhase4);
     clickContinue(kPhase4);
     processEvents();
     EXPECT_TRUE(boxes.allConsumed());
@@ -395,8 +401,8 @@ TEST_F(SetupScreensTest, aFailedWriteIsReportedAndTheMainScreenStillOpens)
 // modification that changes nothing writes the schedule file unchanged.
 TEST_F(SetupScreensTest, aModificationThatChangesNothingWritesTheScheduleUnchanged)
 {
-    Module1 &m = module1();
-    m.NewVehicleSetup = false;
+    status::VehicleSession &m = vehicle();
+    wizard().NewVehicleSetup = false;
     m.CurrentVehicle.Mileage = 1500000;
     m.Schedule[1].LastMileage = 1498500;
     m.Schedule[2].LastMileage = 1497000;
@@ -413,7 +419,7 @@ TEST_F(SetupScreensTest, aModificationThatChangesNothingWritesTheScheduleUnchang
     ASSERT_TRUE(before.contains(",3000,6,1498500,#2001-02-03#\r\n"));
 
     testsupport::MsgBoxScript boxes;
-    ui::Show(kPhase1);
+    show(kPhase1);
     EXPECT_EQ(box(kPhase1, "txtlast_mi", 1)->text(), QStringLiteral("1498500"));
     EXPECT_EQ(box(kPhase1, "txtdate_inc", 3)->text(), QStringLiteral("120"));
     for (const QString &form : {kPhase1, kPhase1b, kPhase2, kPhase3}) {
@@ -432,8 +438,8 @@ TEST_F(SetupScreensTest, aModificationThatChangesNothingWritesTheScheduleUnchang
 // The owner of such a vehicle can type a 7-digit last-serviced mileage.
 TEST_F(SetupScreensTest, aSevenDigitLastServicedMileageCanBeTyped)
 {
-    module1().CurrentVehicle.Mileage = 1500000;
-    ui::Show(kPhase4);
+    vehicle().CurrentVehicle.Mileage = 1500000;
+    show(kPhase4);
     QLineEdit *b = box(kPhase4, "txtlast_mi", 24);
     b->selectAll();
     QTest::keyClicks(b, QStringLiteral("14990009"));
@@ -442,8 +448,8 @@ TEST_F(SetupScreensTest, aSevenDigitLastServicedMileageCanBeTyped)
 
 TEST_F(SetupScreensTest, modifySetupChangesTheUnitsAfterOneQuestion)
 {
-    Module1 &m = module1();
-    m.NewVehicleSetup = false;
+    status::VehicleSession &m = vehicle();
+    wizard().NewVehicleSetup = false;
     m.CurrentVehicle.Description = QStringLiteral("Bob's Bomber LX");
     writeFile(QStringLiteral("TVNDATA/carinfo.dat"),
               "\"1999\",\"Bob's Bomber LX\",\"27999\",\"NO\",\"YES\",\"Bob'r LX\",#2026-10-01#\r\n");
@@ -453,14 +459,17 @@ TEST_F(SetupScreensTest, modifySetupChangesTheUnitsAfterOneQuestion)
 
     testsupport::MsgBoxScript boxes;
     boxes.expect(QStringLiteral("You must go through all of the setup screens to save your modifications."));
-    ui::Show(kPhase1);
+    show(kPhase1);
     auto *units = child<QComboBox>(kPhase1, QStringLiteral("cbounits"));
     ASSERT_NE(units, nullptr);
     EXPECT_TRUE(units->isVisibleTo(ui::Find(kPhase1)));
     EXPECT_EQ(units->currentText(), QStringLiteral("Miles, US gallons (MPG)"));
     const QString question = QStringLiteral(
         "Change this vehicle to Kilometres, litres (L/100 km)? Every odometer reading, interval and fuel-up stored "
-        "for it is converted now, and boxes you changed on this screen show the stored values again.");
+        "for it is converted now, and boxes you changed on this screen show the stored values again.")
+        + setup::intervalChangeText(m.Schedule, {}, {store::UnitSystem::KilometresLitres, true});
+    // The owner sees the intervals that change before confirming.
+    EXPECT_TRUE(question.contains(QStringLiteral(" miles -> "))) << question.toStdString();
 
     // No: nothing changes, the choice goes back.
     boxes.expect(question, ui::vbNo);

@@ -1,10 +1,14 @@
 #include "coretest.h"
 
+#include "fuel/fuellogfile.h"
 #include "setup/unitchange.h"
+#include "store/changes.h"
 #include "store/registry.h"
 #include "store/schedule.h"
 
 #include <QDir>
+
+#include <cmath>
 
 namespace {
 
@@ -135,5 +139,116 @@ TEST_F(UnitChangeTest, aVehicleThatCannotBeReadWholeIsNotTouched)
     EXPECT_TRUE(c.error.contains(QStringLiteral("Golfiant.gas"))) << c.error.toStdString();
     EXPECT_EQ(files(), before);
     EXPECT_FALSE(setup::changeVehicleUnits(QStringLiteral("No such car"), kMiles, kKm).done);
+    EXPECT_EQ(files(), before);
+}
+
+TEST_F(UnitChangeTest, aChangeOfGallonsOrOfTheEconomyViewLeavesEveryIntervalAndReadingAsItWas)
+{
+    const store::VehicleUnits imperial{store::UnitSystem::MilesImperialGallons, true};
+    const store::VehicleUnits kmPerLitre{store::UnitSystem::KilometresLitres, false};
+    // Intervals a coarse rounding would move: 105000 and 90000 and 3500.
+    store::Schedule s;
+    ASSERT_TRUE(store::readScheduleFile(QStringLiteral("Golfiant"), s));
+    s[3].MileInterval = 105000;
+    s[4].MileInterval = 90000;
+    s[5].MileInterval = 3500;
+    ASSERT_TRUE(store::writeScheduleFile(QStringLiteral("Golfiant"), s));
+    const QMap<QString, QByteArray> miles = files();
+
+    ASSERT_TRUE(setup::changeVehicleUnits(QStringLiteral("Golf Variant"), kMiles, imperial).done);
+    QMap<QString, QByteArray> now = files();
+    for (const char *same : {"Golfiant", "Golfiant.log", "carinfo.dat"})
+        EXPECT_EQ(now.value(QLatin1String(same)), miles.value(QLatin1String(same))) << same;
+    // Gallons change; the odometer column stays as it was.
+    const fuel::FuelLogRead gas = fuel::readFuelLog(QStringLiteral("Golfiant"));
+    ASSERT_TRUE(gas.complete);
+    EXPECT_EQ(gas.records.at(1).Mileage, 20300);
+    EXPECT_NEAR(gas.records.at(1).Gallons, 8.3267, 0.001);
+
+    ASSERT_TRUE(setup::changeVehicleUnits(QStringLiteral("Golf Variant"), imperial, kMiles).done);
+    ASSERT_TRUE(setup::changeVehicleUnits(QStringLiteral("Golf Variant"), kMiles, kKm).done);
+    const QMap<QString, QByteArray> km = files();
+    ASSERT_TRUE(setup::changeVehicleUnits(QStringLiteral("Golf Variant"), kKm, kmPerLitre).done);
+    now = files();
+    EXPECT_EQ(now.value(QStringLiteral("Golfiant.uni")), QByteArray("\"KM\",\"KM/L\"\r\n"));
+    now.remove(QStringLiteral("Golfiant.uni"));
+    QMap<QString, QByteArray> expected = km;
+    expected.remove(QStringLiteral("Golfiant.uni"));
+    EXPECT_EQ(now, expected);
+    EXPECT_TRUE(setup::intervalChanges(s, kMiles, imperial).isEmpty());
+    EXPECT_TRUE(setup::intervalChangeText(s, kKm, kmPerLitre).isEmpty());
+}
+
+TEST(UnitChangeIntervals, aDistanceChangeRoundsEachIntervalWithinAFewPerCent)
+{
+    const struct {
+        qint32 miles;
+        qint64 km;
+    } table[] = {{3000, 5000},     {3500, 5500},     {5000, 8000},      {7500, 12000},     {10000, 16000},
+                 {15000, 25000},   {24000, 40000},   {30000, 50000},    {45000, 70000},    {60000, 100000},
+                 {90000, 150000},  {100000, 160000}, {105000, 170000},  {120000, 200000},  {150000, 250000},
+                 {1, 2},           {12, 20},         {250, 400},        {999999, 1600000}};
+    for (const auto &row : table) {
+        const qint64 km = setup::convertedInterval(row.miles, kMiles, kKm);
+        EXPECT_EQ(km, row.km) << row.miles;
+        const double exact = row.miles * store::kKilometresPerMile;
+        EXPECT_LE(std::abs(km - exact), 0.04 * exact + 0.5) << row.miles;
+        // Back again: within a few per cent of where it started.
+        const qint64 back = setup::convertedInterval(qint32(km), kKm, kMiles);
+        EXPECT_LE(std::abs(back - row.miles), 0.08 * row.miles + 1) << row.miles;
+    }
+    EXPECT_EQ(setup::convertedInterval(0, kMiles, kKm), 0);
+}
+
+TEST_F(UnitChangeTest, theIntervalsThatChangeAreListedBeforeTheChangeAndStoredAsListed)
+{
+    store::Schedule s;
+    ASSERT_TRUE(store::readScheduleFile(QStringLiteral("Golfiant"), s));
+    s[2].Enabled = 0;
+    s[3].MileInterval = 105000;
+    const QList<setup::IntervalChange> changes = setup::intervalChanges(s, kMiles, kKm);
+    ASSERT_EQ(changes.size(), 35);
+    EXPECT_EQ(changes.at(0).item, 1);
+    EXPECT_EQ(changes.at(0).before, 3000);
+    EXPECT_EQ(changes.at(0).after, 5000);
+    EXPECT_EQ(changes.at(2).after, 170000);
+    const QString text = setup::intervalChangeText(s, kMiles, kKm);
+    EXPECT_TRUE(text.contains(QStringLiteral("Item 3: 105000 miles -> 170000 km"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Item 2:"))) << "an item that is not tracked";
+
+    ASSERT_TRUE(store::writeScheduleFile(QStringLiteral("Golfiant"), s));
+    ASSERT_TRUE(setup::changeVehicleUnits(QStringLiteral("Golf Variant"), kMiles, kKm).done);
+    store::Schedule converted;
+    ASSERT_TRUE(store::readScheduleFile(QStringLiteral("Golfiant"), converted));
+    for (const setup::IntervalChange &c : changes)
+        EXPECT_EQ(converted[c.item].MileInterval, c.after) << c.item;
+}
+
+TEST_F(UnitChangeTest, aPutBackThatFailsSaysWhatIsLeftAndTheNextStartPutsItBack)
+{
+    const QMap<QString, QByteArray> before = files();
+    // The registry, switched last, cannot be replaced; then the schedule,
+    // switched first, cannot be put back.
+    store::changeseam::setHook([](store::changeseam::Step step, const QString &path) -> QString {
+        using store::changeseam::Step;
+        if ((step == Step::Switch && path == store::registryPath())
+            || (step == Step::PutBack && path == store::scheduleFilePath(QStringLiteral("Golfiant"))))
+            return QStringLiteral("Read-only file system");
+        return {};
+    });
+    const setup::UnitChange c = setup::changeVehicleUnits(QStringLiteral("Golf Variant"), kMiles, kKm);
+    store::changeseam::setHook({});
+    EXPECT_FALSE(c.done);
+    EXPECT_EQ(c.outcome, setup::UnitChange::LeftUnfinished);
+    const QString message = setup::unitChangeFailure(c);
+    EXPECT_FALSE(message.contains(QStringLiteral("nothing was changed"), Qt::CaseInsensitive)) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("TVNDATA/carinfo.dat: Read-only file system"))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("could not be put back yet: TVNDATA/Golfiant"))) << message.toStdString();
+
+    const std::optional<store::Recovery> recovery = store::recoverChanges();
+    ASSERT_TRUE(recovery.has_value());
+    EXPECT_TRUE(recovery->complete);
+    EXPECT_FALSE(recovery->finished);
+    EXPECT_TRUE(recovery->label.contains(QStringLiteral("Golf Variant")));
     EXPECT_EQ(files(), before);
 }

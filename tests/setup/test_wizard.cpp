@@ -27,10 +27,10 @@ protected:
 TEST_F(WizardTest, aNewVehicleFromProfileToMainScreen)
 {
     testsupport::MsgBoxScript boxes;
-    Module1 &m = module1();
-    m.NewVehicleSetup = true;
+    status::VehicleSession &m = vehicle();
+    wizard().NewVehicleSetup = true;
     ASSERT_TRUE(store::readDefaultCatalogue(m.Schedule));
-    ui::Show(QStringLiteral("frmGetInfo"));
+    show(QStringLiteral("frmGetInfo"));
 
     const QString info = QStringLiteral("frmGetInfo");
     child<QLineEdit>(info, QStringLiteral("txtyear"))->setText(QStringLiteral("2015"));
@@ -84,10 +84,10 @@ TEST_F(WizardTest, anEmptyMileageConfirmedAsZeroIsRegisteredAsZero)
 {
     testsupport::MsgBoxScript boxes;
     boxes.expect(QStringLiteral("Are you sure that the current mileage of your car is 0?"), ui::vbYes);
-    Module1 &m = module1();
-    m.NewVehicleSetup = true;
+    status::VehicleSession &m = vehicle();
+    wizard().NewVehicleSetup = true;
     ASSERT_TRUE(store::readDefaultCatalogue(m.Schedule));
-    ui::Show(QStringLiteral("frmGetInfo"));
+    show(QStringLiteral("frmGetInfo"));
     const QString info = QStringLiteral("frmGetInfo");
     child<QLineEdit>(info, QStringLiteral("txtyear"))->setText(QStringLiteral("2010"));
     child<QLineEdit>(info, QStringLiteral("txtdesc"))->setText(QStringLiteral("Zero Mile Car"));

@@ -3,9 +3,7 @@
 // overdue, due, due-soon and not-due items, a fuel log and a maintenance log.
 #include "testsupport.h"
 
-#include "app/module1.h"
 #include "fuel/fuellogfile.h"
-#include "status/forms.h"
 #include "status/frmmainscreen.h"
 #include "store/registry.h"
 #include "store/schedule.h"
@@ -19,17 +17,6 @@
 
 namespace statustest {
 
-// Stands in for a screen of another part of the program.
-class StubForm : public ui::Form {
-public:
-    using ui::Form::Form;
-};
-
-inline void registerStub(const QString &name)
-{
-    ui::registerForm(name, [name] { return new StubForm(name); });
-}
-
 class StatusFormTest : public testsupport::WorkDirTest {
 protected:
     const QString kCar = QStringLiteral("Bob's Bomber LX");
@@ -40,10 +27,6 @@ protected:
     void SetUp() override
     {
         testsupport::WorkDirTest::SetUp();
-        resetModule1();
-        registerStatusForms();
-        for (const char *name : {"frmSelectCar", "frmRoutMaint1", "frmhelp", "frmviewgas", "frmmaintadd", "frmviewmaint"})
-            registerStub(QString::fromLatin1(name));
         for (const char *picture : {"go!.bmp", "slow.bmp", "stop.bmp", "mybomb.bmp"})
             ASSERT_TRUE(QFile::copy(QStringLiteral(TORVANE_DATA_DIR "/") + QString::fromLatin1(picture),
                                     QString::fromLatin1(picture)));
@@ -100,12 +83,18 @@ protected:
             writeFile(QStringLiteral("TVNDATA/Bob'r LX.log"), "#2026-01-01#,\"Maintenance log started\",26700\r\n");
     }
 
+    // The vehicle's main screen as the selection screen opens it. The
+    // selection screen it brings back is counted, and a plain form stands in
+    // for it, so that the program goes on as it would.
     frmMainScreen *openMain()
     {
-        module1().CurrentVehicle.Description = kCar;
-        module1().CurrentVehicle.Year = 1999;
-        return qobject_cast<frmMainScreen *>(ui::Show(QStringLiteral("frmMainScreen")));
+        return frmMainScreen::open(1999, kCar, [this] {
+            ++m_selectionShown;
+            if (!ui::Find(QStringLiteral("frmSelectCar")))
+                ui::Show(new ui::Form(QStringLiteral("frmSelectCar")));
+        });
     }
+    static frmMainScreen *mainScreen() { return ui::FindAs<frmMainScreen>(); }
 
     template <class T> static T *child(QWidget *form, const char *name)
     {
@@ -127,6 +116,7 @@ protected:
     QString description(int n) const { return schedule[n].Description; }
 
     store::Schedule schedule;
+    int m_selectionShown = 0;
 };
 
 } // namespace statustest

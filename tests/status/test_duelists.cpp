@@ -193,7 +193,7 @@ TEST(DueClass, DateWithATimeOfDay)
         QDate today;
         DueClass expected;
     } cases[] = {
-        {QDate(2026, 11, 13), ten, QDate(2026, 12, 13), DueClass::DueSoon},
+        {QDate(2026, 11, 13), ten, QDate(2026, 12, 13), DueClass::Due},
         {QDate(2026, 11, 13), QTime(), QDate(2026, 12, 13), DueClass::Overdue},
         {QDate(2026, 11, 13), QTime(0, 0), QDate(2026, 12, 13), DueClass::Overdue},
         {QDate(2026, 11, 13), ten, QDate(2026, 12, 14), DueClass::Overdue},
@@ -217,7 +217,7 @@ TEST_F(DueFileTest, LastServiceTimeOfDayDecidesTheDateClass)
         const char *lastDate;
         DueClass expected;
     } cases[] = {
-        {"#2026-10-13 10:00:00#", DueClass::DueSoon},
+        {"#2026-10-13 10:00:00#", DueClass::Due},
         {"#2026-10-13#", DueClass::Overdue},
     };
     for (const auto &c : cases) {

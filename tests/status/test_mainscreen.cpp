@@ -1,6 +1,9 @@
 #include "statustest.h"
 
+#include "app/frmhelp.h"
+#include "setup/frmsetupscreen.h"
 #include "status/duelists.h"
+#include "status/frmmiupdate.h"
 #include "status/frmserviceupdate.h"
 #include "ui/controls.h"
 
@@ -27,7 +30,7 @@ TEST_F(MainScreenTest, LoadShowsListsInDueOrderNoticeAndFuelSummary)
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(boxes.calls.isEmpty()) << boxes.texts().join(u'|').toStdString();
 
-    EXPECT_EQ(f->windowTitle(), QStringLiteral("Torvane 1.0"));
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Torvane 1.1"));
     EXPECT_EQ(caption(f, "lblCarName"), kCar);
     EXPECT_EQ(caption(f, "lblCurMi"), QStringLiteral("030000"));
     EXPECT_EQ(caption(f, "lbllastdate"), QStringLiteral("11/2/2026"));
@@ -44,12 +47,13 @@ TEST_F(MainScreenTest, LoadShowsListsInDueOrderNoticeAndFuelSummary)
     ASSERT_NE(img, nullptr);
     EXPECT_FALSE(img->pixmap().isNull());
 
-    const Module1 &m = module1();
-    EXPECT_EQ(m.RegistryCount, 3);
+    const status::VehicleSession &m = f->session();
+    EXPECT_EQ(m.RegistryCount(), 3);
     EXPECT_EQ(m.CurrentVehicle.RegistryIndex, 2);
     EXPECT_EQ(m.Due.DueMiLast, 3);
     EXPECT_EQ(m.Due.DueDtLast, 4);
-    EXPECT_EQ(m.SelectedDueIndex, 999);
+    EXPECT_EQ(f->SelectedDueIndex(frmMainScreen::DueList::Mileage), -1);
+    EXPECT_EQ(f->SelectedDueIndex(frmMainScreen::DueList::Date), -1);
 
     EXPECT_EQ(caption(f, "lblcurgasmi"), QStringLiteral("33"));
     EXPECT_EQ(caption(f, "lblavggasmi"), QStringLiteral("30"));
@@ -105,7 +109,6 @@ TEST_F(MainScreenTest, LoadFailuresShowTheOneMessageAndKeepWhatWasFilled)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        resetModule1();
         writeVehicle();
         c.spoil();
         testsupport::MsgBoxScript boxes;
@@ -141,7 +144,6 @@ TEST_F(MainScreenTest, GasLogsAtAndPastTheLimit)
         "(View/Print Gas Log, then Delete Entry) until 1500 are left.");
     for (int count : {1500, 1501}) {
         SCOPED_TRACE(count);
-        resetModule1();
         writeVehicle();
         writeFile(QStringLiteral("TVNDATA/Bob'r LX.gas"), log(count));
         testsupport::MsgBoxScript boxes;
@@ -149,7 +151,7 @@ TEST_F(MainScreenTest, GasLogsAtAndPastTheLimit)
         ASSERT_NE(f, nullptr);
         if (count == 1500) {
             EXPECT_TRUE(boxes.calls.isEmpty()) << boxes.texts().join(u'|').toStdString();
-            EXPECT_EQ(module1().FuelCount, 1500);
+            EXPECT_EQ(f->session().FuelCount, 1500);
             EXPECT_FALSE(caption(f, "lblcurgasmi").isEmpty());
         } else {
             EXPECT_EQ(boxes.texts(), QStringList{overfull});
@@ -168,10 +170,11 @@ TEST_F(MainScreenTest, RegistryThatDidNotLoadIsNeverWrittenBack)
     writeVehicle();
     writeFile(QStringLiteral("TVNDATA/carinfo.dat"), readFile(QStringLiteral("TVNDATA/carinfo.dat")) + "\"broken");
     testsupport::MsgBoxScript boxes;
-    ASSERT_NE(openMain(), nullptr);
+    frmMainScreen *f = openMain();
+    ASSERT_NE(f, nullptr);
     EXPECT_EQ(boxes.texts(), QStringList{kFatal});
-    EXPECT_TRUE(module1().Registry.isEmpty());
-    EXPECT_EQ(module1().CurrentVehicle.RegistryIndex, 0);
+    EXPECT_TRUE(f->session().Registry.isEmpty());
+    EXPECT_EQ(f->session().CurrentVehicle.RegistryIndex, 0);
 }
 
 TEST_F(MainScreenTest, MissingScheduleEndsTheProgram)
@@ -185,6 +188,8 @@ TEST_F(MainScreenTest, MissingScheduleEndsTheProgram)
     EXPECT_NE(boxes.calls.at(0).text, kFatal);
 }
 
+// Each list's Update acts on the row picked in that list, never on the row at
+// the same place in the other list.
 TEST_F(MainScreenTest, UpdateButtonsNeedARowOfTheirOwnList)
 {
     writeVehicle();
@@ -198,7 +203,7 @@ TEST_F(MainScreenTest, UpdateButtonsNeedARowOfTheirOwnList)
     EXPECT_EQ(boxes.texts(), (QStringList{noItem, noItem}));
     EXPECT_EQ(boxes.calls.at(0).style, 16);
 
-    // Row 4 exists only in the date list; the index is shared.
+    // A row picked in the date list leaves the mileage list without one.
     f->lstdt_Click(4);
     f->btnDueByMi_Click();
     EXPECT_EQ(boxes.texts().size(), 3);
@@ -208,20 +213,44 @@ TEST_F(MainScreenTest, UpdateButtonsNeedARowOfTheirOwnList)
     f->lstmi_DblClick(-1);
     f->lstdt_DblClick(-1);
     EXPECT_EQ(ui::Find(QStringLiteral("frmServiceUpdate")), nullptr);
-    EXPECT_EQ(module1().SelectedDueIndex, 4);
+    EXPECT_EQ(f->SelectedDueIndex(frmMainScreen::DueList::Date), 4);
+    EXPECT_EQ(f->SelectedDueIndex(frmMainScreen::DueList::Mileage), -1);
 
-    // A row clicked in the mileage list opens the date list's row there.
+    // A row clicked in the mileage list, then the date list's Update: the
+    // date list's own row (4, item 15), not its row 1.
     f->lstmi_Click(1);
     f->btnDueByDate_Click();
-    auto *dialog = ui::FindAs<frmServiceUpdate>(QStringLiteral("frmServiceUpdate"));
+    auto *dialog = ui::FindAs<frmServiceUpdate>();
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->itemNo(), 1);
-    EXPECT_TRUE(module1().FromDateList);
-    EXPECT_FALSE(module1().FromMileList);
+    EXPECT_EQ(dialog->itemNo(), 15);
+    EXPECT_FALSE(dialog->FromMileList());
+    ui::Unload(dialog);
+    processEvents();
+
+    // And the mileage list's Update opens its row 1 (item 2).
+    f->btnDueByMi_Click();
+    dialog = ui::FindAs<frmServiceUpdate>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->itemNo(), 2);
+    EXPECT_TRUE(dialog->FromMileList());
     EXPECT_EQ(boxes.texts().size(), 3);
 }
 
-TEST_F(MainScreenTest, ClickingARowSetsTheSharedIndex)
+// With only the other list picked, Update says so rather than opening a row
+// the owner never picked.
+TEST_F(MainScreenTest, UpdateUnderAListWithoutAPickedRowSaysSo)
+{
+    writeVehicle();
+    frmMainScreen *f = openMain();
+    ASSERT_NE(f, nullptr);
+    testsupport::MsgBoxScript boxes;
+    f->lstmi_Click(0);
+    f->btnDueByDate_Click();
+    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("Error. No item selected. Please click on an item first.")});
+    EXPECT_EQ(ui::Find(QStringLiteral("frmServiceUpdate")), nullptr);
+}
+
+TEST_F(MainScreenTest, ClickingARowPicksItInItsOwnList)
 {
     writeVehicle();
     frmMainScreen *f = openMain();
@@ -229,13 +258,15 @@ TEST_F(MainScreenTest, ClickingARowSetsTheSharedIndex)
     auto *lstmi = child<QListWidget>(f, "lstmi");
     auto *lstdt = child<QListWidget>(f, "lstdt");
     lstmi->setCurrentRow(2);
-    EXPECT_EQ(module1().SelectedDueIndex, 2);
+    EXPECT_EQ(f->SelectedDueIndex(frmMainScreen::DueList::Mileage), 2);
     lstdt->setCurrentRow(0);
-    EXPECT_EQ(module1().SelectedDueIndex, 0);
-    emit lstmi->itemClicked(lstmi->item(2));
-    EXPECT_EQ(module1().SelectedDueIndex, 2);
+    EXPECT_EQ(f->SelectedDueIndex(frmMainScreen::DueList::Date), 0);
+    EXPECT_EQ(f->SelectedDueIndex(frmMainScreen::DueList::Mileage), 2);
+    emit lstmi->itemClicked(lstmi->item(1));
+    EXPECT_EQ(f->SelectedDueIndex(frmMainScreen::DueList::Mileage), 1);
+    // A double-click acts on the row clicked.
     emit lstdt->itemDoubleClicked(lstdt->item(3));
-    auto *dialog = ui::FindAs<frmServiceUpdate>(QStringLiteral("frmServiceUpdate"));
+    auto *dialog = ui::FindAs<frmServiceUpdate>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->itemNo(), 2);
 }
@@ -243,12 +274,12 @@ TEST_F(MainScreenTest, ClickingARowSetsTheSharedIndex)
 TEST_F(MainScreenTest, EveryWayOutShowsTheSelectionScreen)
 {
     writeVehicle();
+    testsupport::MsgBoxScript boxes;
     for (int way = 0; way < 3; ++way) {
         SCOPED_TRACE(way);
+        m_selectionShown = 0;
         frmMainScreen *f = openMain();
         ASSERT_NE(f, nullptr);
-        ui::Unload(QStringLiteral("frmSelectCar"));
-        module1().NewVehicleSetup = true;
         if (way == 0)
             f->close();
         else if (way == 1)
@@ -257,42 +288,60 @@ TEST_F(MainScreenTest, EveryWayOutShowsTheSelectionScreen)
             f->Command4_Click();
         processEvents();
         EXPECT_EQ(ui::Find(QStringLiteral("frmMainScreen")), nullptr);
-        EXPECT_NE(ui::Find(QStringLiteral("frmSelectCar")), nullptr);
+        EXPECT_GE(m_selectionShown, 1);
         if (way == 2) {
-            EXPECT_FALSE(module1().NewVehicleSetup);
-            EXPECT_NE(ui::Find(QStringLiteral("frmRoutMaint1")), nullptr);
+            // Modify Setup runs the wizard in modification mode.
+            auto *setup = ui::FindAs<SetupScreen>();
+            ASSERT_NE(setup, nullptr);
+            EXPECT_EQ(setup->objectName(), QStringLiteral("frmRoutMaint1"));
+            EXPECT_FALSE(setup->wizard().NewVehicleSetup);
+            ui::Unload(setup);
         }
     }
 }
 
-TEST_F(MainScreenTest, ClosingTheScreenClosesItsUpdateDialogs)
+TEST_F(MainScreenTest, ClosingTheScreenClosesItsDialogsAndViewers)
 {
-    // The log viewer stands in for every log screen of the vehicle.
-    ui::registerForm(QStringLiteral("frmviewgas"), [] { return new ui::Form(QStringLiteral("frmviewgas")); });
     writeVehicle();
     frmMainScreen *f = openMain();
     ASSERT_NE(f, nullptr);
+    testsupport::MsgBoxScript boxes;
     f->lstmi_DblClick(0);
-    ui::Show(QStringLiteral("frmmiupdate"));
-    ui::Show(QStringLiteral("frmviewgas"));
-    ASSERT_NE(ui::Find(QStringLiteral("frmServiceUpdate")), nullptr);
+    f->Command1_Click();
+    f->Command8_Click();
+    f->Command3_Click();
+    for (const char *name : {"frmServiceUpdate", "frmmiupdate", "frmviewgas", "frmviewmaint"})
+        ASSERT_NE(ui::Find(QString::fromLatin1(name)), nullptr) << name;
     f->Command7_Click();
     processEvents();
-    EXPECT_EQ(ui::Find(QStringLiteral("frmServiceUpdate")), nullptr);
-    EXPECT_EQ(ui::Find(QStringLiteral("frmmiupdate")), nullptr);
-    EXPECT_EQ(ui::Find(QStringLiteral("frmviewgas")), nullptr);
+    for (const char *name : {"frmServiceUpdate", "frmmiupdate", "frmviewgas", "frmviewmaint"})
+        EXPECT_EQ(ui::Find(QString::fromLatin1(name)), nullptr) << name;
 }
 
-TEST_F(MainScreenTest, LoadClearsThePendingFuelUpdateAndHelpNamesItsText)
+// Each load starts with nothing picked and no hand-over to the fuel-up
+// dialog; help names its text.
+TEST_F(MainScreenTest, ALoadStartsAfreshAndHelpNamesItsText)
 {
     writeVehicle();
-    module1().FuelUpdatePending = true;
-    module1().SelectedDueIndex = 3;
     frmMainScreen *f = openMain();
     ASSERT_NE(f, nullptr);
-    EXPECT_FALSE(module1().FuelUpdatePending);
-    EXPECT_EQ(module1().SelectedDueIndex, 999);
-    f->Command9_Click();
-    EXPECT_EQ(module1().HelpFile, QStringLiteral("mnscreen.txt"));
-    EXPECT_NE(ui::Find(QStringLiteral("frmhelp")), nullptr);
+    testsupport::MsgBoxScript boxes;
+    f->lstmi_Click(3);
+    f->Command1_Click();
+    auto *mileage = ui::FindAs<frmmiupdate>();
+    ASSERT_NE(mileage, nullptr);
+    boxes.expect(QString(), ui::vbNo);
+    mileage->cmdupdategas_Click(); // refused: the hand-over stays pending
+    EXPECT_TRUE(f->FuelUpdatePending());
+    f->reload();
+    processEvents();
+    frmMainScreen *again = mainScreen();
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again, f);
+    EXPECT_FALSE(again->FuelUpdatePending());
+    EXPECT_EQ(again->SelectedDueIndex(frmMainScreen::DueList::Mileage), -1);
+    again->Command9_Click();
+    auto *help = ui::FindAs<frmhelp>();
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->HelpFile(), QStringLiteral("mnscreen.txt"));
 }

@@ -1,5 +1,6 @@
 #include "statustest.h"
 
+#include "fuel/frmfuelupdate.h"
 #include "status/frmmiupdate.h"
 #include "store/recordline.h"
 
@@ -23,7 +24,8 @@ protected:
         m_main = openMain();
         if (!m_main)
             return nullptr;
-        return qobject_cast<frmmiupdate *>(ui::Show(QStringLiteral("frmmiupdate")));
+        m_main->Command1_Click();
+        return ui::FindAs<frmmiupdate>();
     }
     static void type(frmmiupdate *d, const QString &text) { child<QLineEdit>(d, "txtnewmi")->setText(text); }
     QList<store::VehicleRecord> registry()
@@ -87,11 +89,13 @@ TEST_F(MileageUpdateTest, AStaleRegistryNeverBringsBackADeletedVehicle)
     d->cmdok_Click();
     processEvents();
     ASSERT_EQ(readFile(QStringLiteral("TVNDATA/carinfo.dat")), one + bobAt("30500", "2026-12-13") + two);
-    ASSERT_EQ(module1().Registry.size(), 3);
+    ASSERT_NE(mainScreen(), nullptr);
+    ASSERT_EQ(mainScreen()->session().Registry.size(), 3);
 
     // "Other car one" is deleted while this main screen stays open.
     writeFile(QStringLiteral("TVNDATA/carinfo.dat"), bobAt("30500", "2026-12-13") + two);
-    d = qobject_cast<frmmiupdate *>(ui::Show(QStringLiteral("frmmiupdate")));
+    mainScreen()->Command1_Click();
+    d = ui::FindAs<frmmiupdate>();
     ASSERT_NE(d, nullptr);
     type(d, QStringLiteral("31000"));
     d->cmdok_Click();
@@ -101,7 +105,8 @@ TEST_F(MileageUpdateTest, AStaleRegistryNeverBringsBackADeletedVehicle)
 
     // The open vehicle itself is gone: nothing is written, and it says so.
     writeFile(QStringLiteral("TVNDATA/carinfo.dat"), two);
-    d = qobject_cast<frmmiupdate *>(ui::Show(QStringLiteral("frmmiupdate")));
+    mainScreen()->Command1_Click();
+    d = ui::FindAs<frmmiupdate>();
     ASSERT_NE(d, nullptr);
     type(d, QStringLiteral("31200"));
     d->cmdok_Click();
@@ -160,14 +165,14 @@ TEST_F(MileageUpdateTest, FailedRegistryWriteChangesNothing)
     // A folder where the file should be cannot be replaced.
     ASSERT_TRUE(QFile::remove(QStringLiteral("TVNDATA/carinfo.dat")));
     ASSERT_TRUE(QDir().mkdir(QStringLiteral("TVNDATA/carinfo.dat")));
-    const QList<store::VehicleRecord> memoryBefore = module1().Registry;
+    const QList<store::VehicleRecord> memoryBefore = m_main->session().Registry;
     type(d, QStringLiteral("30500"));
     testsupport::MsgBoxScript boxes;
     d->cmdok_Click();
     processEvents();
     ASSERT_EQ(boxes.calls.size(), 1);
     EXPECT_EQ(boxes.calls.at(0).style, 16);
-    EXPECT_EQ(module1().Registry.at(1).Mileage, memoryBefore.at(1).Mileage);
+    EXPECT_EQ(m_main->session().Registry.at(1).Mileage, memoryBefore.at(1).Mileage);
     EXPECT_EQ(ui::Find(QStringLiteral("frmmiupdate")), d);
     EXPECT_EQ(ui::Find(QStringLiteral("frmMainScreen")), m_main);
     EXPECT_EQ(caption(m_main, "lblCurMi"), QStringLiteral("030000"));
@@ -188,19 +193,34 @@ TEST_F(MileageUpdateTest, RegistryThatDidNotLoadIsNotWritten)
     EXPECT_EQ(readFile(QStringLiteral("TVNDATA/carinfo.dat")), damaged);
 }
 
-TEST_F(MileageUpdateTest, CancelChangesNoFileAndKeepsThePendingFlag)
+// The hand-over to the fuel-up dialog lasts until the main screen loads
+// again: a cancelled dialog leaves it, so that the next OK goes on to the
+// fuel-up; Cancel itself changes no file.
+TEST_F(MileageUpdateTest, CancelChangesNoFileAndKeepsThePendingHandOver)
 {
     writeVehicle();
     const QByteArray registryBefore = readFile(QStringLiteral("TVNDATA/carinfo.dat"));
     frmmiupdate *d = open();
     ASSERT_NE(d, nullptr);
-    module1().FuelUpdatePending = true;
-    type(d, QStringLiteral("30500"));
+    testsupport::MsgBoxScript boxes;
+    boxes.expect(kNotHigher, ui::vbNo);
+    type(d, QStringLiteral("29000"));
+    d->cmdupdategas_Click();
     d->cmdcancel_Click();
     processEvents();
     EXPECT_EQ(readFile(QStringLiteral("TVNDATA/carinfo.dat")), registryBefore);
     EXPECT_EQ(ui::Find(QStringLiteral("frmmiupdate")), nullptr);
-    EXPECT_TRUE(module1().FuelUpdatePending);
+    EXPECT_TRUE(m_main->FuelUpdatePending());
+
+    m_main->Command1_Click();
+    d = ui::FindAs<frmmiupdate>();
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(d->FuelUpdatePending());
+    type(d, QStringLiteral("30400"));
+    d->cmdok_Click();
+    processEvents();
+    ASSERT_NE(ui::FindAs<frmfuelupdate>(), nullptr);
+    EXPECT_EQ(m_main->NewMileage(), QStringLiteral("30400"));
 }
 
 TEST_F(MileageUpdateTest, FuelButtonNeedsAFuelLog)
@@ -211,57 +231,35 @@ TEST_F(MileageUpdateTest, FuelButtonNeedsAFuelLog)
     EXPECT_FALSE(child<QPushButton>(d, "cmdupdategas")->isEnabled());
 }
 
-// Kept before the test that registers a fuel-up screen: until one is
-// registered, "Update fuel usage" finishes like OK.
-TEST_F(MileageUpdateTest, FuelButtonWithoutAFuelUpScreenDoesTheOkAction)
-{
-    ASSERT_FALSE(ui::isFormRegistered(QStringLiteral("frmfuelupdate")));
-    writeVehicle();
-    frmmiupdate *d = open();
-    ASSERT_NE(d, nullptr);
-    type(d, QStringLiteral("30500"));
-    d->cmdupdategas_Click();
-    processEvents();
-    EXPECT_EQ(registry().at(1).Mileage, QStringLiteral("30500"));
-    EXPECT_EQ(module1().NewMileage, QStringLiteral("30500"));
-    EXPECT_NE(ui::Find(QStringLiteral("frmMainScreen")), m_main);
-    EXPECT_EQ(caption(ui::Find(QStringLiteral("frmMainScreen")), "lblCurMi"), QStringLiteral("030500"));
-}
-
 TEST_F(MileageUpdateTest, FuelButtonHandsTheMileageToTheFuelUpScreen)
 {
-    registerStub(QStringLiteral("frmfuelupdate"));
     writeVehicle();
     frmmiupdate *d = open();
     ASSERT_NE(d, nullptr);
     type(d, QStringLiteral("30500"));
     d->cmdupdategas_Click();
     processEvents();
-    EXPECT_TRUE(module1().FuelUpdatePending);
-    EXPECT_EQ(module1().NewMileage, QStringLiteral("30500"));
+    EXPECT_TRUE(m_main->FuelUpdatePending());
+    EXPECT_EQ(m_main->NewMileage(), QStringLiteral("30500"));
     EXPECT_EQ(registry().at(1).Mileage, QStringLiteral("30500"));
     EXPECT_EQ(ui::Find(QStringLiteral("frmmiupdate")), nullptr);
-    EXPECT_NE(ui::Find(QStringLiteral("frmfuelupdate")), nullptr);
+    auto *fuelUp = ui::FindAs<frmfuelupdate>();
+    ASSERT_NE(fuelUp, nullptr);
+    EXPECT_EQ(child<QLineEdit>(fuelUp, "txtnewmi")->text(), QStringLiteral("30500"));
     // The main screen still shows the old mileage until the fuel-up completes.
     EXPECT_EQ(ui::Find(QStringLiteral("frmMainScreen")), m_main);
     EXPECT_EQ(caption(m_main, "lblCurMi"), QStringLiteral("030000"));
-}
 
-TEST_F(MileageUpdateTest, PendingFlagFromAnEarlierPressLeadsOkToTheFuelUpScreen)
-{
-    registerStub(QStringLiteral("frmfuelupdate"));
-    writeVehicle();
-    frmmiupdate *d = open();
-    ASSERT_NE(d, nullptr);
-    type(d, QStringLiteral("29000"));
+    // A completed fuel-up reloads the main screen, which shows the new mileage.
+    child<QLineEdit>(fuelUp, "txtnewgas")->setText(QStringLiteral("10"));
     testsupport::MsgBoxScript boxes;
-    boxes.expect(kNotHigher, ui::vbNo);
-    d->cmdupdategas_Click();
-    type(d, QStringLiteral("30400"));
-    d->cmdok_Click();
+    fuelUp->Command1_Click();
     processEvents();
-    EXPECT_NE(ui::Find(QStringLiteral("frmfuelupdate")), nullptr);
-    EXPECT_EQ(module1().NewMileage, QStringLiteral("30400"));
+    EXPECT_EQ(ui::FindAs<frmfuelupdate>(), nullptr);
+    ASSERT_NE(mainScreen(), nullptr);
+    EXPECT_NE(mainScreen(), m_main);
+    EXPECT_EQ(caption(mainScreen(), "lblCurMi"), QStringLiteral("030500"));
+    EXPECT_FALSE(mainScreen()->FuelUpdatePending());
 }
 
 TEST_F(MileageUpdateTest, AKilometreVehiclesCaptionsShowWhole)

@@ -63,10 +63,9 @@ TEST_F(ServiceUpdateTest, LoadShowsTheItemAndOffersOnlyWhatApplies)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.item);
-        resetModule1();
         frmMainScreen *main = openMain();
         ASSERT_NE(main, nullptr);
-        const Module1 &m = module1();
+        const status::VehicleSession &m = main->session();
         int row = -1;
         const int last = c.fromMile ? m.Due.DueMiLast : m.Due.DueDtLast;
         for (int k = 0; k <= last; ++k)
@@ -127,7 +126,7 @@ TEST_F(ServiceUpdateTest, ServicePerformedWritesScheduleAndLogThenReloads)
     ASSERT_NE(reloaded, nullptr);
     EXPECT_NE(reloaded, m_main);
     EXPECT_EQ(rows(reloaded, "lstmi").value(2), QStringLiteral(" 32950 ") + description(1));
-    EXPECT_EQ(module1().SelectedDueIndex, 999);
+    EXPECT_EQ(reloaded->SelectedDueIndex(frmMainScreen::DueList::Mileage), -1);
 }
 
 TEST_F(ServiceUpdateTest, QuestionsAnsweredNoChangeNothing)
@@ -161,7 +160,7 @@ TEST_F(ServiceUpdateTest, QuestionsAnsweredNoChangeNothing)
         EXPECT_EQ(ui::Find(QStringLiteral("frmServiceUpdate")), d);
         EXPECT_EQ(ui::Find(QStringLiteral("frmMainScreen")), m_main);
         EXPECT_EQ(d->focusWidget(), child<QWidget>(d, c.focus));
-        EXPECT_EQ(module1().Schedule[1].LastMileage, 26000);
+        EXPECT_EQ(m_main->session().Schedule[1].LastMileage, 26000);
         ui::Unload(m_main);
         processEvents();
     }
@@ -240,7 +239,7 @@ TEST_F(ServiceUpdateTest, LogThatCannotBeWrittenStopsTheUpdate)
     processEvents();
     EXPECT_TRUE(boxes.allConsumed());
     EXPECT_EQ(readFile(QStringLiteral("TVNDATA/Bob'r LX")), scheduleBefore);
-    EXPECT_EQ(module1().Schedule[1].LastMileage, 26000);
+    EXPECT_EQ(m_main->session().Schedule[1].LastMileage, 26000);
     EXPECT_EQ(ui::Find(QStringLiteral("frmServiceUpdate")), d);
 }
 
@@ -264,7 +263,7 @@ TEST_F(ServiceUpdateTest, WaitingAndResettingMoveTheDueValues)
         ASSERT_TRUE(store::writeScheduleFile(kStem, schedule));
         frmMainScreen *main = openMain();
         ASSERT_NE(main, nullptr);
-        const Module1 &m = module1();
+        const status::VehicleSession &m = main->session();
         int row = -1;
         for (int k = 0; k <= (c.fromMile ? m.Due.DueMiLast : m.Due.DueDtLast); ++k)
             if ((c.fromMile ? m.Due.DueMiItems : m.Due.DueDtItems)[size_t(k)] == 4)
@@ -298,7 +297,7 @@ TEST_F(ServiceUpdateTest, CancelWritesNothingAndKeepsTheSelection)
     EXPECT_EQ(readFile(QStringLiteral("TVNDATA/Bob'r LX")), scheduleBefore);
     EXPECT_EQ(ui::Find(QStringLiteral("frmServiceUpdate")), nullptr);
     EXPECT_EQ(ui::Find(QStringLiteral("frmMainScreen")), m_main);
-    EXPECT_EQ(module1().SelectedDueIndex, 2);
+    EXPECT_EQ(m_main->SelectedDueIndex(frmMainScreen::DueList::Mileage), 2);
 }
 
 TEST_F(ServiceUpdateTest, DialogHoldsOnToItsItem)

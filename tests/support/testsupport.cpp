@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QSettings>
+#include <QEventLoop>
+#include <QTimer>
 
 namespace testsupport {
 
@@ -43,13 +45,13 @@ void changeState(QAbstractButton *button, bool checked, StateChange how)
 }
 
 MsgBoxScript::MsgBoxScript()
+    : m_previous(ui::setMsgBoxHandler([this](const QString &text, int style) { return answer(text, style); }))
 {
-    ui::setMsgBoxHandler([this](const QString &text, int style) { return answer(text, style); });
 }
 
 MsgBoxScript::~MsgBoxScript()
 {
-    ui::setMsgBoxHandler({});
+    ui::setMsgBoxHandler(m_previous);
 }
 
 MsgBoxScript &MsgBoxScript::expect(const QString &text, int answer)
@@ -69,6 +71,11 @@ QStringList MsgBoxScript::texts() const
 int MsgBoxScript::answer(const QString &text, int style)
 {
     calls.append({text, style});
+    if (waitLikeAModalBox) {
+        QEventLoop wait;
+        QTimer::singleShot(0, &wait, &QEventLoop::quit);
+        wait.exec();
+    }
     int result = 0;
     if (!m_expected.isEmpty()) {
         const Expected e = m_expected.takeFirst();
@@ -116,6 +123,11 @@ void WorkDirTest::SetUp()
     ui::resetProgramEnded();
     m_ended = false;
     ui::setEndHandler([this] { m_ended = true; });
+    // A box no test scripted would wait for a click no one makes.
+    ui::setMsgBoxHandler([](const QString &text, int style) {
+        ADD_FAILURE() << "unexpected message box: " << text.toStdString();
+        return (style & 7) == ui::vbYesNo ? int(ui::vbYes) : int(ui::vbOK);
+    });
     auto printer = std::make_unique<ui::RecordingPrinter>();
     m_printer = printer.get();
     ui::setPrinter(std::move(printer));

@@ -3,6 +3,7 @@
 // scripted message box, a fixed today and a recording printer.
 #include "datadir.h"
 #include "ui/filedialog.h"
+#include "ui/msgbox.h"
 #include "ui/printer.h"
 
 #include <QDate>
@@ -40,6 +41,9 @@ public:
     QList<Call> calls;
     QStringList texts() const;
     bool allConsumed() const { return m_expected.isEmpty(); }
+    // Each box runs an event loop of its own before it is answered, as a
+    // modal box does while it waits for the owner.
+    bool waitLikeAModalBox = false;
 
 private:
     int answer(const QString &text, int style);
@@ -48,6 +52,7 @@ private:
         int answer;
     };
     QList<Expected> m_expected;
+    ui::MsgBoxHandler m_previous;
 };
 
 // File dialogs that a test answers: each call takes the next path given to
@@ -71,8 +76,9 @@ private:
     QStringList m_answers;
 };
 
-// Each test in its own working folder holding an empty TVNDATA; module state,
-// the clock and the printer are reset around it.
+// Each test in its own working folder holding an empty TVNDATA; the forms,
+// the clock, the printer and the message box are reset around it (a box no
+// test scripted fails the test).
 class WorkDirTest : public DataDirTest {
 protected:
     void SetUp() override;

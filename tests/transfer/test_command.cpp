@@ -56,11 +56,11 @@ TEST_F(TransferTest, commandRefusesAnUnknownVehicleOrTableWithStatus2)
     EXPECT_EQ(table.err, QStringLiteral("torvane: unknown table \"tyres\"; choose fuel, maintenance or schedule\n"));
 }
 
-TEST_F(TransferTest, commandReportsAFileItCannotWriteWithStatus1)
+TEST_F(TransferTest, commandReportsAFileItCannotWriteWithStatus3)
 {
     const Outcome run = exportCommand(QStringLiteral("schedule"), QStringLiteral("My Truck"),
                                   at(QStringLiteral("no such folder/schedule.csv")));
-    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.status, 3);
     EXPECT_TRUE(run.err.startsWith(QStringLiteral("torvane: the file could not be written:"))) << run.err.toStdString();
 }
 

@@ -1,6 +1,7 @@
 #include "transfertest.h"
 
 #include "transfer/csv.h"
+#include "transfer/importing.h"
 #include "transfer/tables.h"
 
 #include <QDir>
@@ -77,6 +78,98 @@ TEST(Csv, decodesUtf8WithOrWithoutByteOrderMarkAndWindows1252)
     EXPECT_EQ(transfer::decodeCsv("\xEF\xBB\xBF" "date,Zo\xC3\xAB"), QStringLiteral("date,Zoë"));
     EXPECT_EQ(transfer::decodeCsv("date,Zo\xC3\xAB"), QStringLiteral("date,Zoë"));
     EXPECT_EQ(transfer::decodeCsv("date,Zo\xEB"), QStringLiteral("date,Zoë"));
+}
+
+TEST(Csv, readsWithTheSeparatorTheFileUses)
+{
+    const struct {
+        const char *text;
+        QChar separator;
+    } cases[] = {{"date;odometer;gallons\r\n", u';'},   {"date\todometer\tgallons, US\r\n", u'\t'},
+                 {"date,odometer;gallons,mpg\r\n", u','}, {"sep=;\r\ndate,odometer,gallons\r\n", u';'},
+                 {"\r\n\r\ndate;odometer\r\n", u';'},   {"\"a;b\",c\r\n", u','},
+                 {"date\r\n", u','}};
+    for (const auto &c : cases)
+        EXPECT_EQ(transfer::detectSeparator(QString::fromLatin1(c.text)), c.separator) << c.text;
+    const QList<transfer::CsvRow> rows = transfer::parseCsv(QStringLiteral("a;\"b;c\";11,5\r\n"), u';');
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].fields, (QStringList{"a", "b;c", "11,5"}));
+}
+
+TEST(Csv, keepsAtMostTheColumnsAPreviewLists)
+{
+    const QList<transfer::CsvRow> rows = transfer::parseCsv(QString(300, u',') + QStringLiteral("\r\nx,y\r\n"));
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].fields.size(), transfer::kMaxColumns);
+    EXPECT_TRUE(rows[0].cut);
+    EXPECT_FALSE(rows[1].cut);
+}
+
+// OWASP's advice: a cell a spreadsheet would run as a formula is written
+// after an apostrophe and in quotes, and reads back as the same text.
+TEST(Csv, formulaCellsAreWrittenAsTextAndReadBackAsThemselves)
+{
+    const struct {
+        const char *text;
+        const char *cell;
+    } cases[] = {{"=SUM(A1)", "'=SUM(A1)"}, {"+1 wiper", "'+1 wiper"}, {"-5 degrees", "'-5 degrees"},
+                 {"@home", "'@home"},       {"\tTab", "'\tTab"},      {"\rCR", "'\rCR"},
+                 {"'=quoted", "''=quoted"}, {"'plain", "'plain"},      {"''", "''"},
+                 {"a=b", "a=b"},            {"", ""}};
+    for (const auto &c : cases) {
+        const QString text = QString::fromLatin1(c.text);
+        EXPECT_EQ(transfer::spreadsheetText(text), QString::fromLatin1(c.cell)) << c.text;
+        EXPECT_EQ(transfer::fromSpreadsheetText(transfer::spreadsheetText(text)), text) << c.text;
+    }
+    EXPECT_EQ(transfer::csvRecord({QStringLiteral("'=SUM(A1)"), QStringLiteral("a;b"), QStringLiteral("a\tb")}),
+              QStringLiteral("\"'=SUM(A1)\",\"a;b\",\"a\tb\"\r\n"));
+}
+
+// What a file is when it is no CSV file, each in its own words.
+TEST(Csv, eachFormOfFileIsToldApart)
+{
+    const QString utf16Text = QStringLiteral("date\todometer\tgallons\r\n2026-01-19\t45300\t10\r\n");
+    QByteArray littleEndian("\xFF\xFE");
+    QByteArray bigEndianPlain;
+    for (const QChar c : utf16Text) {
+        littleEndian += char(c.unicode() & 0xFF);
+        littleEndian += char(c.unicode() >> 8);
+        bigEndianPlain += char(c.unicode() >> 8);
+        bigEndianPlain += char(c.unicode() & 0xFF);
+    }
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        const char *problem; // nullptr: read
+    } cases[] = {
+        {"empty", "", "The file is empty."},
+        {"blank lines", "\r\n \r\n\t\r\n", "The file holds only blank lines."},
+        {"workbook", QByteArray("PK\x03\x04\x14\0\x06\0", 8),
+         "The file is a spreadsheet workbook, not CSV text. Save it from the spreadsheet as CSV (comma or semicolon "
+         "separated) and import that file."},
+        {"picture", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x01\0", 20),
+         "The file is not text: it holds binary data, as a picture or a program does. Choose a CSV file."},
+        {"utf-16 with byte order mark", littleEndian, nullptr},
+        {"utf-16 without", bigEndianPlain, nullptr},
+        {"one column", "date|odometer|gallons\r\n2026-01-19|45300|10\r\n",
+         "The file has one column: its first line (\"date|odometer|gallons\") holds no comma, semicolon or tab "
+         "between the names of its columns."},
+        {"lines in quotes", "\"date;odometer;gallons\"\r\n\"2026-01-19;45300;10\"\r\n",
+         "The file has one column, whose cells hold whole lines (\"date;odometer;gallons\"): each line was saved "
+         "as one quoted text. Save it again as CSV with the semicolon as separator."},
+    };
+    for (const auto &c : cases) {
+        transfer::ImportFile file;
+        QString problem;
+        EXPECT_EQ(transfer::readImportFile(c.bytes, file, &problem), c.problem == nullptr) << c.name;
+        if (c.problem) {
+            EXPECT_EQ(problem, QString::fromUtf8(c.problem)) << c.name;
+            continue;
+        }
+        EXPECT_TRUE(file.utf16) << c.name;
+        EXPECT_EQ(file.separator, u'\t') << c.name;
+        EXPECT_EQ(file.header, (QStringList{"date", "odometer", "gallons"})) << c.name;
+    }
 }
 
 // Each table, byte for byte, whatever the locale's dates and decimal point.

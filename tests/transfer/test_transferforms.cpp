@@ -1,16 +1,19 @@
 #include "transfertest.h"
 
-#include "app/module1.h"
-#include "fuel/forms.h"
-#include "maintlog/forms.h"
-#include "status/forms.h"
+#include "fuel/frmviewgas.h"
+#include "maintlog/frmviewmaint.h"
+#include "status/frmmainscreen.h"
 #include "testsupport.h"
+#include "transfer/importing.h"
 #include "transfer/tables.h"
 #include "ui/forms.h"
 #include "ui/msgbox.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QTest>
 #include <QFile>
 #include <QPushButton>
 #include <QTableWidget>
@@ -21,36 +24,26 @@ using testsupport::MsgBoxScript;
 
 namespace {
 
-class StubForm : public ui::Form {
-public:
-    using ui::Form::Form;
-};
-
 class TransferFormTest : public testsupport::WorkDirTest {
 protected:
     void SetUp() override
     {
         WorkDirTest::SetUp();
-        resetModule1();
-        registerFuelForms();
-        registerMaintlogForms();
-        registerStatusForms();
-        for (const char *name : {"frmSelectCar", "frmRoutMaint1", "frmhelp", "frmmaintadd", "frmfuelupdate"}) {
-            const QString n = QString::fromLatin1(name);
-            ui::registerForm(n, [n] { return new StubForm(n); });
-        }
         writeVehicles();
         chooseVehicle(kCar);
     }
 
-    static void chooseVehicle(const QString &description)
+    // The vehicle as the main screen opens it for its viewers.
+    void chooseVehicle(const QString &description)
     {
-        Module1 &m = module1();
-        m.CurrentVehicle = {};
-        m.CurrentVehicle.Description = description;
-        ASSERT_TRUE(store::ReadRegistry(m.Registry, m.CurrentVehicle));
-        m.RegistryCount = int(m.Registry.size());
+        m_vehicle = std::make_shared<status::VehicleSession>(0, description);
+        ASSERT_TRUE(m_vehicle->readRegistry());
+        ASSERT_TRUE(m_vehicle->readUnits());
     }
+    ui::Form *openFuelViewer() { return ui::Show(new frmviewgas(m_vehicle)); }
+    ui::Form *openMaintenanceViewer() { return ui::Show(new frmviewmaint(m_vehicle)); }
+
+    std::shared_ptr<status::VehicleSession> m_vehicle;
 
     static void click(ui::Form *form, const char *button)
     {
@@ -87,7 +80,7 @@ protected:
 
 TEST_F(TransferFormTest, fuelViewerExportsToTheChosenFileStartingInTheDocumentsFolder)
 {
-    ui::Form *viewer = ui::Show(QStringLiteral("frmviewgas"));
+    ui::Form *viewer = openFuelViewer();
     ASSERT_NE(viewer, nullptr);
     FileDialogScript files;
     files.answer(m_dir.filePath(QStringLiteral("out.csv")));
@@ -104,7 +97,7 @@ TEST_F(TransferFormTest, fuelViewerExportsToTheChosenFileStartingInTheDocumentsF
 
 TEST_F(TransferFormTest, aCancelledExportWritesNothingAndAFailedOneSaysSo)
 {
-    ui::Form *viewer = ui::Show(QStringLiteral("frmviewmaint"));
+    ui::Form *viewer = openMaintenanceViewer();
     ASSERT_NE(viewer, nullptr);
     FileDialogScript files;
     MsgBoxScript boxes;
@@ -122,12 +115,32 @@ TEST_F(TransferFormTest, aCancelledExportWritesNothingAndAFailedOneSaysSo)
     EXPECT_FALSE(QFile::exists(path));
 }
 
+// The file dialog has asked "replace?" already; the program's own files are
+// refused all the same, with the reason.
+TEST_F(TransferFormTest, anExportIntoTheDataFolderIsRefused)
+{
+    ui::Form *viewer = openFuelViewer();
+    ASSERT_NE(viewer, nullptr);
+    const QByteArray registry = readFile(QStringLiteral("TVNDATA/carinfo.dat"));
+    FileDialogScript files;
+    files.answer(m_dir.filePath(QStringLiteral("TVNDATA/carinfo.dat")));
+    MsgBoxScript boxes;
+    click(viewer, "cmdExport");
+    ASSERT_EQ(boxes.calls.size(), 1);
+    EXPECT_EQ(boxes.calls[0].text,
+              QStringLiteral("Error: The fuel log could not be exported. Nothing was written.\n%1 is in Torvane's "
+                             "data folder %2, where it would replace the program's own files. Choose a file "
+                             "outside that folder.")
+                  .arg(m_dir.filePath(QStringLiteral("TVNDATA/carinfo.dat")), m_dir.filePath(QStringLiteral("TVNDATA"))));
+    EXPECT_EQ(readFile(QStringLiteral("TVNDATA/carinfo.dat")), registry);
+}
+
 TEST_F(TransferFormTest, mainScreenExportsTheScheduleWithItsDueClasses)
 {
     for (const char *picture : {"go!.bmp", "slow.bmp", "stop.bmp", "mybomb.bmp"})
         ASSERT_TRUE(QFile::copy(QStringLiteral(TORVANE_DATA_DIR "/") + QString::fromLatin1(picture),
                                 QString::fromLatin1(picture)));
-    ui::Form *main = ui::Show(QStringLiteral("frmMainScreen"));
+    ui::Form *main = frmMainScreen::open(0, kCar, {});
     ASSERT_NE(main, nullptr);
     FileDialogScript files;
     files.answer(m_dir.filePath(QStringLiteral("schedule.csv")));
@@ -148,9 +161,9 @@ TEST_F(TransferFormTest, fuelImportIsWrittenOnlyAfterTheOwnerConfirms)
     chooseVehicle(kTruck);
     writeFile(QStringLiteral("TVNDATA/My Truck.gas"), "#2026-01-05#,44000,0,0\r\n");
     const QByteArray before = readFile(QStringLiteral("TVNDATA/My Truck.gas"));
-    ui::Form *viewer = ui::Show(QStringLiteral("frmviewgas"));
+    ui::Form *viewer = openFuelViewer();
     ASSERT_NE(viewer, nullptr);
-    const QString path = csvIn(QByteArray(kFuelCsv) + "2026-02-25,45700,10,\r\n");
+    const QString path = csvIn(QByteArray(kFuelCsv) + "2026-02-25,46100,10,\r\n2027-01-01,46400,10,\r\n");
 
     FileDialogScript files;
     MsgBoxScript boxes;
@@ -167,10 +180,10 @@ TEST_F(TransferFormTest, fuelImportIsWrittenOnlyAfterTheOwnerConfirms)
     auto *accepted = dialog->findChild<QTableWidget *>(QStringLiteral("grdaccepted"));
     auto *refused = dialog->findChild<QTableWidget *>(QStringLiteral("grdrefused"));
     ASSERT_TRUE(accepted && refused);
-    EXPECT_EQ(accepted->rowCount(), 4);
+    EXPECT_EQ(accepted->rowCount(), 5);
     ASSERT_EQ(refused->rowCount(), 1);
-    EXPECT_EQ(refused->item(0, 0)->text(), QStringLiteral("6"));
-    EXPECT_EQ(refused->item(0, 1)->text(), QStringLiteral("the odometer goes backwards: 45700 after 45800 on line 5"));
+    EXPECT_EQ(refused->item(0, 0)->text(), QStringLiteral("7"));
+    EXPECT_EQ(refused->item(0, 1)->text(), QStringLiteral("dated 1/1/2027, after today"));
     dialog->findChild<QPushButton *>(QStringLiteral("cmdCancel"))->click();
     processEvents();
     EXPECT_EQ(preview(), nullptr);
@@ -180,20 +193,106 @@ TEST_F(TransferFormTest, fuelImportIsWrittenOnlyAfterTheOwnerConfirms)
     click(viewer, "cmdImport");
     dialog = preview();
     ASSERT_NE(dialog, nullptr);
-    boxes.expect(QStringLiteral("4 fuel-ups added to the fuel log."));
+    boxes.expect(QStringLiteral("5 fuel-ups added to the fuel log."));
     dialog->findChild<QPushButton *>(QStringLiteral("cmdImport"))->click();
     processEvents();
     EXPECT_TRUE(boxes.allConsumed());
-    EXPECT_EQ(readFile(QStringLiteral("TVNDATA/My Truck.gas")), "#2026-01-05#,44000,0,0\r\n" + kGasFileSorted);
+    EXPECT_EQ(readFile(QStringLiteral("TVNDATA/My Truck.gas")),
+              "#2026-01-05#,44000,0,0\r\n" + kGasFileSorted + "#2026-02-25#,46100,10,30\r\n");
     auto *reloaded = ui::Find(QStringLiteral("frmviewgas"));
     ASSERT_NE(reloaded, nullptr);
-    EXPECT_EQ(filledRows(reloaded->findChild<QTableWidget *>(QStringLiteral("grdfuel"))), 5);
+    EXPECT_EQ(filledRows(reloaded->findChild<QTableWidget *>(QStringLiteral("grdfuel"))), 6);
+}
+
+// The rows the fuel-up dialog would ask about are ticked, and the keyboard
+// alone leaves one out or takes it back; the row after one left out is
+// named in turn.
+TEST_F(TransferFormTest, rowsToCheckAreTickedAndUntickedByKeyboard)
+{
+    chooseVehicle(kTruck);
+    writeFile(QStringLiteral("TVNDATA/My Truck.gas"), "#2026-01-05#,45000,0,0\r\n#2026-01-19#,45300,10,30\r\n"
+                                                      "#2026-02-02#,45600,10,30\r\n");
+    ui::Form *viewer = openFuelViewer();
+    ASSERT_NE(viewer, nullptr);
+    FileDialogScript files;
+    files.answer(csvIn("date,odometer,gallons\r\n2026-03-01,45900,10\r\n2026-03-15,46200,3\r\n"
+                       "2026-04-01,46500,10\r\n"));
+    MsgBoxScript boxes;
+    click(viewer, "cmdImport");
+    QWidget *dialog = preview();
+    ASSERT_NE(dialog, nullptr);
+    auto *checks = dialog->findChild<QListWidget *>(QStringLiteral("lstcheck"));
+    ASSERT_NE(checks, nullptr);
+    ASSERT_EQ(checks->count(), 1);
+    EXPECT_EQ(checks->item(0)->text(), QStringLiteral("line 3: economy 100.00 MPG: more than 80.00 MPG"));
+    EXPECT_EQ(checks->item(0)->checkState(), Qt::Checked);
+    auto *summary = dialog->findChild<QLabel *>(QStringLiteral("lblsummary"));
+    EXPECT_EQ(summary->text(), QStringLiteral("3 fuel-ups to add, 0 rows refused. 1 row to check."));
+
+    dialog->activateWindow();
+    checks->setFocus();
+    checks->setCurrentRow(0);
+    QTest::keyClick(checks, Qt::Key_Space);
+    ASSERT_EQ(checks->count(), 2);
+    EXPECT_EQ(checks->item(0)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(checks->currentRow(), 0);
+    EXPECT_EQ(checks->item(1)->text(), QStringLiteral("line 4: economy 60.00 MPG: 100% above the average 30.00 MPG; "
+                                                      "its economy runs across line 3, which is not imported"));
+    EXPECT_EQ(summary->text(), QStringLiteral("2 fuel-ups to add, 0 rows refused. 2 rows to check."));
+    QTest::keyClick(checks, Qt::Key_Space);
+    EXPECT_EQ(checks->count(), 1);
+    EXPECT_EQ(checks->item(0)->checkState(), Qt::Checked);
+    QTest::keyClick(checks, Qt::Key_Space);
+
+    boxes.expect(QStringLiteral("2 fuel-ups added to the fuel log."));
+    auto *import = dialog->findChild<QPushButton *>(QStringLiteral("cmdImport"));
+    import->setFocus();
+    QTest::keyClick(import, Qt::Key_Return);
+    processEvents();
+    EXPECT_TRUE(boxes.allConsumed());
+    EXPECT_EQ(readFile(QStringLiteral("TVNDATA/My Truck.gas")),
+              "#2026-01-05#,45000,0,0\r\n#2026-01-19#,45300,10,30\r\n#2026-02-02#,45600,10,30\r\n"
+              "#2026-03-01#,45900,10,30\r\n#2026-04-01#,46500,10,60\r\n");
+}
+
+// A file that cannot tell its order of day and month, or whose rows belong
+// to several vehicles, is imported once the owner has picked.
+TEST_F(TransferFormTest, theOrderOfDatesAndTheVehicleArePickedWhereTheFileLeavesThemOpen)
+{
+    chooseVehicle(kTruck);
+    ui::Form *viewer = openFuelViewer();
+    ASSERT_NE(viewer, nullptr);
+    FileDialogScript files;
+    files.answer(csvIn("date,odometer,gallons,vehicle\r\n2/3/2026,45300,10,Van\r\n4/5/2026,45600,10,Van\r\n"
+                       "4/6/2026,90000,10,Bus\r\n"));
+    MsgBoxScript boxes;
+    click(viewer, "cmdImport");
+    QWidget *dialog = preview();
+    ASSERT_NE(dialog, nullptr);
+    auto *import = dialog->findChild<QPushButton *>(QStringLiteral("cmdImport"));
+    auto *vehicle = dialog->findChild<QComboBox *>(QStringLiteral("cbovehicle"));
+    auto *order = dialog->findChild<QComboBox *>(QStringLiteral("cbodateorder"));
+    ASSERT_TRUE(vehicle && order);
+    EXPECT_FALSE(import->isEnabled());
+    EXPECT_TRUE(vehicle->isVisibleTo(dialog));
+    EXPECT_EQ(vehicle->count(), 3); // (choose), Van, Bus
+    vehicle->setCurrentIndex(1);
+    emit vehicle->activated(1);
+    EXPECT_FALSE(import->isEnabled());
+    EXPECT_TRUE(order->isEnabled());
+    order->setCurrentIndex(order->findData(int(transfer::DateOrder::DayFirst)));
+    emit order->activated(order->currentIndex());
+    EXPECT_TRUE(import->isEnabled());
+    auto *accepted = dialog->findChild<QTableWidget *>(QStringLiteral("grdaccepted"));
+    ASSERT_EQ(accepted->rowCount(), 2);
+    EXPECT_EQ(accepted->item(0, 1)->text(), QStringLiteral("3/2/2026"));
+    EXPECT_EQ(vehicle->currentText(), QStringLiteral("Van"));
 }
 
 TEST_F(TransferFormTest, maintenanceImportPicksAColumnAndRefusesAFailedWrite)
 {
     chooseVehicle(kTruck);
-    ui::Form *viewer = ui::Show(QStringLiteral("frmviewmaint"));
+    ui::Form *viewer = openMaintenanceViewer();
     ASSERT_NE(viewer, nullptr);
     FileDialogScript files;
     files.answer(csvIn("When,Mileage,Notes\r\n2026-03-01,45100,Wipers\r\n"));

@@ -30,43 +30,72 @@ protected:
     void Form_Unload() override { g_events << objectName() + QStringLiteral(".unload"); }
 };
 
+// A second probe type, for the screens of which one is open at a time.
+class OtherProbe : public ProbeForm {
+    Q_OBJECT
+public:
+    OtherProbe() : ProbeForm(QStringLiteral("frmOther")) {}
+};
+
 class FormsTest : public testsupport::WorkDirTest {
 protected:
     void SetUp() override
     {
         WorkDirTest::SetUp();
         g_events.clear();
-        for (const char *n : {"frmA", "frmB", "frmC"})
-            ui::registerForm(QString::fromLatin1(n), [n] { return new ProbeForm(QString::fromLatin1(n)); });
     }
+    static ui::Form *show(const char *name) { return ui::Show(new ProbeForm(QString::fromLatin1(name))); }
 };
 
 TEST_F(FormsTest, showLoadsOnceAndKeepsLoadOrder)
 {
-    ui::Form *a = ui::Show(QStringLiteral("frmA"));
-    ui::Show(QStringLiteral("frmB"));
-    EXPECT_EQ(ui::Show(QStringLiteral("frmA")), a);
+    ui::Form *a = show("frmA");
+    show("frmB");
+    EXPECT_EQ(ui::Show(a), a);
     EXPECT_EQ(g_events, (QStringList{"frmA.load", "frmB.load"}));
     ASSERT_EQ(ui::FormsCount(), 2);
     EXPECT_EQ(ui::FormAt(0)->objectName(), QStringLiteral("frmA"));
     EXPECT_EQ(ui::FormAt(1)->objectName(), QStringLiteral("frmB"));
     EXPECT_TRUE(a->isVisible());
-    EXPECT_EQ(ui::Show(QStringLiteral("frmUnknown")), nullptr);
+    EXPECT_EQ(ui::Find(QStringLiteral("frmB")), ui::FormAt(1));
 }
 
-TEST_F(FormsTest, unloadRunsHandlersAndAShowAfterItLoadsAfresh)
+// Open shows the loaded screen of a type as it is; it makes a new one only
+// when none is loaded.
+TEST_F(FormsTest, openMakesAScreenOnlyWhenNoneOfItsTypeIsLoaded)
 {
-    ui::Show(QStringLiteral("frmA"));
-    EXPECT_TRUE(ui::Unload(QStringLiteral("frmA")));
+    int made = 0;
+    auto make = [&made] {
+        ++made;
+        return new OtherProbe;
+    };
+    OtherProbe *first = ui::Open<OtherProbe>(make);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(ui::Open<OtherProbe>(make), first);
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(ui::FindAs<OtherProbe>(), first);
+    ui::Unload(first);
     processEvents();
+    EXPECT_EQ(ui::FindAs<OtherProbe>(), nullptr);
+    EXPECT_NE(ui::Open<OtherProbe>(make), nullptr);
+    EXPECT_EQ(made, 2);
+    EXPECT_EQ(g_events, (QStringList{"frmOther.load", "frmOther.query", "frmOther.unload", "frmOther.load"}));
+}
+
+TEST_F(FormsTest, unloadRunsHandlersAndAnUnloadedFormIsNeverLoadedAgain)
+{
+    ui::Form *a = show("frmA");
+    EXPECT_TRUE(ui::Unload(QStringLiteral("frmA")));
     EXPECT_EQ(ui::Find(QStringLiteral("frmA")), nullptr);
-    ui::Show(QStringLiteral("frmA"));
+    EXPECT_EQ(ui::Show(a), nullptr) << "a screen is loaded afresh as a new one";
+    processEvents();
+    show("frmA");
     EXPECT_EQ(g_events, (QStringList{"frmA.load", "frmA.query", "frmA.unload", "frmA.load"}));
 }
 
 TEST_F(FormsTest, queryUnloadCanKeepTheFormAndClosingTheWindowIsAnUnload)
 {
-    auto *a = static_cast<ProbeForm *>(ui::Show(QStringLiteral("frmA")));
+    auto *a = static_cast<ProbeForm *>(show("frmA"));
     a->refuseUnload = true;
     EXPECT_FALSE(ui::Unload(a));
     a->close();
@@ -80,21 +109,18 @@ TEST_F(FormsTest, queryUnloadCanKeepTheFormAndClosingTheWindowIsAnUnload)
 
 TEST_F(FormsTest, aFormThatUnloadsItselfWhileLoadingIsNotShown)
 {
-    ui::registerForm(QStringLiteral("frmSelfClosing"), [] {
-        auto *f = new ProbeForm(QStringLiteral("frmSelfClosing"));
-        f->unloadInLoad = true;
-        return f;
-    });
-    EXPECT_EQ(ui::Show(QStringLiteral("frmSelfClosing")), nullptr);
+    auto *f = new ProbeForm(QStringLiteral("frmSelfClosing"));
+    f->unloadInLoad = true;
+    EXPECT_EQ(ui::Show(f), nullptr);
     EXPECT_EQ(ui::FormsCount(), 0);
     EXPECT_EQ(g_events, (QStringList{"frmSelfClosing.load", "frmSelfClosing.query", "frmSelfClosing.unload"}));
 }
 
 TEST_F(FormsTest, unloadDownToTheSecondKeepsTheFirst)
 {
-    ui::Show(QStringLiteral("frmA"));
-    ui::Show(QStringLiteral("frmB"));
-    ui::Show(QStringLiteral("frmC"));
+    show("frmA");
+    show("frmB");
+    show("frmC");
     ui::UnloadFormsDownTo(1);
     EXPECT_EQ(ui::FormsCount(), 1);
     EXPECT_EQ(g_events.mid(3), (QStringList{"frmC.query", "frmC.unload", "frmB.query", "frmB.unload"}));
@@ -102,8 +128,8 @@ TEST_F(FormsTest, unloadDownToTheSecondKeepsTheFirst)
 
 TEST_F(FormsTest, endDestroysEveryFormWithoutHandlers)
 {
-    ui::Show(QStringLiteral("frmA"));
-    ui::Show(QStringLiteral("frmB"));
+    show("frmA");
+    show("frmB");
     ui::End();
     processEvents();
     EXPECT_TRUE(m_ended);
@@ -123,3 +149,5 @@ TEST_F(FormsTest, messageBoxesGoThroughTheReplaceableHandler)
 }
 
 } // namespace
+
+#include "test_forms.moc"

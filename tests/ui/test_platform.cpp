@@ -1,3 +1,4 @@
+#include "mounts.h"
 #include "testsupport.h"
 #include "ui/clock.h"
 #include "ui/dates.h"
@@ -71,19 +72,57 @@ TEST_F(Platform, printLinesUseZonesSignPlacesAndSkips)
     EXPECT_EQ(ui::numberWithSignPlace(27.5), QStringLiteral(" 27.5"));
 }
 
-TEST_F(Platform, oneProgramAtATimeWorksOnAFolder)
+TEST_F(Platform, oneProgramAtATimeWorksOnADataFolder)
 {
-    std::unique_ptr<QLockFile> first = ui::fs::claimWorkingFolder();
-    ASSERT_NE(first, nullptr);
-    EXPECT_EQ(ui::fs::claimWorkingFolder(), nullptr) << "the folder is claimed already";
-    EXPECT_TRUE(ui::fs::listFiles(QStringLiteral(".")).isEmpty()) << "the lock file is never listed";
-    first.reset();
-    EXPECT_NE(ui::fs::claimWorkingFolder(), nullptr) << "released at the end";
+    ui::fs::DataFolderClaim first = ui::fs::claimDataFolder();
+    ASSERT_TRUE(first.lock) << first.error.toStdString();
+    EXPECT_TRUE(QFile::exists(QStringLiteral("TVNDATA/.torvane.lock")));
+    const ui::fs::DataFolderClaim second = ui::fs::claimDataFolder();
+    EXPECT_FALSE(second.lock);
+    EXPECT_TRUE(second.heldElsewhere);
+    EXPECT_EQ(second.error, QString());
+    EXPECT_TRUE(ui::fs::listFiles(QStringLiteral("TVNDATA")).isEmpty())
+        << "the lock is never listed, so no backup or restore copies it";
+
+    // Another working folder whose TVNDATA is a link to the same data.
+    ASSERT_TRUE(QDir().mkpath(at(QStringLiteral("other"))));
+    ASSERT_TRUE(QFile::link(at(QStringLiteral("TVNDATA")), at(QStringLiteral("other/TVNDATA"))));
+    ASSERT_TRUE(QDir::setCurrent(at(QStringLiteral("other"))));
+    EXPECT_TRUE(ui::fs::claimDataFolder().heldElsewhere) << "the same data, held already";
+    ASSERT_TRUE(QDir::setCurrent(m_dir.path()));
+
+    first.lock.reset();
+    EXPECT_TRUE(ui::fs::claimDataFolder().lock) << "released at the end";
 
     // A program that died leaves its lock behind; it does not block the next start.
-    writeFile(QStringLiteral(".torvane.lock"),
+    writeFile(QStringLiteral("TVNDATA/.torvane.lock"),
               QStringLiteral("999999999\ntorvane\n%1\n").arg(QSysInfo::machineHostName()).toUtf8());
-    EXPECT_NE(ui::fs::claimWorkingFolder(), nullptr);
+    EXPECT_TRUE(ui::fs::claimDataFolder().lock);
+}
+
+TEST_F(Platform, aDataFolderThatCannotBeLockedIsSaidSoAsItIs)
+{
+    // A working folder that cannot be written does not matter: the lock
+    // lies in the data folder.
+    testsupport::SmallFileSystem work(at(QStringLiteral("work")), 64 * 1024);
+    if (!work.mounted())
+        GTEST_SKIP() << work.whyNot();
+    ASSERT_TRUE(QFile::link(at(QStringLiteral("TVNDATA")), at(QStringLiteral("work/TVNDATA"))));
+    ASSERT_TRUE(work.makeReadOnly());
+    ASSERT_TRUE(QDir::setCurrent(at(QStringLiteral("work"))));
+    EXPECT_TRUE(ui::fs::claimDataFolder().lock);
+
+    // A data folder that cannot be written: the reason, not "already running".
+    testsupport::SmallFileSystem data(at(QStringLiteral("readonly/TVNDATA")), 64 * 1024);
+    ASSERT_TRUE(data.mounted());
+    ASSERT_TRUE(data.makeReadOnly());
+    ASSERT_TRUE(QDir::setCurrent(at(QStringLiteral("readonly"))));
+    const ui::fs::DataFolderClaim claim = ui::fs::claimDataFolder();
+    ASSERT_TRUE(QDir::setCurrent(m_dir.path()));
+    EXPECT_FALSE(claim.lock);
+    EXPECT_FALSE(claim.heldElsewhere);
+    EXPECT_EQ(claim.error, at(QStringLiteral("readonly/TVNDATA"))
+                               + QStringLiteral(": the lock file .torvane.lock cannot be made: Read-only file system"));
 }
 
 TEST_F(Platform, fileOperationsSeeOnlyRegularFiles)

@@ -1,9 +1,7 @@
 // Renders the README's pictures: the selection screen, a main screen with
 // items due, a setup screen, the fuel log viewer and a printed report (PDF).
 // Usage: torvane_screenshots <output folder>
-#include "app/allforms.h"
 #include "app/frmselectcar.h"
-#include "app/module1.h"
 #include "fuel/fuellogfile.h"
 #include "maintlog/maintlogfile.h"
 #include "store/datafiles.h"
@@ -128,10 +126,8 @@ int main(int argc, char *argv[])
     ui::setMsgBoxHandler([](const QString &, int style) { return (style & 7) == ui::vbYesNo ? ui::vbYes : ui::vbOK; });
     ui::setEndHandler([] {});
 
-    registerAllForms();
-
     bool ok = true;
-    auto *select = qobject_cast<frmSelectCar *>(ui::Show(QStringLiteral("frmSelectCar")));
+    auto *select = qobject_cast<frmSelectCar *>(ui::Show(new frmSelectCar));
     select->findChild<QListWidget *>(QStringLiteral("lstCarlist"))->setCurrentRow(0);
     ok &= grab(QStringLiteral("frmSelectCar"), out + QStringLiteral("/selection.png"));
     select->openSelectedEntry();

@@ -1,0 +1,25 @@
+#include "fuel/fuelupchange.h"
+
+#include "fuel/fuellogfile.h"
+#include "store/registrychanges.h"
+
+namespace fuel {
+
+store::ChangeResult recordFuelUp(const QString &description, const QString &stem, const FuelUpRecord &record,
+                                 const QString &newMileage, const QDate &today,
+                                 QList<store::VehicleRecord> *registry)
+{
+    store::ChangeResult result;
+    QList<store::FileChange> changes(1);
+    if (!store::withLineAppended(fuelLogPath(stem), fuelLineDouble(record), changes[0], &result.error))
+        return result;
+    if (!newMileage.isEmpty()) {
+        store::FileChange mileage;
+        if (!store::mileageChange(description, newMileage, today, mileage, registry, &result.error))
+            return result;
+        changes << mileage;
+    }
+    return store::commitChanges(QStringLiteral("the fuel-up of %1").arg(description), changes);
+}
+
+} // namespace fuel

@@ -1,4 +1,0 @@
-#pragma once
-
-// Makes this subsystem's forms known by name.
-void registerSetupForms();

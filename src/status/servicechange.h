@@ -1,0 +1,24 @@
+#pragma once
+// The service update's and the mileage update's writes, each one change of
+// the store: "Service performed" stores the schedule and the maintenance
+// log's line together, so that neither is stored without the other.
+#include "maintlog/maintlog.h"
+#include "store/changes.h"
+#include "store/registry.h"
+#include "store/schedule.h"
+
+#include <QDate>
+
+namespace status {
+
+// The schedule (with the serviced item's new last service) and, when
+// `logEntry` is given, that line at the end of the maintenance log.
+store::ChangeResult recordServicePerformed(const QString &description, const QString &stem,
+                                           const store::Schedule &schedule, const maintlog::LogEntry *logEntry);
+
+// A new odometer reading, as typed, with today as its date; `written`
+// receives the records carinfo.dat holds.
+store::ChangeResult recordMileage(const QString &description, const QString &typed, const QDate &today,
+                                  QList<store::VehicleRecord> *written = nullptr);
+
+} // namespace status

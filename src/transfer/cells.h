@@ -1,0 +1,55 @@
+#pragma once
+// How the cells of an imported file are read: dates in one order of day and
+// month for the whole file, volumes with a decimal point or a decimal comma,
+// odometer readings as whole numbers; and the one form of every figure the
+// import preview shows.
+#include <QDate>
+#include <QString>
+
+namespace transfer {
+
+enum class DateOrder { Unknown, DayFirst, MonthFirst };
+
+// What a file's date cells show of the order of day and month: a date whose
+// first number is above 12 is written day first, one whose second number is
+// above 12 month first. Dates that start with the year show nothing.
+struct DateEvidence {
+    int dayFirstLine = 0; // the first line that shows each order, 0 for none
+    QString dayFirstText;
+    int monthFirstLine = 0;
+    QString monthFirstText;
+    int unclearLine = 0; // the first date that reads as two different days
+    QString unclearText;
+
+    void see(const QString &cell, int line);
+    // The order the dates show; Unknown when they show none, or both.
+    DateOrder order() const;
+    bool conflicting() const { return dayFirstLine > 0 && monthFirstLine > 0; }
+    // Some date cannot be read without knowing the order.
+    bool needsOrder() const { return unclearLine > 0; }
+};
+
+// A date cell: the year first (2026-01-19, 2026/01/19, 2026.01.19), or day
+// and month before the year in `order` (19.01.2026, 1/19/26), two-digit
+// years in 1930..2029; a time of day after it is passed over. A cell with a
+// month name is read in the system's short date form. A null date when the
+// cell is no date, needs an order that is Unknown, or has a year the log's
+// line cannot carry.
+QDate readDateCell(const QString &cell, DateOrder order);
+
+// A volume: digits with a decimal point or a decimal comma ("11.948",
+// "11,948"), or an exponent ("1e3"); a sign is read, any other character
+// makes it no number.
+bool readVolumeCell(const QString &cell, double &out);
+
+// An odometer reading: a whole number of at least zero. One that could be
+// thousands grouped ("45,950", "45.000") reads as nothing, since it could be
+// a decimal too.
+bool readOdometerCell(const QString &cell, double &out);
+
+// Every figure of the import preview, in its grids and in its sentences:
+// whole numbers as digits, others with up to 7 significant digits (or with
+// `decimals` places), never rounded to 0.
+QString previewNumber(double value, int decimals = -1);
+
+} // namespace transfer

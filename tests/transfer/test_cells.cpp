@@ -1,0 +1,148 @@
+#include "transfer/cells.h"
+#include "transfer/fillupcolumns.h"
+#include "ui/dates.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+
+using transfer::DateOrder;
+
+namespace {
+
+void PrintTo(const QDate &date, std::ostream *os)
+{
+    *os << (date.isValid() ? date.toString(Qt::ISODate).toStdString() : std::string("(no date)"));
+}
+
+} // namespace
+
+// One reading for every date of a file: the year first needs no order, day
+// and month before it are read in the file's order, and a date that reads
+// as two days is no date while the order is unknown.
+TEST(DateCells, areReadInTheFilesOneOrder)
+{
+    const struct {
+        const char *cell;
+        DateOrder order;
+        QDate date;
+    } cases[] = {
+        {"2026-01-19", DateOrder::Unknown, {2026, 1, 19}},
+        {"2026/01/19", DateOrder::DayFirst, {2026, 1, 19}},
+        {"2026.01.19", DateOrder::MonthFirst, {2026, 1, 19}},
+        {"2026-01-19 10:30", DateOrder::Unknown, {2026, 1, 19}},
+        {"2026-01-19T10:30:00", DateOrder::Unknown, {2026, 1, 19}},
+        {"19.01.2026", DateOrder::DayFirst, {2026, 1, 19}},
+        {"19.01.2026", DateOrder::MonthFirst, {}},
+        {"1/19/2026", DateOrder::MonthFirst, {2026, 1, 19}},
+        {"1/19/2026", DateOrder::DayFirst, {}},
+        {"2/3/2026", DateOrder::DayFirst, {2026, 3, 2}},
+        {"2/3/2026", DateOrder::MonthFirst, {2026, 2, 3}},
+        {"2/3/2026", DateOrder::Unknown, {}},
+        {"5/5/26", DateOrder::Unknown, {2026, 5, 5}},
+        {"3/4/29", DateOrder::MonthFirst, {2029, 3, 4}},
+        {"3/4/30", DateOrder::MonthFirst, {1930, 3, 4}},
+        {"19.01.26", DateOrder::DayFirst, {2026, 1, 19}},
+        {"2026-02-30", DateOrder::Unknown, {}},
+        {"12026-01-05", DateOrder::Unknown, {}},
+        {"-2026-01-05", DateOrder::Unknown, {}},
+        {"2026-01-19 noon", DateOrder::Unknown, {}},
+        {"19.01-2026", DateOrder::DayFirst, {}},
+        {"", DateOrder::DayFirst, {}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(transfer::readDateCell(QString::fromLatin1(c.cell), c.order), c.date)
+            << c.cell << " order " << int(c.order);
+
+    // A month spelt out, in the system's short form.
+    ui::setShortDateFormat(QStringLiteral("d MMM yyyy"));
+    EXPECT_EQ(transfer::readDateCell(QStringLiteral("19 Jan 2026"), DateOrder::Unknown), QDate(2026, 1, 19));
+    ui::setShortDateFormat(QString());
+}
+
+TEST(DateCells, theFileShowsItsOrderOrNot)
+{
+    transfer::DateEvidence iso;
+    iso.see(QStringLiteral("2026-01-19"), 2);
+    iso.see(QStringLiteral("5/5/2026"), 3);
+    EXPECT_EQ(iso.order(), DateOrder::Unknown);
+    EXPECT_FALSE(iso.needsOrder());
+
+    transfer::DateEvidence german;
+    german.see(QStringLiteral("02.03.2026"), 2);
+    german.see(QStringLiteral("19.03.2026"), 3);
+    german.see(QStringLiteral("20.03.2026"), 4);
+    EXPECT_EQ(german.order(), DateOrder::DayFirst);
+    EXPECT_EQ(german.dayFirstLine, 3);
+    EXPECT_EQ(german.unclearText, QStringLiteral("02.03.2026"));
+
+    transfer::DateEvidence mixed = german;
+    mixed.see(QStringLiteral(" 3/19/2026 "), 5);
+    EXPECT_TRUE(mixed.conflicting());
+    EXPECT_EQ(mixed.order(), DateOrder::Unknown);
+    EXPECT_EQ(mixed.monthFirstText, QStringLiteral("3/19/2026"));
+}
+
+TEST(NumberCells, volumesWithAPointOrACommaOdometersWhole)
+{
+    const struct {
+        const char *cell;
+        std::optional<double> value;
+    } volumes[] = {{"11.948", 11.948}, {"11,948", 11.948}, {" 10,5 ", 10.5}, {"1e3", 1000}, {"-3", -3},
+                   {"1.234,5", {}},    {"1,2,3", {}},      {"ten", {}},     {"", {}},      {"11.9.4", {}}};
+    for (const auto &v : volumes) {
+        double out = 0;
+        EXPECT_EQ(transfer::readVolumeCell(QString::fromLatin1(v.cell), out), v.value.has_value()) << v.cell;
+        if (v.value)
+            EXPECT_DOUBLE_EQ(out, *v.value) << v.cell;
+    }
+    const struct {
+        const char *cell;
+        std::optional<double> value;
+    } odometers[] = {{"45210", 45210}, {"045210", 45210}, {"45210.0", 45210}, {"4.5e4", 45000},
+                     {"45,950", {}},   {"45.000", {}},    {"45.5", {}},       {"-5", {}},
+                     {"", {}}};
+    for (const auto &o : odometers) {
+        double out = 0;
+        EXPECT_EQ(transfer::readOdometerCell(QString::fromLatin1(o.cell), out), o.value.has_value()) << o.cell;
+        if (o.value)
+            EXPECT_DOUBLE_EQ(out, *o.value) << o.cell;
+    }
+}
+
+TEST(PreviewNumber, showsEveryFigureAndNoneAsZero)
+{
+    EXPECT_EQ(transfer::previewNumber(45210), QStringLiteral("45210"));
+    EXPECT_EQ(transfer::previewNumber(11.948), QStringLiteral("11.948"));
+    EXPECT_EQ(transfer::previewNumber(10.566882094326), QStringLiteral("10.56688"));
+    EXPECT_EQ(transfer::previewNumber(1e-300), QStringLiteral("1e-300"));
+    EXPECT_EQ(transfer::previewNumber(1e308), QStringLiteral("1e+308"));
+    EXPECT_EQ(transfer::previewNumber(400.0 / 7, 2), QStringLiteral("57.14"));
+    EXPECT_EQ(transfer::previewNumber(0.001, 2), QStringLiteral("0.001"));
+    EXPECT_EQ(transfer::previewNumber(0, 2), QStringLiteral("0.00"));
+}
+
+// Partial and missed fill-ups as other trackers mark them.
+TEST(FillUpColumns, markPartialAndMissedFillUps)
+{
+    const QStringList header{"Date", "Odometer", "Gallons", "Partial Fill", "Is Full?", "Missed fill-up"};
+    const transfer::FillUpColumns columns = transfer::findFillUpColumns(header);
+    EXPECT_EQ(columns.partial, 3);
+    EXPECT_EQ(columns.full, 4);
+    EXPECT_EQ(columns.missed, 5);
+    EXPECT_FALSE(transfer::findFillUpColumns({"date", "odometer", "fuel"}).any());
+
+    const struct {
+        QStringList cells; // partial, full, missed
+        transfer::FillUpMark mark;
+    } rows[] = {{{"", "", ""}, transfer::FillUpMark::Full},       {{"no", "yes", "no"}, transfer::FillUpMark::Full},
+                {{"Yes", "", ""}, transfer::FillUpMark::Partial}, {{"", "0", ""}, transfer::FillUpMark::Partial},
+                {{"", "ja", "x"}, transfer::FillUpMark::Missed},  {{"", "?", ""}, transfer::FillUpMark::Unreadable}};
+    for (const auto &r : rows) {
+        transfer::CsvRow row;
+        row.fields = QStringList{"2026-01-19", "45300", "10"} + r.cells;
+        QString why;
+        EXPECT_EQ(transfer::fillUpMark(columns, header, row, &why), r.mark) << r.cells.join(u'|').toStdString();
+    }
+}
