@@ -67,9 +67,6 @@ double fuelUpMpg(qint32 mileage, qint32 lastMileage, double gallons);
 // a question.
 bool isImplausibleMpg(double mpg, double avgMpg, const store::VehicleUnits &units);
 
-// A date earlier than two calendar months before today.
-bool isOldDate(const QDate &date, const QDate &today);
-
 // A gallons text read as one number as a whole ("5x" is not); false when it
 // is not a number.
 bool readWholeNumber(const QString &text, double &out);
