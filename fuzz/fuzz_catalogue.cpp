@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_CHECK(!error.isEmpty());
         return 0;
     }
-    FUZZ_CHECK(schedule[kScheduleSlots] == emptySlot());
+    FUZZ_CHECK(schedule[kScheduleSlots] == ServiceItem());
 
     fuzzsupport::checkScheduleFileKeeps(schedule);
     return 0;

@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_CHECK(!error.isEmpty());
         return 0;
     }
-    FUZZ_CHECK(schedule[kScheduleSlots] == emptySlot());
+    FUZZ_CHECK(schedule[kScheduleSlots] == ServiceItem());
     for (int n = 1; n <= kCatalogueItems; ++n)
         FUZZ_CHECK(schedule[n].Description.size() >= kDescriptionLength);
 

@@ -60,11 +60,10 @@ PromptBox promptBox(fuel::FuelUpPrompt prompt)
 } // namespace
 
 frmfuelupdate::frmfuelupdate(std::shared_ptr<status::VehicleSession> vehicle, FuelUpHandOver handOver)
-    : ui::Form(QStringLiteral("frmfuelupdate")), m_vehicle(std::move(vehicle)), m_handOver(std::move(handOver))
+    : ui::EntryDialog(QStringLiteral("frmfuelupdate")), m_vehicle(std::move(vehicle)),
+      m_handOver(std::move(handOver))
 {
     setWindowTitle(QStringLiteral("Torvane"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint);
     setSizeTwips(3840, 4170);
 
     auto *label1 = ui::makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Update Fuel Usage"));
@@ -126,7 +125,8 @@ frmfuelupdate::frmfuelupdate(std::shared_ptr<status::VehicleSession> vehicle, Fu
     // Room for a whole date in the system's short form.
     txtnewdate->setMinimumWidth(txtnewdate->fontMetrics().horizontalAdvance(
                                     ui::formatShortDate(QDate(2000, 12, 28)) + QStringLiteral("00")));
-    txtnewdate->installEventFilter(this);
+    watchDateBox(txtnewdate,
+                 QStringLiteral("Error. You entered the date in an invalid format. Use mm-dd-yy format."));
     // Enter in the date box does not leave it, so OK reads the date as typed.
     ui::setDefaultAndCancel(this, command1, command2);
     connect(command1, &QPushButton::clicked, this, &frmfuelupdate::Command1_Click);
@@ -148,30 +148,6 @@ void frmfuelupdate::Form_Load()
         ui::showStoredText(txtnewmi, m_handOver.NewMileage);
     // Last, so that the window is sized with every text in place.
     SayUnits(this, v);
-}
-
-bool frmfuelupdate::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == txtnewdate && event->type() == QEvent::FocusOut) {
-        // A message box or another window taking the focus is not the owner
-        // leaving the box.
-        const auto reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && isLoaded())
-            txtnewdate_LostFocus();
-    }
-    return ui::Form::eventFilter(watched, event);
-}
-
-void frmfuelupdate::txtnewdate_LostFocus()
-{
-    const QDate date = ui::parseDate(txtnewdate->text());
-    if (date.isValid()) {
-        txtnewdate->setText(ui::formatShortDate(date));
-        return;
-    }
-    ui::MsgBox(QStringLiteral("Error. You entered the date in an invalid format. Use mm-dd-yy format."),
-               ui::vbExclamation);
-    txtnewdate->setFocus();
 }
 
 void frmfuelupdate::Command1_Click()
@@ -196,8 +172,7 @@ void frmfuelupdate::Command1_Click()
 
     const fuel::FuelUpResult result = fuel::checkFuelUp(input, [&v](fuel::FuelUpPrompt prompt) {
         const PromptBox box = promptBox(prompt);
-        const int answer = ui::MsgBox(v.inUnits(QString::fromLatin1(box.text)), box.style);
-        return answer == ui::vbYes || answer == ui::vbOK;
+        return ask(v.inUnits(QString::fromLatin1(box.text)), box.style);
     });
     switch (result.kind) {
     case fuel::FuelUpResult::Invalid:
@@ -205,9 +180,9 @@ void frmfuelupdate::Command1_Click()
         return;
     case fuel::FuelUpResult::Stopped:
         switch (result.focus) {
-        case fuel::FuelUpField::Date: txtnewdate->setFocus(); break;
-        case fuel::FuelUpField::Mileage: txtnewmi->setFocus(); break;
-        case fuel::FuelUpField::Gallons: txtnewgas->setFocus(); break;
+        case fuel::FuelUpField::Date: focusOn(txtnewdate); break;
+        case fuel::FuelUpField::Mileage: focusOn(txtnewmi); break;
+        case fuel::FuelUpField::Gallons: focusOn(txtnewgas); break;
         case fuel::FuelUpField::None: break;
         }
         return;
@@ -236,5 +211,5 @@ void frmfuelupdate::Command1_Click()
 
 void frmfuelupdate::Command2_Click()
 {
-    ui::Unload(this);
+    cancel();
 }

@@ -2,7 +2,7 @@
 // The fuel-up dialog: checks one fuel-up of the open vehicle, may raise its
 // current mileage in the registry, appends the record and reports it.
 #include "status/vehiclesession.h"
-#include "ui/forms.h"
+#include "ui/entrydialog.h"
 
 #include <QString>
 
@@ -18,12 +18,12 @@ struct FuelUpHandOver {
     QString NewMileage;
 };
 
-class frmfuelupdate : public ui::Form {
+class frmfuelupdate : public ui::EntryDialog {
     Q_OBJECT
 public:
     frmfuelupdate(std::shared_ptr<status::VehicleSession> vehicle, FuelUpHandOver handOver = {});
 
-    void txtnewdate_LostFocus();
+    void txtnewdate_LostFocus() { dateBoxLeft(); }
     void Command1_Click(); // OK
     void Command2_Click(); // Cancel
 
@@ -33,7 +33,6 @@ signals:
 
 protected:
     void Form_Load() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     const std::shared_ptr<status::VehicleSession> m_vehicle;

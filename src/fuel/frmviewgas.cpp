@@ -4,14 +4,12 @@
 #include "fuel/fuelrules.h"
 #include "status/fuelchart.h"
 #include "status/fuelsummary.h"
-#include "status/procedures.h"
 #include "transfer/frmimport.h"
 #include "ui/clock.h"
 #include "ui/controls.h"
 #include "ui/dates.h"
 #include "ui/msgbox.h"
 #include "ui/printer.h"
-#include "ui/version.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -29,8 +27,6 @@
 namespace {
 
 const char *const kFormat = "<DATE        |<MILEAGE  |<GALLONS|<MPG   ";
-// Grid rows 1 to 1499 hold records (row 0 is the header).
-constexpr int kGridRecordRows = fuel::kMaxFuelRecords - 1;
 
 QString loadError()
 {
@@ -81,16 +77,17 @@ QString averageUnit(const store::VehicleUnits &units)
 } // namespace
 
 frmviewgas::frmviewgas(std::shared_ptr<status::VehicleSession> vehicle)
-    : ui::Form(QStringLiteral("frmviewgas")), m_vehicle(std::move(vehicle))
+    : ui::LogViewer(QStringLiteral("frmviewgas"),
+                    {QStringLiteral("Fuel Usage Log"), QStringLiteral("Print Fuel Usage Log"), QStringLiteral("grdfuel"),
+                     QString::fromLatin1(kFormat), loadError(),
+                     QStringLiteral("Error: The gas log was not read completely, so no entry can be deleted. "
+                                    "You may need to restore from backup."),
+                     fuel::fuelLogWords()},
+                    [vehicle](const QString &text) { return vehicle->inUnits(text); }),
+      m_vehicle(std::move(vehicle))
 {
-    setWindowTitle(ui::programCaption());
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint);
     // Room for the chart beside the grid.
     setSizeTwips(12600, 6300);
-
-    grdfuel = ui::makeGrid(this, QStringLiteral("grdfuel"), QString::fromLatin1(kFormat));
-    grdfuel->setRowCount(kGridRecordRows);
 
     chtfuel = new QChartView(this);
     chtfuel->setObjectName(QStringLiteral("chtfuel"));
@@ -103,53 +100,26 @@ frmviewgas::frmviewgas(std::shared_ptr<status::VehicleSession> vehicle)
                                QStringLiteral("The chart of miles per gallon needs at least two fuel-ups."));
     lblnochart->setAlignment(Qt::AlignCenter);
     lblnochart->setMinimumWidth(ui::twips(5400));
-
-    auto *body = new QHBoxLayout;
-    body->addWidget(grdfuel, 0);
-    body->addWidget(chtfuel, 1);
-    body->addWidget(lblnochart, 1);
-
-    const ui::LogViewerButtons b = ui::makeLogViewer(this, QStringLiteral("Fuel Usage Log"),
-                                                     QStringLiteral("Print Fuel Usage Log"), grdfuel, body,
-                                                     [this] { grdfuel_Click(); });
-    connect(b.print, &QPushButton::clicked, this, &frmviewgas::Command1_Click);
-    connect(b.back, &QPushButton::clicked, this, &frmviewgas::Command2_Click);
-    connect(b.remove, &QPushButton::clicked, this, &frmviewgas::Command3_Click);
-    connect(b.exportLog, &QPushButton::clicked, this, &frmviewgas::cmdExport_Click);
-    connect(b.importLog, &QPushButton::clicked, this, &frmviewgas::cmdImport_Click);
+    body()->addWidget(chtfuel, 1);
+    body()->addWidget(lblnochart, 1);
 }
 
-void frmviewgas::Form_Load()
+void frmviewgas::showWholeLog()
 {
-    SayUnits(this, *m_vehicle);
-    m_fuelGridClicked = false;
-    const fuel::FuelLogRead log = fuel::readFuelLog(m_vehicle->CurrentVehicle.FileStem, -1);
-    showLog(log);
-    // A fixed border: the owner cannot resize the window.
-    setFixedSize(size().expandedTo(minimumSizeHint()));
-    grdfuel->setCurrentCell(0, 0);
-    if (!m_logComplete)
-        ui::MsgBox(loadError(), ui::vbCritical);
-    else if (m_fuelGridRow > fuel::kMaxFuelRecords)
-        ui::MsgBox(m_vehicle->inUnits(store::overfullLogMessage(fuel::fuelLogWords(), m_fuelGridRow)),
-                   ui::vbExclamation);
+    showLog(fuel::readFuelLog(m_vehicle->CurrentVehicle.FileStem, -1));
 }
 
 void frmviewgas::showLog(const fuel::FuelLogRead &log)
 {
-    // The whole file is read, however long, so that every record has a row
-    // and a deletion never drops one that was not shown.
+    QTableWidget *grdfuel = grid();
     m_fuelRows = log.records;
-    m_fuelGridRow = int(log.records.size());
-    m_logComplete = log.complete;
-    grdfuel->clearContents();
-    grdfuel->setRowCount(std::max(m_fuelGridRow, kGridRecordRows));
+    setRows(int(log.records.size()), log.complete);
     if (log.complete) {
         fuel::sortByMileage(m_fuelRows);
-        for (int row = 1; row <= m_fuelGridRow; ++row)
+        for (int row = 1; row <= GridRow(); ++row)
             fillRow(row);
     }
-    ui::fitGridColumns(grdfuel, m_fuelGridRow);
+    ui::fitGridColumns(grdfuel, GridRow());
     // The grid is as wide as its columns; the chart takes the rest.
     grdfuel->setFixedWidth(grdfuel->horizontalHeader()->length() + grdfuel->frameWidth() * 2
                            + grdfuel->verticalScrollBar()->sizeHint().width());
@@ -166,7 +136,7 @@ void frmviewgas::fillRow(int row)
         fuel::formatHashPoint00(store::displayedEconomy(r.Mpg, m_vehicle->CurrentVehicle.Units)),
     };
     for (int col = 0; col < 4; ++col)
-        grdfuel->setItem(row - 1, col, new QTableWidgetItem(cells[col]));
+        grid()->setItem(row - 1, col, new QTableWidgetItem(cells[col]));
 }
 
 void frmviewgas::showChart(const QList<fuel::FuelRecord> &fileOrder)
@@ -230,51 +200,35 @@ void frmviewgas::showChart(const QList<fuel::FuelRecord> &fileOrder)
     chtfuel->setAccessibleDescription(chartSummary(s, *m_vehicle));
 }
 
-void frmviewgas::grdfuel_Click()
+bool frmviewgas::mayDelete(int row)
 {
-    m_fuelGridClicked = true;
+    if (row != 1)
+        return true;
+    ui::MsgBox(QStringLiteral("Error: You cannot delete the first record"), ui::vbExclamation);
+    return false;
 }
 
-void frmviewgas::Command3_Click()
+bool frmviewgas::logUnchanged()
 {
-    const QString stem = m_vehicle->CurrentVehicle.FileStem;
-    if (!m_logComplete) {
-        ui::MsgBox(QStringLiteral("Error: The gas log was not read completely, so no entry can be deleted. "
-                                  "You may need to restore from backup."),
-                   ui::vbExclamation);
-        return;
-    }
-    const int r = grdfuel->currentRow() + 1;
-    if (r < 1 || r > m_fuelGridRow || !m_fuelGridClicked) {
-        ui::MsgBox(QStringLiteral("Error: No item selected to delete"), ui::vbExclamation);
-        return;
-    }
-    if (r == 1) {
-        ui::MsgBox(QStringLiteral("Error: You cannot delete the first record"), ui::vbExclamation);
-        return;
-    }
-    // The deletion starts from the file as it is now: a fuel-up added since
-    // the viewer loaded must not be written away with the rows shown.
-    const fuel::FuelLogRead now = fuel::readFuelLog(stem, -1);
+    const fuel::FuelLogRead now = fuel::readFuelLog(m_vehicle->CurrentVehicle.FileStem, -1);
     QList<fuel::FuelRecord> rows = now.records;
     fuel::sortByMileage(rows);
-    if (!now.complete || rows != m_fuelRows) {
-        showLog(now);
-        m_fuelGridClicked = false;
-        ui::MsgBox(now.complete ? store::changedLogMessage(fuel::fuelLogWords()) : loadError(),
-                   now.complete ? ui::vbExclamation : ui::vbCritical);
-        return;
-    }
-    if (ui::MsgBox(QStringLiteral("Are you sure you want to delete the selected entry?"), ui::vbYesNo) != ui::vbYes)
-        return;
-    ui::MsgBox(m_vehicle->inUnits(QStringLiteral("Your updated fuel mileage will not be displayed until the program is restarted.")),
-               ui::vbInformation);
+    if (now.complete && rows == m_fuelRows)
+        return true;
+    showLog(now);
+    return false;
+}
 
-    rows.removeAt(r - 1);
-    if (!fuel::rewriteFuelLog(stem, rows)) {
-        ui::MsgBox(loadError(), ui::vbCritical);
-        return;
-    }
+bool frmviewgas::deleteEntry(int row)
+{
+    ui::MsgBox(m_vehicle->inUnits(
+                   QStringLiteral("Your updated fuel mileage will not be displayed until the program is restarted.")),
+               ui::vbInformation);
+    const QString stem = m_vehicle->CurrentVehicle.FileStem;
+    QList<fuel::FuelRecord> rows = m_fuelRows;
+    rows.removeAt(row - 1);
+    if (!fuel::rewriteFuelLog(stem, rows))
+        return false;
     // The rewrite keeps 7 digits of each figure: what the file reads as now
     // is what the next deletion compares with.
     const fuel::FuelLogRead written = fuel::readFuelLog(stem, -1);
@@ -283,22 +237,23 @@ void frmviewgas::Command3_Click()
     m_fuelRows = rows;
     // The file now holds the rows in odometer order.
     showChart(rows);
-    grdfuel->removeRow(r - 1);
-    m_fuelGridRow -= 1;
-    m_fuelGridClicked = false;
+    return true;
+}
+
+void frmviewgas::entryDeleted()
+{
     // The selection runs from the current row down to the first empty row.
+    QTableWidget *grdfuel = grid();
     const int current = grdfuel->currentRow();
     grdfuel->clearSelection();
-    if (current >= 0 && m_fuelGridRow < grdfuel->rowCount())
-        grdfuel->setRangeSelected(QTableWidgetSelectionRange(std::min(current, m_fuelGridRow), 0,
-                                                             std::max(current, m_fuelGridRow), 3),
+    if (current >= 0 && GridRow() < grdfuel->rowCount())
+        grdfuel->setRangeSelected(QTableWidgetSelectionRange(std::min(current, GridRow()), 0,
+                                                             std::max(current, GridRow()), 3),
                                   true);
 }
 
-void frmviewgas::Command1_Click()
+void frmviewgas::printLog()
 {
-    if (ui::MsgBox(QStringLiteral("Make sure printer is ready to print, then press OK"), ui::vbOKCancel) != ui::vbOK)
-        return;
     const status::VehicleSession &v = *m_vehicle;
     ui::Printer &p = ui::printer();
     if (!p.begin(QStringLiteral("Torvane -- Fuel Usage Report")))
@@ -318,7 +273,7 @@ void frmviewgas::Command1_Click()
                 .text(v.inUnits(QStringLiteral("GALS"))).zone()
                 .text(v.inUnits(QStringLiteral("MPG"))));
     p.print(ui::PrintLine().text(QString(62, u'-')));
-    for (int i = 1; i <= m_fuelGridRow && i <= m_fuelRows.size(); ++i) {
+    for (int i = 1; i <= GridRow() && i <= m_fuelRows.size(); ++i) {
         const fuel::FuelRecord &r = m_fuelRows.at(i - 1);
         p.print(ui::PrintLine()
                     .text(ui::formatShortDate(r.FuelDate)).zone()
@@ -348,9 +303,4 @@ void frmviewgas::cmdImport_Click()
                                    if (ui::Unload(ui::FindAs<frmviewgas>()))
                                        ui::Show(new frmviewgas(vehicle));
                                });
-}
-
-void frmviewgas::Command2_Click()
-{
-    ui::Unload(this);
 }

@@ -1,7 +1,9 @@
 #pragma once
+// The fuel log viewer: the log in odometer order beside its chart, deletion
+// of single fuel-ups, and the printed fuel usage report.
 #include "fuel/fuellogfile.h"
 #include "status/vehiclesession.h"
-#include "ui/forms.h"
+#include "ui/logviewer.h"
 
 #include <QList>
 
@@ -9,30 +11,27 @@
 
 class QChartView;
 class QLabel;
-class QTableWidget;
 
-// The fuel log viewer: the log in odometer order, deletion of single
-// fuel-ups, and the printed fuel usage report.
-class frmviewgas : public ui::Form {
+class frmviewgas : public ui::LogViewer {
     Q_OBJECT
 public:
     explicit frmviewgas(std::shared_ptr<status::VehicleSession> vehicle);
 
     // The fuel-ups in the grid, in odometer order, and how many rows hold one.
     const QList<fuel::FuelRecord> &FuelRows() const { return m_fuelRows; }
-    int FuelGridRow() const { return m_fuelGridRow; }
-    // A row was clicked (or picked by Enter) since the log was last shown.
-    bool FuelGridClicked() const { return m_fuelGridClicked; }
+    int FuelGridRow() const { return GridRow(); }
+    bool FuelGridClicked() const { return GridClicked(); }
 
-    void grdfuel_Click();
-    void Command1_Click(); // print
-    void Command2_Click(); // return to the main screen
-    void Command3_Click(); // delete the selected fuel-up
-    void cmdExport_Click();
-    void cmdImport_Click();
+    void cmdExport_Click() override;
+    void cmdImport_Click() override;
 
 protected:
-    void Form_Load() override;
+    void showWholeLog() override;
+    bool mayDelete(int row) override;
+    bool logUnchanged() override;
+    bool deleteEntry(int row) override;
+    void entryDeleted() override;
+    void printLog() override;
 
 private:
     // Puts a log as read into the rows, the grid and the chart.
@@ -43,12 +42,6 @@ private:
 
     const std::shared_ptr<status::VehicleSession> m_vehicle;
     QList<fuel::FuelRecord> m_fuelRows;
-    int m_fuelGridRow = 0;
-    bool m_fuelGridClicked = false;
-    QTableWidget *grdfuel;
     QChartView *chtfuel;
     QLabel *lblnochart;
-    // Deleting rewrites the file, so a log that could not be read whole
-    // must not be rewritten.
-    bool m_logComplete = false;
 };

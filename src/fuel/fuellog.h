@@ -41,10 +41,6 @@ struct FuelUpRecord {
 bool operator==(const FuelRecord &a, const FuelRecord &b);
 inline bool operator!=(const FuelRecord &a, const FuelRecord &b) { return !(a == b); }
 
-// Exchanges slots a and b, numbered from 1 as in the file (slot n is
-// table[n - 1]).
-void SwapFuelRecords(int a, int b, QList<FuelRecord> &table);
-
 // Sorts ascending by odometer reading; equal readings keep their order.
 void sortByMileage(QList<FuelRecord> &table);
 

@@ -24,13 +24,6 @@ bool operator==(const FuelRecord &a, const FuelRecord &b)
         && a.Mpg == b.Mpg;
 }
 
-void SwapFuelRecords(int a, int b, QList<FuelRecord> &table)
-{
-    if (a == b)
-        return;
-    std::swap(table[a - 1], table[b - 1]);
-}
-
 void sortByMileage(QList<FuelRecord> &table)
 {
     std::stable_sort(table.begin(), table.end(),

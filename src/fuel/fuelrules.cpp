@@ -14,7 +14,6 @@ namespace fuel {
 namespace {
 
 constexpr double kMaxPlausibleMpg = 80;
-constexpr qint32 kMileageBand = 1000;
 
 FuelUpResult stopAt(FuelUpField field)
 {
@@ -32,11 +31,6 @@ FuelUpResult invalid()
 }
 
 } // namespace
-
-bool isOldDate(const QDate &date, const QDate &today)
-{
-    return date < store::addMonths(today, -2);
-}
 
 double mostPlausibleMpg(const store::VehicleUnits &units)
 {
@@ -74,7 +68,7 @@ FuelUpResult checkFuelUp(const FuelUpInput &in, const FuelUpAsk &ask)
         ask(FuelUpPrompt::FutureDate);
         return stopAt(FuelUpField::Date);
     }
-    if (isOldDate(date, in.today) && !ask(FuelUpPrompt::OldDate))
+    if (store::isOldDate(date, in.today) && !ask(FuelUpPrompt::OldDate))
         return stopAt(FuelUpField::Date);
 
     if (!store::IsAllDigits(in.mileageText)) {
@@ -86,7 +80,7 @@ FuelUpResult checkFuelUp(const FuelUpInput &in, const FuelUpAsk &ask)
         return invalid();
     if (mileage <= in.last.Mileage && !ask(FuelUpPrompt::BelowLastMileage))
         return stopAt(FuelUpField::Mileage);
-    if (qint64(mileage) > qint64(in.currentMileage) + store::scaledDistance(kMileageBand, in.units)
+    if (qint64(mileage) > qint64(in.currentMileage) + store::mileageBand(in.units)
         && !ask(FuelUpPrompt::FarAboveCurrent))
         return stopAt(FuelUpField::Mileage);
 

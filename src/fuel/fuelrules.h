@@ -83,9 +83,6 @@ bool isImplausibleMpg(double mpg, double avgMpg, const store::VehicleUnits &unit
 // That ceiling in the vehicle's economy field (distance per volume).
 double mostPlausibleMpg(const store::VehicleUnits &units);
 
-// A date earlier than two calendar months before today.
-bool isOldDate(const QDate &date, const QDate &today);
-
 // A gallons text read as one number as a whole ("5x" is not); false when it
 // is not a number.
 bool readWholeNumber(const QString &text, double &out);

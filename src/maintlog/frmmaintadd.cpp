@@ -48,11 +48,9 @@ PromptBox promptBox(maintlog::LogEntryPrompt prompt)
 } // namespace
 
 frmmaintadd::frmmaintadd(std::shared_ptr<status::VehicleSession> vehicle)
-    : ui::Form(QStringLiteral("frmmaintadd")), m_vehicle(std::move(vehicle))
+    : ui::EntryDialog(QStringLiteral("frmmaintadd")), m_vehicle(std::move(vehicle))
 {
     setWindowTitle(QStringLiteral("Torvane"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint);
     setSizeTwips(7065, 2235);
 
     auto *label1 = ui::makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Add Entry to Maintenance Log"));
@@ -90,7 +88,7 @@ frmmaintadd::frmmaintadd(std::shared_ptr<status::VehicleSession> vehicle)
     layout->addStretch(1);
     layout->addLayout(buttons);
 
-    txtmaintdt->installEventFilter(this);
+    watchDateBox(txtmaintdt, QStringLiteral("Error. You entered the date in an invalid format. Use mm-dd-yy."));
     // Enter in the date box does not leave it, so OK reads the date as typed.
     ui::setDefaultAndCancel(this, cmdok, cmdcancel);
     connect(cmdok, &QPushButton::clicked, this, &frmmaintadd::cmdok_Click);
@@ -102,29 +100,6 @@ void frmmaintadd::Form_Load()
     SayUnits(this, *m_vehicle);
     txtmaintdt->setText(ui::formatShortDate(ui::today()));
     ui::showStoredText(txtmaintmi, QString::number(m_vehicle->CurrentVehicle.Mileage));
-}
-
-bool frmmaintadd::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == txtmaintdt && event->type() == QEvent::FocusOut) {
-        // A message box or another window taking the focus is not the owner
-        // leaving the box.
-        const auto reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && isLoaded())
-            txtmaintdt_LostFocus();
-    }
-    return ui::Form::eventFilter(watched, event);
-}
-
-void frmmaintadd::txtmaintdt_LostFocus()
-{
-    const QDate date = ui::parseDate(txtmaintdt->text());
-    if (date.isValid()) {
-        txtmaintdt->setText(ui::formatShortDate(date));
-        return;
-    }
-    ui::MsgBox(QStringLiteral("Error. You entered the date in an invalid format. Use mm-dd-yy."), ui::vbExclamation);
-    txtmaintdt->setFocus();
 }
 
 void frmmaintadd::cmdok_Click()
@@ -145,7 +120,7 @@ void frmmaintadd::cmdok_Click()
 
     const maintlog::LogEntryResult result = maintlog::checkLogEntry(input, [&v](maintlog::LogEntryPrompt prompt) {
         const PromptBox box = promptBox(prompt);
-        return ui::MsgBox(v.inUnits(QString::fromLatin1(box.text)), box.style) == ui::vbYes;
+        return ask(v.inUnits(QString::fromLatin1(box.text)), box.style);
     });
     switch (result.kind) {
     case maintlog::LogEntryResult::Invalid:
@@ -153,9 +128,9 @@ void frmmaintadd::cmdok_Click()
         return;
     case maintlog::LogEntryResult::Stopped:
         switch (result.focus) {
-        case maintlog::LogEntryField::Date: txtmaintdt->setFocus(); break;
-        case maintlog::LogEntryField::Mileage: txtmaintmi->setFocus(); break;
-        case maintlog::LogEntryField::Description: txtmaintdesc->setFocus(); break;
+        case maintlog::LogEntryField::Date: focusOn(txtmaintdt); break;
+        case maintlog::LogEntryField::Mileage: focusOn(txtmaintmi); break;
+        case maintlog::LogEntryField::Description: focusOn(txtmaintdesc); break;
         case maintlog::LogEntryField::None: break;
         }
         return;
@@ -171,5 +146,5 @@ void frmmaintadd::cmdok_Click()
 
 void frmmaintadd::cmdcancel_Click()
 {
-    ui::Unload(this);
+    cancel();
 }

@@ -1,6 +1,6 @@
 #pragma once
 #include "status/vehiclesession.h"
-#include "ui/forms.h"
+#include "ui/entrydialog.h"
 
 #include <memory>
 
@@ -8,18 +8,17 @@ class QLineEdit;
 
 // The maintenance log entry dialog: one entry typed by hand, appended to the
 // open vehicle's log.
-class frmmaintadd : public ui::Form {
+class frmmaintadd : public ui::EntryDialog {
     Q_OBJECT
 public:
     explicit frmmaintadd(std::shared_ptr<status::VehicleSession> vehicle);
 
-    void txtmaintdt_LostFocus();
+    void txtmaintdt_LostFocus() { dateBoxLeft(); }
     void cmdok_Click();
     void cmdcancel_Click();
 
 protected:
     void Form_Load() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     const std::shared_ptr<status::VehicleSession> m_vehicle;

@@ -2,14 +2,12 @@
 
 #include "maintlog/maintlogfile.h"
 #include "maintlog/maintrules.h"
-#include "status/procedures.h"
 #include "transfer/frmimport.h"
 #include "ui/clock.h"
 #include "ui/controls.h"
 #include "ui/dates.h"
 #include "ui/msgbox.h"
 #include "ui/printer.h"
-#include "ui/version.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -20,8 +18,6 @@ namespace {
 
 const char *const kFormat =
     "<DATE         |<MILEAGE      |<DESCRIPTION                                                                           ";
-// Grid rows 1 to 1499 hold entries (row 0 is the header).
-constexpr int kGridEntryRows = maintlog::kMaxLogEntries - 1;
 // Between the mileage and the description: a skip of 3 columns on the same line.
 constexpr int kDescriptionSkip = 3;
 
@@ -38,58 +34,35 @@ QString printError()
 } // namespace
 
 frmviewmaint::frmviewmaint(std::shared_ptr<status::VehicleSession> vehicle)
-    : ui::Form(QStringLiteral("frmviewmaint")), m_vehicle(std::move(vehicle))
+    : ui::LogViewer(QStringLiteral("frmviewmaint"),
+                    {QStringLiteral("Maintenance Log"), QStringLiteral("Print Maintenance Log"),
+                     QStringLiteral("grdmaint"), QString::fromLatin1(kFormat), loadError(),
+                     QStringLiteral("Error: The maintenance log was not read completely, so no entry can be "
+                                    "deleted. You may need to restore from backup."),
+                     maintlog::maintLogWords()},
+                    [vehicle](const QString &text) { return vehicle->inUnits(text); }),
+      m_vehicle(std::move(vehicle))
 {
-    setWindowTitle(ui::programCaption());
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint);
     setSizeTwips(8235, 4965);
-
-    grdmaint = ui::makeGrid(this, QStringLiteral("grdmaint"), QString::fromLatin1(kFormat));
-    grdmaint->setRowCount(kGridEntryRows);
-    auto *body = new QHBoxLayout;
-    body->addWidget(grdmaint);
-
-    const ui::LogViewerButtons b = ui::makeLogViewer(this, QStringLiteral("Maintenance Log"),
-                                                     QStringLiteral("Print Maintenance Log"), grdmaint, body,
-                                                     [this] { grdmaint_Click(); });
-    connect(b.print, &QPushButton::clicked, this, &frmviewmaint::Command1_Click);
-    connect(b.back, &QPushButton::clicked, this, &frmviewmaint::Command2_Click);
-    connect(b.remove, &QPushButton::clicked, this, &frmviewmaint::Command3_Click);
-    connect(b.exportLog, &QPushButton::clicked, this, &frmviewmaint::cmdExport_Click);
-    connect(b.importLog, &QPushButton::clicked, this, &frmviewmaint::cmdImport_Click);
 }
 
-void frmviewmaint::Form_Load()
+void frmviewmaint::showWholeLog()
 {
-    SayUnits(this, *m_vehicle);
-    m_maintGridClicked = false;
     showLog(maintlog::readMaintLog(m_vehicle->CurrentVehicle.FileStem, -1));
-    grdmaint->setCurrentCell(0, 0);
-    // A fixed border: the owner cannot resize the window.
-    setFixedSize(size().expandedTo(minimumSizeHint()));
-    if (!m_logComplete)
-        ui::MsgBox(loadError(), ui::vbCritical);
-    else if (m_maintGridRow > maintlog::kMaxLogEntries)
-        ui::MsgBox(store::overfullLogMessage(maintlog::maintLogWords(), m_maintGridRow), ui::vbExclamation);
 }
 
 void frmviewmaint::showLog(const maintlog::MaintLogRead &log)
 {
-    // The whole file is read, however long, so that every entry has a row
-    // and a deletion never drops one that was not shown.
     m_logRows = log.entries;
-    m_maintGridRow = int(log.entries.size());
-    m_logComplete = log.complete;
-    grdmaint->clearContents();
-    grdmaint->setRowCount(std::max(m_maintGridRow, kGridEntryRows));
-    for (int row = 1; row <= m_maintGridRow; ++row) {
+    setRows(int(log.entries.size()), log.complete);
+    QTableWidget *grdmaint = grid();
+    for (int row = 1; row <= GridRow(); ++row) {
         const maintlog::LogEntry &e = m_logRows.at(row - 1);
         grdmaint->setItem(row - 1, 0, new QTableWidgetItem(ui::formatShortDate(e.EntryDate)));
         grdmaint->setItem(row - 1, 1, new QTableWidgetItem(QString::number(e.Mileage)));
         grdmaint->setItem(row - 1, 2, new QTableWidgetItem(e.Description));
     }
-    ui::fitGridColumns(grdmaint, m_maintGridRow);
+    ui::fitGridColumns(grdmaint, GridRow());
 }
 
 void frmviewmaint::cmdExport_Click()
@@ -107,54 +80,27 @@ void frmviewmaint::cmdImport_Click()
                                });
 }
 
-void frmviewmaint::grdmaint_Click()
+bool frmviewmaint::logUnchanged()
 {
-    m_maintGridClicked = true;
+    const maintlog::MaintLogRead now = maintlog::readMaintLog(m_vehicle->CurrentVehicle.FileStem, -1);
+    if (now.complete && now.entries == m_logRows)
+        return true;
+    showLog(now);
+    return false;
 }
 
-void frmviewmaint::Command3_Click()
+bool frmviewmaint::deleteEntry(int row)
 {
-    const QString stem = m_vehicle->CurrentVehicle.FileStem;
-    if (!m_logComplete) {
-        ui::MsgBox(QStringLiteral("Error: The maintenance log was not read completely, so no entry can be "
-                                  "deleted. You may need to restore from backup."),
-                   ui::vbExclamation);
-        return;
-    }
-    const int r = grdmaint->currentRow() + 1;
-    if (r < 1 || r > m_maintGridRow || !m_maintGridClicked) {
-        ui::MsgBox(QStringLiteral("Error: No item selected to delete"), ui::vbExclamation);
-        return;
-    }
-    // The deletion starts from the file as it is now: an entry added since
-    // the viewer loaded must not be written away with the rows shown.
-    const maintlog::MaintLogRead now = maintlog::readMaintLog(stem, -1);
-    if (!now.complete || now.entries != m_logRows) {
-        showLog(now);
-        m_maintGridClicked = false;
-        ui::MsgBox(now.complete ? store::changedLogMessage(maintlog::maintLogWords()) : loadError(),
-                   now.complete ? ui::vbExclamation : ui::vbCritical);
-        return;
-    }
-    if (ui::MsgBox(QStringLiteral("Are you sure you want to delete the selected entry?"), ui::vbYesNo) != ui::vbYes)
-        return;
-
-    QList<maintlog::LogEntry> rows = now.entries;
-    rows.removeAt(r - 1);
-    if (!maintlog::rewriteMaintLog(stem, rows)) {
-        ui::MsgBox(loadError(), ui::vbCritical);
-        return;
-    }
+    QList<maintlog::LogEntry> rows = m_logRows;
+    rows.removeAt(row - 1);
+    if (!maintlog::rewriteMaintLog(m_vehicle->CurrentVehicle.FileStem, rows))
+        return false;
     m_logRows = rows;
-    grdmaint->removeRow(r - 1);
-    m_maintGridRow -= 1;
-    m_maintGridClicked = false;
+    return true;
 }
 
-void frmviewmaint::Command1_Click()
+void frmviewmaint::printLog()
 {
-    if (ui::MsgBox(QStringLiteral("Make sure printer is ready to print, then press OK"), ui::vbOKCancel) != ui::vbOK)
-        return;
     // The report prints every line of the file, also those the grid has no
     // row for; a log that cannot be read whole prints nothing.
     const maintlog::MaintLogRead log = maintlog::readMaintLog(m_vehicle->CurrentVehicle.FileStem, -1);
@@ -186,9 +132,4 @@ void frmviewmaint::Command1_Click()
     }
     if (!p.endDoc())
         ui::MsgBox(printError(), ui::vbCritical);
-}
-
-void frmviewmaint::Command2_Click()
-{
-    ui::Unload(this);
 }

@@ -1,34 +1,30 @@
 #pragma once
+// The maintenance log viewer: the log in file order, deletion of single
+// entries, and the printed log.
 #include "maintlog/maintlogfile.h"
 #include "status/vehiclesession.h"
-#include "ui/forms.h"
+#include "ui/logviewer.h"
 
 #include <memory>
 
-class QTableWidget;
-
-// The maintenance log viewer: the log in file order, deletion of single
-// entries, and the printed log.
-class frmviewmaint : public ui::Form {
+class frmviewmaint : public ui::LogViewer {
     Q_OBJECT
 public:
     explicit frmviewmaint(std::shared_ptr<status::VehicleSession> vehicle);
 
     // The entries in the grid, in file order, and how many rows hold one.
     const QList<maintlog::LogEntry> &LogRows() const { return m_logRows; }
-    int MaintGridRow() const { return m_maintGridRow; }
-    // A row was clicked (or picked by Enter) since the log was last shown.
-    bool MaintGridClicked() const { return m_maintGridClicked; }
+    int MaintGridRow() const { return GridRow(); }
+    bool MaintGridClicked() const { return GridClicked(); }
 
-    void grdmaint_Click();
-    void Command1_Click(); // print
-    void Command2_Click(); // return to the main screen
-    void Command3_Click(); // delete the selected entry
-    void cmdExport_Click();
-    void cmdImport_Click();
+    void cmdExport_Click() override;
+    void cmdImport_Click() override;
 
 protected:
-    void Form_Load() override;
+    void showWholeLog() override;
+    bool logUnchanged() override;
+    bool deleteEntry(int row) override;
+    void printLog() override;
 
 private:
     // Puts a log as read into the rows and the grid.
@@ -36,10 +32,4 @@ private:
 
     const std::shared_ptr<status::VehicleSession> m_vehicle;
     QList<maintlog::LogEntry> m_logRows;
-    int m_maintGridRow = 0;
-    bool m_maintGridClicked = false;
-    QTableWidget *grdmaint;
-    // Deleting rewrites the file, so a log that could not be read whole
-    // must not be rewritten.
-    bool m_logComplete = false;
 };

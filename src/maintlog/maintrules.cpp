@@ -11,7 +11,6 @@ namespace maintlog {
 
 namespace {
 
-constexpr qint32 kMileageBand = 1000;
 constexpr int kDateBoxLength = 8;
 
 LogEntryResult stopAt(LogEntryField field)
@@ -35,7 +34,7 @@ LogEntryResult checkLogEntry(const LogEntryInput &in, const LogEntryAsk &ask)
         ask(LogEntryPrompt::FutureDate);
         return stopAt(LogEntryField::Date);
     }
-    if (date < store::addMonths(in.today, -2) && !ask(LogEntryPrompt::OldDate))
+    if (store::isOldDate(date, in.today) && !ask(LogEntryPrompt::OldDate))
         return stopAt(LogEntryField::Date);
 
     if (!store::IsAllDigits(in.mileageText)) {
@@ -49,7 +48,7 @@ LogEntryResult checkLogEntry(const LogEntryInput &in, const LogEntryAsk &ask)
         return result;
     }
     const qint64 current = in.currentMileage;
-    const qint64 band = store::scaledDistance(kMileageBand, in.units);
+    const qint64 band = store::mileageBand(in.units);
     if ((mileage > current + band || mileage < current - band)
         && !ask(LogEntryPrompt::FarFromCurrent))
         return stopAt(LogEntryField::Mileage);

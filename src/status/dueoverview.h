@@ -58,7 +58,8 @@ DueOverview dueOverview(const QDate &today);
 VehicleDue vehicleDue(const store::VehicleRecord &record, qint32 mileage, const store::Schedule &schedule,
                       const QDate &today, const store::VehicleUnits &units);
 
-// "overdue", "due", "due soon".
+// "overdue", "due", "due soon" or "not due": the one name of each class in
+// --due, the notification and the CSV schedule.
 QString dueClassName(DueClass c);
 
 } // namespace status

@@ -9,7 +9,6 @@ namespace {
 constexpr int kStyleCritical = 16;
 constexpr int kStyleYesNo = 4;
 constexpr int kStyleWarning = 48;
-constexpr qint64 kMileageBand = 1000;
 
 QList<UpdateCheck> inUnits(QList<UpdateCheck> checks, const store::VehicleUnits &units)
 {
@@ -54,7 +53,7 @@ QList<UpdateCheck> serviceChecksInMiles(const QString &mileageText, const QStrin
         checks.append({UpdateCheck::Ask,
                        QStringLiteral("You entered a date ahead of the current date. Is this correct?"),
                        kStyleYesNo, UpdateCheck::DateBox});
-    if (date < store::addMonths(today, -2))
+    if (store::isOldDate(date, today))
         checks.append({UpdateCheck::Ask,
                        QStringLiteral("You are entering a date that is over two months old. Is this correct?"),
                        kStyleYesNo, UpdateCheck::DateBox});
@@ -90,14 +89,14 @@ QList<UpdateCheck> serviceChecks(const QString &mileageText, const QString &date
                                  qint32 currentMileage, const QDate &today, const store::VehicleUnits &units)
 {
     return inUnits(serviceChecksInMiles(mileageText, dateText, currentMileage, today,
-                                        store::scaledDistance(kMileageBand, units)),
+                                        store::mileageBand(units)),
                    units);
 }
 
 QList<UpdateCheck> mileageUpdateChecks(const QString &newMileage, qint32 currentMileage,
                                        const store::VehicleUnits &units)
 {
-    return inUnits(mileageChecksInMiles(newMileage, currentMileage, store::scaledDistance(kMileageBand, units)),
+    return inUnits(mileageChecksInMiles(newMileage, currentMileage, store::mileageBand(units)),
                    units);
 }
 

@@ -4,6 +4,8 @@
 #include "store/recordline.h"
 #include "store/values.h"
 
+#include <algorithm>
+
 namespace store {
 
 namespace {
@@ -71,40 +73,36 @@ bool readVehiclesFrom(const QString &path, QList<VehicleRecord> &out, QString *e
 
 bool ReadRegistry(QList<VehicleRecord> &registry, CurrentVehicleState &current, QString *error)
 {
-    registry.clear();
-    RecordReader reader;
-    QString why;
-    if (!RecordReader::open(registryPath(), reader, &why)) {
-        setError(error, why);
+    const bool read = readVehicles(registry, error);
+    // The records read before a fault, up to the most kept, still complete
+    // the vehicle; the last record of its description is the vehicle's.
+    const qsizetype kept = std::min<qsizetype>(registry.size(), kMaxVehicles);
+    for (qsizetype i = 0; i < kept; ++i) {
+        const VehicleRecord &record = registry.at(i);
+        if (record.Description != current.Description)
+            continue;
+        qint32 mileage = 0;
+        if (!toInt32(Val(record.Mileage), mileage)) {
+            setError(error, QStringLiteral("line %1: mileage out of range").arg(i + 1));
+            return false;
+        }
+        current.RegistryIndex = qint32(i + 1);
+        current.Mileage = mileage;
+        current.FileStem = record.FileStem;
+        current.GasLogOn = record.GasLog == QLatin1String("YES");
+        current.MaintLogOn = record.MaintLog == QLatin1String("YES");
+        current.MileageDate = record.MileageDate;
+    }
+    if (!read)
+        return false;
+    if (registry.isEmpty()) {
+        setError(error, QStringLiteral("no vehicle registered"));
         return false;
     }
-    // The first record is read before the end is tested: an empty file fails.
-    do {
-        const qint32 n = static_cast<qint32>(registry.size()) + 1;
-        if (n > kMaxVehicles) {
-            setError(error, QStringLiteral("more than %1 vehicles").arg(kMaxVehicles));
-            return false;
-        }
-        VehicleRecord record;
-        if (!readVehicle(reader, record)) {
-            setError(error, reader.errorString());
-            return false;
-        }
-        registry.append(record);
-        if (record.Description == current.Description) {
-            qint32 mileage = 0;
-            if (!toInt32(Val(record.Mileage), mileage)) {
-                setError(error, QStringLiteral("line %1: mileage out of range").arg(n));
-                return false;
-            }
-            current.RegistryIndex = n;
-            current.Mileage = mileage;
-            current.FileStem = record.FileStem;
-            current.GasLogOn = record.GasLog == QLatin1String("YES");
-            current.MaintLogOn = record.MaintLog == QLatin1String("YES");
-            current.MileageDate = record.MileageDate;
-        }
-    } while (!reader.atEnd());
+    if (registry.size() > kMaxVehicles) {
+        setError(error, QStringLiteral("more than %1 vehicles").arg(kMaxVehicles));
+        return false;
+    }
     return true;
 }
 

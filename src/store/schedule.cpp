@@ -12,7 +12,17 @@ namespace {
 void setError(QString *error, const QString &path, const QString &why)
 {
     if (error)
-        *error = path + QStringLiteral(": ") + why;
+        *error = fileError(path, why);
+}
+
+// Opens a schedule's file for its reader; false with the reason when it cannot.
+bool openSchedule(const QString &path, RecordReader &reader, QString *error)
+{
+    QString why;
+    if (RecordReader::open(path, reader, &why))
+        return true;
+    setError(error, path, why);
+    return false;
 }
 
 bool readItem(RecordReader &reader, ServiceItem &item)
@@ -86,11 +96,6 @@ bool operator!=(const ServiceItem &a, const ServiceItem &b)
     return !(a == b);
 }
 
-ServiceItem emptySlot()
-{
-    return ServiceItem();
-}
-
 QString scheduleFilePath(const QString &stem)
 {
     return vehicleFilePath(stem, VehicleFile::Schedule);
@@ -100,11 +105,8 @@ bool readScheduleFile(const QString &stem, Schedule &schedule, QString *error)
 {
     const QString path = scheduleFilePath(stem);
     RecordReader reader;
-    QString why;
-    if (!RecordReader::open(path, reader, &why)) {
-        setError(error, path, why);
+    if (!openSchedule(path, reader, error))
         return false;
-    }
     for (int n = 1; n <= kCatalogueItems; ++n) {
         ServiceItem item = schedule[n];
         if (!readItem(reader, item)) {
@@ -155,11 +157,8 @@ bool readDefaultCatalogue(Schedule &schedule, QString *error)
 {
     const QString path = dataPath(QStringLiteral("srcfile.txt"));
     RecordReader reader;
-    QString why;
-    if (!RecordReader::open(path, reader, &why)) {
-        setError(error, path, why);
+    if (!openSchedule(path, reader, error))
         return false;
-    }
     for (int n = 1; n <= kCatalogueItems; ++n) {
         Field fields[7];
         for (Field &field : fields) {

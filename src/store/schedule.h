@@ -49,9 +49,6 @@ struct Schedule {
     const ServiceItem &operator[](int n) const { return items[static_cast<size_t>(n)]; }
 };
 
-// Slot 36's never-filled contents (a description of 70 NUL characters).
-ServiceItem emptySlot();
-
 // Path of the schedule file of a stem.
 QString scheduleFilePath(const QString &stem);
 

@@ -239,6 +239,11 @@ qint64 scaledDistance(qint64 miles, const VehicleUnits &units)
     return roundNumber(double(miles) * kKilometresPerMile);
 }
 
+qint64 mileageBand(const VehicleUnits &units)
+{
+    return scaledDistance(1000, units);
+}
+
 double convertDistance(double value, const VehicleUnits &from, const VehicleUnits &to)
 {
     return value * kilometresPerUnit(to) / kilometresPerUnit(from);

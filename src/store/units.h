@@ -63,6 +63,10 @@ qint64 roundInterval(double value);
 // interval), in the vehicle's distance unit as a round number.
 qint64 scaledDistance(qint64 miles, const VehicleUnits &units);
 
+// The band around the current mileage beyond which a typed odometer reading
+// is questioned: 1000 miles, in the vehicle's distance unit.
+qint64 mileageBand(const VehicleUnits &units);
+
 // Exact conversions of a stored value from one vehicle's units to another's.
 double convertDistance(double value, const VehicleUnits &from, const VehicleUnits &to);
 double convertVolume(double value, const VehicleUnits &from, const VehicleUnits &to);

@@ -95,6 +95,11 @@ QDate addMonths(const QDate &date, int months)
     return date.addMonths(months);
 }
 
+bool isOldDate(const QDate &date, const QDate &today)
+{
+    return date < addMonths(today, -2);
+}
+
 QDate zeroDate()
 {
     return QDate(1899, 12, 30);

@@ -28,6 +28,10 @@ bool toInt32(double value, qint32 &out);
 // last day of the target month.
 QDate addMonths(const QDate &date, int months);
 
+// A date typed into a dialog that lies before two calendar months ago: worth
+// a question before it is stored.
+bool isOldDate(const QDate &date, const QDate &today);
+
 // The date that stands for "no date" in the data files (30 December 1899).
 QDate zeroDate();
 

@@ -2,6 +2,7 @@
 
 #include "fuel/fuellogfile.h"
 #include "maintlog/maintlogfile.h"
+#include "status/dueoverview.h"
 #include "store/datafiles.h"
 #include "transfer/csv.h"
 
@@ -58,17 +59,6 @@ QString maintenanceCsv(const QList<maintlog::LogEntry> &entries)
     return csv;
 }
 
-QString dueClassName(status::DueClass c)
-{
-    switch (c) {
-    case status::DueClass::Overdue: return QStringLiteral("overdue");
-    case status::DueClass::Due: return QStringLiteral("due");
-    case status::DueClass::DueSoon: return QStringLiteral("due soon");
-    case status::DueClass::NotDue: break;
-    }
-    return QStringLiteral("not due");
-}
-
 QString scheduleCsv(const store::Schedule &schedule, qint64 currentMileage, const QDate &today,
                     const store::VehicleUnits &units)
 {
@@ -96,8 +86,10 @@ QString scheduleCsv(const store::Schedule &schedule, qint64 currentMileage, cons
         const QDate dueDate = status::dueDate(item);
         row << (tracked && byMiles ? QString::number(dueMileage) : QString())
             << (tracked && byDate ? isoDate(dueDate) : QString())
-            << (tracked && byMiles ? dueClassName(status::classifyMileage(dueMileage, currentMileage, units)) : QString())
-            << (tracked && byDate ? dueClassName(status::classifyDate(status::dueDateTime(item), today)) : QString());
+            << (tracked && byMiles ? status::dueClassName(status::classifyMileage(dueMileage, currentMileage, units))
+                                   : QString())
+            << (tracked && byDate ? status::dueClassName(status::classifyDate(status::dueDateTime(item), today))
+                                  : QString());
         csv += csvRecord(row);
     }
     return csv;

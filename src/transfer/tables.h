@@ -32,9 +32,6 @@ QString maintenanceCsv(const QList<maintlog::LogEntry> &entries);
 QString scheduleCsv(const store::Schedule &schedule, qint64 currentMileage, const QDate &today,
                     const store::VehicleUnits &units);
 
-// "overdue", "due", "due soon" or "not due".
-QString dueClassName(status::DueClass c);
-
 struct Exported {
     bool ok = false;
     QString csv;

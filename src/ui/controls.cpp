@@ -123,52 +123,6 @@ void setEnterAction(QAbstractItemView *view, std::function<void()> action)
     view->installEventFilter(new EnterAction(view, std::move(action)));
 }
 
-LogViewerButtons makeLogViewer(QWidget *form, const QString &title, const QString &printCaption,
-                               QTableWidget *grid, QLayout *body, std::function<void()> pick)
-{
-    auto *label1 = makeLabel(form, QStringLiteral("Label1"), QStringLiteral("Torvane"));
-    setFont(label1, 18, true);
-    setForeColor(label1, 0xFF0000);
-    label1->setAlignment(Qt::AlignCenter);
-    auto *label2 = makeLabel(form, QStringLiteral("Label2"), title);
-    setFont(label2, 12, true);
-    setForeColor(label2, 0xC000C0);
-    label2->setAlignment(Qt::AlignCenter);
-    label2->setBuddy(grid);
-    grid->setAccessibleName(title);
-
-    // Made in the order they stand, which is the order of the Tab key.
-    LogViewerButtons b{};
-    b.print = makeButton(form, QStringLiteral("Command1"), printCaption);
-    b.remove = makeButton(form, QStringLiteral("Command3"), QStringLiteral("Delete Entry"));
-    b.exportLog = makeButton(form, QStringLiteral("cmdExport"), QStringLiteral("Export..."));
-    b.importLog = makeButton(form, QStringLiteral("cmdImport"), QStringLiteral("Import..."));
-    b.back = makeButton(form, QStringLiteral("Command2"), QStringLiteral("Return to Main Screen"));
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(b.print);
-    buttons->addStretch(1);
-    buttons->addWidget(b.remove);
-    buttons->addStretch(1);
-    buttons->addWidget(b.exportLog);
-    buttons->addWidget(b.importLog);
-    buttons->addWidget(b.back);
-    auto *layout = new QVBoxLayout(form);
-    layout->addWidget(label1);
-    layout->addWidget(label2);
-    layout->addLayout(body, 1);
-    layout->addLayout(buttons);
-
-    // Enter on a row picks it as a click does, so that Delete can act on it.
-    setEnterAction(grid, [grid, pick] {
-        if (grid->currentRow() >= 0)
-            pick();
-    });
-    QObject::connect(grid, &QTableWidget::cellClicked, form, [pick] { pick(); });
-    // Escape leaves as "Return to Main Screen" does.
-    setDefaultAndCancel(form, b.back, b.back);
-    return b;
-}
-
 QString arrayName(const QString &family, int index)
 {
     return family + QLatin1Char('(') + QString::number(index) + QLatin1Char(')');

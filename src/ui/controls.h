@@ -12,7 +12,6 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
-class QLayout;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -63,23 +62,6 @@ QStatusBar *makeStatusBar(QWidget *parent, const QString &name);
 void setDefaultAndCancel(QWidget *form, QAbstractButton *defaultButton, QAbstractButton *cancelButton);
 // Enter on a list or grid runs the action instead of the form's default.
 void setEnterAction(QAbstractItemView *view, std::function<void()> action);
-
-// The frame both log viewers share: the program's name ("Label1") and the
-// log's title ("Label2") above, the body in the middle, and below it the
-// print button ("Command1") at the left, "Delete Entry" ("Command3") in the
-// middle and "Return to Main Screen" ("Command2") at the right, which is
-// also the default and the cancel button; "Export..." ("cmdExport") and
-// "Import..." ("cmdImport") stand before it. A click on a grid
-// row, or Enter on it, runs `pick`.
-struct LogViewerButtons {
-    QPushButton *print;
-    QPushButton *remove;
-    QPushButton *back;
-    QPushButton *exportLog;
-    QPushButton *importLog;
-};
-LogViewerButtons makeLogViewer(QWidget *form, const QString &title, const QString &printCaption,
-                               QTableWidget *grid, QLayout *body, std::function<void()> pick);
 
 // Passes every caption of a form through `say` (labels, buttons, frames,
 // grid headings, accessible names), e.g. to name the vehicle's units. The

@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <cerrno>
 #include <cstring>
@@ -57,34 +56,19 @@ bool copyFile(const QString &from, const QString &to, QString *error)
     QFile in(from);
     if (!in.open(QIODevice::ReadOnly)) {
         if (error)
-            *error = from + QLatin1String(": ") + in.errorString();
+            *error = store::fileError(from, in.errorString());
         return false;
     }
-    QSaveFile out(to);
-    if (!out.open(QIODevice::WriteOnly)) {
+    const QByteArray bytes = in.readAll();
+    if (in.error() != QFileDevice::NoError) {
         if (error)
-            *error = to + QLatin1String(": ") + out.errorString();
+            *error = store::fileError(from, in.errorString());
         return false;
     }
-    bool copied = true;
-    while (copied && !in.atEnd()) {
-        const QByteArray chunk = in.read(1 << 16);
-        copied = !(chunk.isEmpty() && in.error() != QFileDevice::NoError)
-                 && out.write(chunk) == chunk.size();
-    }
-    // flush() before commit(): commit() does not notice a buffered write that
-    // fails when the file is closed (a full disk), and would rename the short
-    // copy over the target.
-    if (!copied || in.error() != QFileDevice::NoError || !out.flush()) {
+    QString why;
+    if (!store::rewriteBytes(to, bytes, &why)) {
         if (error)
-            *error = to + QLatin1String(": ")
-                     + (in.error() != QFileDevice::NoError ? in.errorString() : out.errorString());
-        out.cancelWriting();
-        return false;
-    }
-    if (!out.commit()) {
-        if (error)
-            *error = to + QLatin1String(": ") + out.errorString();
+            *error = store::fileError(to, why);
         return false;
     }
     return true;
@@ -100,11 +84,6 @@ bool makeDir(const QString &path)
     if (QFileInfo::exists(path))
         return false;
     return QDir().mkdir(path);
-}
-
-QString currentDir()
-{
-    return QDir::currentPath();
 }
 
 bool setCurrentDir(const QString &path)

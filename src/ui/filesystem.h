@@ -20,13 +20,12 @@ QStringList listFiles(const QString &folder);
 // and six letters or digits) left behind by an interruption while the target
 // (a name of at least 8 characters, as every data file has) is in `names`.
 bool isOwnWorkFile(const QString &name, const QStringList &names);
-// Copies a file over the target through a temporary file in the target's
-// folder renamed into place: an interrupted copy never leaves half a file.
+// Copies a file over the target with the store's atomic writer: an
+// interrupted copy never leaves half a file.
 bool copyFile(const QString &from, const QString &to, QString *error = nullptr);
 bool removeFile(const QString &path);
 // Makes one directory; false when it cannot be made or exists already.
 bool makeDir(const QString &path);
-QString currentDir();
 bool setCurrentDir(const QString &path);
 // True when both paths exist on one file system (device).
 bool onSameFileSystem(const QString &a, const QString &b);

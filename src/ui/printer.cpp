@@ -46,13 +46,6 @@ PrintLine &PrintLine::spc(int n)
     return *this;
 }
 
-PrintLine &PrintLine::tab(int n)
-{
-    if (n - 1 > m_text.size())
-        m_text = m_text.leftJustified(n - 1, QLatin1Char(' '));
-    return *this;
-}
-
 namespace {
 
 // A document kept as lines until it ends, so that a cancelled preview or a

@@ -23,8 +23,6 @@ public:
     PrintLine &zone();
     // Skips n columns.
     PrintLine &spc(int n);
-    // Moves to column n (1-based) when not already past it.
-    PrintLine &tab(int n);
     QString render() const { return m_text; }
 
 private:

@@ -81,7 +81,7 @@ TEST(DueSort, StableSortGivesThePassesOrder)
             ASSERT_EQ(bySort[n].ItemNo, byPasses[n].ItemNo) << "round " << round << " slot " << n;
             ASSERT_EQ(dateSort[n].ItemNo, datePasses[n].ItemNo) << "round " << round << " slot " << n;
         }
-        EXPECT_EQ(bySort[36], store::emptySlot());
+        EXPECT_EQ(bySort[36], store::ServiceItem());
     }
 }
 

@@ -148,18 +148,6 @@ TEST(FuelSummary, NoGallonsToDivideByIsAFailure)
     EXPECT_EQ(r.count, 2);
 }
 
-TEST(FuelSwap, ExchangesSlotsNumberedFromOne)
-{
-    QList<FuelRecord> t = withMpg({0, 20, 30});
-    const QList<FuelRecord> before = t;
-    fuel::SwapFuelRecords(2, 2, t);
-    EXPECT_EQ(t, before);
-    fuel::SwapFuelRecords(1, 3, t);
-    EXPECT_EQ(t.at(0), before.at(2));
-    EXPECT_EQ(t.at(2), before.at(0));
-    EXPECT_EQ(t.at(1), before.at(1));
-}
-
 namespace {
 
 // A kilometre vehicle's log as its owner typed it: odometer in km, litres,

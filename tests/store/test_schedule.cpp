@@ -79,9 +79,9 @@ TEST(ServiceItem, descriptionIsAlwaysSeventyCharacters)
     EXPECT_EQ(item.Description, car + QString(69, u' '));
 }
 
-TEST(ServiceItem, emptySlotHoldsNulsZerosAndTheZeroDate)
+TEST(ServiceItem, aNeverFilledItemHoldsNulsZerosAndTheZeroDate)
 {
-    const ServiceItem empty = emptySlot();
+    const ServiceItem empty;
     EXPECT_EQ(empty.ItemNo, 0);
     EXPECT_EQ(empty.Enabled, 0);
     EXPECT_EQ(empty.MileInterval, 0);
@@ -221,7 +221,7 @@ TEST_F(ScheduleFileTest, thirtyFiveLinesAreEnoughAndLaterLinesAreNotRead)
             EXPECT_EQ(schedule[35].ItemNo, 35);
             EXPECT_EQ(schedule[35].LastMileage, 45035);
             EXPECT_EQ(schedule[35].trimmedDescription(), QStringLiteral("Item 35"));
-            EXPECT_EQ(schedule[36], emptySlot());
+            EXPECT_EQ(schedule[36], ServiceItem());
         }
     }
 }
@@ -321,7 +321,7 @@ TEST_F(DefaultCatalogueTest, readsUntypedFieldsRoundingHalfToEven)
     EXPECT_EQ(schedule[3].LastDate, QDate(2003, 10, 5));
     EXPECT_EQ(schedule[35].ItemNo, 35);
     EXPECT_EQ(schedule[35].LastDate, zeroDate());
-    EXPECT_EQ(schedule[36], emptySlot());
+    EXPECT_EQ(schedule[36], ServiceItem());
 }
 
 TEST_F(DefaultCatalogueTest, failures)

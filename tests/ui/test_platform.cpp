@@ -68,7 +68,6 @@ TEST_F(Platform, printLinesUseZonesSignPlacesAndSkips)
     EXPECT_EQ(ui::PrintLine().number(-3).text("x").render(), QStringLiteral("-3 x"));
     EXPECT_EQ(ui::PrintLine().text(QString(14, 'x')).zone().text("y").render(), QString(14, 'x') + QString(14, ' ') + "y");
     EXPECT_EQ(ui::PrintLine().text("a").spc(3).text("b").render(), QStringLiteral("a   b"));
-    EXPECT_EQ(ui::PrintLine().text("a").tab(5).text("b").render(), QStringLiteral("a   b"));
     EXPECT_EQ(ui::numberWithSignPlace(27.5), QStringLiteral(" 27.5"));
 }
 
