@@ -207,8 +207,9 @@ void frmSelectCar::openSelectedEntry()
 void frmSelectCar::Command2_Click()
 {
     QList<store::VehicleRecord> records;
-    if (!store::readVehicles(records) || records.size() > store::kMaxVehicles) {
-        ui::MsgBox(QString::fromLatin1(kAccessError), ui::vbCritical);
+    QString unread;
+    if (!store::readVehicles(records, &unread) || records.size() > store::kMaxVehicles) {
+        ui::MsgBox(ui::withReason(QString::fromLatin1(kAccessError), unread), ui::vbCritical);
         return;
     }
     QListWidgetItem *item = lstCarlist->currentItem();
@@ -240,16 +241,22 @@ void frmSelectCar::Command2_Click()
     if (ui::MsgBox(QStringLiteral("Are you REALLY SURE you want to delete the selected vehicle in the 'Select Vehicle' section?"),
                    ui::vbYesNo) != ui::vbYes)
         return;
-    switch (app::deleteVehicle(entry)) {
+    QString why;
+    switch (app::deleteVehicle(entry, &why)) {
     case store::VehicleEdit::Done:
         fillVehicleList();
+        // A file of the vehicle that stays would be taken over by a later
+        // vehicle of the same name.
+        if (!why.isEmpty())
+            ui::MsgBox(ui::withReason(QStringLiteral("Error: The vehicle was deleted, but not all of its files."), why),
+                       ui::vbExclamation);
         break;
     case store::VehicleEdit::NotFound:
         fillVehicleList();
         ui::MsgBox(QString::fromLatin1(kStaleEntry), ui::vbExclamation);
         break;
     case store::VehicleEdit::Failed:
-        ui::MsgBox(QString::fromLatin1(kAccessError), ui::vbCritical);
+        ui::MsgBox(ui::withReason(QString::fromLatin1(kAccessError), why), ui::vbCritical);
         break;
     }
 }

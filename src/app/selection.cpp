@@ -46,8 +46,14 @@ store::VehicleEdit deleteVehicle(const QString &entry, QString *error)
     if (outcome != store::VehicleEdit::Done)
         return outcome;
     for (const QString &file : vehicleFiles(gone)) {
-        if (!QFile::exists(file) || !QFile::remove(file))
+        if (!QFile::exists(file))
             break;
+        QFile f(file);
+        if (!f.remove()) {
+            if (error)
+                *error = store::fileError(file, f.errorString());
+            break;
+        }
     }
     // The units go with the vehicle whatever became of its other files: a
     // later vehicle of the same stem must not inherit them.

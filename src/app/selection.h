@@ -23,9 +23,10 @@ QStringList vehicleFiles(const store::VehicleRecord &record);
 
 // Removes from carinfo.dat, as it is on disk now, the vehicle whose list
 // entry is `entry`, then deletes its files as that record names them. The
-// registry is rewritten first, so a failed rewrite deletes nothing; file
-// deletion stops at the first file that cannot be deleted. NotFound when no
-// record gives that entry (the list is older than the file).
+// registry is rewritten first, so a failed rewrite deletes nothing (error
+// says why); file deletion stops at the first file that is missing or cannot
+// be deleted, and error, also when Done, says why such a file stays.
+// NotFound when no record gives that entry (the list is older than the file).
 store::VehicleEdit deleteVehicle(const QString &entry, QString *error = nullptr);
 
 // The rows of a help file: one per field, quotes not shown, numbers written

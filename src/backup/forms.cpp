@@ -69,7 +69,7 @@ bool RestoreData()
     }
     const backup::RestoreResult result = backup::restoreFiles(backupDir, profile.DataDir);
     if (!result.ok) {
-        ui::MsgBox(QString::fromLatin1(kRestoreCopyFailed), ui::vbExclamation);
+        ui::MsgBox(ui::withReason(QString::fromLatin1(kRestoreCopyFailed), result.error), ui::vbExclamation);
         return true;
     }
     QString done = QStringLiteral("Restore completed successfully");

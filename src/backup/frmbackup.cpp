@@ -156,11 +156,11 @@ bool frmBackup::dirInvalid()
     return true;
 }
 
-bool frmBackup::saveProfile(const QString &backupDir, const QString &dataDir)
+bool frmBackup::saveProfile(const QString &backupDir, const QString &dataDir, QString *error)
 {
     if (!chkbackup->isChecked())
         txtbkdays->setText(QStringLiteral("0"));
-    return backup::writeProfile({backupDir, dataDir, ui::today(), txtbkdays->text()});
+    return backup::writeProfile({backupDir, dataDir, ui::today(), txtbkdays->text()}, error);
 }
 
 void frmBackup::Command3_Click()
@@ -169,8 +169,9 @@ void frmBackup::Command3_Click()
         return;
     // Telling the owner the settings were saved when they were not would
     // leave the old reminder running unnoticed.
-    if (!saveProfile(txtdir->text(), backup::dataDirFullPath())) {
-        ui::MsgBox(QStringLiteral("Error: Backup settings could not be saved."), ui::vbCritical);
+    QString why;
+    if (!saveProfile(txtdir->text(), backup::dataDirFullPath(), &why)) {
+        ui::MsgBox(ui::withReason(QStringLiteral("Error: Backup settings could not be saved."), why), ui::vbCritical);
         return;
     }
     if (ui::MsgBox(QStringLiteral("Backup Settings Saved. Would you like to backup now?"), ui::vbYesNo) == ui::vbYes)
@@ -204,8 +205,9 @@ void frmBackup::Command2_Click()
     }
     // A directory that cannot be made here makes the copy fail instead.
     ui::fs::makeDir(dir);
-    if (!backup::copyAllFiles(dataDir, dir) || !saveProfile(dir, dataDir)) {
-        ui::MsgBox(QString::fromLatin1(kBackupFailed), ui::vbCritical);
+    QString why;
+    if (!backup::copyAllFiles(dataDir, dir, &why) || !saveProfile(dir, dataDir, &why)) {
+        ui::MsgBox(ui::withReason(QString::fromLatin1(kBackupFailed), why), ui::vbCritical);
         return;
     }
     ui::MsgBox(QStringLiteral("Backup completed successfully"), ui::vbInformation);

@@ -35,8 +35,8 @@ private:
     // A directory the profile cannot name as typed; shows why.
     bool dirInvalid();
     // Sets the days to "0" when no reminder is wanted, then writes the
-    // profile with today's date.
-    bool saveProfile(const QString &backupDir, const QString &dataDir);
+    // profile with today's date; false with the reason when it cannot.
+    bool saveProfile(const QString &backupDir, const QString &dataDir, QString *error);
 
     const bool m_backupDue;
     QLabel *lbllast_remind;

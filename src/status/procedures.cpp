@@ -7,12 +7,13 @@
 
 bool ReadScheduleFile(status::VehicleSession &vehicle)
 {
-    if (vehicle.readSchedule())
+    QString why;
+    if (vehicle.readSchedule(&why))
         return true;
-    ui::MsgBox(QStringLiteral(
-                   "Fatal file system error. The file you tried to access is corrupt or missing. "
-                   "You may have exited the program improperly. Please restore from backup, or "
-                   "delete this vehicle and set it up again."),
+    ui::MsgBox(ui::withReason(QStringLiteral("Fatal file system error. The file you tried to access is corrupt or "
+                                             "missing. You may have exited the program improperly. Please restore "
+                                             "from backup, or delete this vehicle and set it up again."),
+                              why),
                ui::vbCritical);
     ui::End();
     return false;
@@ -20,9 +21,11 @@ bool ReadScheduleFile(status::VehicleSession &vehicle)
 
 bool WriteScheduleFile(const status::VehicleSession &vehicle)
 {
-    if (store::writeScheduleFile(vehicle.CurrentVehicle.FileStem, vehicle.Schedule))
+    QString why;
+    if (store::writeScheduleFile(vehicle.CurrentVehicle.FileStem, vehicle.Schedule, &why))
         return true;
-    ui::MsgBox(QStringLiteral("Fatal Error. Could not write to vehicle information file."), ui::vbCritical);
+    ui::MsgBox(ui::withReason(QStringLiteral("Fatal Error. Could not write to vehicle information file."), why),
+               ui::vbCritical);
     return false;
 }
 

@@ -8,10 +8,12 @@ struct VehicleSession;
 }
 
 // Fills the vehicle's Schedule from its schedule file; when it cannot be
-// read it shows its message and ends the program, and returns false.
+// read it shows its message with the reason and ends the program, and
+// returns false.
 bool ReadScheduleFile(status::VehicleSession &vehicle);
 // Writes the vehicle's Schedule to its schedule file; on failure it shows
-// its message and returns false (the previous file stays whole).
+// its message with the reason and returns false (the previous file stays
+// whole).
 bool WriteScheduleFile(const status::VehicleSession &vehicle);
 
 // Every caption of a screen of the vehicle, in its units.

@@ -70,6 +70,11 @@ int MsgBox(const QString &text, int style)
     return showRealBox(text, style);
 }
 
+QString withReason(const QString &text, const QString &reason)
+{
+    return reason.isEmpty() ? text : text + u'\n' + reason;
+}
+
 MsgBoxHandler setMsgBoxHandler(MsgBoxHandler handler)
 {
     MsgBoxHandler old = std::move(g_handler);

@@ -26,6 +26,11 @@ QString appTitle();
 // Shows a modal box titled "Torvane" and returns the button pressed.
 int MsgBox(const QString &text, int style = vbOKOnly);
 
+// A message followed by the reason of the failure it reports (a file and the
+// system's word on it), on a line of its own; the message alone when there
+// is no reason.
+QString withReason(const QString &text, const QString &reason);
+
 using MsgBoxHandler = std::function<int(const QString &text, int style)>;
 // Replaces the handler (an empty one restores real boxes); returns the old one.
 MsgBoxHandler setMsgBoxHandler(MsgBoxHandler handler);

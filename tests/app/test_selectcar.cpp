@@ -290,6 +290,29 @@ TEST_F(SelectCarTest, vehicleWithoutScheduleFile_keepsItsLogsButLeavesTheRegistr
     EXPECT_FALSE(readFile(QStringLiteral("TVNDATA/carinfo.dat")).contains("Bob's"));
 }
 
+// A file of the vehicle that exists but cannot be deleted stays; the owner
+// is told which and why, since a later vehicle of the same name would take
+// it over. The files after it stay too, as after a missing one.
+TEST_F(SelectCarTest, aFileThatCannotBeDeleted_isNamedWithItsReason)
+{
+    threeVehiclesWithFiles();
+    QFile::remove(QStringLiteral("TVNDATA/My Truck.gas"));
+    ASSERT_TRUE(QDir().mkpath(QStringLiteral("TVNDATA/My Truck.gas/inside")));
+    frmSelectCar *f = open();
+    select(f, 1);
+    MsgBoxScript boxes;
+    answerYesToBoth(boxes);
+    boxes.expectWithReason(QStringLiteral("Error: The vehicle was deleted, but not all of its files."));
+    f->Command2_Click();
+    EXPECT_TRUE(boxes.allConsumed());
+    EXPECT_TRUE(boxes.calls.value(2).text.contains(QStringLiteral("TVNDATA/My Truck.gas: ")))
+        << boxes.calls.value(2).text.toStdString();
+    EXPECT_FALSE(readFile(QStringLiteral("TVNDATA/carinfo.dat")).contains("My Truck"));
+    EXPECT_FALSE(exists(QStringLiteral("TVNDATA/My Truck")));
+    EXPECT_TRUE(exists(QStringLiteral("TVNDATA/My Truck.gas")));
+    EXPECT_EQ(rows(f).size(), 3);
+}
+
 TEST_F(SelectCarTest, registryRewriteFails_deletesNothingAndShowsTheVehicleAgain)
 {
     threeVehiclesWithFiles();
@@ -297,7 +320,7 @@ TEST_F(SelectCarTest, registryRewriteFails_deletesNothingAndShowsTheVehicleAgain
     select(f, 1);
     MsgBoxScript boxes;
     boxes.expect(QString(), ui::vbYes).expect(QString(), ui::vbYes)
-        .expect(QStringLiteral("Fatal Error. Could not access file. You may need to restore from backup."));
+        .expectWithReason(QStringLiteral("Fatal Error. Could not access file. You may need to restore from backup."));
 
     {
         // A file size limit makes every write fail while reads go on.
@@ -307,6 +330,7 @@ TEST_F(SelectCarTest, registryRewriteFails_deletesNothingAndShowsTheVehicleAgain
 
     EXPECT_TRUE(boxes.allConsumed());
     EXPECT_EQ(boxes.calls.value(2).style, 16);
+    EXPECT_TRUE(boxes.calls.value(2).text.contains(QStringLiteral("carinfo.dat"))) << "the file that failed";
     EXPECT_EQ(rows(f).value(1), QStringLiteral("2004 My Truck"));
     EXPECT_EQ(readFile(QStringLiteral("TVNDATA/carinfo.dat")), kThreeVehicles);
     EXPECT_TRUE(exists(QStringLiteral("TVNDATA/My Truck")));

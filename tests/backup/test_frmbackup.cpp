@@ -136,13 +136,14 @@ TEST_F(FrmBackupTest, aProfileThatCannotBeWritten_isNeverReportedAsSaved)
     box(f, "txtdir")->setText(target);
     MsgBoxScript boxes;
     f->Command3_Click();
-    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("Error: Backup settings could not be saved.")});
+    EXPECT_EQ(boxes.firstLines(), QStringList{QStringLiteral("Error: Backup settings could not be saved.")});
+    EXPECT_NE(boxes.firstLines(), boxes.texts()) << "with the reason";
     EXPECT_EQ(boxes.calls.value(0).style, int(ui::vbCritical));
     EXPECT_EQ(backupScreen(), f) << "the screen stays so the settings are not lost";
 
     boxes.calls.clear();
     f->Command2_Click();
-    EXPECT_EQ(boxes.texts(), QStringList{backuptest::kBackupFailed}) << "the copy is made, the profile is not";
+    EXPECT_EQ(boxes.firstLines(), QStringList{backuptest::kBackupFailed}) << "the copy is made, the profile is not";
     EXPECT_EQ(readFile(QStringLiteral("TVNBACKUP/carinfo.dat")), backuptest::kCars);
 }
 
@@ -216,7 +217,7 @@ TEST_F(FrmBackupTest, backupNow_pathsThatCannotTakeTheBackup)
         if (c.promptAnswer)
             boxes.expect(backuptest::kDiskPrompt, c.promptAnswer);
         f->Command2_Click();
-        EXPECT_EQ(boxes.texts(), c.texts);
+        EXPECT_EQ(boxes.firstLines(), c.texts);
         if (c.texts.first() == backuptest::kDiskPrompt) {
             EXPECT_EQ(boxes.calls.value(0).style, int(ui::vbOKCancel));
         }
@@ -292,7 +293,8 @@ TEST_F(FrmBackupTest, backupNow_aWriteThatFails_reportsItAndKeepsWhatWasCopied)
         ASSERT_TRUE(limit.ok());
         f->Command2_Click();
     }
-    EXPECT_EQ(boxes.texts(), QStringList{backuptest::kBackupFailed});
+    EXPECT_EQ(boxes.firstLines(), QStringList{backuptest::kBackupFailed});
+    EXPECT_TRUE(boxes.calls.value(0).text.contains(QStringLiteral("zz big.gas"))) << "the file that failed";
     EXPECT_EQ(boxes.calls.value(0).style, int(ui::vbCritical));
     EXPECT_EQ(files(target), (QStringList{QStringLiteral("Golff GT"), QStringLiteral("bkinfo.dat"),
                                           QStringLiteral("carinfo.dat"), QStringLiteral("zz big.gas")}))

@@ -198,7 +198,7 @@ TEST_F(RestoreTest, aRestoreThatCannotRun_changesNothing)
         if (c.promptAnswer)
             boxes.expect(kRestorePrompt, c.promptAnswer);
         RestoreData();
-        EXPECT_EQ(boxes.texts(), c.texts);
+        EXPECT_EQ(boxes.firstLines(), c.texts);
         EXPECT_EQ(boxes.calls.value(0).style, int(c.promptAnswer ? ui::vbOKCancel : ui::vbExclamation));
         EXPECT_EQ(readFile(QStringLiteral("TVNDATA/carinfo.dat")), backuptest::kCars);
         EXPECT_EQ(profile(), line);

@@ -1258,7 +1258,7 @@ protected:
             action->click();
         processEvents();
         const Snapshot after = snapshot();
-        const QStringList shown = boxes.texts();
+        const QStringList shown = boxes.firstLines(); // a failure's reason follows its message
         // A handler that keeps asking is as stuck as one that hangs.
         EXPECT_LT(shown.size(), 8) << c.where << ": " << shown.join(u'|').toStdString();
         ++m_cases;

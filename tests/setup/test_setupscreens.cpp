@@ -388,11 +388,12 @@ TEST_F(SetupScreensTest, aFailedWriteIsReportedAndTheMainScreenStillOpens)
 {
     ASSERT_TRUE(QDir().mkdir(QStringLiteral("TVNDATA/Bob'r LX")));
     testsupport::MsgBoxScript boxes;
-    boxes.expect(QStringLiteral("Fatal Error. Could not write to vehicle information file."));
+    boxes.expectWithReason(QStringLiteral("Fatal Error. Could not write to vehicle information file."));
     show(kPhase4);
     clickContinue(kPhase4);
     processEvents();
     EXPECT_TRUE(boxes.allConsumed());
+    EXPECT_TRUE(boxes.calls.value(0).text.contains(QStringLiteral("Bob'r LX"))) << "the file that failed";
     EXPECT_EQ(boxes.calls.value(0).style, ui::vbCritical);
     EXPECT_TRUE(loaded(QStringLiteral("frmMainScreen")));
 }

@@ -186,6 +186,9 @@ TEST_F(MainScreenTest, MissingScheduleEndsTheProgram)
     EXPECT_TRUE(m_ended);
     ASSERT_EQ(boxes.calls.size(), 1);
     EXPECT_NE(boxes.calls.at(0).text, kFatal);
+    EXPECT_TRUE(boxes.calls.at(0).text.startsWith(QStringLiteral("Fatal file system error.")));
+    EXPECT_TRUE(boxes.calls.at(0).text.contains(QStringLiteral("\nTVNDATA/Bob'r LX: ")))
+        << "the file and why, on a line of their own: " << boxes.calls.at(0).text.toStdString();
 }
 
 // Each list's Update acts on the row picked in that list, never on the row at

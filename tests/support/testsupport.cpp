@@ -60,6 +60,20 @@ MsgBoxScript &MsgBoxScript::expect(const QString &text, int answer)
     return *this;
 }
 
+MsgBoxScript &MsgBoxScript::expectWithReason(const QString &text, int answer)
+{
+    m_expected.append({text, answer, true});
+    return *this;
+}
+
+QStringList MsgBoxScript::firstLines() const
+{
+    QStringList out;
+    for (const Call &c : calls)
+        out << c.text.section(u'\n', 0, 0);
+    return out;
+}
+
 QStringList MsgBoxScript::texts() const
 {
     QStringList out;
@@ -79,8 +93,12 @@ int MsgBoxScript::answer(const QString &text, int style)
     int result = 0;
     if (!m_expected.isEmpty()) {
         const Expected e = m_expected.takeFirst();
-        EXPECT_TRUE(e.text.isEmpty() || e.text == text)
-            << "expected box: " << e.text.toStdString() << "\n   got box: " << text.toStdString();
+        if (e.withReason)
+            EXPECT_TRUE(text.startsWith(e.text + u'\n') && text.size() > e.text.size() + 1)
+                << "expected box: " << e.text.toStdString() << " with a reason\n   got box: " << text.toStdString();
+        else
+            EXPECT_TRUE(e.text.isEmpty() || e.text == text)
+                << "expected box: " << e.text.toStdString() << "\n   got box: " << text.toStdString();
         result = e.answer;
     }
     if (result == 0) {

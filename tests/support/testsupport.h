@@ -37,9 +37,13 @@ public:
 
     // Expects this text next and answers it; answer 0 means the box's first button.
     MsgBoxScript &expect(const QString &text, int answer = 0);
+    // Expects this text followed by the reason of a failure on a line of its own.
+    MsgBoxScript &expectWithReason(const QString &text, int answer = 0);
     // Boxes not scripted are answered with their first button (OK or Yes).
     QList<Call> calls;
     QStringList texts() const;
+    // The texts without the reasons that follow them on lines of their own.
+    QStringList firstLines() const;
     bool allConsumed() const { return m_expected.isEmpty(); }
     // Each box runs an event loop of its own before it is answered, as a
     // modal box does while it waits for the owner.
@@ -50,6 +54,7 @@ private:
     struct Expected {
         QString text;
         int answer;
+        bool withReason = false;
     };
     QList<Expected> m_expected;
     ui::MsgBoxHandler m_previous;
