@@ -55,6 +55,13 @@ struct Journal {
     QList<Entry> entries;
 };
 
+bool isWritable(const QFileInfo &info)
+{
+    // Write bits as well: the superuser may write anything.
+    constexpr QFile::Permissions kWrite = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+    return info.isWritable() && (info.permissions() & kWrite);
+}
+
 bool fail(QString *error, const QString &path, const QString &why)
 {
     if (error)
@@ -319,6 +326,12 @@ ChangeResult commitChanges(const QString &label, const QList<FileChange> &change
         e.remove = !c.bytes.has_value();
         if (e.remove && !e.existed)
             continue;
+        // A file made read-only is the owner's word that it must not change;
+        // a rename in a writable folder would replace it all the same.
+        if (e.existed && !isWritable(info)) {
+            result.error = fileError(c.path, QStringLiteral("the file is read-only"));
+            return result;
+        }
         journal.entries.append(e);
         contents.append(c.bytes ? &*c.bytes : nullptr);
     }
@@ -340,6 +353,9 @@ ChangeResult commitChanges(const QString &label, const QList<FileChange> &change
             undoPrepared();
             return result;
         }
+        // The new file keeps who may read the old one.
+        if (contents.at(i) && e.existed)
+            QFile::setPermissions(e.newPath(), QFile::permissions(e.path()));
     }
     for (const Entry &e : std::as_const(journal.entries)) {
         if (e.existed && !keepOld(e, &result.error)) {

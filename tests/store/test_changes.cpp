@@ -218,6 +218,26 @@ TEST_F(ChangesTest, refusesFilesOutsideTheDataFolderAndAChangeOverAnUnfinishedOn
     EXPECT_TRUE(store::changeLeftBehind());
 }
 
+TEST_F(ChangesTest, aReadOnlyFileIsLeftAloneAndAReplacedFileKeepsItsPermissions)
+{
+    const QString a = store::dataPath(QStringLiteral("a"));
+    // Owner, group and others; the "user" bits follow whoever runs the test.
+    const auto mode = [&a] { return QFile::permissions(a) & ~QFile::Permissions(0x0F00); };
+    const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ReadGroup;
+    ASSERT_TRUE(QFile::setPermissions(a, readOnly));
+    const store::ChangeResult refused = store::commitChanges(QStringLiteral("a test"), changes());
+    EXPECT_EQ(refused.outcome, store::ChangeResult::NothingChanged);
+    EXPECT_EQ(refused.error, a + QStringLiteral(": the file is read-only"));
+    EXPECT_EQ(dataFiles(), before);
+    EXPECT_EQ(mode(), readOnly);
+
+    const QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
+    ASSERT_TRUE(QFile::setPermissions(a, ownerOnly));
+    ASSERT_TRUE(store::commitChanges(QStringLiteral("a test"), changes()).done());
+    EXPECT_EQ(dataFiles(), after);
+    EXPECT_EQ(mode(), ownerOnly);
+}
+
 TEST_F(ChangesTest, workFilesAreKnownAsSuch)
 {
     EXPECT_TRUE(store::isChangeWorkFile(QStringLiteral("change.tvn-journal")));
