@@ -111,8 +111,11 @@ TEST_F(MileageUpdateTest, AStaleRegistryNeverBringsBackADeletedVehicle)
     type(d, QStringLiteral("31200"));
     d->cmdok_Click();
     processEvents();
-    EXPECT_EQ(boxes.texts(),
-              QStringList{QStringLiteral("Error. Could not write the new mileage to carinfo.dat. Nothing was changed.")});
+    ASSERT_EQ(boxes.calls.size(), 1);
+    EXPECT_TRUE(boxes.calls.at(0).text.startsWith(QStringLiteral("Error. The new mileage could not be stored: ")))
+        << boxes.calls.at(0).text.toStdString();
+    EXPECT_TRUE(boxes.calls.at(0).text.contains(QStringLiteral("carinfo.dat")));
+    EXPECT_TRUE(boxes.calls.at(0).text.endsWith(QStringLiteral("Nothing was changed.")));
     EXPECT_EQ(readFile(QStringLiteral("TVNDATA/carinfo.dat")), two);
     EXPECT_EQ(ui::Find(QStringLiteral("frmmiupdate")), d);
 }
@@ -178,18 +181,16 @@ TEST_F(MileageUpdateTest, FailedRegistryWriteChangesNothing)
     EXPECT_EQ(caption(m_main, "lblCurMi"), QStringLiteral("030000"));
 }
 
+// A registry that did not load leaves nothing to update: the dialog does
+// not open, and the file stays as it was.
 TEST_F(MileageUpdateTest, RegistryThatDidNotLoadIsNotWritten)
 {
     writeVehicle();
     const QByteArray damaged = readFile(QStringLiteral("TVNDATA/carinfo.dat")) + "\"broken";
     writeFile(QStringLiteral("TVNDATA/carinfo.dat"), damaged);
     testsupport::MsgBoxScript boxes;
-    frmmiupdate *d = open();
-    ASSERT_NE(d, nullptr);
-    type(d, QStringLiteral("30500"));
-    d->cmdok_Click();
-    processEvents();
-    EXPECT_EQ(boxes.calls.size(), 2); // the load's message, then the write's
+    EXPECT_EQ(open(), nullptr);
+    EXPECT_EQ(boxes.calls.size(), 1); // the load's message alone
     EXPECT_EQ(readFile(QStringLiteral("TVNDATA/carinfo.dat")), damaged);
 }
 
