@@ -284,6 +284,12 @@ TEST_F(GetInfoTest, aKilometreVehicleIsRegisteredWithItsUnitsAndOfferedRoundKilo
         texts << label->text();
     EXPECT_TRUE(texts.contains(QStringLiteral("CURRENT ODOMETER"))) << texts.join(u'|').toStdString();
     EXPECT_FALSE(texts.join(u' ').contains(QStringLiteral("mile"), Qt::CaseInsensitive));
+    // What a screen reader announces for the box follows as well, and back.
+    auto *odometer = child<QLineEdit>(kForm, QStringLiteral("txtcurmi"));
+    EXPECT_EQ(odometer->accessibleName(), QStringLiteral("Enter the CURRENT ODOMETER of your vehicle (Example: 27999)"));
+    units->setCurrentText(QStringLiteral("Miles, US gallons (MPG)"));
+    EXPECT_EQ(odometer->accessibleName(), QStringLiteral("Enter the CURRENT MILEAGE of your vehicle (Example: 27999)"));
+    units->setCurrentText(QStringLiteral("Kilometres, litres (L/100 km)"));
 
     testsupport::MsgBoxScript boxes;
     fill("2019", "Golf Variant", "48000");

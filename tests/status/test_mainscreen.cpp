@@ -427,3 +427,23 @@ TEST_F(MainScreenTest, ALoadStartsAfreshAndHelpNamesItsText)
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(help->HelpFile(), QStringLiteral("mnscreen.txt"));
 }
+
+// The help of a kilometre vehicle is said in its units, as the screen is.
+TEST_F(MainScreenTest, HelpSpeaksTheVehiclesUnits)
+{
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TORVANE_DATA_DIR "/mnscreen.txt"), QStringLiteral("mnscreen.txt")));
+    writeVehicle();
+    writeFile(QStringLiteral("TVNDATA/") + kStem + QStringLiteral(".uni"), "\"KM\",\"L/100KM\"\r\n");
+    frmMainScreen *f = openMain();
+    ASSERT_NE(f, nullptr);
+    f->Command9_Click();
+    auto *help = ui::FindAs<frmhelp>();
+    ASSERT_NE(help, nullptr);
+    QStringList shown;
+    auto *list = help->findChild<QListWidget *>(QStringLiteral("lsthelp"));
+    ASSERT_NE(list, nullptr);
+    for (int i = 0; i < list->count(); ++i)
+        shown << list->item(i)->text();
+    EXPECT_TRUE(shown.contains(QStringLiteral("* due soon from 1200 km before its due odometer reading")));
+    EXPECT_FALSE(shown.join(u'\n').contains(QStringLiteral("Gas Usage")));
+}

@@ -275,3 +275,31 @@ TEST_F(MileageUpdateTest, AKilometreVehiclesCaptionsShowWhole)
         EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
     }
 }
+
+// Seven digits show whole in the odometer box beside the captions of every
+// choice of units: the text is not scrolled to keep the cursor in view.
+TEST_F(MileageUpdateTest, SevenDigitsShowWholeInEveryUnitSystem)
+{
+    const char *const unitLines[] = {"\"MI-US\",\"MPG\"\r\n", "\"MI-IMP\",\"MPG\"\r\n", "\"KM\",\"L/100KM\"\r\n",
+                                     "\"KM\",\"KM/L\"\r\n"};
+    for (const char *line : unitLines) {
+        SCOPED_TRACE(line);
+        writeVehicle();
+        writeFile(QStringLiteral("TVNDATA/") + kStem + QStringLiteral(".uni"), line);
+        testsupport::MsgBoxScript boxes;
+        frmmiupdate *d = open();
+        ASSERT_NE(d, nullptr);
+        ASSERT_TRUE(boxes.calls.isEmpty()) << boxes.texts().join(u'|').toStdString();
+        auto *box = child<QLineEdit>(d, "txtnewmi");
+        box->setText(QStringLiteral("1234567"));
+        box->end(false);
+        d->adjustSize();
+        processEvents();
+        EXPECT_GE(box->width(), box->fontMetrics().horizontalAdvance(QStringLiteral("1234567")));
+        const int middle = box->height() / 2;
+        EXPECT_EQ(box->cursorPositionAt(QPoint(0, middle)), 0) << "scrolled; width " << box->width();
+        EXPECT_EQ(box->cursorPositionAt(QPoint(box->width() - 1, middle)), 7);
+        ui::Unload(QStringLiteral("frmMainScreen"));
+        processEvents();
+    }
+}
