@@ -96,6 +96,8 @@ TEST(Units, TextsSayTheVehiclesUnits)
         {"View/Print Gas Log", kImperial, "View/Print Fuel Log"},
         {"GAS MILEAGE (only if the vehicle keeps a gas log)", kImperial,
          "FUEL ECONOMY (only if the vehicle keeps a fuel log)"},
+        {"Fatal Error: Unable to open gas file.", kImperial, "Fatal Error: Unable to open fuel log file."},
+        {"The gas log was not read completely", kKmPerLitre, "The fuel log was not read completely"},
         // A word put in is not replaced again.
         {"Gallons used", kImperial, "Imperial gallons used"},
         {"Miles per gallon", kPer100, "Litres per 100 km"},
