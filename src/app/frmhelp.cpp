@@ -10,7 +10,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-frmhelp::frmhelp(QString helpFile) : ui::Form(QStringLiteral("frmhelp")), m_helpFile(std::move(helpFile))
+frmhelp::frmhelp(QString helpFile, const store::VehicleUnits &units)
+    : ui::Form(QStringLiteral("frmhelp")), m_helpFile(std::move(helpFile)), m_units(units)
 {
     setWindowTitle(ui::programCaption() + QStringLiteral(" Help"));
     setSizeTwips(8475, 6180);
@@ -32,6 +33,9 @@ void frmhelp::Form_Load()
 {
     QStringList rows;
     const bool ok = app::readHelpRows(m_helpFile, rows);
+    // The files are written in miles and US gallons, as the screens are.
+    for (QString &row : rows)
+        row = store::inUnitsOrAsWritten(row, m_units);
     lsthelp->addItems(rows);
     if (!ok)
         ui::MsgBox(QStringLiteral("Error: could not find or open help file."), ui::vbCritical);

@@ -1,13 +1,16 @@
 #pragma once
+#include "store/units.h"
 #include "ui/forms.h"
 
 class QListWidget;
 
-// The help viewer: the rows of one help text file of the working folder.
+// The help viewer: the rows of one help text file of the working folder, in
+// the units of the vehicle it was opened for (a screen without a vehicle
+// gives miles and US gallons, the texts' own).
 class frmhelp : public ui::Form {
     Q_OBJECT
 public:
-    explicit frmhelp(QString helpFile);
+    explicit frmhelp(QString helpFile, const store::VehicleUnits &units = {});
 
     QString HelpFile() const { return m_helpFile; }
 
@@ -16,5 +19,6 @@ protected:
 
 private:
     const QString m_helpFile;
+    const store::VehicleUnits m_units;
     QListWidget *lsthelp;
 };

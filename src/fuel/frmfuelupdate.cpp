@@ -156,7 +156,7 @@ void frmfuelupdate::Command1_Click()
     // A record past the limit would leave a log the main screen cannot load;
     // nothing is asked or written before this is settled.
     if (fuel::fuelLogFull(v.CurrentVehicle.FileStem)) {
-        ui::MsgBox(store::fullLogMessage(fuel::fuelLogWords()), ui::vbExclamation);
+        ui::MsgBox(store::fullLogMessage(fuel::fuelLogWords(v.CurrentVehicle.Units)), ui::vbExclamation);
         return;
     }
     fuel::FuelUpInput input;

@@ -79,10 +79,10 @@ QString averageUnit(const store::VehicleUnits &units)
 frmviewgas::frmviewgas(std::shared_ptr<status::VehicleSession> vehicle)
     : ui::LogViewer(QStringLiteral("frmviewgas"),
                     {QStringLiteral("Fuel Usage Log"), QStringLiteral("Print Fuel Usage Log"), QStringLiteral("grdfuel"),
-                     QString::fromLatin1(kFormat), loadError(),
-                     QStringLiteral("Error: The gas log was not read completely, so no entry can be deleted. "
-                                    "You may need to restore from backup."),
-                     fuel::fuelLogWords()},
+                     QString::fromLatin1(kFormat), vehicle->inUnits(loadError()),
+                     vehicle->inUnits(QStringLiteral("Error: The gas log was not read completely, so no entry "
+                                                     "can be deleted. You may need to restore from backup.")),
+                     fuel::fuelLogWords(vehicle->CurrentVehicle.Units)},
                     [vehicle](const QString &text) { return vehicle->inUnits(text); }),
       m_vehicle(std::move(vehicle))
 {

@@ -161,10 +161,10 @@ double singleAsPrinted(float value)
     return QString::number(double(value), 'g', 7).toDouble();
 }
 
-store::LogWords fuelLogWords()
+store::LogWords fuelLogWords(const store::VehicleUnits &units)
 {
-    return {QStringLiteral("gas log"), QStringLiteral("fuel-ups"), QStringLiteral("View/Print Gas Log"),
-            QStringLiteral("fuel-up"), kMaxFuelRecords};
+    return {store::inUnits(QStringLiteral("gas log"), units), QStringLiteral("fuel-ups"),
+            store::inUnits(QStringLiteral("View/Print Gas Log"), units), QStringLiteral("fuel-up"), kMaxFuelRecords};
 }
 
 bool fuelLogFull(const QString &stem)

@@ -95,8 +95,9 @@ QString formatZeroPoint00(double value);
 // so that 11.3 read from a file prints as 11.3.
 double singleAsPrinted(float value);
 
-// How the fuel log names itself in the messages about its limit.
-store::LogWords fuelLogWords();
+// How the fuel log names itself in the messages about its limit, in the
+// words of a vehicle of these units ("fuel log" outside the US units).
+store::LogWords fuelLogWords(const store::VehicleUnits &units);
 // True when the vehicle's fuel log already holds the most records kept.
 bool fuelLogFull(const QString &stem);
 

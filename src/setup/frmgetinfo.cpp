@@ -155,13 +155,11 @@ frmGetInfo::frmGetInfo(std::shared_ptr<setup::Wizard> wizard)
 
     connect(cmdgetinfo, &QPushButton::clicked, this, &frmGetInfo::cmdgetinfo_Click);
 
-    // Every text that names a unit follows the choice.
-    for (QLabel *text : frame->findChildren<QLabel *>())
-        unitTexts.append({text, text->text()});
+    // Every text that names a unit follows the choice, what a screen
+    // reader announces for a box included.
     connect(cbounits, &QComboBox::currentIndexChanged, this, [this] {
         const store::VehicleUnits units = chosenUnits();
-        for (const auto &[text, written] : std::as_const(unitTexts))
-            text->setText(store::inUnits(written, units));
+        ui::sayCaptions(this, [&units](const QString &text) { return store::inUnits(text, units); });
     });
 }
 
@@ -229,52 +227,45 @@ void frmGetInfo::cmdgetinfo_Click()
         break;
     }
 
-    status::VehicleSession &vehicle = *m_wizard->vehicle;
     const QDate today = ui::today();
-    qint32 miles = 0;
-    store::toInt32(check.mileage, miles); // six digits at most: always fits
-    vehicle.CurrentVehicle.Mileage = miles;
+    setup::NewVehicle v;
+    v.record.Year = year;
+    v.record.Description = description;
+    v.record.Mileage = setup::registeredMileage(mileage);
+    v.record.GasLog = cbogaslog->currentText();
+    v.record.MaintLog = cbomailog->currentText();
+    v.record.FileStem = check.stem;
+    v.record.MileageDate = today;
+    v.units = units;
+    store::toInt32(check.mileage, v.mileage); // six digits at most: always fits
+    qint16 modelYear = 0;
+    store::toInt16(store::Val(year), modelYear); // 1900..2050, checked above
+    // The estimated schedule is written with the rest, so that a vehicle
+    // whose setup is left before its last screen still opens; that screen
+    // replaces it with the owner's choices. A copy: a click that fails must
+    // leave the catalogue as it was for the next.
+    v.schedule = m_wizard->vehicle->Schedule;
+    setup::catalogueInUnits(v.schedule, units);
+    setup::EstimateServiceHistory(v.schedule, v.mileage, modelYear, today);
 
-    store::VehicleRecord record;
-    record.Year = year;
-    record.Description = description;
-    record.Mileage = setup::registeredMileage(mileage);
-    record.GasLog = cbogaslog->currentText();
-    record.MaintLog = cbomailog->currentText();
-    record.FileStem = check.stem;
-    record.MileageDate = today;
-    // The units go first: a vehicle must never be registered in miles that
-    // its owner counts in kilometres.
-    if (!store::writeVehicleUnits(check.stem, units) || !store::AppendVehicle(record)) {
-        showFileError();
+    // Every file of the vehicle or none: a registry line without its
+    // schedule would be a vehicle that cannot be opened.
+    const store::ChangeResult result = setup::registerVehicle(v);
+    if (!result.done()) {
+        ui::MsgBox(ui::withReason(QString::fromUtf8(setup::kFileErrorMessage),
+                                  store::changeFailureMessage(QStringLiteral("The registration of %1").arg(description),
+                                                              result)),
+                   ui::vbExclamation);
         return;
     }
 
-    qint16 modelYear = 0;
-    store::toInt16(store::Val(year), modelYear); // 1900..2050, checked above
+    status::VehicleSession &vehicle = *m_wizard->vehicle;
     vehicle.CurrentVehicle.Year = modelYear;
     vehicle.CurrentVehicle.Description = description;
     vehicle.CurrentVehicle.FileStem = check.stem;
+    vehicle.CurrentVehicle.Mileage = v.mileage;
     vehicle.CurrentVehicle.Units = units;
-
-    if (record.GasLog == kYes && !setup::writeFirstFuelRecord(check.stem, today, miles)) {
-        showFileError();
-        return;
-    }
-    if (record.MaintLog == kYes && !setup::writeFirstLogEntry(check.stem, today, miles)) {
-        showFileError();
-        return;
-    }
-
-    setup::catalogueInUnits(vehicle.Schedule, units);
-    setup::EstimateServiceHistory(vehicle.Schedule, vehicle.CurrentVehicle.Mileage, vehicle.CurrentVehicle.Year, today);
-    // The estimated schedule goes to disk at once, so that a vehicle whose
-    // setup is left before its last screen still opens; that screen
-    // replaces the file with the owner's choices.
-    if (!store::writeScheduleFile(check.stem, vehicle.Schedule)) {
-        showFileError();
-        return;
-    }
+    vehicle.Schedule = v.schedule;
     const std::shared_ptr<setup::Wizard> wizard = m_wizard;
     ui::Unload(this);
     setup::showFirstSetupScreen(wizard);

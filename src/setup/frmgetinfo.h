@@ -5,12 +5,9 @@
 #include "store/units.h"
 #include "ui/forms.h"
 
-#include <QList>
 #include <memory>
-#include <utility>
 
 class QComboBox;
-class QLabel;
 class QLineEdit;
 
 class frmGetInfo : public ui::Form {
@@ -38,5 +35,4 @@ private:
     QComboBox *cbogaslog;
     QComboBox *cbomailog;
     QComboBox *cbounits;
-    QList<std::pair<QLabel *, QString>> unitTexts; // each label and its text in miles
 };

@@ -519,7 +519,7 @@ void SetupScreen::Command1_Click()
 
 void SetupScreen::Command2_Click()
 {
-    ui::Open<frmhelp>([this] { return new frmhelp(m_layout.helpFile); });
+    ui::Open<frmhelp>([this] { return new frmhelp(m_layout.helpFile, m_wizard->vehicle->CurrentVehicle.Units); });
 }
 
 void SetupScreen::finish()
@@ -562,7 +562,7 @@ QLineEdit *SetupScreen::boxOf(const setup::Refusal &refusal) const
 
 void SetupScreen::report(const setup::Refusal &refusal)
 {
-    const QString message = m_wizard->vehicle->inUnits(setup::problemMessage(refusal.problem));
+    const QString message = m_wizard->vehicle->inUnits(setup::problemMessage(refusal));
     QLineEdit *box = boxOf(refusal);
     if (!box) {
         ui::MsgBox(message, ui::vbExclamation);

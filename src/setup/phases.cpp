@@ -100,17 +100,20 @@ Refusal continueByMileage(store::Schedule &schedule, const ScreenBoxes &boxes, I
 
 } // namespace
 
-QString problemMessage(Problem problem)
+QString problemMessage(const Refusal &refusal)
 {
-    switch (problem) {
+    switch (refusal.problem) {
     case Problem::None:
         return {};
     case Problem::NotDigits:
         return QStringLiteral("Invalid Input. No commas, periods, or non-numeric data allowed.");
     case Problem::MonthZero:
         return QStringLiteral("Invalid month increment. Cannot be zero.");
-    case Problem::MileTooSmall:
-        return QStringLiteral("Invalid mileage increment. Too Small.");
+    case Problem::MileTooSmall: {
+        const bool fluid = refusal.item >= kFluidChecks.first && refusal.item <= kFluidChecks.last;
+        return QStringLiteral("Invalid mileage increment. Too Small. The smallest interval is %1 miles.")
+            .arg(fluid ? kFluidMileMinimum : kMileMinimum);
+    }
     case Problem::AboveCurrent:
         return QStringLiteral("Invalid mileage. Cannot be greater than current mileage.");
     case Problem::DescriptionTooShort:

@@ -55,7 +55,9 @@ struct Refusal {
     bool refused() const { return problem != Problem::None; }
 };
 
-QString problemMessage(Problem problem);
+// The owner's message for a refusal, written in miles (a mileage interval
+// too small names the screen's smallest).
+QString problemMessage(const Refusal &refusal);
 
 // The range of items a screen covers; its last item is the owner's own.
 struct ItemRange {
@@ -77,7 +79,7 @@ Refusal continuePhaseI(store::Schedule &schedule, const ScreenBoxes &boxes, Item
 // loses its tracking flag; the date of last service comes from the boxes.
 Refusal continuePhaseII(store::Schedule &schedule, const ScreenBoxes &boxes, const SetupContext &context);
 // Phase III: stored first; every check taken as done at the current
-// mileage (and today, for a new vehicle); a 100-mile minimum (160 km).
+// mileage (and today, for a new vehicle); a 100-mile minimum (150 km).
 Refusal continuePhaseIII(store::Schedule &schedule, const ScreenBoxes &boxes, const SetupContext &context);
 // Phase IV: as Phase I without month intervals.
 Refusal continuePhaseIV(store::Schedule &schedule, const ScreenBoxes &boxes, const SetupContext &context);

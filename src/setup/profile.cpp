@@ -186,17 +186,4 @@ store::ChangeResult registerVehicle(const NewVehicle &vehicle)
     return store::commitChanges(QStringLiteral("the registration of %1").arg(vehicle.record.Description), changes);
 }
 
-bool writeFirstFuelRecord(const QString &stem, const QDate &today, qint32 mileage, QString *error)
-{
-    fuel::FuelRecord first;
-    first.FuelDate = today;
-    first.Mileage = mileage; // no gallons, no miles per gallon: the log's baseline
-    return fuel::createFuelLog(stem, first, error);
-}
-
-bool writeFirstLogEntry(const QString &stem, const QDate &today, qint32 mileage, QString *error)
-{
-    return maintlog::rewriteMaintLog(stem, {firstLogEntry(today, mileage)}, error);
-}
-
 } // namespace setup

@@ -72,10 +72,4 @@ struct NewVehicle {
 // when any file of its stem exists: they belong to another vehicle.
 store::ChangeResult registerVehicle(const NewVehicle &vehicle);
 
-// The first line of a new fuel log (the registration mileage, 0 gallons,
-// 0 miles per gallon) and of a new maintenance log; each file is created or
-// replaced whole.
-bool writeFirstFuelRecord(const QString &stem, const QDate &today, qint32 mileage, QString *error = nullptr);
-bool writeFirstLogEntry(const QString &stem, const QDate &today, qint32 mileage, QString *error = nullptr);
-
 } // namespace setup

@@ -258,17 +258,25 @@ void frmMainScreen::Form_Load()
 {
     switch (loadSequence()) {
     case LoadResult::Failed:
-        ui::MsgBox(text(kFatal), ui::vbCritical);
+        // A vehicle not read whole must not be acted on: a setup, an update
+        // or a log written from it would replace its files with what was
+        // not read.
+        for (QPushButton *action : {Command1, Command10, Command2, Command3, Command8, Command4, cmdExport,
+                                    btnDueByMi, btnDueByDate})
+            action->setEnabled(false);
+        ui::MsgBox(ui::withReason(text(kFatal), m_session->readError()), ui::vbCritical);
         break;
     case LoadResult::FuelLogOverfull:
         // Names the viewer's button as this vehicle's screen captions it.
-        ui::MsgBox(m_session->inUnits(store::overfullLogMessage(
-                       fuel::fuelLogWords(), fuel::readFuelLog(m_session->CurrentVehicle.FileStem, -1).records.size())),
+        ui::MsgBox(store::overfullLogMessage(fuel::fuelLogWords(m_session->CurrentVehicle.Units),
+                                             fuel::readFuelLog(m_session->CurrentVehicle.FileStem, -1).records.size()),
                    ui::vbExclamation);
         break;
     default:
         break;
     }
+    if (!m_pictureError.isEmpty())
+        ui::MsgBox(ui::withReason(text(kFatal), m_pictureError), ui::vbCritical);
 }
 
 frmMainScreen::LoadResult frmMainScreen::loadSequence()
@@ -296,10 +304,18 @@ frmMainScreen::LoadResult frmMainScreen::loadSequence()
         return LoadResult::Ended;
     if (!showDueLists())
         return LoadResult::Failed;
-    if (v.CurrentVehicle.GasLogOn && !showFuelSummary())
-        return fuel::readFuelLog(v.CurrentVehicle.FileStem).tooMany ? LoadResult::FuelLogOverfull
-                                                                     : LoadResult::Failed;
-    return LoadResult::Done;
+    LoadResult result = LoadResult::Done;
+    if (v.CurrentVehicle.GasLogOn && !showFuelSummary()) {
+        if (!fuel::readFuelLog(v.CurrentVehicle.FileStem).tooMany)
+            return LoadResult::Failed;
+        result = LoadResult::FuelLogOverfull;
+    }
+    m_vehicleRead = true;
+    // Last: the picture is the program's, not the vehicle's, and a missing
+    // one must not keep the vehicle's files from being read.
+    if (!ui::LoadPicture(imgstatus, m_notice.picture))
+        m_pictureError = store::fileError(m_notice.picture, QStringLiteral("cannot be read as a picture"));
+    return result;
 }
 
 bool frmMainScreen::showDueLists()
@@ -319,11 +335,11 @@ bool frmMainScreen::showDueLists()
     lstmi->setCurrentRow(-1);
     lstdt->setCurrentRow(-1);
 
-    const status::ServiceNotice notice = status::serviceNotice(listing.counts);
-    lblsvcnotice->setText(notice.text);
+    m_notice = status::serviceNotice(listing.counts);
+    lblsvcnotice->setText(m_notice.text);
     lbldumi->setText(QString::number(listing.counts.dueByMileage()));
     lbldudt->setText(QString::number(listing.counts.dueByDate()));
-    return ui::LoadPicture(imgstatus, notice.picture);
+    return true;
 }
 
 bool frmMainScreen::showFuelSummary()
@@ -446,6 +462,8 @@ void frmMainScreen::btnDueByDate_Click()
 
 void frmMainScreen::openServiceUpdate(DueList list, int row)
 {
+    if (!m_vehicleRead)
+        return;
     ui::Open<frmServiceUpdate>([&] {
         auto *dialog = new frmServiceUpdate(m_session, list == DueList::Mileage, row);
         connect(dialog, &frmServiceUpdate::serviceUpdated, this, &frmMainScreen::reload);
@@ -455,6 +473,8 @@ void frmMainScreen::openServiceUpdate(DueList list, int row)
 
 void frmMainScreen::Command1_Click()
 {
+    if (!m_vehicleRead)
+        return;
     ui::Open<frmmiupdate>([this] {
         auto *dialog = new frmmiupdate(m_session, m_fuelUpdatePending);
         connect(dialog, &frmmiupdate::fuelUsageRequested, this, [this] { m_fuelUpdatePending = true; });
@@ -469,6 +489,8 @@ void frmMainScreen::Command1_Click()
 
 void frmMainScreen::Command10_Click()
 {
+    if (!m_vehicleRead)
+        return;
     ui::Open<frmfuelupdate>([this] {
         auto *dialog = new frmfuelupdate(m_session, {m_fuelUpdatePending, m_newMileage});
         connect(dialog, &frmfuelupdate::fuelUpRecorded, this, &frmMainScreen::reload);
@@ -478,26 +500,36 @@ void frmMainScreen::Command10_Click()
 
 void frmMainScreen::Command2_Click()
 {
+    if (!m_vehicleRead)
+        return;
     ui::Open<frmmaintadd>([this] { return new frmmaintadd(m_session); });
 }
 
 void frmMainScreen::Command3_Click()
 {
+    if (!m_vehicleRead)
+        return;
     ui::Open<frmviewmaint>([this] { return new frmviewmaint(m_session); });
 }
 
 void frmMainScreen::Command8_Click()
 {
+    if (!m_vehicleRead)
+        return;
     ui::Open<frmviewgas>([this] { return new frmviewgas(m_session); });
 }
 
 void frmMainScreen::cmdExport_Click()
 {
+    if (!m_vehicleRead)
+        return;
     transfer::exportWithDialog(transfer::Table::Schedule, m_session->CurrentVehicle);
 }
 
 void frmMainScreen::Command4_Click()
 {
+    if (!m_vehicleRead)
+        return;
     // The setup screens change this vehicle's schedule; the main screen that
     // follows the last of them reads it afresh.
     auto wizard = std::make_shared<setup::Wizard>();
@@ -519,5 +551,5 @@ void frmMainScreen::Command7_Click()
 
 void frmMainScreen::Command9_Click()
 {
-    ui::Open<frmhelp>([] { return new frmhelp(QStringLiteral("mnscreen.txt")); });
+    ui::Open<frmhelp>([this] { return new frmhelp(QStringLiteral("mnscreen.txt"), m_session->CurrentVehicle.Units); });
 }

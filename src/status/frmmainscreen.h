@@ -1,6 +1,7 @@
 #pragma once
 // The vehicle's main screen: it opens the vehicle (reads its session) and
 // every dialog of the vehicle, and reloads itself when one reports a change.
+#include "status/duelists.h"
 #include "status/vehiclesession.h"
 #include "ui/forms.h"
 
@@ -67,6 +68,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // Failed: the vehicle was not read whole, and nothing may act on it.
     // FuelLogOverfull: a gas log longer than the limit, which the gas log
     // viewer can bring back under it.
     enum class LoadResult { Done, Failed, Ended, FuelLogOverfull };
@@ -80,6 +82,11 @@ private:
     int m_selected[2] = {-1, -1};
     bool m_fuelUpdatePending = false;
     QString m_newMileage;
+    // The load read every file of the vehicle: only then may an action
+    // act on it (a gas log past its limit counts as read: its viewer mends it).
+    bool m_vehicleRead = false;
+    status::ServiceNotice m_notice;
+    QString m_pictureError; // the status picture could not be shown
 
     QLabel *lblCarName, *lbllastdate, *lblCurMi;
     QLabel *lblcurgasmi, *lblavggasmi, *lblgasstat;

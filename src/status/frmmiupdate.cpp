@@ -34,6 +34,8 @@ frmmiupdate::frmmiupdate(std::shared_ptr<status::VehicleSession> vehicle, bool f
     lblcurmi = ui::makeLabel(this, QStringLiteral("lblcurmi"), QString());
     auto *label3 = ui::makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Enter new mileage:"));
     txtnewmi = ui::makeTextBox(this, QStringLiteral("txtnewmi"), 7);
+    // Whole, beside the longer caption a kilometre vehicle gives it.
+    ui::fitDigits(txtnewmi, txtnewmi->maxLength());
     cmdupdategas = ui::makeButton(this, QStringLiteral("cmdupdategas"), QStringLiteral("Update fuel usage"));
     auto *cmdok = ui::makeButton(this, QStringLiteral("cmdok"), QStringLiteral("OK"));
     auto *cmdcancel = ui::makeButton(this, QStringLiteral("cmdcancel"), QStringLiteral("Cancel"));
@@ -92,9 +94,9 @@ void frmmiupdate::cmdok_Click()
     // Written from the file as it is now: a copy loaded with the main screen
     // may hold lines that were deleted since.
     QList<store::VehicleRecord> written;
-    if (!status::recordMileage(v.CurrentVehicle.Description, typed, ui::today(), &written).done()) {
-        ui::MsgBox(v.inUnits(QStringLiteral("Error. Could not write the new mileage to carinfo.dat. Nothing was changed.")),
-                   ui::vbCritical);
+    const store::ChangeResult result = status::recordMileage(v.CurrentVehicle.Description, typed, ui::today(), &written);
+    if (!result.done()) {
+        ui::MsgBox(store::changeFailureMessage(v.inUnits(QStringLiteral("The new mileage")), result), ui::vbCritical);
         txtnewmi->setFocus();
         return;
     }

@@ -13,37 +13,49 @@ VehicleSession::VehicleSession(qint16 year, const QString &description)
     CurrentVehicle.Description = description;
 }
 
+bool VehicleSession::failed(const QString &why, QString *error)
+{
+    m_readError = why;
+    if (error)
+        *error = why;
+    return false;
+}
+
 bool VehicleSession::readRegistry(QString *error)
 {
     // Without a matching record the vehicle would be another vehicle's
     // files; a registry that did not load whole is never written back.
     CurrentVehicle.RegistryIndex = 0;
-    if (!store::ReadRegistry(Registry, CurrentVehicle, error) || CurrentVehicle.RegistryIndex < 1) {
-        if (error && CurrentVehicle.RegistryIndex < 1 && error->isEmpty())
-            *error = store::fileError(store::registryPath(),
-                                      QStringLiteral("no vehicle \"%1\"").arg(CurrentVehicle.Description));
+    QString why;
+    if (!store::ReadRegistry(Registry, CurrentVehicle, &why) || CurrentVehicle.RegistryIndex < 1) {
+        if (CurrentVehicle.RegistryIndex < 1 && why.isEmpty())
+            why = store::fileError(store::registryPath(),
+                                   QStringLiteral("no vehicle \"%1\"").arg(CurrentVehicle.Description));
         Registry.clear();
         CurrentVehicle.RegistryIndex = 0;
-        return false;
+        return failed(why, error);
     }
     const store::VehicleRecord &record = Registry.at(CurrentVehicle.RegistryIndex - 1);
-    if (!isReadableMileage(record.Mileage)) {
-        if (error)
-            *error = store::fileError(store::registryPath(),
-                                      QStringLiteral("mileage \"%1\" is not a number").arg(record.Mileage));
-        return false;
-    }
+    if (!isReadableMileage(record.Mileage))
+        return failed(store::fileError(store::registryPath(),
+                                       QStringLiteral("mileage \"%1\" is not a number").arg(record.Mileage)),
+                      error);
     return true;
 }
 
 bool VehicleSession::readUnits(QString *error)
 {
-    return store::readVehicleUnits(CurrentVehicle.FileStem, CurrentVehicle.Units, error);
+    QString why;
+    if (store::readVehicleUnits(CurrentVehicle.FileStem, CurrentVehicle.Units, &why))
+        return true;
+    CurrentVehicle.Units = {};
+    return failed(why, error);
 }
 
 bool VehicleSession::readSchedule(QString *error)
 {
-    return store::readScheduleFile(CurrentVehicle.FileStem, Schedule, error);
+    QString why;
+    return store::readScheduleFile(CurrentVehicle.FileStem, Schedule, &why) || failed(why, error);
 }
 
 DueListing VehicleSession::listDue(const QDate &today)
@@ -52,6 +64,10 @@ DueListing VehicleSession::listDue(const QDate &today)
     MileOrder = listing.mileOrder;
     DateOrder = listing.dateOrder;
     Due = listing.due;
+    if (!listing.complete)
+        failed(store::fileError(store::scheduleFilePath(CurrentVehicle.FileStem),
+                                QStringLiteral("a due mileage is beyond the largest number Torvane keeps")),
+               nullptr);
     return listing;
 }
 
@@ -63,11 +79,13 @@ bool VehicleSession::summariseFuel(FuelSummary &out, bool *tooMany, QString *err
     if (!read.complete) {
         FuelLog = read.records;
         FuelCount = int(read.records.size());
-        if (error)
-            *error = read.error;
-        return false;
+        return failed(read.error, error);
     }
-    return summariseFuelLog(read.records, {FuelLog, FuelCount, AvgMpg}, out, CurrentVehicle.Units, error);
+    QString why;
+    if (summariseFuelLog(read.records, {FuelLog, FuelCount, AvgMpg}, out, CurrentVehicle.Units, &why))
+        return true;
+    // What the log's figures could not give is the log's fault.
+    return failed(store::fileError(fuel::fuelLogPath(CurrentVehicle.FileStem), why), error);
 }
 
 fuel::FuelRecord VehicleSession::lastFuelRecord() const

@@ -42,12 +42,14 @@ struct VehicleSession {
     // or holds no such record (Registry is then empty), or when that record's
     // mileage is no number.
     bool readRegistry(QString *error = nullptr);
-    // The vehicle's units file into CurrentVehicle.Units.
+    // The vehicle's units file into CurrentVehicle.Units. A file that
+    // cannot be read leaves miles and US gallons, never units read before.
     bool readUnits(QString *error = nullptr);
     // The vehicle's schedule file into Schedule.
     bool readSchedule(QString *error = nullptr);
     // The two due lists against the current mileage and today: MileOrder,
-    // DateOrder and Due, and the class of every row.
+    // DateOrder and Due, and the class of every row; an incomplete listing
+    // counts as a failed read of the schedule.
     DueListing listDue(const QDate &today);
     // The fuel log (at most its limit) into FuelLog, FuelCount and AvgMpg,
     // and the summary in this vehicle's units. False when the log cannot be
@@ -61,6 +63,15 @@ struct VehicleSession {
 
     // A text written in miles and US gallons, in this vehicle's units.
     QString inUnits(const QString &text) const;
+
+    // The file and the reason of the last read above that failed, also when
+    // the caller asked for no error; empty while none has.
+    const QString &readError() const { return m_readError; }
+
+private:
+    bool failed(const QString &why, QString *error);
+
+    QString m_readError;
 };
 
 } // namespace status

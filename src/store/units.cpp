@@ -5,6 +5,7 @@
 #include "store/vehiclefiles.h"
 
 #include <QFile>
+#include <QHash>
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -55,44 +56,126 @@ double litresPerUnit(const VehicleUnits &units)
 
 using Words = QList<std::pair<QString, QString>>;
 
-// Longer phrases first, so that "Gas Mileage" is taken before "Mileage".
-Words wordsFor(const VehicleUnits &units)
+// The words of a fuel log, said the way an owner outside the United States
+// reads them. `per100`: economy shown as fuel used per distance.
+Words fuelWords(bool per100)
 {
-    if (units.system == UnitSystem::MilesImperialGallons) {
-        return {{QStringLiteral("Miles per gallon"), QStringLiteral("Miles per imperial gallon")},
-                {QStringLiteral("miles per gallon"), QStringLiteral("miles per imperial gallon")},
-                {QStringLiteral("MPG"), QStringLiteral("MPG (imp.)")},
-                {QStringLiteral("GALLONS"), QStringLiteral("IMP GAL")},
-                {QStringLiteral("GALS"), QStringLiteral("IMP GAL")},
-                {QStringLiteral("Gallons"), QStringLiteral("Imperial gallons")},
-                {QStringLiteral("gallons"), QStringLiteral("imperial gallons")}};
-    }
-    const bool per100 = units.litresPer100;
-    return {{QStringLiteral("Miles per gallon"),
-             per100 ? QStringLiteral("Litres per 100 km") : QStringLiteral("Kilometres per litre")},
-            {QStringLiteral("miles per gallon"),
-             per100 ? QStringLiteral("litres per 100 km") : QStringLiteral("kilometres per litre")},
-            {QStringLiteral("Gas Mileage Tracking"), QStringLiteral("Fuel Economy Tracking")},
+    return {{QStringLiteral("Gas Mileage Tracking"), QStringLiteral("Fuel Economy Tracking")},
+            {QStringLiteral("GAS MILEAGE"), per100 ? QStringLiteral("FUEL USE") : QStringLiteral("FUEL ECONOMY")},
             // Short: these stand in narrow captions of the main screen.
             {QStringLiteral("Gas Mileage"), per100 ? QStringLiteral("Fuel Use") : QStringLiteral("Economy")},
             {QStringLiteral("Gas Usage"), QStringLiteral("Fuel Usage")},
             {QStringLiteral("Gas Log"), QStringLiteral("Fuel Log")},
             {QStringLiteral("gas log"), QStringLiteral("fuel log")},
+            {QStringLiteral("gas file"), QStringLiteral("fuel log file")},
             {QStringLiteral("gas mileage"), per100 ? QStringLiteral("fuel use") : QStringLiteral("fuel economy")},
-            {QStringLiteral("fuel mileage"), per100 ? QStringLiteral("fuel use") : QStringLiteral("fuel economy")},
-            {QStringLiteral("MPG"), economyUnit(units)},
-            {QStringLiteral("(Miles)"), QStringLiteral("(km)")},
-            {QStringLiteral("MILEAGE"), QStringLiteral("ODOMETER")},
-            {QStringLiteral("Mileage"), QStringLiteral("Odometer")},
-            {QStringLiteral("mileage"), QStringLiteral("odometer reading")},
-            {QStringLiteral("MILES"), QStringLiteral("KM")},
-            {QStringLiteral("Miles"), QStringLiteral("Kilometres")},
-            {QStringLiteral("miles"), QStringLiteral("kilometres")},
-            {QStringLiteral("GALLONS"), QStringLiteral("LITRES")},
-            {QStringLiteral("GALS"), QStringLiteral("LITRES")},
-            {QStringLiteral("Gallons"), QStringLiteral("Litres")},
-            {QStringLiteral("gallons"), QStringLiteral("litres")},
-            {QStringLiteral("gallon"), QStringLiteral("litre")}};
+            {QStringLiteral("fuel mileage"), per100 ? QStringLiteral("fuel use") : QStringLiteral("fuel economy")}};
+}
+
+// Longer phrases first where one begins another ("Miles per gallon" before
+// "Miles"): the words are replaced in one pass, so that a word put in is
+// never replaced again ("gallons" in "Imperial gallons").
+Words wordsFor(const VehicleUnits &units)
+{
+    if (units.system == UnitSystem::MilesImperialGallons) {
+        return Words{{QStringLiteral("Miles per gallon"), QStringLiteral("Miles per imperial gallon")},
+                     {QStringLiteral("miles per gallon"), QStringLiteral("miles per imperial gallon")},
+                     {QStringLiteral("MPG"), QStringLiteral("MPG (imp.)")},
+                     {QStringLiteral("GALLONS"), QStringLiteral("IMP GAL")},
+                     {QStringLiteral("GALS"), QStringLiteral("IMP GAL")},
+                     {QStringLiteral("Gallons"), QStringLiteral("Imperial gallons")},
+                     {QStringLiteral("gallons"), QStringLiteral("imperial gallons")},
+                     {QStringLiteral("gallon"), QStringLiteral("imperial gallon")}}
+            + fuelWords(false);
+    }
+    const bool per100 = units.litresPer100;
+    return Words{{QStringLiteral("Miles per gallon"),
+                  per100 ? QStringLiteral("Litres per 100 km") : QStringLiteral("Kilometres per litre")},
+                 {QStringLiteral("miles per gallon"),
+                  per100 ? QStringLiteral("litres per 100 km") : QStringLiteral("kilometres per litre")}}
+        + fuelWords(per100)
+        + Words{{QStringLiteral("MPG"), economyUnit(units)},
+                {QStringLiteral("(Miles)"), QStringLiteral("(km)")},
+                {QStringLiteral("MILEAGE"), QStringLiteral("ODOMETER")},
+                {QStringLiteral("Mileage"), QStringLiteral("Odometer")},
+                {QStringLiteral("mileage"), QStringLiteral("odometer reading")},
+                {QStringLiteral("MILES"), QStringLiteral("KM")},
+                {QStringLiteral("Miles"), QStringLiteral("Kilometres")},
+                {QStringLiteral("miles"), QStringLiteral("kilometres")},
+                {QStringLiteral("GALLONS"), QStringLiteral("LITRES")},
+                {QStringLiteral("GALS"), QStringLiteral("LITRES")},
+                {QStringLiteral("Gallons"), QStringLiteral("Litres")},
+                {QStringLiteral("gallons"), QStringLiteral("litres")},
+                {QStringLiteral("gallon"), QStringLiteral("litre")}};
+}
+
+// The words of one choice of units, and one pattern that finds any of them.
+struct WordTable {
+    QHash<QString, QString> to;
+    QRegularExpression any;
+};
+
+WordTable wordTable(const VehicleUnits &units)
+{
+    WordTable table;
+    QStringList alternatives;
+    for (const auto &[from, to] : wordsFor(units)) {
+        table.to.insert(from, to);
+        alternatives << QRegularExpression::escape(from);
+    }
+    table.any.setPattern(alternatives.join(u'|'));
+    return table;
+}
+
+const WordTable &wordTableFor(const VehicleUnits &units)
+{
+    static const WordTable imperial = wordTable({UnitSystem::MilesImperialGallons, true});
+    static const WordTable per100 = wordTable({UnitSystem::KilometresLitres, true});
+    static const WordTable perLitre = wordTable({UnitSystem::KilometresLitres, false});
+    if (units.system == UnitSystem::MilesImperialGallons)
+        return imperial;
+    return units.litresPer100 ? per100 : perLitre;
+}
+
+QString replaceWords(const QString &text, const VehicleUnits &units)
+{
+    const WordTable &table = wordTableFor(units);
+    QString result;
+    qsizetype from = 0;
+    for (auto it = table.any.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        result += QStringView(text).mid(from, match.capturedStart() - from);
+        result += table.to.value(match.captured());
+        from = match.capturedEnd();
+    }
+    result += QStringView(text).mid(from);
+    return result;
+}
+
+// A distance written as a figure in miles ("3000 miles", "a 3000 mile
+// interval", "60000 to 105000 miles"), converted with it; a figure that is
+// part of another ("5,000", "12000-15000", a "%3" placeholder) is left.
+QString convertedFigures(const QString &text, const VehicleUnits &units)
+{
+    static const QRegularExpression counted(QStringLiteral("(?<![\\w%.,/-])(\\d+)(?: to (\\d+))? miles?\\b"));
+    const auto scaled = [&units](const QString &figure) {
+        return QString::number(scaledDistance(figure.toLongLong(), units));
+    };
+    QString result;
+    qsizetype from = 0;
+    for (auto it = counted.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        result += QStringView(text).mid(from, match.capturedStart() - from);
+        result += scaled(match.captured(1));
+        if (match.hasCaptured(2))
+            result += QStringLiteral(" to ") + scaled(match.captured(2));
+        result += QStringLiteral(" km");
+        from = match.capturedEnd();
+    }
+    result += QStringView(text).mid(from);
+    static const QRegularExpression article(QStringLiteral("\\ba mileage\\b"));
+    result.replace(article, QStringLiteral("an odometer reading"));
+    return result;
 }
 
 } // namespace
@@ -282,27 +365,28 @@ QString inUnits(const QString &text, const VehicleUnits &units)
 {
     if (units.system == UnitSystem::MilesUsGallons)
         return text;
-    QString result = text;
-    if (units.metric()) {
-        // A distance written into a text ("3000 miles") is converted with it.
-        static const QRegularExpression counted(QStringLiteral("\\b(\\d+) miles\\b"));
-        QString converted;
-        qsizetype from = 0;
-        auto it = counted.globalMatch(result);
-        while (it.hasNext()) {
-            const QRegularExpressionMatch match = it.next();
-            converted += result.mid(from, match.capturedStart() - from);
-            converted += QString::number(scaledDistance(match.captured(1).toLongLong(), units))
-                         + QStringLiteral(" km");
-            from = match.capturedEnd();
-        }
-        result = converted + result.mid(from);
-        static const QRegularExpression article(QStringLiteral("\\ba mileage\\b"));
-        result.replace(article, QStringLiteral("an odometer reading"));
-    }
-    for (const auto &[from, to] : wordsFor(units))
-        result.replace(from, to);
-    return result;
+    return replaceWords(units.metric() ? convertedFigures(text, units) : text, units);
+}
+
+QString inUnitsOrAsWritten(const QString &text, const VehicleUnits &units)
+{
+    if (units.system == UnitSystem::MilesUsGallons)
+        return text;
+    // Volumes and economies are not converted: with their unit renamed they
+    // would be wrong figures.
+    static const QRegularExpression volume(
+        QStringLiteral("\\d\\s*(?:gallons?|gal\\b|quarts?|qt\\b|miles per gallon|mpg\\b)"),
+        QRegularExpression::CaseInsensitiveOption);
+    if (text.contains(volume))
+        return text;
+    const QString figures = units.metric() ? convertedFigures(text, units) : text;
+    // A distance left in miles ("5,000 miles", "10k miles") would read as
+    // kilometres once its unit is renamed.
+    static const QRegularExpression miles(QStringLiteral("\\d\\s*k?\\s*(?:miles?|mi)\\b"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    if (units.metric() && figures.contains(miles))
+        return text;
+    return replaceWords(figures, units);
 }
 
 } // namespace store

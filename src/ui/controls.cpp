@@ -23,10 +23,14 @@
 #include <QTextLayout>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QTimer>
 #include <QVariant>
+
+#include <algorithm>
 
 namespace ui {
 
@@ -147,6 +151,28 @@ QLineEdit *makeTextBox(QWidget *parent, const QString &name, int maxLength)
     if (maxLength > 0)
         t->setMaxLength(maxLength);
     return t;
+}
+
+void fitDigits(QLineEdit *box, int digits)
+{
+    const QFontMetrics fm = box->fontMetrics();
+    int widest = 0;
+    for (char16_t d = u'0'; d <= u'9'; ++d)
+        widest = std::max(widest, fm.horizontalAdvance(QChar(d)));
+    // As QLineEdit measures its own text: its margins, two pixels each side
+    // of the line, the cursor, and the frame the style draws around them.
+    constexpr int kLineMargin = 2;
+    constexpr int kCursor = 1;
+    const QMargins text = box->textMargins();
+    const QMargins contents = box->contentsMargins();
+    const int inner = widest * digits + 2 * kLineMargin + kCursor + text.left() + text.right() + contents.left()
+        + contents.right();
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+    const QSize outer = box->style()->sizeFromContents(QStyle::CT_LineEdit, &option,
+                                                      QSize(inner, fm.height()), box);
+    box->setMinimumWidth(std::max(box->minimumWidth(), outer.width()));
 }
 
 void showStoredText(QLineEdit *box, const QString &text)

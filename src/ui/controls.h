@@ -27,6 +27,9 @@ QString arrayName(const QString &family, int index);
 QLabel *makeLabel(QWidget *parent, const QString &name, const QString &caption);
 // A text box; maxLength 0 means no limit.
 QLineEdit *makeTextBox(QWidget *parent, const QString &name, int maxLength = 0);
+// Makes a text box at least wide enough to show this many digits whole,
+// however long the captions beside it grow.
+void fitDigits(QLineEdit *box, int digits);
 // Puts a stored value into a text box. A limit is there for typing: a value
 // stored elsewhere, or by an older version, that is longer than the box
 // allows raises the limit, so that the box shows it whole and gives it back

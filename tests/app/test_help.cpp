@@ -5,8 +5,10 @@
 #include "testsupport.h"
 #include "ui/forms.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QRegularExpression>
 
 using testsupport::MsgBoxScript;
 
@@ -27,11 +29,15 @@ protected:
         return out;
     }
     // As a help button opens it: the viewer that is open already stays as it is.
-    void openHelp(const char *file)
+    void openHelp(const char *file, const store::VehicleUnits &units = {})
     {
-        ui::Open<frmhelp>([file] { return new frmhelp(QString::fromLatin1(file)); });
+        ui::Open<frmhelp>([file, units] { return new frmhelp(QString::fromLatin1(file), units); });
     }
 };
+
+const store::VehicleUnits kPer100{store::UnitSystem::KilometresLitres, true};
+const store::VehicleUnits kKmPerLitre{store::UnitSystem::KilometresLitres, false};
+const store::VehicleUnits kImperial{store::UnitSystem::MilesImperialGallons, true};
 
 TEST_F(HelpTest, rowsFollowTheFieldRules)
 {
@@ -76,6 +82,63 @@ TEST_F(HelpTest, anOpenViewerKeepsItsTextUntilItIsClosed)
     processEvents();
     openHelp("rout2.txt");
     EXPECT_EQ(shownRows(), QStringList{QStringLiteral("Brakes")});
+}
+
+// The program's own help texts speak the vehicle's units as its screens do,
+// with the figures its rules use (the due bands, the smallest intervals).
+TEST_F(HelpTest, theProgramsHelpTextsSayTheVehiclesUnits)
+{
+    const char *const files[] = {"mnscreen.txt", "rout1.txt", "rout2.txt", "rout3.txt", "rout4.txt", "rout5.txt"};
+    for (const char *file : files)
+        ASSERT_TRUE(QFile::copy(QStringLiteral(TORVANE_DATA_DIR "/") + QString::fromLatin1(file),
+                                QString::fromLatin1(file)));
+    const QRegularExpression usWords(QStringLiteral("\\bmiles?\\b|mileage|gallon|\\bgas\\b|MPG"),
+                                     QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression usGallon(QStringLiteral("(?<!imperial )gallon|\\bgas\\b"),
+                                      QRegularExpression::CaseInsensitiveOption);
+    const struct {
+        store::VehicleUnits units;
+        const QRegularExpression &notSaid;
+    } systems[] = {{kPer100, usWords}, {kKmPerLitre, usWords}, {kImperial, usGallon}};
+    for (const auto &s : systems) {
+        for (const char *file : files) {
+            openHelp(file, s.units);
+            for (const QString &row : shownRows())
+                EXPECT_FALSE(row.contains(s.notSaid)) << file << ": " << row.toStdString();
+            ui::Unload(QStringLiteral("frmhelp"));
+            processEvents();
+        }
+    }
+    const struct {
+        const char *file;
+        store::VehicleUnits units;
+        const char *row;
+    } rows[] = {
+        {"mnscreen.txt", kPer100, "* due soon from 1200 km before its due odometer reading"},
+        {"mnscreen.txt", kPer100, "* overdue once you have driven more than 800 km past it"},
+        {"mnscreen.txt", kKmPerLitre, "* Update Fuel Usage records a fill-up: enter the date and the odometer reading"},
+        {"mnscreen.txt", kImperial, "  and the imperial gallons it took to fill the tank."},
+        {"mnscreen.txt", kImperial, "* due soon from 750 miles before its due mileage"},
+        {"rout1.txt", kPer100, "* Enter whole numbers only: no commas or periods. At least 1500 km."},
+        {"rout4.txt", kKmPerLitre, "  whichever comes first. Months are required. At least 150 km."},
+    };
+    for (const auto &r : rows) {
+        openHelp(r.file, r.units);
+        EXPECT_TRUE(shownRows().contains(QString::fromUtf8(r.row))) << r.file << ": " << r.row;
+        ui::Unload(QStringLiteral("frmhelp"));
+        processEvents();
+    }
+}
+
+// An owner's own help text stays readable: a figure the rewriting does not
+// know keeps its row as written, never under a renamed unit.
+TEST_F(HelpTest, anOwnersHelpTextKeepsWhatItCannotSayInTheUnits)
+{
+    writeFile(QStringLiteral("mnscreen.txt"), "Oil every 5000 miles\r\nTyres every 10k miles\r\n"
+                                              "\"Tank: 12.5 gallons, about 30 MPG\"\r\n");
+    openHelp("mnscreen.txt", kPer100);
+    EXPECT_EQ(shownRows(), (QStringList{QStringLiteral("Oil every 8000 km"), QStringLiteral("Tyres every 10k miles"),
+                                        QStringLiteral("Tank: 12.5 gallons, about 30 MPG")}));
 }
 
 TEST_F(HelpTest, aboutShowsTheVersion)

@@ -768,7 +768,9 @@ private:
             b.valid = QStringLiteral("5000");
             r.min = m_screen.mileMinimum;
             r.messages[Reason::NotDigits] = notDigits;
-            r.messages[Reason::TooSmall] = QStringLiteral("Invalid mileage increment. Too Small.");
+            r.messages[Reason::TooSmall] =
+                QStringLiteral("Invalid mileage increment. Too Small. The smallest interval is %1 miles.")
+                    .arg(m_screen.mileMinimum);
         } else if (family == QLatin1String("txtlast_mi")) {
             b.kind = Kind::Mileage;
             b.maxLength = 7; // as many digits as the update dialogs take

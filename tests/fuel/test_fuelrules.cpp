@@ -401,3 +401,29 @@ TEST_F(FuelUpRules, thePriceOrTheTotalGivesTheOther)
         }
     }
 }
+
+// The log's messages name it and its viewer's button as the vehicle's
+// screens caption them.
+TEST(FuelLogWords, messagesNameTheLogAsItsButtonDoes)
+{
+    const struct {
+        store::VehicleUnits units;
+        const char *log, *viewer;
+    } cases[] = {
+        {{}, "gas log", "View/Print Gas Log"},
+        {{store::UnitSystem::MilesImperialGallons, true}, "fuel log", "View/Print Fuel Log"},
+        {{store::UnitSystem::KilometresLitres, true}, "fuel log", "View/Print Fuel Log"},
+        {{store::UnitSystem::KilometresLitres, false}, "fuel log", "View/Print Fuel Log"},
+    };
+    for (const auto &c : cases) {
+        const store::LogWords words = fuel::fuelLogWords(c.units);
+        const QString button = store::inUnits(QStringLiteral("View/Print Gas Log"), c.units);
+        EXPECT_EQ(button, QString::fromUtf8(c.viewer));
+        const QString full = store::fullLogMessage(words);
+        EXPECT_TRUE(full.startsWith(QStringLiteral("The %1 is full").arg(QString::fromUtf8(c.log)))) << c.log;
+        EXPECT_TRUE(full.contains(QStringLiteral("(") + button + QStringLiteral(", then Delete Entry)"))) << c.log;
+        EXPECT_TRUE(store::overfullLogMessage(words, 1501).contains(button)) << c.log;
+        EXPECT_TRUE(store::changedLogMessage(words).startsWith(QStringLiteral("The %1 has changed")
+                                                                   .arg(QString::fromUtf8(c.log))));
+    }
+}

@@ -1,5 +1,6 @@
 #include "setupformtest.h"
 
+#include "store/changes.h"
 #include "store/recordline.h"
 #include "store/registry.h"
 #include "store/schedule.h"
@@ -209,19 +210,47 @@ TEST_F(GetInfoTest, aFullRegistryRefusesTheFiftyFirstAndWritesNothing)
     EXPECT_FALSE(loaded(QStringLiteral("frmRoutMaint1")));
 }
 
-TEST_F(GetInfoTest, aLogThatCannotBeCreatedStopsTheClick)
+// A disk that fills up during the registration: whichever file cannot be
+// written, the vehicle gets all its files or none (a registry line without
+// a schedule would be a vehicle that cannot be opened), and the message
+// names the file and the system's reason.
+TEST_F(GetInfoTest, aFileThatCannotBeWrittenRegistersNothing)
 {
-    ASSERT_TRUE(QDir().mkdir(QStringLiteral("TVNDATA/Bob'r LX.gas")));
-    testsupport::MsgBoxScript boxes;
-    boxes.expect(QString::fromUtf8(kFileError));
+    using store::changeseam::Step;
+    const QStringList files = {QStringLiteral("TVNDATA/Bob'r LX.uni"), QStringLiteral("TVNDATA/carinfo.dat"),
+                               QStringLiteral("TVNDATA/Bob'r LX.gas"), QStringLiteral("TVNDATA/Bob'r LX.log"),
+                               QStringLiteral("TVNDATA/Bob'r LX")};
+    const QStringList before = QDir(QStringLiteral("TVNDATA")).entryList(QDir::Files);
+    for (const Step step : {Step::WriteNew, Step::Switch}) {
+        for (const QString &file : files) {
+            SCOPED_TRACE(file.toStdString() + (step == Step::Switch ? ", switching" : ", writing"));
+            store::changeseam::setHook([&](Step s, const QString &path) {
+                return s == step && path == file ? QStringLiteral("No space left on device") : QString();
+            });
+            testsupport::MsgBoxScript boxes;
+            boxes.expectWithReason(QString::fromUtf8(kFileError));
+            fill("1999", "Bob's Bomber LX", "27999");
+            clickContinue();
+            store::changeseam::setHook({});
+            ASSERT_EQ(boxes.calls.size(), 1);
+            EXPECT_EQ(boxes.calls[0].style, ui::vbExclamation);
+            EXPECT_TRUE(boxes.calls[0].text.contains(file + QStringLiteral(": No space left on device")))
+                << boxes.calls[0].text.toStdString();
+            EXPECT_TRUE(boxes.calls[0].text.endsWith(QStringLiteral("Nothing was changed.")));
+            EXPECT_EQ(readFile(QStringLiteral("TVNDATA/carinfo.dat")), kTaurusLine);
+            EXPECT_EQ(QDir(QStringLiteral("TVNDATA")).entryList(QDir::Files), before);
+            EXPECT_TRUE(vehicle().CurrentVehicle.FileStem.isEmpty());
+            EXPECT_TRUE(loaded(kForm));
+            EXPECT_FALSE(loaded(QStringLiteral("frmRoutMaint1")));
+        }
+    }
+    // Once the disk has room the same click registers the vehicle whole.
     fill("1999", "Bob's Bomber LX", "27999");
     clickContinue();
-    EXPECT_TRUE(boxes.allConsumed());
-    // What was written stays written.
-    EXPECT_TRUE(readFile(QStringLiteral("TVNDATA/carinfo.dat")).contains("Bob's Bomber LX"));
-    EXPECT_FALSE(exists(QStringLiteral("TVNDATA/Bob'r LX.log")));
-    EXPECT_TRUE(loaded(kForm));
-    EXPECT_FALSE(loaded(QStringLiteral("frmRoutMaint1")));
+    processEvents();
+    EXPECT_TRUE(loaded(QStringLiteral("frmRoutMaint1")));
+    for (const QString &file : files)
+        EXPECT_TRUE(exists(file)) << file.toStdString();
 }
 
 TEST_F(GetInfoTest, closingTheWindowReturnsToTheSelection)
@@ -255,6 +284,12 @@ TEST_F(GetInfoTest, aKilometreVehicleIsRegisteredWithItsUnitsAndOfferedRoundKilo
         texts << label->text();
     EXPECT_TRUE(texts.contains(QStringLiteral("CURRENT ODOMETER"))) << texts.join(u'|').toStdString();
     EXPECT_FALSE(texts.join(u' ').contains(QStringLiteral("mile"), Qt::CaseInsensitive));
+    // What a screen reader announces for the box follows as well, and back.
+    auto *odometer = child<QLineEdit>(kForm, QStringLiteral("txtcurmi"));
+    EXPECT_EQ(odometer->accessibleName(), QStringLiteral("Enter the CURRENT ODOMETER of your vehicle (Example: 27999)"));
+    units->setCurrentText(QStringLiteral("Miles, US gallons (MPG)"));
+    EXPECT_EQ(odometer->accessibleName(), QStringLiteral("Enter the CURRENT MILEAGE of your vehicle (Example: 27999)"));
+    units->setCurrentText(QStringLiteral("Kilometres, litres (L/100 km)"));
 
     testsupport::MsgBoxScript boxes;
     fill("2019", "Golf Variant", "48000");

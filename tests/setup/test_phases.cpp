@@ -377,3 +377,28 @@ TEST(EveryPhase, untrackedOwnItemRefusesADoubleQuoteOnly)
         EXPECT_EQ(s[own].trimmedDescription(), QStringLiteral("x's")) << own;
     }
 }
+
+// A mileage interval that is too small names the smallest the screen takes,
+// in the vehicle's units.
+TEST(PhaseMessages, aTooSmallIntervalNamesTheSmallest)
+{
+    const store::VehicleUnits km{store::UnitSystem::KilometresLitres, true};
+    const store::VehicleUnits imperial{store::UnitSystem::MilesImperialGallons, true};
+    const struct {
+        int item;
+        store::VehicleUnits units;
+        const char *said;
+    } cases[] = {
+        {2, {}, "Invalid mileage increment. Too Small. The smallest interval is 1000 miles."},
+        {2, imperial, "Invalid mileage increment. Too Small. The smallest interval is 1000 miles."},
+        {2, km, "Invalid odometer reading increment. Too Small. The smallest interval is 1500 km."},
+        {18, km, "Invalid odometer reading increment. Too Small. The smallest interval is 150 km."},
+        {30, km, "Invalid odometer reading increment. Too Small. The smallest interval is 1500 km."},
+    };
+    for (const auto &c : cases) {
+        Refusal refusal;
+        refusal.problem = Problem::MileTooSmall;
+        refusal.item = c.item;
+        EXPECT_EQ(store::inUnits(problemMessage(refusal), c.units), QString::fromUtf8(c.said)) << c.item;
+    }
+}

@@ -139,17 +139,6 @@ TEST_F(ProfileTest, anUnreadableRegistryIsAFileErrorAfterTheBoxChecks)
     EXPECT_EQ(check.message, QString::fromUtf8(setup::kFileErrorMessage));
 }
 
-TEST_F(ProfileTest, firstRecordsOfTheLogsReplaceAnyOldFile)
-{
-    write(QStringLiteral("TVNDATA/Bob'r LX.gas"), "#1999-01-01#,5,6,7\r\n#1999-01-02#,5,6,7\r\n");
-    const QDate day(2003, 10, 5);
-    ASSERT_TRUE(setup::writeFirstFuelRecord(QStringLiteral("Bob'r LX"), day, 45000));
-    ASSERT_TRUE(setup::writeFirstLogEntry(QStringLiteral("Bob'r LX"), day, 45000));
-    EXPECT_EQ(read(QStringLiteral("TVNDATA/Bob'r LX.gas")), QByteArray("#2003-10-05#,45000,0,0\r\n"));
-    EXPECT_EQ(read(QStringLiteral("TVNDATA/Bob'r LX.log")),
-              QByteArray("#2003-10-05#,\"Maintenance log started\",45000\r\n"));
-}
-
 TEST_F(ProfileTest, filesLeftUnderAStemAreNeverTakenByANewVehicle)
 {
     // A vehicle that a restore took out of the registry left its logs.

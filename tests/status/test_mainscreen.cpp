@@ -7,7 +7,9 @@
 #include "status/frmserviceupdate.h"
 #include "ui/controls.h"
 
+#include <QDirIterator>
 #include <QFile>
+#include <QMap>
 
 using namespace statustest;
 
@@ -18,6 +20,17 @@ class MainScreenTest : public StatusFormTest {};
 QString mileRow(qint32 due, const QString &description)
 {
     return QStringLiteral(" %1 ").arg(due) + description;
+}
+
+// Every file of the data folder with its bytes.
+QMap<QString, QByteArray> filesUnder(const QString &folder)
+{
+    QMap<QString, QByteArray> out;
+    for (QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+        QFile file(it.next());
+        out.insert(file.fileName(), file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>"));
+    }
+    return out;
 }
 
 } // namespace
@@ -83,49 +96,115 @@ TEST_F(MainScreenTest, VehicleWithoutLogsHasTheirButtonsOffAndNoGasFigures)
         EXPECT_TRUE(caption(f, l).isEmpty()) << l;
 }
 
-TEST_F(MainScreenTest, LoadFailuresShowTheOneMessageAndKeepWhatWasFilled)
+// Every button that acts on the vehicle (all but Return and help).
+const char *const kVehicleActions[] = {"Command1", "Command10", "Command2", "Command3", "Command8",
+                                       "Command4", "cmdExport", "btnDueByMi", "btnDueByDate"};
+
+// A vehicle whose files did not load whole shows the one message with the
+// file and its reason, keeps what was filled, and offers nothing that could
+// act on it: a setup or an update written from a half-read vehicle would
+// replace its files with what was not read.
+TEST_F(MainScreenTest, AVehicleNotReadWholeIsNeverActedOn)
 {
+    const QString units = QStringLiteral("TVNDATA/Bob'r LX.uni");
     const struct {
         const char *what;
         std::function<void()> spoil;
-        bool listsFilled, noticeSet;
+        const char *file;
+        bool listsFilled;
     } cases[] = {
-        {"missing picture", [this] { QFile::remove(QStringLiteral("mybomb.bmp")); }, true, true},
-        {"missing fuel log", [this] { QFile::remove(QStringLiteral("TVNDATA/Bob'r LX.gas")); }, true, true},
-        {"damaged fuel log",
-         [this] { writeFile(QStringLiteral("TVNDATA/Bob'r LX.gas"), "#2026-01-01#,x,0,0\r\n"); },
-         true, true},
+        {"missing fuel log", [this] { QFile::remove(QStringLiteral("TVNDATA/Bob'r LX.gas")); }, "Bob'r LX.gas",
+         true},
+        {"damaged fuel log", [this] { writeFile(QStringLiteral("TVNDATA/Bob'r LX.gas"), "#2026-01-01#,x,0,0\r\n"); },
+         "Bob'r LX.gas", true},
         {"no gallons", [this] {
              writeFile(QStringLiteral("TVNDATA/Bob'r LX.gas"), "#2026-01-01#,1,0,0\r\n#2026-01-02#,9,0,0\r\n");
-         }, true, true},
-        {"missing registry", [this] { QFile::remove(QStringLiteral("TVNDATA/carinfo.dat")); }, false, false},
-        {"unreadable mileage", [this] { writeVehicle(QStringLiteral("")); }, false, false},
+         }, "Bob'r LX.gas", true},
+        {"missing registry", [] { QFile::remove(QStringLiteral("TVNDATA/carinfo.dat")); }, "carinfo.dat", false},
+        {"unreadable mileage", [this] { writeVehicle(QStringLiteral("")); }, "carinfo.dat", false},
         {"no record of the vehicle", [] {
              // The other vehicles' files must never stand in for it.
              ASSERT_TRUE(store::WriteRegistry({{QStringLiteral("2001"), QStringLiteral("Other car one"),
                                                 QStringLiteral("5000"), QStringLiteral("YES"), QStringLiteral("YES"),
                                                 QStringLiteral("Othe one"), QDate(2026, 1, 1)}}));
-         }, false, false},
+         }, "carinfo.dat", false},
+        {"empty units file", [&] { writeFile(units, ""); }, "Bob'r LX.uni", false},
+        {"damaged units file", [&] { writeFile(units, "\"KM\r\n"); }, "Bob'r LX.uni", false},
+        {"units in lower case", [&] { writeFile(units, "\"km\",\"l/100km\"\r\n"); }, "Bob'r LX.uni", false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
+        // A kilometre vehicle open before must leave nothing of its units behind.
         writeVehicle();
+        writeFile(units, "\"KM\",\"L/100KM\"\r\n");
+        frmMainScreen *before = openMain();
+        ASSERT_NE(before, nullptr);
+        ASSERT_TRUE(before->session().CurrentVehicle.Units.metric());
+        ui::Unload(before);
+        processEvents();
+        QFile::remove(units);
+
         c.spoil();
+        const QMap<QString, QByteArray> files = filesUnder(QStringLiteral("TVNDATA"));
         testsupport::MsgBoxScript boxes;
-        boxes.expect(kFatal);
+        boxes.expectWithReason(kFatal);
         frmMainScreen *f = openMain();
         ASSERT_NE(f, nullptr);
-        EXPECT_EQ(boxes.calls.size(), 1);
-        if (!boxes.calls.isEmpty()) {
-            EXPECT_EQ(boxes.calls.at(0).style, 16);
-        }
+        ASSERT_EQ(boxes.calls.size(), 1);
+        EXPECT_EQ(boxes.calls.at(0).style, 16);
+        EXPECT_TRUE(boxes.calls.at(0).text.contains(QString::fromUtf8(c.file))) << boxes.calls.at(0).text.toStdString();
         EXPECT_EQ(rows(f, "lstmi").size(), c.listsFilled ? 4 : 0);
-        EXPECT_EQ(caption(f, "lblsvcnotice").isEmpty(), !c.noticeSet);
+        EXPECT_EQ(caption(f, "lblsvcnotice").isEmpty(), !c.listsFilled);
         EXPECT_TRUE(caption(f, "lblcurgasmi").isEmpty());
+        EXPECT_FALSE(f->session().CurrentVehicle.Units.metric());
         EXPECT_FALSE(m_ended);
+        for (const char *action : kVehicleActions)
+            EXPECT_FALSE(child<QPushButton>(f, action)->isEnabled()) << action;
+        for (const char *way : {"Command7", "Command9"})
+            EXPECT_TRUE(child<QPushButton>(f, way)->isEnabled()) << way;
+
+        // Nor does a way round the buttons reach the vehicle.
+        f->lstmi_Click(0);
+        f->lstmi_DblClick(0);
+        f->lstdt_Enter();
+        f->btnDueByMi_Click();
+        f->Command1_Click();
+        f->Command10_Click();
+        f->Command2_Click();
+        f->Command3_Click();
+        f->Command8_Click();
+        f->cmdExport_Click();
+        f->Command4_Click();
+        processEvents();
+        EXPECT_EQ(ui::Find(QStringLiteral("frmMainScreen")), f);
+        for (const char *dialog : {"frmServiceUpdate", "frmmiupdate", "frmfuelupdate", "frmmaintadd", "frmviewmaint",
+                                   "frmviewgas", "frmRoutMaint1"})
+            EXPECT_EQ(ui::Find(QString::fromLatin1(dialog)), nullptr) << dialog;
+        // An empty list's Update may still say that no row was picked.
+        for (const QString &said : boxes.texts().mid(1))
+            EXPECT_EQ(said, QStringLiteral("Error. No item selected. Please click on an item first."));
+        EXPECT_EQ(filesUnder(QStringLiteral("TVNDATA")), files);
         ui::Unload(f);
         processEvents();
     }
+}
+
+// The status picture is the program's own file: one that is missing is
+// reported, but the vehicle is read whole and can be acted on.
+TEST_F(MainScreenTest, AMissingPictureLeavesTheVehicleReadable)
+{
+    writeVehicle();
+    QFile::remove(QStringLiteral("mybomb.bmp"));
+    testsupport::MsgBoxScript boxes;
+    boxes.expectWithReason(kFatal);
+    frmMainScreen *f = openMain();
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(boxes.calls.size(), 1);
+    EXPECT_TRUE(boxes.calls.at(0).text.contains(QStringLiteral("mybomb.bmp")));
+    EXPECT_EQ(rows(f, "lstmi").size(), 4);
+    EXPECT_FALSE(caption(f, "lblcurgasmi").isEmpty());
+    for (const char *action : kVehicleActions)
+        EXPECT_TRUE(child<QPushButton>(f, action)->isEnabled()) << action;
 }
 
 // A gas log at its limit loads like any other; one past it (from elsewhere)
@@ -172,7 +251,7 @@ TEST_F(MainScreenTest, RegistryThatDidNotLoadIsNeverWrittenBack)
     testsupport::MsgBoxScript boxes;
     frmMainScreen *f = openMain();
     ASSERT_NE(f, nullptr);
-    EXPECT_EQ(boxes.texts(), QStringList{kFatal});
+    EXPECT_EQ(boxes.firstLines(), QStringList{kFatal});
     EXPECT_TRUE(f->session().Registry.isEmpty());
     EXPECT_EQ(f->session().CurrentVehicle.RegistryIndex, 0);
 }
@@ -347,4 +426,24 @@ TEST_F(MainScreenTest, ALoadStartsAfreshAndHelpNamesItsText)
     auto *help = ui::FindAs<frmhelp>();
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(help->HelpFile(), QStringLiteral("mnscreen.txt"));
+}
+
+// The help of a kilometre vehicle is said in its units, as the screen is.
+TEST_F(MainScreenTest, HelpSpeaksTheVehiclesUnits)
+{
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TORVANE_DATA_DIR "/mnscreen.txt"), QStringLiteral("mnscreen.txt")));
+    writeVehicle();
+    writeFile(QStringLiteral("TVNDATA/") + kStem + QStringLiteral(".uni"), "\"KM\",\"L/100KM\"\r\n");
+    frmMainScreen *f = openMain();
+    ASSERT_NE(f, nullptr);
+    f->Command9_Click();
+    auto *help = ui::FindAs<frmhelp>();
+    ASSERT_NE(help, nullptr);
+    QStringList shown;
+    auto *list = help->findChild<QListWidget *>(QStringLiteral("lsthelp"));
+    ASSERT_NE(list, nullptr);
+    for (int i = 0; i < list->count(); ++i)
+        shown << list->item(i)->text();
+    EXPECT_TRUE(shown.contains(QStringLiteral("* due soon from 1200 km before its due odometer reading")));
+    EXPECT_FALSE(shown.join(u'\n').contains(QStringLiteral("Gas Usage")));
 }

@@ -111,8 +111,11 @@ TEST_F(MileageUpdateTest, AStaleRegistryNeverBringsBackADeletedVehicle)
     type(d, QStringLiteral("31200"));
     d->cmdok_Click();
     processEvents();
-    EXPECT_EQ(boxes.texts(),
-              QStringList{QStringLiteral("Error. Could not write the new mileage to carinfo.dat. Nothing was changed.")});
+    ASSERT_EQ(boxes.calls.size(), 1);
+    EXPECT_TRUE(boxes.calls.at(0).text.startsWith(QStringLiteral("Error. The new mileage could not be stored: ")))
+        << boxes.calls.at(0).text.toStdString();
+    EXPECT_TRUE(boxes.calls.at(0).text.contains(QStringLiteral("carinfo.dat")));
+    EXPECT_TRUE(boxes.calls.at(0).text.endsWith(QStringLiteral("Nothing was changed.")));
     EXPECT_EQ(readFile(QStringLiteral("TVNDATA/carinfo.dat")), two);
     EXPECT_EQ(ui::Find(QStringLiteral("frmmiupdate")), d);
 }
@@ -178,18 +181,16 @@ TEST_F(MileageUpdateTest, FailedRegistryWriteChangesNothing)
     EXPECT_EQ(caption(m_main, "lblCurMi"), QStringLiteral("030000"));
 }
 
+// A registry that did not load leaves nothing to update: the dialog does
+// not open, and the file stays as it was.
 TEST_F(MileageUpdateTest, RegistryThatDidNotLoadIsNotWritten)
 {
     writeVehicle();
     const QByteArray damaged = readFile(QStringLiteral("TVNDATA/carinfo.dat")) + "\"broken";
     writeFile(QStringLiteral("TVNDATA/carinfo.dat"), damaged);
     testsupport::MsgBoxScript boxes;
-    frmmiupdate *d = open();
-    ASSERT_NE(d, nullptr);
-    type(d, QStringLiteral("30500"));
-    d->cmdok_Click();
-    processEvents();
-    EXPECT_EQ(boxes.calls.size(), 2); // the load's message, then the write's
+    EXPECT_EQ(open(), nullptr);
+    EXPECT_EQ(boxes.calls.size(), 1); // the load's message alone
     EXPECT_EQ(readFile(QStringLiteral("TVNDATA/carinfo.dat")), damaged);
 }
 
@@ -272,5 +273,33 @@ TEST_F(MileageUpdateTest, AKilometreVehiclesCaptionsShowWhole)
         auto *label = f->findChild<QLabel *>(QString::fromLatin1(name));
         EXPECT_FALSE(label->text().contains(QStringLiteral("ileage"))) << name;
         EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+    }
+}
+
+// Seven digits show whole in the odometer box beside the captions of every
+// choice of units: the text is not scrolled to keep the cursor in view.
+TEST_F(MileageUpdateTest, SevenDigitsShowWholeInEveryUnitSystem)
+{
+    const char *const unitLines[] = {"\"MI-US\",\"MPG\"\r\n", "\"MI-IMP\",\"MPG\"\r\n", "\"KM\",\"L/100KM\"\r\n",
+                                     "\"KM\",\"KM/L\"\r\n"};
+    for (const char *line : unitLines) {
+        SCOPED_TRACE(line);
+        writeVehicle();
+        writeFile(QStringLiteral("TVNDATA/") + kStem + QStringLiteral(".uni"), line);
+        testsupport::MsgBoxScript boxes;
+        frmmiupdate *d = open();
+        ASSERT_NE(d, nullptr);
+        ASSERT_TRUE(boxes.calls.isEmpty()) << boxes.texts().join(u'|').toStdString();
+        auto *box = child<QLineEdit>(d, "txtnewmi");
+        box->setText(QStringLiteral("1234567"));
+        box->end(false);
+        d->adjustSize();
+        processEvents();
+        EXPECT_GE(box->width(), box->fontMetrics().horizontalAdvance(QStringLiteral("1234567")));
+        const int middle = box->height() / 2;
+        EXPECT_EQ(box->cursorPositionAt(QPoint(0, middle)), 0) << "scrolled; width " << box->width();
+        EXPECT_EQ(box->cursorPositionAt(QPoint(box->width() - 1, middle)), 7);
+        ui::Unload(QStringLiteral("frmMainScreen"));
+        processEvents();
     }
 }

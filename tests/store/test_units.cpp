@@ -91,7 +91,15 @@ TEST(Units, TextsSayTheVehiclesUnits)
         {"Gas Mileage is:", kPer100, "Fuel Use is:"},
         {"Gas Mileage is:", kKmPerLitre, "Economy is:"},
         {"View/Print Gas Log", kPer100, "View/Print Fuel Log"},
-        {"Gas Mileage is:", kImperial, "Gas Mileage is:"},
+        {"Gas Mileage is:", kImperial, "Economy is:"},
+        {"Update Gas Usage", kImperial, "Update Fuel Usage"},
+        {"View/Print Gas Log", kImperial, "View/Print Fuel Log"},
+        {"GAS MILEAGE (only if the vehicle keeps a gas log)", kImperial,
+         "FUEL ECONOMY (only if the vehicle keeps a fuel log)"},
+        {"Fatal Error: Unable to open gas file.", kImperial, "Fatal Error: Unable to open fuel log file."},
+        {"The gas log was not read completely", kKmPerLitre, "The fuel log was not read completely"},
+        // A word put in is not replaced again.
+        {"Gallons used", kImperial, "Imperial gallons used"},
         {"Miles per gallon", kPer100, "Litres per 100 km"},
         {"Miles per gallon", kKmPerLitre, "Kilometres per litre"},
         {"Miles per gallon", kImperial, "Miles per imperial gallon"},
@@ -104,6 +112,10 @@ TEST(Units, TextsSayTheVehiclesUnits)
         {"every 6 months or 3000 miles; last serviced at 0 miles", kPer100,
          "every 6 months or 5000 km; last serviced at 0 km"},
         {"every 6 months or 3000 miles", kImperial, "every 6 months or 3000 miles"},
+        {"every 5000 to 10000 miles", kPer100, "every 8000 to 15000 km"},
+        {"the last multiple of a 3000 mile interval", kPer100, "the last multiple of a 5000 km interval"},
+        // A placeholder is no figure.
+        {"from %2 to %3 miles", kPer100, "from %2 to %3 kilometres"},
         {"Your updated fuel mileage will not be displayed", kPer100, "Your updated fuel use will not be displayed"},
     };
     for (const auto &c : cases)
@@ -125,6 +137,48 @@ TEST(Units, NoMileOrGallonLeftForAKilometreVehicle)
             EXPECT_FALSE(said.contains(QStringLiteral("gal"), Qt::CaseInsensitive)) << said.toStdString();
         }
     }
+}
+
+// Outside the US units the fuel log speaks of fuel, as it does for a
+// kilometre vehicle.
+TEST(Units, NoGasLeftOutsideTheUsUnits)
+{
+    const char *const texts[] = {"Gas Mileage", "Current Gas Mileage:", "Update Gas Usage", "View/Print Gas Log",
+                                 "The gas log is full", "This program has a Gas Mileage Tracking feature.",
+                                 "GAS MILEAGE"};
+    for (const VehicleUnits &units : {kImperial, kPer100, kKmPerLitre}) {
+        for (const char *text : texts) {
+            const QString said = inUnits(QString::fromUtf8(text), units);
+            EXPECT_FALSE(said.contains(QStringLiteral("gas"), Qt::CaseInsensitive)) << said.toStdString();
+        }
+    }
+}
+
+// An owner's own text (a help file) is said in the vehicle's units where
+// every figure in it can be; a figure that cannot keeps the text as written.
+TEST(Units, OwnTextsInUnitsOrAsWritten)
+{
+    const struct {
+        const char *text;
+        VehicleUnits units;
+        const char *said;
+    } cases[] = {
+        {"At least 1000 miles.", kPer100, "At least 1500 km."},
+        {"due soon from 750 miles before its due mileage", kKmPerLitre,
+         "due soon from 1200 km before its due odometer reading"},
+        {"View/Print Gas Log shows every fill-up", kImperial, "View/Print Fuel Log shows every fill-up"},
+        {"At least 1000 miles.", kImperial, "At least 1000 miles."},
+        {"Change the oil every 5,000 miles", kPer100, "Change the oil every 5,000 miles"},
+        {"Every 12000-15000 miles or so", kPer100, "Every 12000-15000 miles or so"},
+        {"About 10k miles", kKmPerLitre, "About 10k miles"},
+        {"The tank holds 12.5 gallons", kPer100, "The tank holds 12.5 gallons"},
+        {"The tank holds 12.5 gallons", kImperial, "The tank holds 12.5 gallons"},
+        {"Expect 30 miles per gallon", kPer100, "Expect 30 miles per gallon"},
+        {"Expect 30 MPG on the Gas Mileage line", kImperial, "Expect 30 MPG on the Gas Mileage line"},
+        {"Change the oil every 5,000 miles", kUs, "Change the oil every 5,000 miles"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(inUnitsOrAsWritten(QString::fromUtf8(c.text), c.units), QString::fromUtf8(c.said)) << c.text;
 }
 
 TEST(Units, PresetFromTheMeasurementSystem)
