@@ -2,7 +2,7 @@
 // What a vehicle costs: the money of its fill-ups and maintenance entries
 // per year, per month and for all time, against the distance it was driven.
 // Figures are plain numbers in the vehicle's units; costTable words them for
-// a screen, a printout or (in the plain C locale) a CSV file.
+// a screen or a printout, plainCostTable for a CSV file.
 #include "fuel/fillfacts.h"
 #include "fuel/fuellog.h"
 #include "maintlog/entryfacts.h"
