@@ -180,7 +180,7 @@ void frmCosts::showTable()
     for (int r = 0; r < grdcosts->rowCount(); ++r) {
         for (int c = 0; c < table.header.size(); ++c) {
             auto *item = new QTableWidgetItem(table.rows.at(r).at(c));
-            item->setTextAlignment(grdcosts->horizontalHeaderItem(c)->data(Qt::UserRole).toInt());
+            item->setTextAlignment(Qt::Alignment(grdcosts->horizontalHeaderItem(c)->data(Qt::UserRole).toInt()));
             grdcosts->setItem(r, c, item);
         }
     }
