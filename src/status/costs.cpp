@@ -353,7 +353,9 @@ CostTable plainCostTable(const VehicleCosts &costs, const store::VehicleUnits &u
 {
     const bool km = units.metric();
     const QString per = km ? QStringLiteral("_per_100_km") : QStringLiteral("_per_mile");
-    const int perDigits = km ? 2 : 3;
+    // A German spreadsheet takes three decimals for a thousands group (0.100
+    // becomes 100); four it keeps as they are.
+    const int perDigits = km ? 2 : 4;
     CostWords w;
     w.header = QStringList{QStringLiteral("year"),
                            QStringLiteral("fuel"),
@@ -369,7 +371,7 @@ CostTable plainCostTable(const VehicleCosts &costs, const store::VehicleUnits &u
     w.money = [](double v) { return QString::number(v, 'f', 2); };
     w.perDistance = [perDigits](double v) { return QString::number(v, 'f', perDigits); };
     w.distance = [](double v) { return QString::number(qint64(v)); };
-    w.price = [](double v) { return QString::number(v, 'f', 3); };
+    w.price = [](double v) { return QString::number(v, 'f', 4); };
     w.unpriced = [](const CostPeriod &p) { return QString::number(p.unpricedFillUps); };
     return makeTable(costs, units, w);
 }

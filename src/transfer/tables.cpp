@@ -24,10 +24,18 @@ QString yesNo(bool value)
     return value ? QStringLiteral("yes") : QStringLiteral("no");
 }
 
-// An amount as the facts files hold it, so that it comes back the same.
+// An amount as the facts files hold it, so that it comes back the same. A
+// German spreadsheet reads 1.459 as 1459 (a thousands group) and writes it
+// back so; 1.4590 it keeps as it is.
 QString amountText(const std::optional<double> &amount)
 {
-    return amount ? store::RecordWriter().real(*amount).line().chopped(2) : QString();
+    if (!amount)
+        return {};
+    QString text = store::RecordWriter().real(*amount).line().chopped(2);
+    const qsizetype point = text.indexOf(u'.');
+    if (point >= 0 && text.size() - point - 1 == 3)
+        text += u'0';
+    return text;
 }
 
 } // namespace

@@ -179,15 +179,16 @@ TEST(VehicleCosts, TheTableInTheOwnersLocale)
     }
     EXPECT_EQ(costsNote(c), QStringLiteral("* Leaves out 1 fill-up without a price."));
     // A CSV file takes the plain form: no symbol, no grouping, a period,
-    // and the count of fill-ups left out as a figure of its own.
+    // never three decimals (a German spreadsheet's thousands), and the
+    // count of fill-ups left out as a figure of its own.
     const CostTable plain = plainCostTable(c, {});
     EXPECT_EQ(plain.header, (QStringList{"year", "fuel", "maintenance", "total", "miles", "fuel_per_mile",
                                          "maintenance_per_mile", "total_per_mile", "price_per_gallon",
                                          "unpriced_fill_ups"}));
     EXPECT_EQ(plain.rows.first(),
-              (QStringList{"2025", "72.00", "60.00", "132.00", "600", "0.120", "0.100", "0.220", "3.273", "0"}));
+              (QStringList{"2025", "72.00", "60.00", "132.00", "600", "0.1200", "0.1000", "0.2200", "3.2727", "0"}));
     EXPECT_EQ(plain.rows.last(),
-              (QStringList{"all", "104.00", "300.00", "404.00", "1100", "0.095", "0.273", "0.367", "3.250", "1"}));
+              (QStringList{"all", "104.00", "300.00", "404.00", "1100", "0.0945", "0.2727", "0.3673", "3.2500", "1"}));
     EXPECT_EQ(plainCostTable(c, {store::UnitSystem::KilometresLitres, true}).header.at(8),
               QStringLiteral("price_per_litre"));
 }

@@ -119,9 +119,9 @@ TEST_F(CostsViewTest, showsEachYearAndAllTimeInTheOwnersLocale)
     // The CSV file is the same in every locale.
     const QByteArray csv = "year,fuel,maintenance,total,miles,fuel_per_mile,maintenance_per_mile,total_per_mile,"
                            "price_per_gallon,unpriced_fill_ups\r\n"
-                           "2025,150.00,45.50,195.50,1500,0.100,0.030,0.130,3.000,0\r\n"
-                           "2026,150.00,320.00,470.00,1800,0.083,0.178,0.261,3.000,1\r\n"
-                           "all,300.00,365.50,665.50,3300,0.091,0.111,0.202,3.000,1\r\n";
+                           "2025,150.00,45.50,195.50,1500,0.1000,0.0303,0.1303,3.0000,0\r\n"
+                           "2026,150.00,320.00,470.00,1800,0.0833,0.1778,0.2611,3.0000,1\r\n"
+                           "all,300.00,365.50,665.50,3300,0.0909,0.1108,0.2017,3.0000,1\r\n";
     for (const auto &c : cases) {
         QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
         testsupport::MsgBoxScript boxes;

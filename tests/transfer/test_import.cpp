@@ -539,7 +539,7 @@ TEST_F(ImportTest, factsTravelThroughExportAndImport)
                                            "2025-03-01,10000,0,0,yes,no,,\r\n"
                                            "2025-03-15,10300,10,30,yes,no,3.2,32\r\n"
                                            "2025-04-01,10450,4,,no,no,3.25,13\r\n"
-                                           "2025-04-10,10600,6,30,yes,no,3.299,19.794\r\n"
+                                           "2025-04-10,10600,6,30,yes,no,3.2990,19.7940\r\n"
                                            "2025-05-01,11000,10,,yes,yes,,\r\n"
                                            "2025-05-20,11300,10,30,yes,no,3.1,31.05\r\n"));
     const QString maintCsvText = transfer::exportTable(transfer::Table::Maintenance, v, ui::today()).csv;
