@@ -545,21 +545,31 @@ TEST_F(ImportTest, factsTravelThroughExportAndImport)
     const QString maintCsvText = transfer::exportTable(transfer::Table::Maintenance, v, ui::today()).csv;
     EXPECT_TRUE(maintCsvText.contains(QStringLiteral("2026-03-02,45520,\"Brakes, front; Jürgen's garage\",45.5\r\n")))
         << maintCsvText.toStdString();
-    emptyTheLogs();
-    for (const char *ext : {".gfc", ".lfc"})
-        QFile::remove(at(QStringLiteral("TVNDATA/") + kStem + QString::fromLatin1(ext)));
-
-    Import fuelImport(LogKind::Fuel, kStem);
-    ASSERT_TRUE(fuelImport.open(csvFile(fuelCsv.toUtf8()))) << fuelImport.problem().toStdString();
-    EXPECT_TRUE(fuelImport.preview().refused.isEmpty());
-    EXPECT_TRUE(fuelImport.preview().checks.isEmpty());
-    QString why;
-    ASSERT_TRUE(fuelImport.commit(&why)) << why.toStdString();
-    Import maintImport(LogKind::Maintenance, kStem);
-    ASSERT_TRUE(maintImport.open(csvFile(maintCsvText.toUtf8()))) << maintImport.problem().toStdString();
-    ASSERT_TRUE(maintImport.commit(&why)) << why.toStdString();
-    for (auto it = files.cbegin(); it != files.cend(); ++it)
-        EXPECT_EQ(readData(kStem + it.key()), it.value()) << it.key().toStdString();
+    const auto importInto = [&](const QString &what, const QByteArray &fuelFile, const QByteArray &maintFile) {
+        emptyTheLogs();
+        for (const char *ext : {".gfc", ".lfc"})
+            QFile::remove(at(QStringLiteral("TVNDATA/") + kStem + QString::fromLatin1(ext)));
+        Import fuelImport(LogKind::Fuel, kStem);
+        ASSERT_TRUE(fuelImport.open(csvFile(fuelFile))) << fuelImport.problem().toStdString();
+        EXPECT_TRUE(fuelImport.preview().refused.isEmpty()) << what.toStdString();
+        EXPECT_TRUE(fuelImport.preview().checks.isEmpty()) << what.toStdString();
+        QString why;
+        ASSERT_TRUE(fuelImport.commit(&why)) << why.toStdString();
+        Import maintImport(LogKind::Maintenance, kStem);
+        ASSERT_TRUE(maintImport.open(csvFile(maintFile))) << maintImport.problem().toStdString();
+        ASSERT_TRUE(maintImport.commit(&why)) << why.toStdString();
+        for (auto it = files.cbegin(); it != files.cend(); ++it)
+            EXPECT_EQ(readData(kStem + it.key()), it.value()) << what.toStdString() << " " << it.key().toStdString();
+    };
+    importInto(QStringLiteral("export"), fuelCsv.toUtf8(), maintCsvText.toUtf8());
+    // The same export after LibreOffice Calc opened and saved it in English
+    // and in German (fixtures/README.md).
+    for (const char *folder : {"calc-en-facts", "calc-de-facts"}) {
+        const QString dir = QStringLiteral(TRANSFER_FIXTURES "/") + QString::fromLatin1(folder);
+        QFile fuelFile(dir + QStringLiteral("/fuel.csv")), maintFile(dir + QStringLiteral("/maintenance.csv"));
+        ASSERT_TRUE(fuelFile.open(QIODevice::ReadOnly) && maintFile.open(QIODevice::ReadOnly)) << folder;
+        importInto(QString::fromLatin1(folder), fuelFile.readAll(), maintFile.readAll());
+    }
 }
 
 TEST_F(ImportTest, aFailedWriteOrAChangedLogLeavesTheLogByteForByte)
