@@ -192,3 +192,37 @@ TEST_F(CostsViewTest, aLogWithoutPricesSaysSo)
     EXPECT_FALSE(child<QChartView>(f, "chtcosts")->isVisibleTo(f));
     EXPECT_TRUE(child<QLabel>(f, "lblnochart")->isVisibleTo(f));
 }
+
+// An unreadable facts file is said once and its amounts left out; a log
+// that cannot be read shows no figure at all and nothing to print.
+TEST_F(CostsViewTest, filesThatCannotBeReadAreSaidAndShowNoFigures)
+{
+    writeCosts();
+    QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+    writeFile(QStringLiteral("TVNDATA/Bob'r LX.gfc"), "#2025-08-01#,27000,10,\"MAYBE\",\"NO\",3,30\r\n");
+    {
+        testsupport::MsgBoxScript boxes;
+        frmCosts *f = openCosts();
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(boxes.texts(), QStringList{fuel::unreadableFillFactsMessage()});
+        EXPECT_EQ(grid(f).last().mid(0, 4),
+                  (QStringList{"All time", "No prices recorded", "$365.50", "$365.50 *"}));
+        ui::Unload(f);
+        ui::Unload(mainScreen());
+        processEvents();
+    }
+    writeFile(QStringLiteral("TVNDATA/Bob'r LX.log"), "#2025-07-01#,\"Maintenance log started\",oops\r\n");
+    testsupport::MsgBoxScript boxes;
+    frmMainScreen *main = openMain();
+    ASSERT_NE(main, nullptr);
+    boxes.calls.clear();
+    child<QPushButton>(main, "Command11")->click();
+    frmCosts *f = ui::FindAs<frmCosts>();
+    ASSERT_NE(f, nullptr);
+    ASSERT_FALSE(boxes.calls.isEmpty());
+    EXPECT_TRUE(boxes.calls.last().text.startsWith(
+        QStringLiteral("Fatal Error: Unable to read the logs of this vehicle. You may need to restore from backup.")))
+        << boxes.calls.last().text.toStdString();
+    EXPECT_EQ(child<QTableWidget>(f, "grdcosts")->rowCount(), 0);
+    EXPECT_FALSE(child<QPushButton>(f, "Command1")->isEnabled());
+}
