@@ -57,16 +57,24 @@ void printColumns(ui::Printer &p, const status::CostTable &table, const QList<in
             w = std::max(w, row.at(c).size());
         widths << w + 2;
     }
-    const auto line = [&](const QStringList &cells) {
+    // A column with marked figures keeps the others' digits under theirs.
+    const QString mark = status::incompleteMark();
+    QList<bool> marked;
+    for (int c : columns)
+        marked << std::any_of(table.rows.begin(), table.rows.end(),
+                              [&](const QStringList &row) { return row.at(c).endsWith(mark); });
+    const auto line = [&](const QStringList &cells, bool header = false) {
         QString text;
         for (qsizetype i = 0; i < columns.size(); ++i) {
-            const QString &cell = cells.at(columns.at(i));
+            QString cell = cells.at(columns.at(i));
+            if (i > 0 && marked.at(i) && !header && !cell.isEmpty() && !cell.endsWith(mark))
+                cell += QString(mark.size(), u' ');
             // Words and years to the left, figures to the right.
             text += i == 0 ? cell.leftJustified(widths.at(i)) : cell.rightJustified(widths.at(i));
         }
         return ui::PrintLine().text(text);
     };
-    p.print(line(table.header));
+    p.print(line(table.header, true));
     qsizetype total = 0;
     for (qsizetype w : widths)
         total += w;

@@ -167,6 +167,9 @@ TEST_F(CostsViewTest, printsTheTableInTwoPartsWithItsNote)
     EXPECT_EQ(printed.at(1), QStringLiteral("Torvane -- Vehicle Costs: 12/13/2026"));
     EXPECT_EQ(printed.at(2), kCar);
     // The money and the distance, then the figures per mile and per gallon.
+    // Figures stand under each other whether marked or not.
+    EXPECT_TRUE(printed.contains(QStringLiteral("2025        $150.00         $45.50  $195.50    1,500")))
+        << printed.join(u'\n').toStdString();
     EXPECT_TRUE(printed.contains(QStringLiteral("All time    $300.00 *      $365.50  $665.50 *  3,300")))
         << printed.join(u'\n').toStdString();
     EXPECT_TRUE(printed.contains(QStringLiteral("All time         $0.091 *                $0.111        $0.202 *"
