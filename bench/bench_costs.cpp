@@ -27,6 +27,10 @@ void BM_FuelSummaryAndCosts(benchmark::State &state)
     const QString stem = data.stem();
     const store::VehicleUnits units{store::UnitSystem::KilometresLitres, true};
     const QLocale locale(QStringLiteral("de_DE"));
+    store::CurrentVehicleState vehicle;
+    vehicle.FileStem = stem;
+    vehicle.GasLogOn = vehicle.MaintLogOn = true;
+    vehicle.Units = units;
     for (auto _ : state) {
         const fuel::FuelLogRead fuelLog = fuel::readFuelLog(stem);
         const maintlog::MaintLogRead maintLog = maintlog::readMaintLog(stem);
@@ -48,16 +52,18 @@ void BM_FuelSummaryAndCosts(benchmark::State &state)
         }
         const fuel::FuelEconomy rows = fuel::fuelEconomy(fuelLog.records, fillFacts.facts);
         const status::FuelChartSeries chart = status::fuelChartSeries(fuelLog.records, fillFacts.facts, units);
-        const status::VehicleCosts costs = status::vehicleCosts(
-            {fuelLog.records, fillFacts.facts, maintLog.entries, entryFacts.facts, {}});
-        const status::CostTable table = status::costTable(costs, units, locale);
-        if (!rows.byTanks || costs.months.isEmpty()) {
+        // The costs view reads the files again, as it opens on its own.
+        const status::CostsRead read = status::readVehicleCosts(vehicle);
+        const status::CostTable table = status::costTable(read.costs, units, locale);
+        const QString note = status::costsNote(read.costs);
+        if (!rows.byTanks || !read.complete || read.costs.months.isEmpty()) {
             state.SkipWithError("the facts were not taken");
             break;
         }
         benchmark::DoNotOptimize(summary);
         benchmark::DoNotOptimize(chart);
         benchmark::DoNotOptimize(table);
+        benchmark::DoNotOptimize(note);
     }
 }
 BENCHMARK(BM_FuelSummaryAndCosts)->Unit(benchmark::kMicrosecond);

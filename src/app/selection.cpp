@@ -4,9 +4,12 @@
 #include "store/recordline.h"
 #include "store/schedule.h"
 #include "store/units.h"
+#include "store/vehiclefiles.h"
 #include "store/values.h"
 
 #include <QFile>
+
+#include <utility>
 
 namespace app {
 
@@ -55,9 +58,20 @@ store::VehicleEdit deleteVehicle(const QString &entry, QString *error)
             break;
         }
     }
-    // The units go with the vehicle whatever became of its other files: a
-    // later vehicle of the same stem must not inherit them.
+    // The units go with the vehicle whatever became of its other files, and
+    // each log's facts with their log: a later vehicle of the same stem must
+    // not inherit them (one whose log stays cannot take the stem).
     QFile::remove(store::unitsFilePath(gone.FileStem));
+    using store::VehicleFile;
+    for (const auto &[log, facts] : {std::pair{VehicleFile::FuelLog, VehicleFile::FuelFacts},
+                                     std::pair{VehicleFile::MaintLog, VehicleFile::MaintFacts}}) {
+        const QString factsPath = store::vehicleFilePath(gone.FileStem, facts);
+        if (QFile::exists(store::vehicleFilePath(gone.FileStem, log)) || !QFile::exists(factsPath))
+            continue;
+        QFile f(factsPath);
+        if (!f.remove() && error && error->isEmpty())
+            *error = store::fileError(factsPath, f.errorString());
+    }
     return outcome;
 }
 

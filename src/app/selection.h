@@ -25,7 +25,9 @@ QStringList vehicleFiles(const store::VehicleRecord &record);
 // entry is `entry`, then deletes its files as that record names them. The
 // registry is rewritten first, so a failed rewrite deletes nothing (error
 // says why); file deletion stops at the first file that is missing or cannot
-// be deleted, and error, also when Done, says why such a file stays.
+// be deleted, and error, also when Done, says why such a file stays. The
+// units file goes in any case, and the facts file of each log whose log is
+// gone (error names one that stays).
 // NotFound when no record gives that entry (the list is older than the file).
 store::VehicleEdit deleteVehicle(const QString &entry, QString *error = nullptr);
 

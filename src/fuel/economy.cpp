@@ -135,15 +135,18 @@ QList<FuelRecord> FuelEconomy::segmentRecords() const
 OpenTank openTank(const QList<FuelRecord> &fileOrder, const QList<FillFacts> &facts)
 {
     OpenTank tank;
-    for (qsizetype i : odometerOrder(fileOrder)) {
-        const FuelRecord &r = fileOrder.at(i);
-        const FillFacts &f = factsAt(facts, i);
-        if (f.full) {
-            tank = {true, r.Mileage, 0, false};
-        } else if (tank.started) {
-            tank.volume += double(r.Gallons);
-            tank.missed = tank.missed || f.missedBefore;
-        }
+    for (qsizetype i : odometerOrder(fileOrder))
+        tank = afterFillUp(tank, fileOrder.at(i).Mileage, double(fileOrder.at(i).Gallons), factsAt(facts, i));
+    return tank;
+}
+
+OpenTank afterFillUp(OpenTank tank, qint32 mileage, double volume, const FillFacts &facts)
+{
+    if (facts.full)
+        return {true, mileage, 0, false};
+    if (tank.started) {
+        tank.volume += volume;
+        tank.missed = tank.missed || facts.missedBefore;
     }
     return tank;
 }

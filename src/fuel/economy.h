@@ -78,6 +78,9 @@ struct OpenTank {
     bool missed = false;  // one of them follows a missed fill-up
 };
 OpenTank openTank(const QList<FuelRecord> &fileOrder, const QList<FillFacts> &facts = {});
+// The tank after one more fill-up, the highest reading so far: a full tank
+// starts it again, a partial one adds its volume (none before a first full tank).
+OpenTank afterFillUp(OpenTank tank, qint32 mileage, double volume, const FillFacts &facts);
 
 // The economy a new fill-up records in its economy field: by the stretch it
 // closes when it fills the tank; 0 (no figure, as the log's first record

@@ -1,6 +1,8 @@
 #include "setup/unitchange.h"
 
+#include "fuel/fillfacts.h"
 #include "fuel/fuellogfile.h"
+#include "maintlog/entryfacts.h"
 #include "maintlog/maintlogfile.h"
 #include "store/changes.h"
 #include "store/datafiles.h"
@@ -27,6 +29,12 @@ bool converted(double value, qint32 &out)
 bool sameDistance(const store::VehicleUnits &from, const store::VehicleUnits &to)
 {
     return from.metric() == to.metric();
+}
+
+QString factsUnreadable(const QString &error)
+{
+    return error + QStringLiteral(" (the prices and partial fill-ups it holds would not follow the new units; "
+                                  "restore it from a backup first)");
 }
 
 } // namespace
@@ -131,12 +139,21 @@ UnitChange changeVehicleUnits(const QString &description, const store::VehicleUn
         changes << store::replacement(store::scheduleFilePath(stem), store::scheduleLines(schedule));
     }
 
+    // The facts of each fill-up and entry are keyed by its odometer reading
+    // and volume: they follow their records into the new units, or the
+    // change is not made (an unreadable file would lose them).
     if (fuelChanges && QFile::exists(fuel::fuelLogPath(stem))) {
         const fuel::FuelLogRead read = fuel::readFuelLog(stem, -1);
         if (!read.complete) {
             result.error = read.error;
             return result;
         }
+        const fuel::LogFacts facts = fuel::fillFactsOf(stem, read.records);
+        if (facts.unreadable) {
+            result.error = factsUnreadable(facts.error);
+            return result;
+        }
+        QList<fuel::FuelRecord> records;
         QStringList lines;
         for (fuel::FuelRecord r : read.records) {
             if (!converted(distance(r.Mileage), r.Mileage)) {
@@ -146,8 +163,16 @@ UnitChange changeVehicleUnits(const QString &description, const store::VehicleUn
             r.Gallons = store::convertVolume(r.Gallons, from, to);
             r.Mpg = store::convertEconomy(r.Mpg, from, to);
             lines << fuel::fuelLineSingle(r);
+            records << r;
         }
         changes << store::replacement(fuel::fuelLogPath(stem), lines);
+        QList<fuel::FillFacts> convertedFacts = facts.facts;
+        fuel::convertFillFacts(convertedFacts, from, to);
+        QStringList factLines;
+        for (qsizetype i = 0; i < records.size(); ++i)
+            factLines << fuel::fillFactsLine(records.at(i), convertedFacts.at(i));
+        if (QFile::exists(fuel::fillFactsPath(stem)))
+            changes << store::replacement(fuel::fillFactsPath(stem), factLines);
     }
     if (distanceChanges && QFile::exists(maintlog::maintLogPath(stem))) {
         const maintlog::MaintLogRead read = maintlog::readMaintLog(stem, -1);
@@ -155,15 +180,24 @@ UnitChange changeVehicleUnits(const QString &description, const store::VehicleUn
             result.error = read.error;
             return result;
         }
-        QStringList lines;
-        for (maintlog::LogEntry e : read.entries) {
+        const maintlog::LogFacts facts = maintlog::entryFactsOf(stem, read.entries);
+        if (facts.unreadable) {
+            result.error = factsUnreadable(facts.error);
+            return result;
+        }
+        QStringList lines, factLines;
+        for (qsizetype i = 0; i < read.entries.size(); ++i) {
+            maintlog::LogEntry e = read.entries.at(i);
             if (!converted(distance(e.Mileage), e.Mileage)) {
                 result.error = tooLarge;
                 return result;
             }
             lines << maintlog::logEntryLine(e);
+            factLines << maintlog::entryFactsLine(e, facts.facts.at(i));
         }
         changes << store::replacement(maintlog::maintLogPath(stem), lines);
+        if (QFile::exists(maintlog::entryFactsPath(stem)))
+            changes << store::replacement(maintlog::entryFactsPath(stem), factLines);
     }
     changes << store::replacement(store::unitsFilePath(stem), {store::unitsLine(to)});
     if (distanceChanges) {

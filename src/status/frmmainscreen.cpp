@@ -9,6 +9,7 @@
 #include "maintlog/frmviewmaint.h"
 #include "setup/wizard.h"
 #include "status/duelists.h"
+#include "status/frmcosts.h"
 #include "status/frmmiupdate.h"
 #include "status/frmserviceupdate.h"
 #include "status/fuelsummary.h"
@@ -109,6 +110,7 @@ frmMainScreen::frmMainScreen(qint16 year, QString description, std::function<voi
     Command2 = ui::makeButton(this, QStringLiteral("Command2"), QStringLiteral("Add entry to maintenance log"));
     Command3 = ui::makeButton(this, QStringLiteral("Command3"), QStringLiteral("View/Print Maintenance Log"));
     Command8 = ui::makeButton(this, QStringLiteral("Command8"), QStringLiteral("View/Print Gas Log"));
+    Command11 = ui::makeButton(this, QStringLiteral("Command11"), QStringLiteral("View/Print Costs"));
     Command4 = ui::makeButton(this, QStringLiteral("Command4"), QStringLiteral("Modify Setup"));
     cmdExport = ui::makeButton(this, QStringLiteral("cmdExport"), QStringLiteral("Export..."));
     cmdExport->setToolTip(QStringLiteral("Export the schedule with its due values as a CSV file"));
@@ -123,7 +125,7 @@ frmMainScreen::frmMainScreen(qint16 year, QString description, std::function<voi
     left->addWidget(lbllastdate);
     left->addWidget(frameMileage);
     left->addWidget(frameGas);
-    for (QPushButton *b : {Command2, Command3, Command8, Command4, cmdExport, Command9})
+    for (QPushButton *b : {Command2, Command3, Command8, Command11, Command4, cmdExport, Command9})
         left->addWidget(b);
     left->addStretch(1);
     left->addWidget(Command7);
@@ -227,6 +229,7 @@ frmMainScreen::frmMainScreen(qint16 year, QString description, std::function<voi
     connect(Command2, &QPushButton::clicked, this, &frmMainScreen::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &frmMainScreen::Command3_Click);
     connect(Command8, &QPushButton::clicked, this, &frmMainScreen::Command8_Click);
+    connect(Command11, &QPushButton::clicked, this, &frmMainScreen::Command11_Click);
     connect(Command4, &QPushButton::clicked, this, &frmMainScreen::Command4_Click);
     connect(cmdExport, &QPushButton::clicked, this, &frmMainScreen::cmdExport_Click);
     connect(Command9, &QPushButton::clicked, this, &frmMainScreen::Command9_Click);
@@ -296,6 +299,8 @@ frmMainScreen::LoadResult frmMainScreen::loadSequence()
         Command10->setEnabled(false);
         Command8->setEnabled(false);
     }
+    // Costs are kept in the logs' facts.
+    Command11->setEnabled(v.CurrentVehicle.GasLogOn || v.CurrentVehicle.MaintLogOn);
     lblCarName->setText(v.Registry.at(v.CurrentVehicle.RegistryIndex - 1).Description);
     lblCurMi->setText(status::paddedMileage(v.CurrentVehicle.Mileage));
     lbllastdate->setText(ui::formatShortDate(v.CurrentVehicle.MileageDate));
@@ -373,7 +378,7 @@ void frmMainScreen::Form_Unload()
     // The dialogs and viewers act on this vehicle's rows, registry slot and
     // logs; they must not outlive the screen they were opened from.
     for (const char *name : {"frmServiceUpdate", "frmmiupdate", "frmfuelupdate", "frmmaintadd",
-                             "frmviewgas", "frmviewmaint"})
+                             "frmviewgas", "frmviewmaint", "frmCosts"})
         ui::Unload(QString::fromLatin1(name));
 }
 
@@ -517,6 +522,11 @@ void frmMainScreen::Command8_Click()
     if (!m_vehicleRead)
         return;
     ui::Open<frmviewgas>([this] { return new frmviewgas(m_session); });
+}
+
+void frmMainScreen::Command11_Click()
+{
+    ui::Open<frmCosts>([this] { return new frmCosts(m_session); });
 }
 
 void frmMainScreen::cmdExport_Click()

@@ -52,6 +52,7 @@ public:
     void Command2_Click();  // maintenance log entry
     void Command3_Click();  // maintenance log viewer
     void Command8_Click();  // fuel log viewer
+    void Command11_Click(); // costs
     void Command4_Click();  // Modify Setup
     void cmdExport_Click(); // the schedule as CSV
     void Command7_Click();  // Return to Main Menu
@@ -92,7 +93,7 @@ private:
     QLabel *lblcurgasmi, *lblavggasmi, *lblgasstat;
     QLabel *imgstatus, *lblsvcnotice, *lbldumi, *lbldudt;
     QListWidget *lstmi, *lstdt;
-    QPushButton *Command1, *Command10, *Command2, *Command3, *Command8, *Command4, *Command9, *Command7;
+    QPushButton *Command1, *Command10, *Command2, *Command3, *Command8, *Command11, *Command4, *Command9, *Command7;
     QPushButton *btnDueByMi, *btnDueByDate, *cmdExport;
     bool m_placed = false;
 };

@@ -43,6 +43,13 @@ bool isEconomy(const Words &w)
            || w.has({"per", "economy", "consumption", "kml", "kmpl", "kpl"});
 }
 
+// A price per litre names a volume too, but holds money.
+bool isMoney(const Words &w)
+{
+    return w.compact.contains(QLatin1String("price")) || w.compact.contains(QLatin1String("cost"))
+           || w.has({"amount", "paid"});
+}
+
 bool namesImperial(const Words &w)
 {
     return w.has({"imperial", "imp", "uk"});
@@ -72,7 +79,8 @@ bool fits(Need need, const Words &w)
     case Need::Date: return w.has({"date"});
     case Need::Odometer: return !isEconomy(w) && w.has({"odometer", "mileage", "odo"});
     case Need::Gallons:
-        return !isEconomy(w) && (volumeIn(w) != VolumeUnit::Unnamed || w.has({"volume", "quantity"}));
+        return !isEconomy(w) && !isMoney(w)
+               && (volumeIn(w) != VolumeUnit::Unnamed || w.has({"volume", "quantity"}));
     case Need::Description: break;
     }
     return w.has({"description", "notes", "note", "comment", "comments"});

@@ -1,6 +1,8 @@
 #include "transfer/fillupcolumns.h"
 
-#include <tuple>
+#include "transfer/cells.h"
+
+#include <cmath>
 
 namespace transfer {
 
@@ -29,6 +31,32 @@ int yesOrNo(const QString &cell)
     return -1;
 }
 
+// "price", "price per unit", "price/l", "unit price", "cost per litre".
+bool isPrice(const QString &c)
+{
+    return !c.contains(QLatin1String("total"))
+           && (c.contains(QLatin1String("price"))
+               || (c.contains(QLatin1String("cost"))
+                   && (c.contains(QLatin1String("per")) || c.startsWith(QLatin1String("unit")))));
+}
+
+// "total", "total cost", "cost", "amount".
+bool isTotal(const QString &c)
+{
+    return c.contains(QLatin1String("total")) || c == QLatin1String("cost") || c == QLatin1String("costs")
+           || c == QLatin1String("amount") || c == QLatin1String("paid") || c == QLatin1String("fuelcost");
+}
+
+QString cellAt(const CsvRow &row, int column)
+{
+    return column >= 0 && column < row.fields.size() ? row.fields.at(column) : QString();
+}
+
+QString said(const QStringList &header, int column, const CsvRow &row)
+{
+    return QStringLiteral("column \u201C%1\u201D says \u201C%2\u201D").arg(header.value(column), cellAt(row, column).trimmed());
+}
+
 } // namespace
 
 FillUpColumns findFillUpColumns(const QStringList &header)
@@ -45,38 +73,100 @@ FillUpColumns findFillUpColumns(const QStringList &header)
                  || c.startsWith(QLatin1String("fulltank")) || c.startsWith(QLatin1String("fullfill"))
                  || c.startsWith(QLatin1String("filledup")) || c == QLatin1String("tankfull"))
             slot = &columns.full;
+        else if (isPrice(c))
+            slot = &columns.price;
+        else if (isTotal(c))
+            slot = &columns.total;
         if (slot && *slot < 0)
             *slot = i;
     }
     return columns;
 }
 
-FillUpMark fillUpMark(const FillUpColumns &columns, const QStringList &header, const CsvRow &row, QString *why)
+int costColumn(const QStringList &header)
 {
-    const auto cell = [&row](int column) {
-        return column >= 0 && column < row.fields.size() ? row.fields.at(column) : QString();
-    };
-    const auto said = [&](int column) {
-        if (why)
-            *why = QStringLiteral("column \u201C%1\u201D says \u201C%2\u201D").arg(header.value(column), cell(column).trimmed());
-    };
-    FillUpMark mark = FillUpMark::Full;
-    for (const auto &[column, markedBy, kind] :
-         {std::tuple{columns.missed, 1, FillUpMark::Missed}, std::tuple{columns.partial, 1, FillUpMark::Partial},
-          std::tuple{columns.full, 0, FillUpMark::Partial}}) {
-        if (column < 0 || cell(column).trimmed().isEmpty())
-            continue;
-        const int answer = yesOrNo(cell(column));
-        if (answer < 0) {
-            said(column);
-            return FillUpMark::Unreadable;
-        }
-        if (answer == markedBy && mark == FillUpMark::Full) {
-            said(column);
-            mark = kind;
+    for (int i = 0; i < header.size(); ++i) {
+        const QString c = compact(header.at(i));
+        if (isTotal(c) || c == QLatin1String("price") || c.startsWith(QLatin1String("cost")))
+            return i;
+    }
+    return -1;
+}
+
+VolumeUnit priceUnit(const QStringList &header, const FillUpColumns &columns, VolumeUnit volume)
+{
+    if (columns.price < 0 || columns.price >= header.size())
+        return volume;
+    // The price's own name, read as a volume column's would be.
+    const QStringList alone{header.at(columns.price)};
+    ColumnMap map;
+    map.gallons = 0;
+    const VolumeUnit named = fileUnits(alone, map).volume;
+    return named != VolumeUnit::Unnamed ? named : volume;
+}
+
+bool readMoneyCell(const QString &cell, std::optional<double> &out)
+{
+    QString t = cell;
+    t.removeIf([](QChar c) { return c.isSpace() || c.category() == QChar::Symbol_Currency; });
+    for (const char *code : {"EUR", "USD", "GBP", "CHF", "CAD", "AUD"}) {
+        if (t.startsWith(QLatin1String(code)) || t.endsWith(QLatin1String(code))) {
+            t.remove(QLatin1String(code));
+            break;
         }
     }
-    return mark;
+    if (t.isEmpty()) {
+        out.reset();
+        return true;
+    }
+    double value = 0;
+    if (!readVolumeCell(t, value) || !std::isfinite(value) || value < 0)
+        return false;
+    out = value;
+    return true;
+}
+
+bool readFillFacts(const FillUpColumns &columns, const QStringList &header, const CsvRow &row,
+                   fuel::FillFacts &out, QString *why)
+{
+    const auto fail = [&](int column, const char *what) {
+        if (why)
+            *why = said(header, column, row) + QLatin1String(what);
+        return false;
+    };
+    out = fuel::FillFacts();
+    const auto mark = [&](int column, int &answer) {
+        answer = -1;
+        if (column < 0 || cellAt(row, column).trimmed().isEmpty())
+            return true;
+        answer = yesOrNo(cellAt(row, column));
+        return answer >= 0;
+    };
+    int partial = -1, full = -1, missed = -1;
+    if (!mark(columns.partial, partial))
+        return fail(columns.partial, ", neither yes nor no");
+    if (!mark(columns.full, full))
+        return fail(columns.full, ", neither yes nor no");
+    if (!mark(columns.missed, missed))
+        return fail(columns.missed, ", neither yes nor no");
+    out.full = partial != 1 && full != 0;
+    out.missedBefore = missed == 1;
+    if (columns.price >= 0 && !readMoneyCell(cellAt(row, columns.price), out.price))
+        return fail(columns.price, ", not an amount of money");
+    if (columns.total >= 0 && !readMoneyCell(cellAt(row, columns.total), out.total))
+        return fail(columns.total, ", not an amount of money");
+    return true;
+}
+
+bool readEntryFacts(int costColumn, const QStringList &header, const CsvRow &row, maintlog::EntryFacts &out,
+                    QString *why)
+{
+    out = maintlog::EntryFacts();
+    if (costColumn < 0 || readMoneyCell(cellAt(row, costColumn), out.cost))
+        return true;
+    if (why)
+        *why = said(header, costColumn, row) + QStringLiteral(", not an amount of money");
+    return false;
 }
 
 } // namespace transfer

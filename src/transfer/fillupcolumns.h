@@ -1,9 +1,12 @@
 #pragma once
-// Columns of other trackers that say whether a fill-up filled the tank:
-// "partial", "full" / "is full", "missed" / "missed fill-up". The fuel log
-// keeps only full fill-ups so far, so a row they mark as partial or missed is
-// refused, never taken as a full tank. The recognition lives here alone, so
-// that the log can take these rows as what they are once it keeps them.
+// The columns that carry what a log line cannot: whether a fill-up filled
+// the tank ("full", "partial", "is full"), whether one before it went
+// unlogged ("missed", "missed fill-up"), and what it cost ("price", "price
+// per unit", "total", "total cost"); for a maintenance entry its "cost".
+// Other trackers' spellings are recognised here alone.
+#include "fuel/fillfacts.h"
+#include "maintlog/entryfacts.h"
+#include "transfer/columns.h"
 #include "transfer/csv.h"
 
 #include <QString>
@@ -11,21 +14,38 @@
 
 namespace transfer {
 
-enum class FillUpMark { Full, Partial, Missed, Unreadable };
-
 struct FillUpColumns {
     int partial = -1; // yes: the tank was not filled
     int full = -1;    // no: the tank was not filled
     int missed = -1;  // yes: a fill-up before this one was not logged
+    int price = -1;   // per unit of volume
+    int total = -1;
 
-    bool any() const { return partial >= 0 || full >= 0 || missed >= 0; }
+    bool any() const { return partial >= 0 || full >= 0 || missed >= 0 || price >= 0 || total >= 0; }
 };
 
 FillUpColumns findFillUpColumns(const QStringList &header);
 
-// What a row's cells in those columns say; an empty cell says nothing, so a
-// row without a mark is a full fill-up. `why` names the column and cell of a
-// mark (for Unreadable: the cell that is neither yes nor no).
-FillUpMark fillUpMark(const FillUpColumns &columns, const QStringList &header, const CsvRow &row, QString *why);
+// The column of a maintenance entry's cost ("cost", "total cost", "price",
+// "amount"), -1 when none.
+int costColumn(const QStringList &header);
+
+// The unit of volume a price column counts in: the one its own name gives
+// ("price/l", "price per gallon"), else that of the volume column.
+VolumeUnit priceUnit(const QStringList &header, const FillUpColumns &columns, VolumeUnit volume);
+
+// A row's facts from its cells. An empty cell says nothing: a row without a
+// mark is a full fill-up with nothing missed, one without an amount has no
+// price. False for a cell that is neither yes nor no, nor an amount of money;
+// `why` names its column and cell.
+bool readFillFacts(const FillUpColumns &columns, const QStringList &header, const CsvRow &row,
+                   fuel::FillFacts &out, QString *why);
+bool readEntryFacts(int costColumn, const QStringList &header, const CsvRow &row, maintlog::EntryFacts &out,
+                    QString *why);
+
+// An amount of money: digits with a decimal point or a decimal comma, a
+// currency sign or blanks around them passed over. False for anything else,
+// a negative amount included; an empty cell gives none.
+bool readMoneyCell(const QString &cell, std::optional<double> &out);
 
 } // namespace transfer

@@ -1,5 +1,6 @@
 #include "transfer/frmimport.h"
 
+#include "store/money.h"
 #include "store/units.h"
 #include "transfer/exportcommand.h"
 #include "ui/clock.h"
@@ -36,6 +37,7 @@ QString tableName(Table table)
     switch (table) {
     case Table::Fuel: return QStringLiteral("fuel log");
     case Table::Maintenance: return QStringLiteral("maintenance log");
+    case Table::Costs: return QStringLiteral("table of costs");
     case Table::Schedule: break;
     }
     return QStringLiteral("schedule");
@@ -46,6 +48,17 @@ QString rowsName(LogKind kind, qsizetype n)
     if (kind == LogKind::Fuel)
         return n == 1 ? QStringLiteral("1 fuel-up") : QStringLiteral("%1 fuel-ups").arg(n);
     return n == 1 ? QStringLiteral("1 entry") : QStringLiteral("%1 entries").arg(n);
+}
+
+// An amount in the preview, in the locale's currency form; empty for none.
+QString money(const std::optional<double> &amount)
+{
+    return amount ? store::formatMoney(*amount) : QString();
+}
+
+QString unitPrice(const std::optional<double> &price)
+{
+    return price ? store::formatUnitPrice(*price) : QString();
 }
 
 void setRow(QTableWidget *grid, int row, const QStringList &cells)
@@ -151,8 +164,9 @@ frmimport::frmimport(std::unique_ptr<Import> import, QString fileName, std::func
     m_choices->addRow(vehicleLabel, cbovehicle);
 
     grdaccepted = ui::makeGrid(this, QStringLiteral("grdaccepted"),
-                               kind == LogKind::Fuel ? QStringLiteral("<LINE|<DATE        |<MILEAGE  |<GALLONS|<MPG   ")
-                                                     : QStringLiteral("<LINE|<DATE         |<MILEAGE      |<DESCRIPTION"));
+                               kind == LogKind::Fuel
+                                   ? QStringLiteral("<LINE|<DATE        |<MILEAGE  |<GALLONS|<MPG   |<TANK|<PRICE|<TOTAL")
+                                   : QStringLiteral("<LINE|<DATE         |<MILEAGE      |<DESCRIPTION|<COST"));
     lstcheck = ui::makeListBox(this, QStringLiteral("lstcheck"));
     lstcheck->setMaximumHeight(ui::twips(1200));
     // Space ticks or unticks the current row, as a check box does.
@@ -241,13 +255,18 @@ void frmimport::fill()
         const QString line = QString::number(p.acceptedLines.at(i));
         if (kind == LogKind::Fuel) {
             const fuel::FuelUpRecord &r = p.fuelAdded.at(i);
-            // A starting point has no economy to show.
+            const fuel::FillFacts &f = p.fuelAddedFacts.at(i);
+            // A starting point, a top-up or a fill-up after a missed one has no economy to show.
             const QString economy = r.Mpg > 0 ? previewNumber(store::displayedEconomy(r.Mpg, units), 2) : QString();
+            QString tank = f.full ? QStringLiteral("full") : QStringLiteral("partial");
+            if (f.missedBefore)
+                tank += QStringLiteral(", one missed before");
             setRow(grdaccepted, i, {line, ui::formatShortDate(r.FuelDate), previewNumber(r.Mileage),
-                                    previewNumber(r.Gallons), economy});
+                                    previewNumber(r.Gallons), economy, tank, unitPrice(f.price), money(f.total)});
         } else {
             const maintlog::LogEntry &e = p.entriesAdded.at(i);
-            setRow(grdaccepted, i, {line, ui::formatShortDate(e.EntryDate), previewNumber(e.Mileage), e.Description});
+            setRow(grdaccepted, i, {line, ui::formatShortDate(e.EntryDate), previewNumber(e.Mileage), e.Description,
+                                    money(p.entriesAddedFacts.at(i).cost)});
         }
     }
     ui::fitGridColumns(grdaccepted, int(added));
@@ -292,8 +311,9 @@ void frmimport::fillChecks()
 void frmimport::cmdImport_Click()
 {
     QString why;
-    if (!m_import->commit(&why)) {
-        ui::MsgBox(QStringLiteral("Error: Nothing was imported. %1").arg(why), ui::vbCritical);
+    bool unfinished = false;
+    if (!m_import->commit(&why, &unfinished)) {
+        ui::MsgBox(unfinished ? why : QStringLiteral("Error: Nothing was imported. %1").arg(why), ui::vbCritical);
         return;
     }
     const QString done = QStringLiteral("%1 added to the %2.")

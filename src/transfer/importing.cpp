@@ -3,7 +3,8 @@
 #include "fuel/fuellogfile.h"
 #include "fuel/fuelrules.h"
 #include "maintlog/maintlogfile.h"
-#include "status/fuelsummary.h"
+#include "fuel/economy.h"
+#include "store/changes.h"
 #include "store/registry.h"
 #include "store/schedule.h"
 #include "store/values.h"
@@ -77,6 +78,12 @@ QString volumeWord(const store::VehicleUnits &units)
 QString fullReason(int limit, const char *what)
 {
     return QStringLiteral("the log is full: it can hold at most %1 %2").arg(limit).arg(QLatin1String(what));
+}
+
+// "litre" of "litres", "imperial gallon" of "imperial gallons".
+QString singular(const QString &units)
+{
+    return units.endsWith(u's') ? units.chopped(1) : units;
 }
 
 QString dateOrderName(DateOrder order)
@@ -418,7 +425,19 @@ struct FuelRow {
     QDate date;
     qint32 odometer = 0;
     double gallons = 0;
+    fuel::FillFacts facts; // its price and total both filled when either is given
+    QString costDoubt;     // the price and the total given do not agree
 };
+
+// The lines of a facts file for a log's lines: none until the first line
+// with a fact, then one for each, as the fuel-up dialog and the entry
+// dialog start and go on with the file.
+template <typename Facts>
+QStringList factLinesFrom(const QStringList &lines, const QList<Facts> &facts)
+{
+    const auto first = std::find_if(facts.begin(), facts.end(), [](const Facts &f) { return !f.isDefault(); });
+    return lines.mid(first - facts.begin());
+}
 
 QString economyDoubt(double mpg, double avgMpg, const store::VehicleUnits &units)
 {
@@ -508,7 +527,7 @@ bool readImportFile(const QByteArray &bytes, ImportFile &out, QString *problem)
 }
 
 ImportPreview previewFuelImport(const ImportFile &file, const ImportChoices &choices, const ImportVehicle &vehicle,
-                                const QList<fuel::FuelRecord> &log)
+                                const QList<fuel::FuelRecord> &log, const QList<fuel::FillFacts> &logFacts)
 {
     ImportPreview preview;
     RowReader reader(file, choices, vehicle, LogKind::Fuel, preview);
@@ -517,6 +536,11 @@ ImportPreview previewFuelImport(const ImportFile &file, const ImportChoices &cho
     const store::VehicleUnits &units = vehicle.units;
     const QString gallonsWord = volumeWord(units);
     const FillUpColumns fillUps = findFillUpColumns(file.header);
+    const VolumeUnit pricedIn = priceUnit(file.header, fillUps, reader.units().volume);
+    if (fillUps.price >= 0 && !sameUnit(pricedIn, units))
+        reader.fileNote(QStringLiteral("Prices are per %1 (column %2) and are converted to prices per %3.")
+                            .arg(singular(unitName(pricedIn)), quoted(file.header.value(fillUps.price)),
+                                 singular(volumeName(units))));
     const int volumeColumn = choices.columns.gallons;
     const double largest = largestFillUp(units);
 
@@ -564,19 +588,23 @@ ImportPreview previewFuelImport(const ImportFile &file, const ImportChoices &cho
             return;
         }
         QString why;
-        switch (fillUpMark(fillUps, file.header, row, &why)) {
-        case FillUpMark::Full: break;
-        case FillUpMark::Partial:
-            skip(QStringLiteral("a partial fill-up (%1); the log keeps only fill-ups to a full tank").arg(why));
-            return;
-        case FillUpMark::Missed:
-            skip(QStringLiteral("a fill-up after a missed one (%1); the log cannot keep its economy").arg(why));
-            return;
-        case FillUpMark::Unreadable:
-            skip(QStringLiteral("%1, neither yes nor no").arg(why));
+        fuel::FillFacts facts;
+        if (!readFillFacts(fillUps, file.header, row, facts, &why)) {
+            skip(why);
             return;
         }
-        rows << FuelRow{row.line, date, odometer, gallons};
+        if (facts.price && !sameUnit(pricedIn, units))
+            facts.price = *facts.price / store::convertVolume(1.0, unitsOf(pricedIn), units);
+        QString costDoubt;
+        if (facts.price && facts.total) {
+            // A receipt rounds its total; more than that is another price or unit.
+            const double made = *facts.price * gallons;
+            if (std::abs(made - *facts.total) > std::max(0.05, 0.02 * *facts.total))
+                costDoubt = QStringLiteral("its price %1 for %2 %3 makes %4, not its total %5")
+                                .arg(previewNumber(*facts.price), previewNumber(gallons), gallonsWord,
+                                     previewNumber(made, 2), previewNumber(*facts.total, 2));
+        }
+        rows << FuelRow{row.line, date, odometer, gallons, fuel::withCost(facts, gallons), costDoubt};
     });
     if (!std::is_sorted(rows.begin(), rows.end(),
                         [](const FuelRow &a, const FuelRow &b) { return a.odometer < b.odometer; }))
@@ -642,31 +670,43 @@ ImportPreview previewFuelImport(const ImportFile &file, const ImportChoices &cho
     };
 
     // The average the fuel-up dialog compares with: the log's own, or, for a
-    // log too short to have one, the distance over the fuel of each fill-up
-    // of the log with the file's rows (a reading without fuel, as a log's
-    // first record, starts a distance and adds none; a distance across a
-    // fill-up not imported lacks its fuel and is left out).
+    // log too short to have one, the distance over the fuel of each stretch
+    // from a full tank to a full tank of the log with the file's rows (a
+    // reading without fuel, as a log's first record, starts a stretch and
+    // adds none; a stretch across a fill-up not imported lacks its fuel and
+    // one with a missed fill-up has no figure: both are left out).
     double average = 0;
-    if (!status::averageMpg(log, average)) {
-        QList<std::pair<qint32, double>> all;
-        for (const fuel::FuelRecord &r : log)
-            all << std::pair{r.Mileage, double(r.Gallons)};
+    if (const std::optional<double> own = fuel::fuelEconomy(log, logFacts).average) {
+        average = *own;
+    } else {
+        struct Point {
+            qint32 odometer;
+            double gallons;
+            fuel::FillFacts facts;
+        };
+        QList<Point> all;
+        for (qsizetype i = 0; i < log.size(); ++i)
+            all << Point{log.at(i).Mileage, double(log.at(i).Gallons), logFacts.value(i)};
         for (const FuelRow &r : std::as_const(kept))
-            all << std::pair{r.odometer, r.gallons};
-        std::sort(all.begin(), all.end());
+            all << Point{r.odometer, r.gallons, r.facts};
+        std::stable_sort(all.begin(), all.end(), [](const Point &a, const Point &b) { return a.odometer < b.odometer; });
         double distance = 0, gallons = 0;
-        for (qsizetype i = 1; i < all.size(); ++i) {
-            if (all.at(i).second > 0 && skippedBetween(all.at(i - 1).first, all.at(i).first) == skipped.cend()) {
-                distance += all.at(i).first - all.at(i - 1).first;
-                gallons += all.at(i).second;
+        fuel::OpenTank tank;
+        for (const Point &p : std::as_const(all)) {
+            if (p.gallons > 0 && p.facts.full && !p.facts.missedBefore && tank.started && !tank.missed
+                && skippedBetween(tank.fromMileage, p.odometer) == skipped.cend()) {
+                distance += p.odometer - tank.fromMileage;
+                gallons += tank.volume + p.gallons;
             }
+            tank = fuel::afterFillUp(tank, p.odometer, p.gallons, p.facts);
         }
         average = gallons > 0 ? distance / gallons : 0;
     }
 
-    // Merged in odometer order; each added fuel-up takes its Mpg from the
-    // one kept before it, as the fuel-up dialog computes it. A first record
-    // is a starting point, as the log's own first record is.
+    // Merged in odometer order; each added fuel-up takes its Mpg as the
+    // fuel-up dialog computes it, from the tank the fill-ups kept before it
+    // leave open. A first record is a starting point, as the log's own first
+    // record is.
     struct Slot {
         qint32 odometer;
         qsizetype index; // into the log, or into kept
@@ -681,27 +721,38 @@ ImportPreview previewFuelImport(const ImportFile &file, const ImportChoices &cho
     bool havePrevious = false;
     fuel::FuelUpRecord previous;
     int previousLine = 0; // 0 for the log's own
+    fuel::OpenTank tank;
+    QStringList factLines; // one per record of the merged log
     for (const Slot &s : std::as_const(merged)) {
         if (s.own) {
             const fuel::FuelRecord &r = log.at(s.index);
+            const fuel::FillFacts facts = logFacts.value(s.index);
             preview.fuelLog << r;
+            preview.fuelLogFacts << facts;
             preview.fuelLines << fuel::fuelLineSingle(r);
+            factLines << fuel::fillFactsLine(r, facts);
             previous = r;
             previousLine = 0;
             havePrevious = true;
+            tank = fuel::afterFillUp(tank, r.Mileage, double(r.Gallons), facts);
             continue;
         }
         const FuelRow &r = kept.at(s.index);
         fuel::FuelUpRecord record(r.date, r.odometer, r.gallons, 0);
         QStringList doubts;
-        if (havePrevious && r.gallons > 0) {
-            record.Mpg = fuel::fuelUpMpg(r.odometer, previous.Mileage, r.gallons);
-            // Without any average only the ceiling is asked about.
-            if (fuel::isImplausibleMpg(record.Mpg, average > 0 ? average : record.Mpg, units))
-                doubts << economyDoubt(record.Mpg, average, units);
-            for (auto it = skippedBetween(previous.Mileage, r.odometer); it != skipped.cend() && it->first < r.odometer;
-                 ++it)
-                doubts << QStringLiteral("its economy runs across line %1, which is not imported").arg(it->second);
+        // A top-up, or a fill-up after a missed one, has no economy of its own to question.
+        if (r.gallons > 0) {
+            const fuel::NewFillUpEconomy economy =
+                fuel::newFillUpEconomy({r.odometer, r.gallons, r.facts.full, r.facts.missedBefore}, tank);
+            if (economy.measured) {
+                record.Mpg = economy.economy;
+                // Without any average only the ceiling is asked about.
+                if (fuel::isImplausibleMpg(record.Mpg, average > 0 ? average : record.Mpg, units))
+                    doubts << economyDoubt(record.Mpg, average, units);
+                for (auto it = skippedBetween(tank.fromMileage, r.odometer); it != skipped.cend() && it->first < r.odometer;
+                     ++it)
+                    doubts << QStringLiteral("its economy runs across line %1, which is not imported").arg(it->second);
+            }
         }
         if (havePrevious && r.date < previous.FuelDate)
             doubts << (previousLine > 0 ? QStringLiteral("dated %1, before line %2 (%3) at a lower odometer")
@@ -711,6 +762,8 @@ ImportPreview previewFuelImport(const ImportFile &file, const ImportChoices &cho
                                         : QStringLiteral("dated %1, before the log's fill-up at %2 (%3)")
                                               .arg(shownDate(r.date), previewNumber(previous.Mileage),
                                                    shownDate(previous.FuelDate)));
+        if (!r.costDoubt.isEmpty())
+            doubts << r.costDoubt;
         if (!doubts.isEmpty()) {
             const bool included = !choices.left.contains(r.line);
             preview.checks << Check{r.line, doubts.join(QStringLiteral("; ")), included};
@@ -721,19 +774,25 @@ ImportPreview previewFuelImport(const ImportFile &file, const ImportChoices &cho
             }
         }
         preview.fuelAdded << record;
+        preview.fuelAddedFacts << r.facts;
         preview.acceptedLines << r.line;
         preview.fuelLog << fuel::FuelRecord{record.FuelDate, record.Mileage, float(record.Gallons), float(record.Mpg)};
+        preview.fuelLogFacts << r.facts;
         preview.fuelLines << fuel::fuelLineDouble(record);
+        factLines << fuel::fillFactsLine(record, r.facts);
         previous = record;
         previousLine = r.line;
         havePrevious = true;
+        tank = fuel::afterFillUp(tank, r.odometer, r.gallons, r.facts);
     }
+    preview.fuelFactLines = factLinesFrom(factLines, preview.fuelLogFacts);
     reader.finish();
     return preview;
 }
 
 ImportPreview previewMaintenanceImport(const ImportFile &file, const ImportChoices &choices,
-                                       const ImportVehicle &vehicle, const QList<maintlog::LogEntry> &log)
+                                       const ImportVehicle &vehicle, const QList<maintlog::LogEntry> &log,
+                                       const QList<maintlog::EntryFacts> &logFacts)
 {
     ImportPreview preview;
     RowReader reader(file, choices, vehicle, LogKind::Maintenance, preview);
@@ -744,10 +803,17 @@ ImportPreview previewMaintenanceImport(const ImportFile &file, const ImportChoic
         int line;
         maintlog::LogEntry entry;
         QStringList notes;
+        maintlog::EntryFacts facts;
     };
+    const int costAt = costColumn(file.header);
     QList<Entry> entries;
     reader.forEachRow([&](const CsvRow &row, const QDate &date, qint32 odometer) {
-        Entry e{row.line, {date, odometer, {}}, {}};
+        Entry e{row.line, {date, odometer, {}}, {}, {}};
+        QString why;
+        if (!readEntryFacts(costAt, file.header, row, e.facts, &why)) {
+            reader.refuse(row.line, [&] { return why; });
+            return;
+        }
         QString text = fromSpreadsheetText(field(row, choices.columns.description));
         // The log's line has no escape for a double quote nor room for a
         // line break; the record writer would change them silently.
@@ -811,10 +877,18 @@ ImportPreview previewMaintenanceImport(const ImportFile &file, const ImportChoic
         for (const QString &n : e.notes)
             reader.note(e.line, [&] { return n; });
         preview.entriesAdded << e.entry;
+        preview.entriesAddedFacts << e.facts;
         preview.acceptedLines << e.line;
         added.insert(key, e.line);
     }
     preview.maintLog = log + preview.entriesAdded;
+    for (qsizetype i = 0; i < log.size(); ++i)
+        preview.maintLogFacts << logFacts.value(i);
+    preview.maintLogFacts << preview.entriesAddedFacts;
+    QStringList factLines;
+    for (qsizetype i = 0; i < preview.maintLog.size(); ++i)
+        factLines << maintlog::entryFactsLine(preview.maintLog.at(i), preview.maintLogFacts.at(i));
+    preview.maintFactLines = factLinesFrom(factLines, preview.maintLogFacts);
     reader.finish();
     return preview;
 }
@@ -854,7 +928,15 @@ bool Import::open(const QString &path)
                             .arg(log.error);
             return false;
         }
+        const fuel::LogFacts facts = fuel::fillFactsOf(m_vehicle.stem, log.records);
+        if (facts.unreadable) {
+            m_problem = QStringLiteral("The partial fill-ups and prices of the fuel log cannot be read, so nothing "
+                                       "can be added to it: %1")
+                            .arg(facts.error);
+            return false;
+        }
         m_fuelLog = log.records;
+        m_fuelFacts = facts.facts;
     } else {
         const maintlog::MaintLogRead log = maintlog::readMaintLog(m_vehicle.stem, -1);
         if (!log.complete) {
@@ -863,7 +945,15 @@ bool Import::open(const QString &path)
                     .arg(log.error);
             return false;
         }
+        const maintlog::LogFacts facts = maintlog::entryFactsOf(m_vehicle.stem, log.entries);
+        if (facts.unreadable) {
+            m_problem = QStringLiteral("The costs of the maintenance log cannot be read, so nothing can be added "
+                                       "to it: %1")
+                            .arg(facts.error);
+            return false;
+        }
         m_maintLog = log.entries;
+        m_maintFacts = facts.facts;
     }
     m_choices = ImportChoices();
     m_choices.columns = findColumns(m_file.header, m_kind, m_vehicle.units);
@@ -900,12 +990,15 @@ void Import::setIncluded(int line, bool included)
 
 void Import::rebuild()
 {
-    m_preview = m_kind == LogKind::Fuel ? previewFuelImport(m_file, m_choices, m_vehicle, m_fuelLog)
-                                        : previewMaintenanceImport(m_file, m_choices, m_vehicle, m_maintLog);
+    m_preview = m_kind == LogKind::Fuel
+                    ? previewFuelImport(m_file, m_choices, m_vehicle, m_fuelLog, m_fuelFacts)
+                    : previewMaintenanceImport(m_file, m_choices, m_vehicle, m_maintLog, m_maintFacts);
 }
 
-bool Import::commit(QString *error) const
+bool Import::commit(QString *error, bool *unfinished) const
 {
+    if (unfinished)
+        *unfinished = false;
     const auto fail = [error](const QString &why) {
         if (error)
             *error = why;
@@ -914,20 +1007,54 @@ bool Import::commit(QString *error) const
     if (!m_preview.ready || m_preview.acceptedLines.isEmpty())
         return fail(QStringLiteral("There are no rows to add."));
     // The preview was made from the log as it stood; a fuel-up or an entry
-    // added meanwhile would be written over.
+    // added meanwhile, or a fact changed, would be written over.
     const QString changed = QStringLiteral("The log changed while the preview was open. Nothing was added; "
                                            "please import the file again.");
+    const QString &stem = m_vehicle.stem;
+    QString logPath, factsPath;
+    QStringList lines, factLines;
     if (m_kind == LogKind::Fuel) {
-        const fuel::FuelLogRead now = fuel::readFuelLog(m_vehicle.stem, -1);
+        const fuel::FuelLogRead now = fuel::readFuelLog(stem, -1);
         if (!now.complete || now.records != m_fuelLog)
             return fail(changed);
-        return fuel::rewriteFuelLogLines(m_vehicle.stem, m_preview.fuelLines, error);
+        const fuel::LogFacts facts = fuel::fillFactsOf(stem, now.records);
+        if (facts.unreadable || facts.facts != m_fuelFacts)
+            return fail(changed);
+        logPath = fuel::fuelLogPath(stem);
+        factsPath = fuel::fillFactsPath(stem);
+        lines = m_preview.fuelLines;
+        factLines = m_preview.fuelFactLines;
+    } else {
+        const maintlog::MaintLogRead now = maintlog::readMaintLog(stem, -1);
+        if (!now.complete || now.entries.size() != m_maintLog.size()
+            || !std::equal(now.entries.begin(), now.entries.end(), m_maintLog.begin(), sameEntry))
+            return fail(changed);
+        const maintlog::LogFacts facts = maintlog::entryFactsOf(stem, now.entries);
+        if (facts.unreadable || facts.facts != m_maintFacts)
+            return fail(changed);
+        logPath = maintlog::maintLogPath(stem);
+        factsPath = maintlog::entryFactsPath(stem);
+        for (const maintlog::LogEntry &e : m_preview.maintLog)
+            lines << maintlog::logEntryLine(e);
+        factLines = m_preview.maintFactLines;
     }
-    const maintlog::MaintLogRead now = maintlog::readMaintLog(m_vehicle.stem, -1);
-    if (!now.complete || now.entries.size() != m_maintLog.size()
-        || !std::equal(now.entries.begin(), now.entries.end(), m_maintLog.begin(), sameEntry))
-        return fail(changed);
-    return maintlog::rewriteMaintLog(m_vehicle.stem, m_preview.maintLog, error);
+    QList<store::FileChange> changes{store::replacement(logPath, lines)};
+    // A log without facts gets no file of them; one it has is kept in step.
+    if (!factLines.isEmpty() || QFile::exists(factsPath))
+        changes << store::replacement(factsPath, factLines);
+    const store::ChangeResult result = store::commitChanges(
+        QStringLiteral("the import into the %1 of %2")
+            .arg(m_kind == LogKind::Fuel ? QStringLiteral("fuel log") : QStringLiteral("maintenance log"),
+                 m_vehicle.description.isEmpty() ? stem : m_vehicle.description),
+        changes);
+    if (result.done())
+        return true;
+    if (result.outcome == store::ChangeResult::LeftUnfinished) {
+        if (unfinished)
+            *unfinished = true;
+        return fail(store::changeFailureMessage(QStringLiteral("The import"), result));
+    }
+    return fail(result.error);
 }
 
 } // namespace transfer

@@ -2,8 +2,10 @@
 // Bringing a CSV file into a log: the file's form (encoding, separator,
 // header) and its columns found, a preview of the rows that will be added,
 // of the rows worth a second look and of each row refused with its line and
-// reason, and the one atomic rewrite of the log that adds them.
+// reason, and the one change of the log and its facts that adds them.
+#include "fuel/fillfacts.h"
 #include "fuel/fuellog.h"
+#include "maintlog/entryfacts.h"
 #include "maintlog/maintlog.h"
 #include "store/units.h"
 #include "transfer/cells.h"
@@ -82,23 +84,38 @@ struct ImportPreview {
     QStringList notes; // the file's form and units, then each row changed or merged
     QList<int> acceptedLines;
     // Fuel: the accepted fuel-ups with their Mpg, in odometer order (lines
-    // in acceptedLines follow that order), and the whole log after the merge.
+    // in acceptedLines follow that order), and the whole log after the
+    // merge; the facts of each (full, missed, price and total), aligned.
     QList<fuel::FuelUpRecord> fuelAdded;
+    QList<fuel::FillFacts> fuelAddedFacts;
     QList<fuel::FuelRecord> fuelLog;
+    QList<fuel::FillFacts> fuelLogFacts;
     // The merged log's record lines: the log's records as a rewrite writes
-    // what was read, the added ones as the fuel-up dialog appends them.
+    // what was read, the added ones as the fuel-up dialog appends them; and
+    // the lines of their facts file, keyed the same way (none while no
+    // fuel-up has a fact).
     QStringList fuelLines;
-    // Maintenance: the accepted entries in the order added and the log after them.
+    QStringList fuelFactLines;
+    // Maintenance: the accepted entries in the order added and the log
+    // after them, each with its cost; the lines of the costs file.
     QList<maintlog::LogEntry> entriesAdded;
+    QList<maintlog::EntryFacts> entriesAddedFacts;
     QList<maintlog::LogEntry> maintLog;
+    QList<maintlog::EntryFacts> maintLogFacts;
+    QStringList maintFactLines;
 };
 
-// Checks every data row of a file against the log as it stands, the
-// vehicle, today and the rows before it.
+// Checks every data row of a file against the log as it stands (with its
+// facts, aligned), the vehicle, today and the rows before it. A fuel row's
+// economy is the fuel-up dialog's: a partial fill-up or one after a missed
+// fill-up has none (0 in its line) and nothing to question; a full tank
+// after top-ups counts every volume since the last full tank.
 ImportPreview previewFuelImport(const ImportFile &file, const ImportChoices &choices,
-                                const ImportVehicle &vehicle, const QList<fuel::FuelRecord> &log);
+                                const ImportVehicle &vehicle, const QList<fuel::FuelRecord> &log,
+                                const QList<fuel::FillFacts> &logFacts = {});
 ImportPreview previewMaintenanceImport(const ImportFile &file, const ImportChoices &choices,
-                                       const ImportVehicle &vehicle, const QList<maintlog::LogEntry> &log);
+                                       const ImportVehicle &vehicle, const QList<maintlog::LogEntry> &log,
+                                       const QList<maintlog::EntryFacts> &logFacts = {});
 
 // Fuel-ups larger than this (in US gallons; 600 L) no tank holds.
 constexpr double kLargestFillUpGallons = 150;
@@ -113,7 +130,8 @@ class Import {
 public:
     Import(LogKind kind, QString stem);
 
-    // Reads the file, the vehicle and the log; false with a sentence in problem().
+    // Reads the file, the vehicle, the log and its facts; false with a
+    // sentence in problem(), also when the log or its facts cannot be read.
     bool open(const QString &path);
     LogKind kind() const { return m_kind; }
     QString stem() const { return m_vehicle.stem; }
@@ -128,9 +146,11 @@ public:
     const ImportPreview &preview() const { return m_preview; }
     QString problem() const { return m_problem; }
 
-    // Rewrites the log once, atomically, with the accepted rows; false (the
-    // log unchanged) when nothing is to be added or the write fails.
-    bool commit(QString *error = nullptr) const;
+    // Rewrites the log and its facts file with the accepted rows as one
+    // change of the store; false when nothing is to be added or the change
+    // fails. Then every file is as it was, unless `unfinished` says that
+    // some are left for the next start to put back (error then says which).
+    bool commit(QString *error = nullptr, bool *unfinished = nullptr) const;
 
 private:
     void rebuild();
@@ -140,7 +160,9 @@ private:
     ImportFile m_file;
     ImportChoices m_choices;
     QList<fuel::FuelRecord> m_fuelLog;
+    QList<fuel::FillFacts> m_fuelFacts;
     QList<maintlog::LogEntry> m_maintLog;
+    QList<maintlog::EntryFacts> m_maintFacts;
     ImportPreview m_preview;
     QString m_problem;
 };

@@ -1,9 +1,11 @@
 #include "transfer/tables.h"
 
 #include "fuel/fuellogfile.h"
+#include "fuel/economy.h"
 #include "maintlog/maintlogfile.h"
 #include "status/dueoverview.h"
 #include "store/datafiles.h"
+#include "store/recordline.h"
 #include "transfer/csv.h"
 
 #include <QRegularExpression>
@@ -15,6 +17,25 @@ namespace {
 QString isoDate(const QDate &date)
 {
     return date.toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+QString yesNo(bool value)
+{
+    return value ? QStringLiteral("yes") : QStringLiteral("no");
+}
+
+// An amount as the facts files hold it, so that it comes back the same. A
+// German spreadsheet reads 1.459 as 1459 (a thousands group) and writes it
+// back so; 1.4590 it keeps as it is.
+QString amountText(const std::optional<double> &amount)
+{
+    if (!amount)
+        return {};
+    QString text = store::RecordWriter().real(*amount).line().chopped(2);
+    const qsizetype point = text.indexOf(u'.');
+    if (point >= 0 && text.size() - point - 1 == 3)
+        text += u'0';
+    return text;
 }
 
 } // namespace
@@ -33,9 +54,9 @@ bool tableFromName(const QString &name, Table &table)
     return true;
 }
 
-QString fuelCsv(QList<fuel::FuelRecord> records, const store::VehicleUnits &units)
+QString fuelCsv(const QList<fuel::FuelRecord> &records, const QList<fuel::FillFacts> &facts,
+                const store::VehicleUnits &units)
 {
-    fuel::sortByMileage(records);
     QStringList header{QStringLiteral("date"), QStringLiteral("odometer"), QStringLiteral("gallons"),
                        QStringLiteral("mpg")};
     if (units.metric())
@@ -44,18 +65,39 @@ QString fuelCsv(QList<fuel::FuelRecord> records, const store::VehicleUnits &unit
     else if (units.system == store::UnitSystem::MilesImperialGallons)
         header = QStringList{QStringLiteral("date"), QStringLiteral("odometer"), QStringLiteral("imperial_gallons"),
                              QStringLiteral("mpg_imperial")};
+    header << QStringLiteral("full") << QStringLiteral("missed") << QStringLiteral("price") << QStringLiteral("total");
     QString csv = csvRecord(header);
-    for (const fuel::FuelRecord &r : records)
+    const fuel::FuelEconomy economy = fuel::fuelEconomy(records, facts);
+    for (qsizetype row = 0; row < economy.order.size(); ++row) {
+        const qsizetype i = economy.order.at(row);
+        const fuel::FuelRecord &r = records.at(i);
+        const fuel::FillFacts f = facts.value(i);
+        const std::optional<double> mpg = economy.rowEconomy.at(row);
         csv += csvRecord({isoDate(r.FuelDate), QString::number(r.Mileage), fuel::fuelNumberText(r.Gallons),
-                          fuel::fuelNumberText(r.Mpg)});
+                          mpg ? fuel::fuelNumberText(*mpg) : QString(), yesNo(f.full), yesNo(f.missedBefore),
+                          amountText(f.price), amountText(f.total)});
+    }
     return csv;
 }
 
-QString maintenanceCsv(const QList<maintlog::LogEntry> &entries)
+QString maintenanceCsv(const QList<maintlog::LogEntry> &entries, const QList<maintlog::EntryFacts> &facts)
 {
-    QString csv = csvRecord({QStringLiteral("date"), QStringLiteral("odometer"), QStringLiteral("description")});
-    for (const maintlog::LogEntry &e : entries)
-        csv += csvRecord({isoDate(e.EntryDate), QString::number(e.Mileage), spreadsheetText(e.Description)});
+    QString csv = csvRecord({QStringLiteral("date"), QStringLiteral("odometer"), QStringLiteral("description"),
+                             QStringLiteral("cost")});
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const maintlog::LogEntry &e = entries.at(i);
+        csv += csvRecord({isoDate(e.EntryDate), QString::number(e.Mileage), spreadsheetText(e.Description),
+                          amountText(facts.value(i).cost)});
+    }
+    return csv;
+}
+
+QString costsCsv(const status::VehicleCosts &costs, const store::VehicleUnits &units)
+{
+    const status::CostTable table = status::plainCostTable(costs, units);
+    QString csv = csvRecord(table.header);
+    for (const QStringList &row : table.rows)
+        csv += csvRecord(row);
     return csv;
 }
 
@@ -109,7 +151,12 @@ Exported exportTable(Table table, const store::CurrentVehicleState &vehicle, con
             result.error = QStringLiteral("The fuel log could not be read: %1").arg(log.error);
             return result;
         }
-        result.csv = fuelCsv(log.records, vehicle.Units);
+        const fuel::LogFacts facts = fuel::fillFactsOf(vehicle.FileStem, log.records);
+        if (facts.unreadable) {
+            result.error = QStringLiteral("Its partial fill-ups and prices could not be read: %1").arg(facts.error);
+            return result;
+        }
+        result.csv = fuelCsv(log.records, facts.facts, vehicle.Units);
         break;
     }
     case Table::Maintenance: {
@@ -122,7 +169,12 @@ Exported exportTable(Table table, const store::CurrentVehicleState &vehicle, con
             result.error = QStringLiteral("The maintenance log could not be read: %1").arg(log.error);
             return result;
         }
-        result.csv = maintenanceCsv(log.entries);
+        const maintlog::LogFacts facts = maintlog::entryFactsOf(vehicle.FileStem, log.entries);
+        if (facts.unreadable) {
+            result.error = QStringLiteral("Its costs could not be read: %1").arg(facts.error);
+            return result;
+        }
+        result.csv = maintenanceCsv(log.entries, facts.facts);
         break;
     }
     case Table::Schedule: {
@@ -133,6 +185,15 @@ Exported exportTable(Table table, const store::CurrentVehicleState &vehicle, con
             return result;
         }
         result.csv = scheduleCsv(schedule, vehicle.Mileage, today, vehicle.Units);
+        break;
+    }
+    case Table::Costs: {
+        const status::CostsRead read = status::readVehicleCosts(vehicle);
+        if (!read.complete) {
+            result.error = QStringLiteral("The logs could not be read: %1").arg(read.error);
+            return result;
+        }
+        result.csv = costsCsv(read.costs, vehicle.Units);
         break;
     }
     }
@@ -148,6 +209,7 @@ QString suggestedFileName(Table table, const QString &description)
     switch (table) {
     case Table::Fuel: return name + QStringLiteral(" fuel log.csv");
     case Table::Maintenance: return name + QStringLiteral(" maintenance log.csv");
+    case Table::Costs: return name + QStringLiteral(" costs.csv");
     case Table::Schedule: break;
     }
     return name + QStringLiteral(" schedule.csv");

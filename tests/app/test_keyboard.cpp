@@ -61,6 +61,7 @@ const FormCase kForms[] = {
     {"frmmiupdate", Before::MainScreen},   {"frmfuelupdate", Before::MainScreen},
     {"frmviewgas", Before::MainScreen},    {"frmmaintadd", Before::MainScreen},
     {"frmviewmaint", Before::MainScreen},  {"frmBackup", Before::Nothing},
+    {"frmCosts", Before::MainScreen},
 };
 
 class KeyboardTest : public testsupport::WorkDirTest {
@@ -154,7 +155,7 @@ protected:
             const QMap<QString, const char *> buttons = {
                 {QStringLiteral("frmmiupdate"), "Command1"}, {QStringLiteral("frmfuelupdate"), "Command10"},
                 {QStringLiteral("frmmaintadd"), "Command2"}, {QStringLiteral("frmviewmaint"), "Command3"},
-                {QStringLiteral("frmviewgas"), "Command8"},
+                {QStringLiteral("frmviewgas"), "Command8"},   {QStringLiteral("frmCosts"), "Command11"},
             };
             if (auto *button = main->findChild<QPushButton *>(QString::fromLatin1(buttons.value(name, ""))))
                 button->click();
@@ -237,8 +238,8 @@ TEST_F(KeyboardTest, tabFollowsTheVisualOrderOnEveryForm)
         {"frmNonRoutMaint", rows({24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34}, {"txtmi_inc", "txtlast_mi"})
                                 + row(35, {"txtadd_own", "txtmi_inc", "txtlast_mi"}) + helpThenContinue},
         // The left column top to bottom, then the right one.
-        {"frmMainScreen", {"Command1", "Command10", "Command2", "Command3", "Command8", "Command4", "cmdExport",
-                           "Command9", "Command7", "lstmi", "btnDueByMi", "lstdt", "btnDueByDate"}},
+        {"frmMainScreen", {"Command1", "Command10", "Command2", "Command3", "Command8", "Command11", "Command4",
+                           "cmdExport", "Command9", "Command7", "lstmi", "btnDueByMi", "lstdt", "btnDueByDate"}},
         {"frmServiceUpdate", {"optservice", "txtdt", "txtmi", "optmi", "optdt", "opti", "Command1", "Command2"}},
         {"frmmiupdate", {"txtnewmi", "cmdupdategas", "cmdok", "cmdcancel"}},
         {"frmfuelupdate", {"txtnewdate", "txtnewmi", "txtnewgas", "Command1", "Command2"}},
@@ -247,6 +248,7 @@ TEST_F(KeyboardTest, tabFollowsTheVisualOrderOnEveryForm)
         {"frmmaintadd", {"txtmaintdt", "txtmaintmi", "txtmaintdesc", "cmdok", "cmdcancel"}},
         {"frmviewmaint", {"grdmaint", "Command1", "Command3", "cmdExport", "cmdImport", "Command2"}},
         {"frmBackup", {"chkbackup", "txtbkdays", "txtdir", "Command3", "Command2", "Command4"}},
+        {"frmCosts", {"grdcosts", "Command1", "cmdExport", "Command2"}},
     };
     for (const FormCase &c : kForms) {
         ui::Form *form = open(c);
@@ -293,6 +295,7 @@ TEST_F(KeyboardTest, enterAndEscapeDoWhatTheDefaultAndCancelButtonsSay)
         {{"frmfuelupdate", Before::MainScreen}, "txtnewgas", Qt::Key_Escape, false, nullptr},
         {{"frmmaintadd", Before::MainScreen}, "txtmaintdesc", Qt::Key_Escape, false, nullptr},
         {{"frmviewmaint", Before::MainScreen}, "grdmaint", Qt::Key_Escape, false, nullptr},
+        {{"frmCosts", Before::MainScreen}, "grdcosts", Qt::Key_Escape, false, nullptr},
         // ... and does nothing where a stray key would lose the owner's work.
         {{"frmSelectCar", Before::Nothing}, "lstCarlist", Qt::Key_Escape, true, nullptr},
         {{"frmGetInfo", Before::NewVehicle}, "txtdesc", Qt::Key_Escape, true, nullptr},
@@ -307,6 +310,8 @@ TEST_F(KeyboardTest, enterAndEscapeDoWhatTheDefaultAndCancelButtonsSay)
         {{"frmhelp", Before::Nothing}, "btnclosehelp", Qt::Key_Enter, false, nullptr},
         {{"frmmaintadd", Before::MainScreen}, "cmdcancel", Qt::Key_Return, false, nullptr},
         {{"frmviewmaint", Before::MainScreen}, "Command1", Qt::Key_Return, true,
+         "Make sure printer is ready to print, then press OK"},
+        {{"frmCosts", Before::MainScreen}, "Command1", Qt::Key_Return, true,
          "Make sure printer is ready to print, then press OK"},
         {{"frmRoutMaint1", Before::NewVehicle}, "Command2", Qt::Key_Return, true, nullptr},
         // ... and nothing on a form without a default button.
@@ -460,7 +465,7 @@ TEST_F(KeyboardTest, dueListsWorkWithArrowsAndEnter)
 
     // Tab from the first control to the mileage list, as the owner would.
     focus(main, "Command1");
-    for (int i = 0; i < 9; ++i)
+    for (int i = 0; i < 10; ++i)
         press(main, Qt::Key_Tab);
     ASSERT_EQ(main->focusWidget(), lstmi);
     EXPECT_EQ(main->SelectedDueIndex(List::Mileage), -1); // reaching the list selects nothing

@@ -138,6 +138,9 @@ TEST_F(SelectCarTest, deletingTheSecondOfThree_keepsOrderAndRemovesItsFiles)
     threeVehiclesWithFiles();
     writeFile(QStringLiteral("TVNDATA/My Truck.uni"), "\"KM\",\"KM/L\"\r\n");
     writeFile(QStringLiteral("TVNDATA/Bob'r LX.uni"), "\"KM\",\"L/100KM\"\r\n");
+    const QByteArray facts = "#2026-01-05#,45000,10,\"NO\",\"NO\",1.5,15\r\n";
+    for (const char *name : {"My Truck.gfc", "My Truck.lfc", "Bob'r LX.gfc"})
+        writeFile(QStringLiteral("TVNDATA/") + QString::fromUtf8(name), facts);
     frmSelectCar *f = open();
     select(f, 1);
     MsgBoxScript boxes;
@@ -156,6 +159,10 @@ TEST_F(SelectCarTest, deletingTheSecondOfThree_keepsOrderAndRemovesItsFiles)
     // Its maintenance log flag is "NO", so that file is not its own.
     EXPECT_TRUE(exists(QStringLiteral("TVNDATA/My Truck.log")));
     EXPECT_TRUE(exists(QStringLiteral("TVNDATA/Bob'r LX.gas")));
+    // The facts go with their log, and stay with a log that stays.
+    EXPECT_FALSE(exists(QStringLiteral("TVNDATA/My Truck.gfc")));
+    EXPECT_TRUE(exists(QStringLiteral("TVNDATA/My Truck.lfc")));
+    EXPECT_TRUE(exists(QStringLiteral("TVNDATA/Bob'r LX.gfc")));
 }
 
 // The list shows A and C while carinfo.dat holds A, B and C again (a restore

@@ -3,7 +3,9 @@
 #include "app/selection.h"
 #include "store/units.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QMap>
 
 using testsupport::MsgBoxScript;
 
@@ -228,4 +230,49 @@ TEST_F(RestoreTest, aVehiclesUnitsGoWithItThroughBackupDeletionAndRestore)
     store::VehicleUnits units;
     ASSERT_TRUE(store::readVehicleUnits(QStringLiteral("Golff GT"), units));
     EXPECT_EQ(units, (store::VehicleUnits{store::UnitSystem::KilometresLitres, true}));
+}
+
+// Prices, costs and partial fill-ups go with their vehicle through backup,
+// deletion and restore, and a restore makes them exactly the backup's.
+TEST_F(RestoreTest, aVehiclesFactsGoWithItThroughBackupDeletionAndRestore)
+{
+    writeProfile(cwd() + QStringLiteral("/TVNBACKUP"), kToday.addDays(-3), "30");
+    const QByteArray cars = "\"2010\",\"Golf GT\",\"1000\",\"YES\",\"YES\",\"Golff GT\",#2010-05-01#\r\n";
+    writeFile(QStringLiteral("TVNDATA/carinfo.dat"), cars);
+    const QMap<QString, QByteArray> files{
+        {QStringLiteral("Golff GT.gas"), "#2026-01-01#,1000,0,0\r\n#2026-02-01#,1300,4,0\r\n"},
+        {QStringLiteral("Golff GT.gfc"), "#2026-02-01#,1300,4,\"NO\",\"NO\",1.5,6\r\n"},
+        {QStringLiteral("Golff GT.log"), "#2026-01-01#,\"Maintenance log started\",1000\r\n"},
+        {QStringLiteral("Golff GT.lfc"), "#2026-01-01#,\"Maintenance log started\",1000,45.5\r\n"}};
+    for (auto it = files.cbegin(); it != files.cend(); ++it)
+        writeFile(QStringLiteral("TVNDATA/") + it.key(), it.value());
+    backUpNow();
+    for (auto it = files.cbegin(); it != files.cend(); ++it)
+        EXPECT_EQ(readFile(QStringLiteral("TVNBACKUP/") + it.key()), it.value()) << it.key().toStdString();
+
+    QString why;
+    ASSERT_EQ(app::deleteVehicle(QStringLiteral("2010 Golf GT"), &why), store::VehicleEdit::Done)
+        << why.toStdString();
+    for (auto it = files.cbegin(); it != files.cend(); ++it)
+        EXPECT_FALSE(exists(QStringLiteral("TVNDATA/") + it.key())) << it.key().toStdString();
+    {
+        MsgBoxScript boxes;
+        RestoreData();
+        ASSERT_EQ(boxes.calls.size(), 1);
+    }
+    EXPECT_EQ(readFile(QStringLiteral("TVNDATA/carinfo.dat")), cars);
+    for (auto it = files.cbegin(); it != files.cend(); ++it)
+        EXPECT_EQ(readFile(QStringLiteral("TVNDATA/") + it.key()), it.value()) << it.key().toStdString();
+
+    // A price changed since is put back; costs the backup does not hold go.
+    writeFile(QStringLiteral("TVNDATA/Golff GT.gfc"), "#2026-02-01#,1300,4,\"NO\",\"NO\",1.75,7\r\n");
+    QFile::remove(QStringLiteral("TVNBACKUP/Golff GT.lfc"));
+    {
+        MsgBoxScript boxes;
+        RestoreData();
+        ASSERT_EQ(boxes.calls.size(), 1);
+    }
+    EXPECT_EQ(readFile(QStringLiteral("TVNDATA/Golff GT.gfc")), files.value(QStringLiteral("Golff GT.gfc")));
+    EXPECT_FALSE(exists(QStringLiteral("TVNDATA/Golff GT.lfc")));
+    EXPECT_EQ(readFile(QStringLiteral("TVNDATA-before-restore/Golff GT.lfc")), files.value(QStringLiteral("Golff GT.lfc")));
 }

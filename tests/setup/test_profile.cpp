@@ -156,6 +156,10 @@ TEST_F(ProfileTest, filesLeftUnderAStemAreNeverTakenByANewVehicle)
     EXPECT_EQ(check.stem, QStringLiteral("Extrck02"));
     EXPECT_EQ(setup::checkProfile(QStringLiteral("2020"), QStringLiteral("Other car"), QStringLiteral("1")).stem,
               QStringLiteral("Othe car"));
+    // Prices left without their log keep the stem too: no new vehicle inherits them.
+    write(QStringLiteral("TVNDATA/Othe car.gfc"), "#2026-01-05#,5300,10,\"YES\",\"NO\",1.5,15\r\n");
+    EXPECT_EQ(setup::checkProfile(QStringLiteral("2020"), QStringLiteral("Other car"), QStringLiteral("1")).stem,
+              QStringLiteral("Othe c01"));
 }
 
 TEST_F(ProfileTest, registrationWritesEveryFileAsOneAndNeverOverwrites)

@@ -1,6 +1,9 @@
 #include "coretest.h"
 
+#include "fuel/fillfacts.h"
 #include "fuel/fuellogfile.h"
+#include "maintlog/entryfacts.h"
+#include "maintlog/maintlogfile.h"
 #include "setup/unitchange.h"
 #include "store/changes.h"
 #include "store/registry.h"
@@ -95,6 +98,63 @@ TEST_F(UnitChangeTest, milesToKilometresConvertsEveryFileOfTheVehicle)
     EXPECT_EQ(s[2].MileInterval, 7500);
     EXPECT_EQ(s[1].LastMileage, 27000);
     EXPECT_EQ(read(QStringLiteral("TVNDATA/Golfiant.uni")), QByteArray("\"MI-US\",\"MPG\"\r\n"));
+}
+
+// Each fill-up and entry keeps its facts, keyed by its new reading and
+// volume; a price per gallon becomes one per litre, totals stay.
+TEST_F(UnitChangeTest, theFactsFollowTheirRecordsIntoTheNewUnits)
+{
+    const QString stem = QStringLiteral("Golfiant");
+    const fuel::FuelLogRead gas = fuel::readFuelLog(stem, -1);
+    ASSERT_TRUE(gas.complete);
+    fuel::FillFacts topUp, afterMissed;
+    topUp.full = false;
+    topUp.price = 3.0;
+    topUp.total = 30.0;
+    afterMissed.missedBefore = true;
+    afterMissed.total = 40.0;
+    const QList<fuel::FillFacts> facts{{}, topUp, afterMissed};
+    ASSERT_TRUE(fuel::rewriteFillFacts(stem, gas.records, facts));
+    const maintlog::MaintLogRead log = maintlog::readMaintLog(stem, -1);
+    ASSERT_TRUE(log.complete);
+    const QList<maintlog::EntryFacts> costs{{}, {80.0}};
+    ASSERT_TRUE(maintlog::rewriteEntryFacts(stem, log.entries, costs));
+
+    ASSERT_TRUE(setup::changeVehicleUnits(QStringLiteral("Golf Variant"), kMiles, kKm).done);
+    const fuel::FuelLogRead kmGas = fuel::readFuelLog(stem, -1);
+    ASSERT_EQ(kmGas.records.size(), 3);
+    EXPECT_EQ(kmGas.records.at(1).Mileage, 32670);
+    const fuel::LogFacts kmFacts = fuel::fillFactsOf(stem, kmGas.records);
+    ASSERT_FALSE(kmFacts.unreadable);
+    EXPECT_FALSE(kmFacts.facts.at(1).full);
+    EXPECT_NEAR(*kmFacts.facts.at(1).price, 3.0 / 3.785411784, 1e-9);
+    EXPECT_EQ(kmFacts.facts.at(1).total, 30.0);
+    EXPECT_TRUE(kmFacts.facts.at(2).missedBefore);
+    EXPECT_EQ(kmFacts.facts.at(2).total, 40.0);
+    EXPECT_FALSE(kmFacts.facts.at(2).price);
+    const maintlog::MaintLogRead kmLog = maintlog::readMaintLog(stem, -1);
+    EXPECT_EQ(maintlog::entryFactsOf(stem, kmLog.entries).facts, (QList<maintlog::EntryFacts>{{}, {80.0}}));
+
+    // And back: the same facts on the same records as before.
+    ASSERT_TRUE(setup::changeVehicleUnits(QStringLiteral("Golf Variant"), kKm, kMiles).done);
+    const fuel::FuelLogRead back = fuel::readFuelLog(stem, -1);
+    const fuel::LogFacts backFacts = fuel::fillFactsOf(stem, back.records);
+    ASSERT_EQ(backFacts.facts.size(), 3);
+    EXPECT_NEAR(*backFacts.facts.at(1).price, 3.0, 1e-9);
+    EXPECT_EQ(backFacts.facts.at(2), afterMissed);
+    EXPECT_EQ(maintlog::entryFactsOf(stem, maintlog::readMaintLog(stem, -1).entries).facts, costs);
+
+    // A facts file that cannot be read would lose its facts: no change.
+    for (const QString &path : {fuel::fillFactsPath(stem), maintlog::entryFactsPath(stem)}) {
+        const QByteArray good = read(path);
+        write(path, good + "#2026-07-01#,\"garbled");
+        const QMap<QString, QByteArray> before = files();
+        const setup::UnitChange c = setup::changeVehicleUnits(QStringLiteral("Golf Variant"), kMiles, kKm);
+        EXPECT_FALSE(c.done) << path.toStdString();
+        EXPECT_TRUE(c.error.contains(path)) << c.error.toStdString();
+        EXPECT_EQ(files(), before) << path.toStdString();
+        write(path, good);
+    }
 }
 
 TEST_F(UnitChangeTest, aFailedWriteLeavesEveryFileAsItWas)

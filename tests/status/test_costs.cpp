@@ -101,22 +101,41 @@ TEST(VehicleCosts, EveryMonthFromTheFirstCostToTheLast)
     EXPECT_DOUBLE_EQ(c.months.last().maintenance, 240);
 }
 
-TEST(VehicleCosts, AVehicleWithoutCostsHasNoYearsAndNoMonths)
+// Fill-ups and entries without money are words, never a figure of 0.
+TEST(VehicleCosts, AVehicleWithoutCostsSaysSoInWords)
 {
     CostInput in = preparedLog();
     in.fillFacts.clear();
     in.entryFacts.clear();
     const VehicleCosts c = vehicleCosts(in);
-    EXPECT_TRUE(c.years.isEmpty());
+    EXPECT_EQ(c.years.size(), 2);
     EXPECT_TRUE(c.months.isEmpty());
-    EXPECT_EQ(c.allTime.total(), 0);
+    EXPECT_FALSE(c.allTime.hasCost());
     EXPECT_EQ(c.allTime.unpricedFillUps, 4);
     EXPECT_FALSE(c.allTime.averagePrice());
     EXPECT_EQ(c.allTime.distance, 1100);
-    // The table still has its all-time row, without a price to show.
     const CostTable t = costTable(c, {}, QLocale(QStringLiteral("en_US")));
-    ASSERT_EQ(t.rows.size(), 1);
-    EXPECT_EQ(t.rows.at(0).last(), QString());
+    ASSERT_EQ(t.rows.size(), 3);
+    EXPECT_EQ(t.rows.last(), (QStringList{"All time", "No prices recorded", "No costs recorded", "No prices recorded",
+                                          "1,100", "", "", "", "", "4"}));
+    EXPECT_TRUE(costsNote(c).startsWith(QStringLiteral("No prices recorded.")));
+    EXPECT_EQ(plainCostTable(c, {}).rows.last(), (QStringList{"all", "", "", "", "1100", "", "", "", "", "4"}));
+
+    // Maintenance costs alone: the total leaves out the fuel, and says so.
+    in.entryFacts = {{}, cost(60.00), cost(240.00)};
+    const VehicleCosts m = vehicleCosts(in);
+    EXPECT_EQ(costTable(m, {}, QLocale(QStringLiteral("en_US"))).rows.last(),
+              (QStringList{"All time", "No prices recorded", "$300.00", "$300.00 *", "1,100", "", "$0.273",
+                           "$0.273 *", "", "4"}));
+    EXPECT_EQ(costsNote(m), QStringLiteral("* Leaves out 4 fill-ups without a price."));
+
+    // A vehicle without a gas log has no fuel to speak of.
+    in.fuel.clear();
+    in.fillFacts.clear();
+    const VehicleCosts noFuel = vehicleCosts(in);
+    EXPECT_EQ(costTable(noFuel, {}, QLocale(QStringLiteral("en_US"))).rows.last(),
+              (QStringList{"All time", "", "$300.00", "$300.00", "1,100", "", "$0.273", "$0.273", "", ""}));
+    EXPECT_EQ(costsNote(noFuel), QString());
 }
 
 TEST(VehicleCosts, TheTableInTheOwnersLocale)
@@ -129,25 +148,27 @@ TEST(VehicleCosts, TheTableInTheOwnersLocale)
         QStringList header;
         QList<QStringList> rows;
     } cases[] = {
+        // 2026 and all time leave out the top-up without a price.
         {"en_US",
          {},
          {"Year", "Fuel", "Maintenance", "Total", "Miles", "Fuel per mile", "Maintenance per mile",
-          "Total per mile", "Price per gallon"},
-         {{"2025", "$72.00", "$60.00", "$132.00", "600", "$0.120", "$0.100", "$0.220", "$3.273"},
-          {"2026", "$32.00", "$240.00", "$272.00", "500", "$0.064", "$0.480", "$0.544", "$3.200"},
+          "Total per mile", "Price per gallon", "Fill-ups without price"},
+         {{"2025", "$72.00", "$60.00", "$132.00", "600", "$0.120", "$0.100", "$0.220", "$3.273", ""},
+          {"2026", "$32.00 *", "$240.00", "$272.00 *", "500", "$0.064 *", "$0.480", "$0.544 *", "$3.200", "1"},
           // 104 / 1100 = 0.0945; 300 / 1100 = 0.2727; 404 / 1100 = 0.3673.
-          {"All time", "$104.00", "$300.00", "$404.00", "1,100", "$0.095", "$0.273", "$0.367", "$3.250"}}},
+          {"All time", "$104.00 *", "$300.00", "$404.00 *", "1,100", "$0.095 *", "$0.273", "$0.367 *", "$3.250",
+           "1"}}},
         // The same numbers as kilometres and litres, under a German locale.
         {"de_DE",
          {store::UnitSystem::KilometresLitres, true},
          {"Year", "Fuel", "Maintenance", "Total", "Kilometres", "Fuel per 100 km", "Maintenance per 100 km",
-          "Total per 100 km", "Price per litre"},
+          "Total per 100 km", "Price per litre", "Fill-ups without price"},
          {{"2025", "72,00" + euro, "60,00" + euro, "132,00" + euro, "600", "12,00" + euro, "10,00" + euro,
-           "22,00" + euro, "3,273" + euro},
-          {"2026", "32,00" + euro, "240,00" + euro, "272,00" + euro, "500", "6,40" + euro, "48,00" + euro,
-           "54,40" + euro, "3,200" + euro},
-          {"All time", "104,00" + euro, "300,00" + euro, "404,00" + euro, "1.100", "9,45" + euro, "27,27" + euro,
-           "36,73" + euro, "3,250" + euro}}},
+           "22,00" + euro, "3,273" + euro, ""},
+          {"2026", "32,00" + euro + " *", "240,00" + euro, "272,00" + euro + " *", "500", "6,40" + euro + " *",
+           "48,00" + euro, "54,40" + euro + " *", "3,200" + euro, "1"},
+          {"All time", "104,00" + euro + " *", "300,00" + euro, "404,00" + euro + " *", "1.100",
+           "9,45" + euro + " *", "27,27" + euro, "36,73" + euro + " *", "3,250" + euro, "1"}}},
     };
     for (const auto &k : cases) {
         const CostTable t = costTable(c, k.units, QLocale(QString::fromLatin1(k.locale)));
@@ -156,8 +177,18 @@ TEST(VehicleCosts, TheTableInTheOwnersLocale)
         for (qsizetype i = 0; i < t.rows.size(); ++i)
             EXPECT_EQ(t.rows.at(i), k.rows.at(i)) << k.locale << " row " << i;
     }
-    // A CSV file takes the plain form: no symbol, no grouping, a period.
-    const CostTable plain = costTable(c, {}, QLocale::c());
-    EXPECT_EQ(plain.rows.last(), (QStringList{"All time", "104.00", "300.00", "404.00", "1100", "0.095", "0.273",
-                                              "0.367", "3.250"}));
+    EXPECT_EQ(costsNote(c), QStringLiteral("* Leaves out 1 fill-up without a price."));
+    // A CSV file takes the plain form: no symbol, no grouping, a period,
+    // never three decimals (a German spreadsheet's thousands), and the
+    // count of fill-ups left out as a figure of its own.
+    const CostTable plain = plainCostTable(c, {});
+    EXPECT_EQ(plain.header, (QStringList{"year", "fuel", "maintenance", "total", "miles", "fuel_per_mile",
+                                         "maintenance_per_mile", "total_per_mile", "price_per_gallon",
+                                         "unpriced_fill_ups"}));
+    EXPECT_EQ(plain.rows.first(),
+              (QStringList{"2025", "72.00", "60.00", "132.00", "600", "0.1200", "0.1000", "0.2200", "3.2727", "0"}));
+    EXPECT_EQ(plain.rows.last(),
+              (QStringList{"all", "104.00", "300.00", "404.00", "1100", "0.0945", "0.2727", "0.3673", "3.2500", "1"}));
+    EXPECT_EQ(plainCostTable(c, {store::UnitSystem::KilometresLitres, true}).header.at(8),
+              QStringLiteral("price_per_litre"));
 }

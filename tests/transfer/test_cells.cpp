@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <optional>
+#include <tuple>
 
 using transfer::DateOrder;
 
@@ -123,26 +124,63 @@ TEST(PreviewNumber, showsEveryFigureAndNoneAsZero)
     EXPECT_EQ(transfer::previewNumber(0, 2), QStringLiteral("0.00"));
 }
 
-// Partial and missed fill-ups as other trackers mark them.
-TEST(FillUpColumns, markPartialAndMissedFillUps)
+// Partial and missed fill-ups and their costs as other trackers write them.
+TEST(FillUpColumns, readPartialAndMissedFillUpsAndTheirCosts)
 {
-    const QStringList header{"Date", "Odometer", "Gallons", "Partial Fill", "Is Full?", "Missed fill-up"};
+    const QStringList header{"Date", "Odometer", "Gallons", "Partial Fill", "Is Full?", "Missed fill-up",
+                             "Price per unit", "Total cost"};
     const transfer::FillUpColumns columns = transfer::findFillUpColumns(header);
     EXPECT_EQ(columns.partial, 3);
     EXPECT_EQ(columns.full, 4);
     EXPECT_EQ(columns.missed, 5);
+    EXPECT_EQ(columns.price, 6);
+    EXPECT_EQ(columns.total, 7);
     EXPECT_FALSE(transfer::findFillUpColumns({"date", "odometer", "fuel"}).any());
+    // Our own export's names, and a price column that names its unit.
+    const transfer::FillUpColumns ours =
+        transfer::findFillUpColumns({"date", "odometer", "litres", "km_per_litre", "full", "missed", "price", "total"});
+    EXPECT_EQ(std::tuple(ours.full, ours.missed, ours.price, ours.total), std::tuple(4, 5, 6, 7));
+    const QStringList perGallon{"Date", "Odometer", "Litres", "Price/gal"};
+    EXPECT_EQ(transfer::priceUnit(perGallon, transfer::findFillUpColumns(perGallon), transfer::VolumeUnit::Litres),
+              transfer::VolumeUnit::UsGallons);
+    // A price per litre is no volume column.
+    EXPECT_EQ(transfer::findColumns({"Date", "Odometer", "Price/L", "Litres"}, transfer::LogKind::Fuel).gallons, 3);
+    EXPECT_EQ(transfer::costColumn({"date", "odometer", "description", "cost"}), 3);
+    EXPECT_EQ(transfer::costColumn({"Date", "Mileage", "Notes", "Total Cost"}), 3);
 
+    const auto none = std::optional<double>();
     const struct {
-        QStringList cells; // partial, full, missed
-        transfer::FillUpMark mark;
-    } rows[] = {{{"", "", ""}, transfer::FillUpMark::Full},       {{"no", "yes", "no"}, transfer::FillUpMark::Full},
-                {{"Yes", "", ""}, transfer::FillUpMark::Partial}, {{"", "0", ""}, transfer::FillUpMark::Partial},
-                {{"", "ja", "x"}, transfer::FillUpMark::Missed},  {{"", "?", ""}, transfer::FillUpMark::Unreadable}};
+        QStringList cells; // partial, full, missed, price, total
+        bool readable;
+        bool full;
+        bool missed;
+        std::optional<double> price;
+        std::optional<double> total;
+    } rows[] = {
+        {{"", "", "", "", ""}, true, true, false, none, none},
+        {{"no", "yes", "no", "", ""}, true, true, false, none, none},
+        {{"Yes", "", "", "$1.459", ""}, true, false, false, 1.459, none},
+        {{"", "0", "", "", "14,59 \u20ac"}, true, false, false, none, 14.59},
+        // A top-up after a missed fill-up is both.
+        {{"x", "", "ja", "", "EUR 20"}, true, false, true, none, 20.0},
+        {{"", "?", "", "", ""}, false, true, false, none, none},
+        {{"", "", "", "-1.5", ""}, false, true, false, none, none},
+        {{"", "", "", "", "1,234.50"}, false, true, false, none, none},
+    };
     for (const auto &r : rows) {
         transfer::CsvRow row;
         row.fields = QStringList{"2026-01-19", "45300", "10"} + r.cells;
         QString why;
-        EXPECT_EQ(transfer::fillUpMark(columns, header, row, &why), r.mark) << r.cells.join(u'|').toStdString();
+        fuel::FillFacts f;
+        const std::string name = r.cells.join(u'|').toStdString();
+        ASSERT_EQ(transfer::readFillFacts(columns, header, row, f, &why), r.readable) << name;
+        if (!r.readable) {
+            EXPECT_TRUE(why.startsWith(QStringLiteral("column \u201C"))) << why.toStdString();
+            continue;
+        }
+        EXPECT_EQ(f.full, r.full) << name;
+        EXPECT_EQ(f.missedBefore, r.missed) << name;
+        EXPECT_EQ(f.price, r.price) << name;
+        EXPECT_EQ(f.total, r.total) << name;
     }
 }

@@ -1,8 +1,13 @@
 #include "transfertest.h"
 
+#include "fuel/fillfacts.h"
+#include "maintlog/entryfacts.h"
 #include "store/units.h"
 #include "transfer/importing.h"
 #include "transfer/tables.h"
+
+#include <QFile>
+#include <QMap>
 
 #include <functional>
 
@@ -239,13 +244,13 @@ INSTANTIATE_TEST_SUITE_P(
                    "date,odometer,gallons,full,missed\r\n2026-03-01,45900,10,yes,\r\n2026-03-10,46000,4,no,\r\n"
                    "2026-03-20,46200,10,,\r\n2026-04-01,46500,10,yes,yes\r\n2026-04-15,46800,10,maybe,\r\n",
                    {},
-                   {"3: a partial fill-up (column \u201Cfull\u201D says \u201Cno\u201D); the log keeps only fill-ups to a "
-                    "full tank",
-                    "5: a fill-up after a missed one (column \u201Cmissed\u201D says \u201Cyes\u201D); the log cannot "
-                    "keep its economy",
-                    "6: column \u201Cfull\u201D says \u201Cmaybe\u201D, neither yes nor no"},
-                   {"4: its economy runs across line 3, which is not imported"}, {},
-                   kTruckLog30 + "#2026-03-01#,45900,10,30\r\n#2026-03-20#,46200,10,30\r\n"},
+                   {"6: column \u201Cfull\u201D says \u201Cmaybe\u201D, neither yes nor no"},
+                   // The top-up has no economy of its own; the full tank after
+                   // it counts both volumes over 300 miles (300 / 14); the one
+                   // after a missed fill-up has none.
+                   {"4: economy 21.43 MPG: 29% below the average 30.00 MPG"}, {},
+                   kTruckLog30 + "#2026-03-01#,45900,10,30\r\n#2026-03-10#,46000,4,0\r\n"
+                                 "#2026-03-20#,46200,10,21.4285714285714\r\n#2026-04-01#,46500,10,0\r\n"},
         ImportCase{"maintenanceNewestFirstRepeatedAndControlCharacters", LogKind::Maintenance, kTruck, {},
                    withNul("date,odometer,description\r\n2026-03-01,45300,'=SUM(A1)\r\n"
                            "2026-02-01,45200,\"Oil~change\"\r\n2026-02-01,45200,\"Oil~change\"\r\n"
@@ -455,13 +460,13 @@ TEST_F(ImportTest, exportThenImportIntoAnEmptyLogGivesTheSameLog)
     const QString fuelCsv = transfer::exportTable(transfer::Table::Fuel, v, ui::today()).csv;
     const QString maintCsvText = transfer::exportTable(transfer::Table::Maintenance, v, ui::today()).csv;
     // A spreadsheet keeps these as text.
-    EXPECT_TRUE(maintCsvText.endsWith(QStringLiteral("2026-07-01,46100,\"'=SUM(A1:A9)\"\r\n"
-                                                     "2026-07-01,46100,\"'+1 wiper blade\"\r\n"
-                                                     "2026-07-01,46100,\"'-5 degrees: antifreeze\"\r\n"
-                                                     "2026-07-01,46100,\"'@garage\"\r\n"
-                                                     "2026-07-01,46100,\"'\tTabbed\"\r\n"
-                                                     "2026-07-01,46100,\"''=already quoted\"\r\n"
-                                                     "2026-07-01,46100,\"'plain apostrophe\"\r\n")))
+    EXPECT_TRUE(maintCsvText.endsWith(QStringLiteral("2026-07-01,46100,\"'=SUM(A1:A9)\",\r\n"
+                                                     "2026-07-01,46100,\"'+1 wiper blade\",\r\n"
+                                                     "2026-07-01,46100,\"'-5 degrees: antifreeze\",\r\n"
+                                                     "2026-07-01,46100,\"'@garage\",\r\n"
+                                                     "2026-07-01,46100,\"'\tTabbed\",\r\n"
+                                                     "2026-07-01,46100,\"''=already quoted\",\r\n"
+                                                     "2026-07-01,46100,\"'plain apostrophe\",\r\n")))
         << maintCsvText.toStdString();
     const QByteArray maintFile = readData(kStem + QStringLiteral(".log"));
     const fuel::FuelLogRead before = fuel::readFuelLog(kStem);
@@ -482,6 +487,89 @@ TEST_F(ImportTest, exportThenImportIntoAnEmptyLogGivesTheSameLog)
     EXPECT_TRUE(maintImport.preview().notes.isEmpty()) << maintImport.preview().notes.join(u'\n').toStdString();
     ASSERT_TRUE(maintImport.commit());
     EXPECT_EQ(readData(kStem + QStringLiteral(".log")), maintFile);
+}
+
+// Partial and missed fill-ups, prices and costs travel with their rows: an
+// export imported into an empty vehicle gives back every file byte for byte.
+TEST_F(ImportTest, factsTravelThroughExportAndImport)
+{
+    using fuel::FillFacts;
+    const auto priced = [](bool full, double price, std::optional<double> total) {
+        FillFacts f;
+        f.full = full;
+        f.price = price;
+        f.total = total;
+        return f;
+    };
+    FillFacts afterMissed;
+    afterMissed.missedBefore = true;
+    // 300 miles on 4 + 6 gallons after the top-up; none after the missed one.
+    const QList<fuel::FuelRecord> fuel{{QDate(2025, 3, 1), 10000, 0, 0},
+                                       {QDate(2025, 3, 15), 10300, 10, 30},
+                                       {QDate(2025, 4, 1), 10450, 4, 0},
+                                       {QDate(2025, 4, 10), 10600, 6, 30},
+                                       {QDate(2025, 5, 1), 11000, 10, 0},
+                                       {QDate(2025, 5, 20), 11300, 10, 30}};
+    const QList<FillFacts> fillFacts{{},
+                                     priced(true, 3.2, 32.0),
+                                     priced(false, 3.25, 13.0),
+                                     priced(true, 3.299, 19.794),
+                                     afterMissed,
+                                     priced(true, 3.1, 31.05)};
+    // The files as the fuel-up and entry dialogs write them, one at a time.
+    emptyTheLogs();
+    for (qsizetype i = 0; i < fuel.size(); ++i) {
+        const fuel::FuelRecord &r = fuel.at(i);
+        ASSERT_TRUE(fuel::appendFillUp(kStem, {r.FuelDate, r.Mileage, r.Gallons, r.Mpg}, fillFacts.at(i)));
+    }
+    const QList<maintlog::LogEntry> entries = maintEntries();
+    const QList<maintlog::EntryFacts> costs{{}, {45.5}, {}};
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        ASSERT_TRUE(maintlog::appendLogEntryWithFacts(kStem, entries.at(i), costs.at(i)));
+    QMap<QString, QByteArray> files;
+    for (const char *ext : {".gas", ".gfc", ".log", ".lfc"})
+        files[QString::fromLatin1(ext)] = readData(kStem + QString::fromLatin1(ext));
+
+    store::CurrentVehicleState v;
+    v.Description = kCar;
+    v.FileStem = kStem;
+    v.GasLogOn = v.MaintLogOn = true;
+    const QString fuelCsv = transfer::exportTable(transfer::Table::Fuel, v, ui::today()).csv;
+    EXPECT_EQ(fuelCsv.toUtf8(), QByteArray("date,odometer,gallons,mpg,full,missed,price,total\r\n"
+                                           "2025-03-01,10000,0,0,yes,no,,\r\n"
+                                           "2025-03-15,10300,10,30,yes,no,3.2,32\r\n"
+                                           "2025-04-01,10450,4,,no,no,3.25,13\r\n"
+                                           "2025-04-10,10600,6,30,yes,no,3.2990,19.7940\r\n"
+                                           "2025-05-01,11000,10,,yes,yes,,\r\n"
+                                           "2025-05-20,11300,10,30,yes,no,3.1,31.05\r\n"));
+    const QString maintCsvText = transfer::exportTable(transfer::Table::Maintenance, v, ui::today()).csv;
+    EXPECT_TRUE(maintCsvText.contains(QStringLiteral("2026-03-02,45520,\"Brakes, front; Jürgen's garage\",45.5\r\n")))
+        << maintCsvText.toStdString();
+    const auto importInto = [&](const QString &what, const QByteArray &fuelFile, const QByteArray &maintFile) {
+        emptyTheLogs();
+        for (const char *ext : {".gfc", ".lfc"})
+            QFile::remove(at(QStringLiteral("TVNDATA/") + kStem + QString::fromLatin1(ext)));
+        Import fuelImport(LogKind::Fuel, kStem);
+        ASSERT_TRUE(fuelImport.open(csvFile(fuelFile))) << fuelImport.problem().toStdString();
+        EXPECT_TRUE(fuelImport.preview().refused.isEmpty()) << what.toStdString();
+        EXPECT_TRUE(fuelImport.preview().checks.isEmpty()) << what.toStdString();
+        QString why;
+        ASSERT_TRUE(fuelImport.commit(&why)) << why.toStdString();
+        Import maintImport(LogKind::Maintenance, kStem);
+        ASSERT_TRUE(maintImport.open(csvFile(maintFile))) << maintImport.problem().toStdString();
+        ASSERT_TRUE(maintImport.commit(&why)) << why.toStdString();
+        for (auto it = files.cbegin(); it != files.cend(); ++it)
+            EXPECT_EQ(readData(kStem + it.key()), it.value()) << what.toStdString() << " " << it.key().toStdString();
+    };
+    importInto(QStringLiteral("export"), fuelCsv.toUtf8(), maintCsvText.toUtf8());
+    // The same export after LibreOffice Calc opened and saved it in English
+    // and in German (fixtures/README.md).
+    for (const char *folder : {"calc-en-facts", "calc-de-facts"}) {
+        const QString dir = QStringLiteral(TRANSFER_FIXTURES "/") + QString::fromLatin1(folder);
+        QFile fuelFile(dir + QStringLiteral("/fuel.csv")), maintFile(dir + QStringLiteral("/maintenance.csv"));
+        ASSERT_TRUE(fuelFile.open(QIODevice::ReadOnly) && maintFile.open(QIODevice::ReadOnly)) << folder;
+        importInto(QString::fromLatin1(folder), fuelFile.readAll(), maintFile.readAll());
+    }
 }
 
 TEST_F(ImportTest, aFailedWriteOrAChangedLogLeavesTheLogByteForByte)

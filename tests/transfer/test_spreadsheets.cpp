@@ -113,8 +113,9 @@ protected:
     }
 };
 
-// What went into the spreadsheet is what the program exports today.
-TEST_F(SpreadsheetRoundTrip, theFilesCalcOpenedAreTheExport)
+// The exported fixtures are what the program exports today (the spreadsheet
+// folders hold the earlier form, without the facts columns).
+TEST_F(SpreadsheetRoundTrip, theExportedFixturesAreTheExport)
 {
     store::CurrentVehicleState truck;
     truck.FileStem = kTruck;

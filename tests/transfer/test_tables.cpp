@@ -261,9 +261,9 @@ TEST_F(TransferTest, aKilometreVehiclesTablesNameItsUnits)
         const char *fuelHeader;
         const char *scheduleHeader;
     } cases[] = {
-        {{store::UnitSystem::KilometresLitres, true}, "date,odometer,litres,km_per_litre\r\n",
+        {{store::UnitSystem::KilometresLitres, true}, "date,odometer,litres,km_per_litre,full,missed,price,total\r\n",
          "item,description,tracked,every_km,every_months,last_km,last_date,due_km,due_date,km_status,date_status\r\n"},
-        {{store::UnitSystem::MilesImperialGallons, true}, "date,odometer,imperial_gallons,mpg_imperial\r\n",
+        {{store::UnitSystem::MilesImperialGallons, true}, "date,odometer,imperial_gallons,mpg_imperial,full,missed,price,total\r\n",
          "item,description,tracked,every_miles,every_months,last_mileage,last_date,due_mileage,due_date,"
          "mileage_status,date_status\r\n"},
     };

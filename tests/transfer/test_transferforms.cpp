@@ -1,5 +1,6 @@
 #include "transfertest.h"
 
+#include "fuel/fillfacts.h"
 #include "fuel/frmviewgas.h"
 #include "maintlog/frmviewmaint.h"
 #include "status/frmmainscreen.h"
@@ -207,6 +208,50 @@ TEST_F(TransferFormTest, fuelImportIsWrittenOnlyAfterTheOwnerConfirms)
 // The rows the fuel-up dialog would ask about are ticked, and the keyboard
 // alone leaves one out or takes it back; the row after one left out is
 // named in turn.
+// A top-up and a priced full tank as another tracker names them: the
+// preview shows each row's tank and money as the owner reads money, and the
+// import keeps them beside the log.
+TEST_F(TransferFormTest, fuelImportShowsAndKeepsPartialFillUpsAndPrices)
+{
+    struct LocaleKept {
+        QLocale saved;
+        ~LocaleKept() { QLocale::setDefault(saved); }
+    } kept{QLocale()};
+    QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+    chooseVehicle(kTruck);
+    writeFile(QStringLiteral("TVNDATA/My Truck.gas"), "#2026-01-05#,44000,0,0\r\n");
+    ui::Form *viewer = openFuelViewer();
+    ASSERT_NE(viewer, nullptr);
+    FileDialogScript files;
+    MsgBoxScript boxes;
+    files.answer(csvIn("Date,Odometer,Gallons,Partial Fill,Price per gallon,Total cost\r\n"
+                       "2026-01-20,44300,4,yes,3.25,\r\n2026-02-01,44600,6,no,,19.80\r\n"));
+    click(viewer, "cmdImport");
+    QWidget *dialog = preview();
+    ASSERT_NE(dialog, nullptr);
+    auto *accepted = dialog->findChild<QTableWidget *>(QStringLiteral("grdaccepted"));
+    ASSERT_EQ(accepted->rowCount(), 2);
+    const auto row = [accepted](int r) {
+        QStringList cells;
+        for (int c = 4; c < accepted->columnCount(); ++c)
+            cells << accepted->item(r, c)->text();
+        return cells;
+    };
+    // The top-up has no economy; the full tank counts both: 600 / 10.
+    EXPECT_EQ(row(0), (QStringList{"", "partial", "$3.250", "$13.00"}));
+    EXPECT_EQ(row(1), (QStringList{"60.00", "full", "$3.300", "$19.80"}));
+    dialog->findChild<QPushButton *>(QStringLiteral("cmdImport"))->click();
+    processEvents();
+    const fuel::FuelLogRead log = fuel::readFuelLog(kTruck);
+    ASSERT_EQ(log.records.size(), 3);
+    const fuel::LogFacts facts = fuel::fillFactsOf(kTruck, log.records);
+    ASSERT_EQ(facts.facts.size(), 3);
+    EXPECT_FALSE(facts.facts.at(1).full);
+    EXPECT_EQ(facts.facts.at(1).total, 13.0);
+    EXPECT_TRUE(facts.facts.at(2).full);
+    EXPECT_EQ(facts.facts.at(2).total, 19.8);
+}
+
 TEST_F(TransferFormTest, rowsToCheckAreTickedAndUntickedByKeyboard)
 {
     chooseVehicle(kTruck);

@@ -40,11 +40,11 @@ inline const QByteArray kGasFileSorted = "#2026-01-05#,45000,0,0\r\n"
                                          "#2026-02-02#,45500,10.37,27.9652844744455\r\n"
                                          "#2026-02-20#,45800,9.8,30.6122448979592\r\n";
 
-inline const QByteArray kFuelCsv = "date,odometer,gallons,mpg\r\n"
-                                   "2026-01-05,45000,0,0\r\n"
-                                   "2026-01-19,45210,11.5,18.26087\r\n"
-                                   "2026-02-02,45500,10.37,27.96528\r\n"
-                                   "2026-02-20,45800,9.8,30.61225\r\n";
+inline const QByteArray kFuelCsv = "date,odometer,gallons,mpg,full,missed,price,total\r\n"
+                                   "2026-01-05,45000,0,0,yes,no,,\r\n"
+                                   "2026-01-19,45210,11.5,18.26087,yes,no,,\r\n"
+                                   "2026-02-02,45500,10.37,27.96528,yes,no,,\r\n"
+                                   "2026-02-20,45800,9.8,30.61225,yes,no,,\r\n";
 
 inline QString oilChange()
 {
@@ -60,11 +60,11 @@ inline QList<maintlog::LogEntry> maintEntries()
 
 inline QByteArray maintCsv()
 {
-    return (QStringLiteral("date,odometer,description\r\n"
-                           "2026-01-05,45000,Maintenance log started\r\n"
-                           "2026-03-02,45520,\"Brakes, front; Jürgen's garage\"\r\n"
+    return (QStringLiteral("date,odometer,description,cost\r\n"
+                           "2026-01-05,45000,Maintenance log started,\r\n"
+                           "2026-03-02,45520,\"Brakes, front; Jürgen's garage\",\r\n"
                            "2026-06-13,46000,")
-            + oilChange() + QStringLiteral("\r\n"))
+            + oilChange() + QStringLiteral(",\r\n"))
         .toUtf8();
 }
 
