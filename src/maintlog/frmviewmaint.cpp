@@ -1,5 +1,6 @@
 #include "maintlog/frmviewmaint.h"
 
+#include "maintlog/entryfacts.h"
 #include "maintlog/maintlogfile.h"
 #include "maintlog/maintrules.h"
 #include "transfer/frmimport.h"
@@ -89,12 +90,22 @@ bool frmviewmaint::logUnchanged()
     return false;
 }
 
-bool frmviewmaint::deleteEntry(int row)
+bool frmviewmaint::deleteEntry(int row, QString &failure)
 {
+    const QString stem = m_vehicle->CurrentVehicle.FileStem;
     QList<maintlog::LogEntry> rows = m_logRows;
+    // Each entry's cost goes with it; unreadable costs are left as they are.
+    QList<maintlog::EntryFacts> facts = maintlog::entryFactsOf(stem, rows).facts;
     rows.removeAt(row - 1);
-    if (!maintlog::rewriteMaintLog(m_vehicle->CurrentVehicle.FileStem, rows))
+    if (row - 1 < facts.size())
+        facts.removeAt(row - 1);
+    const store::ChangeResult written = maintlog::rewriteMaintLogWithFacts(
+        QStringLiteral("the deletion from the maintenance log of %1").arg(m_vehicle->CurrentVehicle.Description),
+        stem, rows, facts);
+    if (!written.done()) {
+        failure = store::changeFailureMessage(QStringLiteral("The deletion"), written);
         return false;
+    }
     m_logRows = rows;
     return true;
 }

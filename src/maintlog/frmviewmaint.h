@@ -23,7 +23,7 @@ public:
 protected:
     void showWholeLog() override;
     bool logUnchanged() override;
-    bool deleteEntry(int row) override;
+    bool deleteEntry(int row, QString &failure) override;
     void printLog() override;
 
 private:

@@ -331,6 +331,11 @@ bool frmMainScreen::showFuelSummary()
     status::FuelSummary summary;
     if (!m_session->summariseFuel(summary))
         return false;
+    // The figures stand without the facts (as today's logs do); the owner
+    // learns why partial fill-ups and prices are not counted.
+    if (!m_session->FuelFactsError.isEmpty())
+        ui::MsgBox(ui::withReason(m_session->inUnits(fuel::unreadableFillFactsMessage()), m_session->FuelFactsError),
+                   ui::vbExclamation);
     ui::setFont(lblcurgasmi, 8.25, true);
     ui::setFont(lblavggasmi, 8.25, true);
     lblcurgasmi->setText(summary.current);

@@ -60,6 +60,8 @@ bool VehicleSession::summariseFuel(FuelSummary &out, bool *tooMany, QString *err
     const fuel::FuelLogRead read = fuel::readFuelLog(CurrentVehicle.FileStem);
     if (tooMany)
         *tooMany = read.tooMany;
+    FuelFacts.clear();
+    FuelFactsError.clear();
     if (!read.complete) {
         FuelLog = read.records;
         FuelCount = int(read.records.size());
@@ -67,7 +69,11 @@ bool VehicleSession::summariseFuel(FuelSummary &out, bool *tooMany, QString *err
             *error = read.error;
         return false;
     }
-    return summariseFuelLog(read.records, {FuelLog, FuelCount, AvgMpg}, out, CurrentVehicle.Units, error);
+    const fuel::LogFacts facts = fuel::fillFactsOf(CurrentVehicle.FileStem, read.records);
+    if (facts.unreadable)
+        FuelFactsError = facts.error;
+    return summariseFuelLog(read.records, facts.facts, {FuelLog, FuelCount, AvgMpg, &FuelFacts}, out,
+                            CurrentVehicle.Units, error);
 }
 
 fuel::FuelRecord VehicleSession::lastFuelRecord() const

@@ -135,7 +135,9 @@ TEST_F(FuelUpdateTest, raisingTheMileageStartsFromTheRegistryOnDisk)
     const QByteArray gas = readFile(gasFile());
     f = open();
     MsgBoxScript refused;
-    refused.expect(kRaise, ui::vbOK).expect(kCritical);
+    refused.expect(kRaise, ui::vbOK)
+        .expect(QStringLiteral("Error. The fuel-up could not be stored: TVNDATA/carinfo.dat: no such vehicle\n"
+                               "Nothing was changed."));
     enter(f, "45210", "11.5");
     EXPECT_TRUE(refused.allConsumed());
     EXPECT_EQ(readFile(QStringLiteral("TVNDATA/carinfo.dat")), bob);
@@ -177,6 +179,7 @@ TEST_F(FuelUpdateTest, stopsThatWriteNothing)
         {"gallons not a number as a whole", "45000", "5x", {{kCritical, 0}}},
         {"no gallons", "45000", "abc", {{"Error. Gallons used must be greater than zero", 0}}},
         {"digits only", "45,000", "4", {{"Error. No periods, commas, or non-numeric input allowed", 0}}},
+        {"empty odometer", "", "4", {{"Error. Please enter the mileage.", 0}}},
         {"raise cancelled", "45100", "7.5", {{kRaise, ui::vbCancel}}},
         {"implausible answered No", "45000", "20", {{"Are you sure the values you entered are correct?", ui::vbNo}}},
     };
@@ -198,11 +201,13 @@ TEST_F(FuelUpdateTest, stopsThatWriteNothing)
     }
 }
 
-TEST_F(FuelUpdateTest, failedRegistryWriteStopsBeforeTheFuelLog)
+TEST_F(FuelUpdateTest, aFailedWriteNamesTheFileAndStoresNothing)
 {
     frmfuelupdate *f = open();
     MsgBoxScript boxes;
-    boxes.expect(kRaise, ui::vbOK).expect(kCritical);
+    boxes.expect(kRaise, ui::vbOK)
+        .expect(QStringLiteral("Error. The fuel-up could not be stored: TVNDATA/My Truck.gas: File too large\n"
+                               "Nothing was changed."));
     {
         testsupport::WriteLimit limit(10);
         ASSERT_TRUE(limit.ok());
@@ -245,15 +250,21 @@ TEST_F(FuelUpdateTest, dateBoxIsNormalisedWhenLeft)
     EXPECT_EQ(date->text(), QStringLiteral("13/45/26"));
 }
 
-TEST_F(FuelUpdateTest, unreadableDateAtOkIsTheCriticalError)
+TEST_F(FuelUpdateTest, unreadableDateAtOkSaysTheDateIsInvalid)
 {
-    frmfuelupdate *f = open();
-    box(f, "txtnewdate")->setText(QStringLiteral("soon"));
-    MsgBoxScript boxes;
-    boxes.expect(kCritical);
-    enter(f, "45000", "4");
-    EXPECT_TRUE(boxes.allConsumed());
-    EXPECT_TRUE(stillOpen());
+    for (const char *typed : {"soon", "31/31/26"}) {
+        frmfuelupdate *f = open();
+        box(f, "txtnewdate")->setText(QString::fromLatin1(typed));
+        MsgBoxScript boxes;
+        boxes.expect(QStringLiteral("Error. You entered the date in an invalid format. Use mm-dd-yy format."));
+        enter(f, "45000", "4");
+        EXPECT_TRUE(boxes.allConsumed()) << typed;
+        EXPECT_EQ(boxes.calls.size(), 1) << typed;
+        EXPECT_TRUE(stillOpen()) << typed;
+        ui::Unload(f);
+        processEvents();
+    }
+    EXPECT_EQ(readFile(gasFile()), QByteArray("#2026-10-01#,44500,0,0\r\n#2026-11-02#,44895,14,28.2\r\n"));
 }
 
 } // namespace

@@ -133,7 +133,7 @@ TEST_F(ViewGasTest, deletingRowTwoOfThreeRewritesTheFileSorted)
     EXPECT_EQ(readFile(gasFile()), QByteArray("#2026-10-01#,45000,0,0\r\n"));
 }
 
-TEST_F(ViewGasTest, failedRewriteShowsTheLoadMessageAndKeepsTheFile)
+TEST_F(ViewGasTest, failedRewriteNamesTheFileAndKeepsIt)
 {
     writeFile(gasFile(), kThreeRecords);
     frmviewgas *f = open();
@@ -144,7 +144,12 @@ TEST_F(ViewGasTest, failedRewriteShowsTheLoadMessageAndKeepsTheFile)
         ASSERT_TRUE(limit.ok());
         f->Command3_Click();
     }
-    EXPECT_EQ(boxes.texts(), (QStringList{kSure, kRestart, kLoadError}));
+    ASSERT_EQ(boxes.texts().size(), 3);
+    EXPECT_EQ(boxes.texts().mid(0, 2), (QStringList{kSure, kRestart}));
+    const QString failure = boxes.texts().at(2);
+    EXPECT_TRUE(failure.startsWith(QStringLiteral("Error. The deletion could not be stored: ") + gasFile()))
+        << failure.toStdString();
+    EXPECT_TRUE(failure.endsWith(QStringLiteral("Nothing was changed."))) << failure.toStdString();
     EXPECT_EQ(boxes.calls.value(2).style, 16);
     EXPECT_EQ(readFile(gasFile()), kThreeRecords);
     EXPECT_EQ(f->FuelGridRow(), 3);
@@ -260,7 +265,7 @@ QString zones(const QStringList &items)
 TEST_F(ViewGasTest, printsTheFuelUsageReport)
 {
     writeFile(gasFile(), kThreeRecords);
-    m_vehicle->AvgMpg = 28.5;
+    m_vehicle->AvgMpg = 28.5; // the main screen's, before a deletion: the report counts the log it prints
     frmviewgas *f = open();
     MsgBoxScript boxes;
     boxes.expect(kPrinterReady, ui::vbOK);
@@ -278,7 +283,7 @@ TEST_F(ViewGasTest, printsTheFuelUsageReport)
         zones({"11/1/2026", " 45300 ", " 10 ", "30.00"}),
         zones({"11/20/2026", " 45615 ", " 11.5 ", "27.39"}),
         "",
-        "Average Gas Mileage: 28.50",
+        "Average Gas Mileage: 28.60",
     };
     EXPECT_EQ(m_printer->texts(), expected);
     QList<double> sizes;

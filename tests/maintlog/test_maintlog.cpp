@@ -20,8 +20,6 @@ const QString kLoadError =
 const QString kPrintError =
     QStringLiteral("Fatal Error: Cannot access log file, or printer is unavailable or not ready.");
 const QString kPrinterReady = QStringLiteral("Make sure printer is ready to print, then press OK");
-const QString kAddError =
-    QStringLiteral("Fatal error: could not open log file. You may need to restore from backup.");
 const QString kFar = QStringLiteral("You entered a substantially higher or lower mileage. Is this correct?");
 const QString kOld = QStringLiteral("You entered an old date. Are you sure this is correct?");
 
@@ -159,7 +157,7 @@ TEST_F(MaintLogTest, deletingEntryTwoOfThreeKeepsTheOthersInOrder)
     EXPECT_EQ(rowTexts(grid(f), 1).value(0), QString());
 }
 
-TEST_F(MaintLogTest, failedRewriteShowsTheLoadMessageAndKeepsTheFile)
+TEST_F(MaintLogTest, failedRewriteNamesTheFileAndKeepsIt)
 {
     writeFile(logFile(), kThreeEntries);
     frmviewmaint *f = openViewer();
@@ -170,7 +168,8 @@ TEST_F(MaintLogTest, failedRewriteShowsTheLoadMessageAndKeepsTheFile)
         ASSERT_TRUE(limit.ok());
         f->Command3_Click();
     }
-    EXPECT_EQ(boxes.texts(), (QStringList{kSure, kLoadError}));
+    EXPECT_EQ(boxes.texts(), (QStringList{kSure, QStringLiteral("Error. The deletion could not be stored: ") + logFile()
+                                                     + QStringLiteral(": File too large\nNothing was changed.")}));
     EXPECT_EQ(boxes.calls.value(1).style, 16);
     EXPECT_EQ(readFile(logFile()), kThreeEntries);
     EXPECT_EQ(f->MaintGridRow(), 3);
@@ -442,14 +441,15 @@ TEST_F(MaintAddTest, checksInOrder)
         {"1001 above", "12/13/2026", "46001", "x", {{kFar, ui::vbNo}}, ""},
         {"1000 below", "12/13/2026", "44000", "x", {}, "#2026-12-13#,\"x\",44000\r\n"},
         {"1001 below", "12/13/2026", "43999", "x", {{kFar, ui::vbYes}}, "#2026-12-13#,\"x\",43999\r\n"},
-        {"empty mileage", "12/13/2026", "", "x", {{kFar, ui::vbYes}}, "#2026-12-13#,\"x\",0\r\n"},
+        {"empty mileage", "12/13/2026", "", "x", {{"Error. Please enter the mileage.", 0}}, ""},
         {"a period", "12/13/2026", "27999.5", "x", {{"Error. No periods, commas, or non-numeric input allowed", 0}}, ""},
         {"a comma", "12/13/2026", "27,999", "x", {{"Error. No periods, commas, or non-numeric input allowed", 0}}, ""},
         {"a sign", "12/13/2026", "-5", "x", {{"Error. No periods, commas, or non-numeric input allowed", 0}}, ""},
         {"a comma in the description", "12/13/2026", "45000", "Wipers, front", {}, "#2026-12-13#,\"Wipers, front\",45000\r\n"},
         {"a double quote", "12/13/2026", "45000", "16\" wheels",
          {{"Error. The description cannot contain a double quote (\").", 0}}, ""},
-        {"not a date", "31/31/26", "45000", "x", {{kAddError, 0}}, ""},
+        {"not a date", "31/31/26", "45000", "x",
+         {{"Error. You entered the date in an invalid format. Use mm-dd-yy.", 0}}, ""},
     };
     for (const Case &c : cases) {
         QFile::remove(logFile());
@@ -476,12 +476,13 @@ TEST_F(MaintAddTest, twoEntriesOfOneDayStayInTheOrderAdded)
     EXPECT_EQ(readFile(logFile()), QByteArray("#2026-12-13#,\"Oil\",45000\r\n#2026-12-13#,\"Filter\",45000\r\n"));
 }
 
-TEST_F(MaintAddTest, failedAppendShowsItsMessageAndStaysOpen)
+TEST_F(MaintAddTest, failedAppendNamesTheFileAndStaysOpen)
 {
     writeFile(logFile(), QByteArray(40, 'x') + "\r\n");
     frmmaintadd *f = openDialog();
     MsgBoxScript boxes;
-    boxes.expect(kAddError);
+    boxes.expect(QStringLiteral("Error. The entry could not be stored: ") + logFile()
+                 + QStringLiteral(": File too large\nNothing was changed."));
     {
         testsupport::WriteLimit limit(50);
         ASSERT_TRUE(limit.ok());
