@@ -74,13 +74,15 @@ bool readDecimal(const QString &text, double &out, const QLocale &locale, Groupi
     QLocale own = locale;
     if (grouping == Grouping::Refused)
         own.setNumberOptions(own.numberOptions() | QLocale::RejectGroupSeparator);
+    QLocale plain = QLocale::c();
+    plain.setNumberOptions(QLocale::RejectGroupSeparator);
+    // Without the locale's own decimal separator, a period is the decimal
+    // point ("1.459" a price under a German locale, never 1459).
+    const bool periodFirst = locale.decimalPoint() != QLatin1String(".") && !t.contains(locale.decimalPoint());
     bool ok = false;
-    double value = own.toDouble(t, &ok);
-    if (!ok) {
-        QLocale plain = QLocale::c();
-        plain.setNumberOptions(QLocale::RejectGroupSeparator);
-        value = plain.toDouble(t, &ok);
-    }
+    double value = (periodFirst ? plain : own).toDouble(t, &ok);
+    if (!ok)
+        value = (periodFirst ? own : plain).toDouble(t, &ok);
     if (!ok || !std::isfinite(value))
         return false;
     out = value;

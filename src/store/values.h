@@ -24,7 +24,9 @@ double roundHalfEven(double value);
 // locale's form, with its decimal separator and, where `grouping` allows
 // it, its digit grouping; or in the plain form with a period, whatever the
 // locale ("42,5" and "42.5" under a German locale). Blanks anywhere are
-// ignored. False for a text that is not one finite number as a whole.
+// ignored. A text without the locale's decimal separator reads a period as
+// the decimal point ("1.459" under a German locale is 1,459, not 1459).
+// False for a text that is not one finite number as a whole.
 enum class Grouping { Refused, Allowed };
 bool readDecimal(const QString &text, double &out, const QLocale &locale = QLocale(),
                  Grouping grouping = Grouping::Refused);

@@ -1,6 +1,11 @@
 #include "fuel/frmfuelupdate.h"
 #include "fueltest.h"
+#include "fuel/fillfacts.h"
+#include "store/money.h"
 #include "ui/msgbox.h"
+
+#include <QCheckBox>
+#include <QFile>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -112,6 +117,59 @@ TEST_F(FuelUpdateTest, higherMileageAsksThenRaisesTheRegistryAndAppends)
                          "\"2004\",\"My Truck\",\"045210\",\"YES\",\"NO\",\"My Truck\",#2026-12-13#\r\n"));
     EXPECT_EQ(m_fuelUpsRecorded, 1);
     EXPECT_FALSE(stillOpen());
+}
+
+// A top-up with its price, typed with the decimal comma of a German or a
+// French locale (or a period, as a pump's receipt may show it): the log
+// takes the volume with a period and no figure of its own, the facts go
+// beside it, and the total is worked out for the owner to see.
+TEST_F(FuelUpdateTest, aTopUpWithItsPriceInTheOwnersNumberForm)
+{
+    const QLocale before;
+    const struct {
+        QLocale locale;
+        const char *gallons, *price, *total, *computed;
+    } cases[] = {
+        {QLocale(QLocale::German, QLocale::Germany), "4,5", "1,459", "", "6,57"},
+        {QLocale(QLocale::French, QLocale::France), "4,5", "", "6,57", "1,460"},
+        {QLocale(QLocale::German, QLocale::Germany), "4.5", "1.459", "", "6,57"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.locale.name().toStdString() + " " + c.gallons);
+        QLocale::setDefault(c.locale);
+        writeFile(gasFile(), "#2026-10-01#,44500,0,0\r\n#2026-11-02#,44895,14,28.2\r\n");
+        QFile::remove(fuel::fillFactsPath(QStringLiteral("My Truck")));
+        frmfuelupdate *f = open();
+        f->findChild<QCheckBox *>(QStringLiteral("chkfull"))->setChecked(false);
+        box(f, "txtprice")->setText(QString::fromLatin1(c.price));
+        box(f, "txttotal")->setText(QString::fromLatin1(c.total));
+        box(f, "txtnewgas")->setText(QString::fromLatin1(c.gallons));
+        QLineEdit *worked = box(f, *c.price ? "txttotal" : "txtprice");
+        EXPECT_EQ(worked->placeholderText(), QString::fromLatin1(c.computed));
+        MsgBoxScript boxes;
+        enter(f, "45000", c.gallons);
+        EXPECT_TRUE(boxes.calls.isEmpty()) << boxes.texts().join(u'|').toStdString();
+        EXPECT_FALSE(stillOpen());
+        EXPECT_TRUE(readFile(gasFile()).endsWith("#2026-12-13#,45000,4.5,0\r\n"));
+        const QByteArray facts = readFile(fuel::fillFactsPath(QStringLiteral("My Truck")));
+        EXPECT_TRUE(facts.startsWith("#2026-12-13#,45000,4.5,\"NO\",\"NO\",")) << facts.constData();
+        EXPECT_TRUE(facts.contains(*c.price ? ",1.459," : ",6.57")) << facts.constData();
+        EXPECT_FALSE(facts.contains(",1,459")) << "files keep the period";
+    }
+    QLocale::setDefault(before);
+}
+
+TEST_F(FuelUpdateTest, aPriceThatIsNoAmountStopsAtItsBox)
+{
+    frmfuelupdate *f = open();
+    box(f, "txtprice")->setText(QStringLiteral("cheap"));
+    MsgBoxScript boxes;
+    boxes.expect(store::notAmountMessage());
+    enter(f, "45000", "4");
+    EXPECT_TRUE(boxes.allConsumed());
+    EXPECT_TRUE(stillOpen());
+    EXPECT_EQ(f->focusWidget(), box(f, "txtprice"));
+    EXPECT_EQ(readFile(gasFile()), QByteArray("#2026-10-01#,44500,0,0\r\n#2026-11-02#,44895,14,28.2\r\n"));
 }
 
 // Another vehicle deleted after the main screen read the registry stays

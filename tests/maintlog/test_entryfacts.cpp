@@ -106,6 +106,8 @@ TEST(EntryCost, OptionalAndInTheLocalesForm)
         {"en_US", "", maintlog::LogEntryResult::Accepted, std::nullopt},
         {"en_US", "$1,089.90", maintlog::LogEntryResult::Accepted, 1089.9},
         {"de_DE", "89,90 €", maintlog::LogEntryResult::Accepted, 89.9},
+        {"fr_FR", "89,90", maintlog::LogEntryResult::Accepted, 89.9},
+        {"de_DE", "89.90", maintlog::LogEntryResult::Accepted, 89.9},
         {"en_US", "lots", maintlog::LogEntryResult::Stopped, std::nullopt},
     };
     for (const auto &c : cases) {
