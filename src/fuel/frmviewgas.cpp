@@ -174,6 +174,9 @@ void frmviewgas::showChart(const QList<fuel::FuelRecord> &fileOrder, const QList
     chart->setTitle(m_vehicle->inUnits(QStringLiteral("Gas Mileage")));
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->setMargins(QMargins(4, 4, 4, 4));
+    // The axes' figures in the owner's number form, as every other figure.
+    chart->setLocale(QLocale());
+    chart->setLocalizeNumbers(true);
 
     auto *mpg = new QLineSeries;
     mpg->setName(QStringLiteral("Each fuel-up"));
