@@ -6,6 +6,7 @@
 #include "fuel/fuelrules.h"
 #include "status/fuelchart.h"
 #include "status/fuelsummary.h"
+#include "store/money.h"
 #include "store/changes.h"
 #include "transfer/frmimport.h"
 #include "ui/clock.h"
@@ -29,7 +30,8 @@
 
 namespace {
 
-const char *const kFormat = "<DATE        |<MILEAGE  |<GALLONS|<MPG   ";
+const char *const kFormat = "<DATE        |<MILEAGE  |<GALLONS|<MPG   |<FILL                 |PRICE     |TOTAL     ";
+constexpr int kColumns = 7;
 
 QString loadError()
 {
@@ -68,6 +70,22 @@ QString chartSummary(const status::FuelChartSeries &s, const status::VehicleSess
         text += QStringLiteral("; earlier half %1, later half %2")
                     .arg(status::oneDecimal(s.earlierHalf.mpg), status::oneDecimal(s.laterHalf.mpg));
     return text + QLatin1Char('.');
+}
+
+// A fill-up's facts as the grid and the report show them; the baseline
+// holds no fuel and has none.
+struct FactCells {
+    QString fill, price, total;
+};
+FactCells factCells(const fuel::FuelRecord &r, const fuel::FillFacts &f)
+{
+    if (r.Gallons == 0)
+        return {};
+    QString fill = f.full ? QStringLiteral("Full") : QStringLiteral("Partial");
+    if (f.missedBefore)
+        fill += QStringLiteral(" (missed before)");
+    return {fill, f.price ? store::formatUnitPrice(*f.price) : QString(),
+            f.total ? store::formatMoney(*f.total) : QString()};
 }
 
 // The unit after the report's average, where the caption does not say it.
@@ -147,15 +165,19 @@ void frmviewgas::fillRows()
     for (int row = 1; row <= GridRow() && row <= m_fuelRows.size(); ++row) {
         const fuel::FuelRecord &r = m_fuelRows.at(row - 1);
         const std::optional<double> figure = economy.at(row - 1);
-        const QString cells[] = {
+        const FactCells facts = factCells(r, m_fuelFacts.value(row - 1));
+        const QString cells[kColumns] = {
             ui::formatShortDate(r.FuelDate),
             QString::number(r.Mileage),
             fuel::formatHashPoint00(r.Gallons),
             // A fill-up without a figure of its own shows none, never 0.
             figure ? fuel::formatHashPoint00(store::displayedEconomy(*figure, m_vehicle->CurrentVehicle.Units))
                    : QString(),
+            facts.fill,
+            facts.price,
+            facts.total,
         };
-        for (int col = 0; col < 4; ++col)
+        for (int col = 0; col < kColumns; ++col)
             grid()->setItem(row - 1, col, new QTableWidgetItem(cells[col]));
     }
 }
@@ -304,24 +326,39 @@ void frmviewgas::printLog()
     p.print(ui::PrintLine().text(QStringLiteral("Torvane -- Fuel Usage Report: ") + ui::formatShortDate(ui::today())));
     p.print();
 
+    // A log with facts prints them beside its figures; one without prints
+    // as it always did.
+    const bool withFacts = std::any_of(m_fuelFacts.begin(), m_fuelFacts.end(),
+                                       [](const fuel::FillFacts &f) { return !f.isDefault(); });
     p.setFontSize(12);
-    p.print(ui::PrintLine()
-                .text(QStringLiteral("DATE")).zone()
-                .text(v.inUnits(QStringLiteral("MILEAGE"))).zone()
-                .text(v.inUnits(QStringLiteral("GALS"))).zone()
-                .text(v.inUnits(QStringLiteral("MPG"))));
-    p.print(ui::PrintLine().text(QString(62, u'-')));
+    ui::PrintLine header;
+    header.text(QStringLiteral("DATE")).zone()
+        .text(v.inUnits(QStringLiteral("MILEAGE"))).zone()
+        .text(v.inUnits(QStringLiteral("GALS"))).zone()
+        .text(v.inUnits(QStringLiteral("MPG")));
+    if (withFacts)
+        header.zone().text(QStringLiteral("FILL").leftJustified(2 * ui::kPrintZoneWidth - 1)).zone()
+            .text(QStringLiteral("PRICE")).zone()
+            .text(QStringLiteral("TOTAL"));
+    p.print(header);
+    p.print(ui::PrintLine().text(QString(withFacts ? 112 : 62, u'-')));
     const QList<std::optional<double>> economy = rowEconomy();
     for (int i = 1; i <= GridRow() && i <= m_fuelRows.size(); ++i) {
         const fuel::FuelRecord &r = m_fuelRows.at(i - 1);
         const std::optional<double> figure = economy.at(i - 1);
-        p.print(ui::PrintLine()
-                    .text(ui::formatShortDate(r.FuelDate)).zone()
-                    .number(r.Mileage).zone()
-                    // The volume as typed, in a number's places.
-                    .text(QStringLiteral(" %1 ").arg(fuel::volumeText(r.Gallons))).zone()
-                    .text(figure ? fuel::formatZeroPoint00(store::displayedEconomy(*figure, v.CurrentVehicle.Units))
-                                 : QString()));
+        ui::PrintLine line;
+        line.text(ui::formatShortDate(r.FuelDate)).zone()
+            .number(r.Mileage).zone()
+            // The volume as typed, in a number's places.
+            .text(QStringLiteral(" %1 ").arg(fuel::volumeText(r.Gallons))).zone()
+            .text(figure ? fuel::formatZeroPoint00(store::displayedEconomy(*figure, v.CurrentVehicle.Units))
+                         : QString());
+        if (withFacts) {
+            const FactCells facts = factCells(r, m_fuelFacts.value(i - 1));
+            line.zone().text(facts.fill.leftJustified(2 * ui::kPrintZoneWidth - 1)).zone()
+                .text(facts.price).zone().text(facts.total);
+        }
+        p.print(line);
     }
     p.print();
     const std::optional<double> average = fuel::fuelEconomy(m_fuelRows, m_fuelFacts).average;
