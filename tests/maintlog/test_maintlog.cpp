@@ -1,5 +1,7 @@
+#include "maintlog/entryfacts.h"
 #include "maintlog/frmmaintadd.h"
 #include "maintlog/frmviewmaint.h"
+#include "store/money.h"
 #include "testsupport.h"
 #include "ui/forms.h"
 #include "ui/msgbox.h"
@@ -85,15 +87,45 @@ TEST_F(MaintLogTest, viewerShowsTheLogInFileOrder)
     frmviewmaint *f = openViewer();
     EXPECT_TRUE(boxes.calls.isEmpty());
     QTableWidget *g = grid(f);
-    EXPECT_EQ(g->columnCount(), 3);
+    EXPECT_EQ(g->columnCount(), 4);
     EXPECT_EQ(g->rowCount(), 1499);
     EXPECT_EQ(g->horizontalHeaderItem(2)->text(), QStringLiteral("DESCRIPTION"));
-    EXPECT_EQ(rowTexts(g, 1), (QStringList{"10/1/2026", "45000", "Maintenance log started"}));
+    EXPECT_EQ(rowTexts(g, 1), (QStringList{"10/1/2026", "45000", "Maintenance log started", ""}));
     EXPECT_EQ(rowTexts(g, 2).value(2), QStringLiteral("Change oil and replace filter").leftJustified(70));
-    EXPECT_EQ(rowTexts(g, 3), (QStringList{"12/1/2026", "45800", "Wipers, front and rear"}));
-    EXPECT_EQ(rowTexts(g, 4), (QStringList{"", "", ""}));
+    EXPECT_EQ(rowTexts(g, 3), (QStringList{"12/1/2026", "45800", "Wipers, front and rear", ""}));
+    EXPECT_EQ(rowTexts(g, 4), QStringList(4));
     EXPECT_EQ(f->MaintGridRow(), 3);
     EXPECT_EQ(f->minimumSize(), f->maximumSize()) << "the window's border is fixed";
+}
+
+TEST_F(MaintLogTest, costsAreShownPrintedAndDeletedWithTheirEntries)
+{
+    writeFile(logFile(), kThreeEntries);
+    const QString stem = m_vehicle->CurrentVehicle.FileStem;
+    QList<maintlog::EntryFacts> facts(3);
+    facts[1].cost = 49.9;
+    facts[2].cost = 12;
+    ASSERT_TRUE(maintlog::rewriteEntryFacts(stem, maintlog::readMaintLog(stem).entries, facts));
+    frmviewmaint *f = openViewer();
+    EXPECT_EQ(rowTexts(grid(f), 2).value(3), store::formatMoney(49.9));
+    EXPECT_EQ(rowTexts(grid(f), 1).value(3), QString());
+
+    MsgBoxScript boxes;
+    boxes.expect(kPrinterReady, ui::vbOK);
+    f->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+    const QStringList printed = m_printer->texts();
+    EXPECT_TRUE(std::any_of(printed.begin(), printed.end(), [](const QString &l) {
+        return l.startsWith(QStringLiteral("12/1/2026")) && l.contains(store::formatMoney(12))
+            && l.endsWith(QStringLiteral("Wipers, front and rear"));
+    })) << printed.join(u'\n').toStdString();
+
+    clickRow(grid(f), 2);
+    boxes.expect(kSure, ui::vbYes);
+    f->Command3_Click();
+    EXPECT_TRUE(boxes.allConsumed());
+    EXPECT_EQ(rowTexts(grid(f), 2).value(3), store::formatMoney(12));
+    const QList<maintlog::LogEntry> left = maintlog::readMaintLog(stem).entries;
+    EXPECT_EQ(maintlog::entryFactsOf(stem, left).facts, (QList<maintlog::EntryFacts>{facts[0], facts[2]}));
 }
 
 TEST_F(MaintLogTest, deletionsThatAreRefused)
@@ -235,7 +267,7 @@ TEST_F(MaintLogTest, aDeletionNeverWritesBackRowsLoadedBeforeTheFileChanged)
     EXPECT_TRUE(boxes.allConsumed()) << boxes.texts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(boxes.calls.value(0).style, 48);
     EXPECT_EQ(readFile(logFile()), kThreeEntries + added);
-    EXPECT_EQ(rowTexts(grid(f), 4), (QStringList{"12/13/2026", "45900", "NEW brake pads"}));
+    EXPECT_EQ(rowTexts(grid(f), 4), (QStringList{"12/13/2026", "45900", "NEW brake pads", ""}));
 
     // Picked again, entry 2 goes and the new one stays.
     boxes.calls.clear();
@@ -465,6 +497,21 @@ TEST_F(MaintAddTest, checksInOrder)
         if (dialogOpen())
             closeAll(f);
     }
+}
+
+TEST_F(MaintAddTest, aCostTypedWithTheLocalesDecimalCommaGoesBesideTheEntry)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    frmmaintadd *f = openDialog();
+    box(f, "txtmaintcost")->setText(QStringLiteral("49,90"));
+    MsgBoxScript boxes;
+    add(f, nullptr, nullptr, "Oil");
+    QLocale::setDefault(before);
+    EXPECT_TRUE(boxes.calls.isEmpty()) << boxes.texts().join(u'|').toStdString();
+    EXPECT_EQ(readFile(logFile()), QByteArray("#2026-12-13#,\"Oil\",45000\r\n"));
+    EXPECT_EQ(readFile(maintlog::entryFactsPath(QStringLiteral("Bob'r LX"))),
+              QByteArray("#2026-12-13#,\"Oil\",45000,49.9\r\n"));
 }
 
 TEST_F(MaintAddTest, twoEntriesOfOneDayStayInTheOrderAdded)
