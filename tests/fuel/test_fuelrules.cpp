@@ -393,7 +393,7 @@ TEST_F(FuelUpRules, thePriceOrTheTotalGivesTheOther)
         {"en_US", "3.5", "34.59", 3.5, 34.59, fuel::FuelUpField::None}, // both as typed
         {"de_DE", "1,459", "", 1.459, 14.59, fuel::FuelUpField::None},
         {"de_DE", "", "14,59 €", 1.459, 14.59, fuel::FuelUpField::None},
-        {"de_DE", "1.459", "", 1459, 14590, fuel::FuelUpField::None}, // a German thousands point
+        {"de_DE", "1.459", "", 1.459, 14.59, fuel::FuelUpField::None}, // a receipt's period, not a thousands point
         {"en_US", "abc", "", none, none, fuel::FuelUpField::Price},
         {"en_US", "", "-5", none, none, fuel::FuelUpField::Total},
     };
