@@ -542,6 +542,36 @@ TEST_F(ViewGasTest, aRowThatSortsBeforeTheBaselineByMistakeCanBeDeleted)
     EXPECT_EQ(readFile(gasFile()), QByteArray("#2026-10-01#,45000,0,0\r\n#2026-11-01#,45300,10,30\r\n"));
 }
 
+TEST_F(ViewGasTest, underAGermanLocaleEveryFigureHasTheDecimalComma)
+{
+    // A kilometre vehicle: 42.5 L over 531 km is 8.0037... L/100 km; the
+    // file keeps its periods.
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    m_vehicle->CurrentVehicle.Units = {store::UnitSystem::KilometresLitres, true};
+    const QByteArray log = "#2026-10-01#,45000,0,0\r\n#2026-11-01#,45531,42.5,12.4941176\r\n"
+                           "#2026-11-20#,46031,40.4,12.3762376\r\n";
+    writeFile(gasFile(), log);
+    frmviewgas *f = open();
+    QTableWidget *g = grid(f);
+    EXPECT_EQ(g->item(1, 2)->text(), QStringLiteral("42,50"));
+    EXPECT_EQ(g->item(1, 3)->text(), QStringLiteral("8,00"));
+    EXPECT_EQ(g->item(2, 3)->text(), QStringLiteral("8,08"));
+    auto *chart = f->findChild<QChartView *>(QStringLiteral("chtfuel"));
+    EXPECT_TRUE(chart->accessibleDescription().contains(QStringLiteral("average 8"))) << chart->accessibleDescription().toStdString();
+    EXPECT_TRUE(chart->chart()->localizeNumbers());
+
+    MsgBoxScript boxes;
+    boxes.expect(kPrinterReady, ui::vbOK);
+    f->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+    const QStringList printed = m_printer->texts();
+    QLocale::setDefault(before);
+    EXPECT_EQ(printed.value(6), zones({"11/1/2026", " 45531 ", " 42,5 ", "08,00"}));
+    EXPECT_EQ(printed.value(7), zones({"11/20/2026", " 46031 ", " 40,4 ", "08,08"}));
+    EXPECT_EQ(printed.value(9), QStringLiteral("Average Fuel Use: 08,04 L/100 km"));
+    EXPECT_EQ(readFile(gasFile()), log);
+}
+
 TEST_F(ViewGasTest, aKilometreVehicleShowsAndPrintsLitresAndLitresPer100Kilometres)
 {
     // The same log, typed in km and litres: 12.5 km/L is 8 L/100 km.
