@@ -159,6 +159,26 @@ TEST_F(FuelUpdateTest, aTopUpWithItsPriceInTheOwnersNumberForm)
     QLocale::setDefault(before);
 }
 
+TEST_F(FuelUpdateTest, aFullTankAfterATopUpCountsEveryGallonSinceTheLastFullTank)
+{
+    // The log as the main screen leaves it, a top-up of 2 gallons last.
+    status::VehicleSession &m = *m_vehicle;
+    m.FuelLog.append(record(QDate(2026, 11, 20), 45100, 2, 0));
+    m.FuelFacts = QList<fuel::FillFacts>(3);
+    m.FuelFacts[2].full = false;
+    m.FuelCount = 3;
+    frmfuelupdate *f = open();
+    MsgBoxScript boxes;
+    boxes.expect(kRaise, ui::vbOK);
+    enter(f, "45231", "10");
+    EXPECT_TRUE(boxes.allConsumed());
+    EXPECT_EQ(boxes.calls.size(), 1) << boxes.texts().join(u'|').toStdString();
+    // 336 miles since the full tank at 44895 on 12 gallons (not 131 on 10,
+    // which would have asked whether the figures are right).
+    EXPECT_TRUE(readFile(gasFile()).endsWith("#2026-12-13#,45231,10,28\r\n")) << readFile(gasFile()).constData();
+    EXPECT_FALSE(stillOpen());
+}
+
 TEST_F(FuelUpdateTest, aPriceThatIsNoAmountStopsAtItsBox)
 {
     frmfuelupdate *f = open();
