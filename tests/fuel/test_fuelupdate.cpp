@@ -85,6 +85,10 @@ TEST_F(FuelUpdateTest, loadFillsTheScreenFromTheFuelLog)
         EXPECT_EQ(box(f, "txtnewdate")->text(), QStringLiteral("12/13/2026"));
         EXPECT_EQ(box(f, "txtnewmi")->text(), QString::number(c.current));
         EXPECT_EQ(box(f, "txtnewgas")->text(), QString());
+        // A full tank with nothing missed, unless the owner says otherwise.
+        EXPECT_TRUE(f->findChild<QCheckBox *>(QStringLiteral("chkfull"))->isChecked());
+        EXPECT_FALSE(f->findChild<QCheckBox *>(QStringLiteral("chkmissed"))->isChecked());
+        EXPECT_TRUE(label(f, "Label9").startsWith(QStringLiteral("Price per gallon")));
         ui::Unload(f);
         processEvents();
     }
