@@ -71,13 +71,8 @@ QString fillFactsPath(const QString &stem)
 FillFactsRead readFillFacts(const QString &stem)
 {
     FillFactsRead result;
-    const QString path = fillFactsPath(stem);
-    result.exists = QFile::exists(path);
-    if (!result.exists)
-        return result;
-    QString bad; // a field that reads but holds no fact
-    const store::RecordsRead read =
-        store::readRecords(path, -1, QStringLiteral("lines"), [&](store::RecordReader &reader) {
+    static_cast<store::FactsRead &>(result) =
+        store::readFactsFile(fillFactsPath(stem), [&result](store::RecordReader &reader, QString &bad) {
             KeyedFillFacts line;
             if (!reader.readDate(line.date) || !reader.readInt32(line.mileage) || !reader.readReal(line.volume)
                 || !store::readYesNo(reader, line.facts.full, bad)
@@ -88,13 +83,8 @@ FillFactsRead readFillFacts(const QString &stem)
             result.lines.append(line);
             return true;
         });
-    if (!read.complete) {
-        result.readable = false;
-        result.error = bad.isEmpty()
-            ? read.error
-            : store::fileError(path, QStringLiteral("line %1: %2").arg(result.lines.size() + 1).arg(bad));
+    if (!result.readable)
         result.lines.clear();
-    }
     return result;
 }
 
@@ -155,51 +145,52 @@ QString fillFactsLine(const FuelUpRecord &record, const FillFacts &facts)
     return withFacts(writer, facts);
 }
 
-bool rewriteFillFacts(const QString &stem, const QList<FuelRecord> &records, const QList<FillFacts> &facts,
-                      QString *error)
+namespace {
+
+QStringList factsLines(const QList<FuelRecord> &records, const QList<FillFacts> &facts, bool &anyFacts)
 {
-    bool anyFacts = false;
+    anyFacts = false;
     QStringList lines;
     for (qsizetype i = 0; i < records.size(); ++i) {
         const FillFacts f = i < facts.size() ? facts.at(i) : FillFacts();
         anyFacts = anyFacts || !f.isDefault();
         lines << fillFactsLine(records.at(i), f);
     }
+    return lines;
+}
+
+} // namespace
+
+bool rewriteFillFacts(const QString &stem, const QList<FuelRecord> &records, const QList<FillFacts> &facts,
+                      QString *error)
+{
+    bool anyFacts = false;
+    const QStringList lines = factsLines(records, facts, anyFacts);
     return store::rewriteFacts(fillFactsPath(stem), lines, anyFacts, error);
 }
 
-bool appendFillFacts(const QString &stem, const FuelUpRecord &record, const FillFacts &facts, QString *error)
+bool addFillUp(QList<store::FileChange> &changes, const QString &stem, const FuelUpRecord &record,
+               const FillFacts &facts, QString *error)
 {
-    return store::appendFacts(fillFactsPath(stem), fillFactsLine(record, facts), facts.isDefault(), error);
+    store::FileChange log;
+    if (!store::withLineAppended(fuelLogPath(stem), fuelLineDouble(record), log, error))
+        return false;
+    changes << log;
+    return store::addFactsLine(changes, fillFactsPath(stem), fillFactsLine(record, facts), facts.isDefault(),
+                               error);
 }
 
-bool appendFillUp(const QString &stem, const FuelUpRecord &record, const FillFacts &facts, QString *error)
+store::ChangeResult rewriteFuelLogWithFacts(const QString &label, const QString &stem,
+                                            const QList<FuelRecord> &records, const QList<FillFacts> &facts)
 {
-    store::KeptFile log;
-    if (!log.keep(fuelLogPath(stem), error) || !appendFuelRecord(stem, record, error))
-        return false;
-    if (!appendFillFacts(stem, record, facts, error)) {
-        log.putBack();
-        return false;
-    }
-    return true;
-}
-
-bool rewriteFuelLogWithFacts(const QString &stem, const QList<FuelRecord> &records, const QList<FillFacts> &facts,
-                             QString *error)
-{
-    store::KeptFile log;
-    if (!log.keep(fuelLogPath(stem), error) || !rewriteFuelLog(stem, records, error))
-        return false;
-    // A file that cannot be read keeps what it holds: its lines of the rows
-    // removed are no longer matched to anything.
-    if (!readFillFacts(stem).readable)
-        return true;
-    if (!rewriteFillFacts(stem, records, facts, error)) {
-        log.putBack();
-        return false;
-    }
-    return true;
+    QStringList logLines;
+    for (const FuelRecord &record : records)
+        logLines << fuelLineSingle(record);
+    QList<store::FileChange> changes{store::replacement(fuelLogPath(stem), logLines)};
+    bool anyFacts = false;
+    const QStringList lines = factsLines(records, facts, anyFacts);
+    store::addFactsRewrite(changes, fillFactsPath(stem), lines, anyFacts, readFillFacts(stem).readable);
+    return store::commitChanges(label, changes);
 }
 
 } // namespace fuel

@@ -13,6 +13,8 @@
 // without a line is a full tank with nothing missed and no price, which is
 // how every log written before these facts reads.
 #include "fuel/fuellog.h"
+#include "store/changes.h"
+#include "store/factfiles.h"
 #include "store/units.h"
 
 #include <QDate>
@@ -54,11 +56,8 @@ struct KeyedFillFacts {
     FillFacts facts;
 };
 
-struct FillFactsRead {
-    bool exists = false;
-    bool readable = true; // false: the file exists but cannot be read
-    QString error;        // the file and why
-    QList<KeyedFillFacts> lines;
+struct FillFactsRead : store::FactsRead {
+    QList<KeyedFillFacts> lines; // none when the file cannot be read
 };
 
 FillFactsRead readFillFacts(const QString &stem);
@@ -93,21 +92,17 @@ QString fillFactsLine(const FuelUpRecord &record, const FillFacts &facts);
 bool rewriteFillFacts(const QString &stem, const QList<FuelRecord> &records, const QList<FillFacts> &facts,
                       QString *error = nullptr);
 
-// Appends the line of one fuel-up (none for the defaults while the file does
-// not exist). An unreadable file is only ever added to, never replaced.
-bool appendFillFacts(const QString &stem, const FuelUpRecord &record, const FillFacts &facts,
-                     QString *error = nullptr);
+// A fuel-up's part in a change: its record at the end of the fuel log and
+// its line at the end of the facts file (none for the defaults while there
+// is no file). False when a file cannot be read to add to.
+bool addFillUp(QList<store::FileChange> &changes, const QString &stem, const FuelUpRecord &record,
+               const FillFacts &facts, QString *error = nullptr);
 
-// A fuel-up with its facts: its record appended to the fuel log and its
-// line to the facts file; when the second write fails the log is put back
-// as it was, so that neither file holds half a fuel-up.
-bool appendFillUp(const QString &stem, const FuelUpRecord &record, const FillFacts &facts,
-                  QString *error = nullptr);
-
-// A viewer's deletion: both files rewritten without the rows removed (rows
-// and facts aligned). When the facts cannot be written the log is put back;
-// a facts file that cannot be read is left as it is.
-bool rewriteFuelLogWithFacts(const QString &stem, const QList<FuelRecord> &records, const QList<FillFacts> &facts,
-                             QString *error = nullptr);
+// A viewer's deletion: the log rewritten with these records (in single
+// precision) and the facts file with their facts (rows and facts aligned),
+// as one change; a facts file that cannot be read is left as it is.
+// `label` names the change for the owner.
+store::ChangeResult rewriteFuelLogWithFacts(const QString &label, const QString &stem,
+                                            const QList<FuelRecord> &records, const QList<FillFacts> &facts);
 
 } // namespace fuel

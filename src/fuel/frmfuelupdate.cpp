@@ -1,8 +1,11 @@
 #include "fuel/frmfuelupdate.h"
 
+#include "fuel/economy.h"
 #include "fuel/fuellogfile.h"
 #include "fuel/fuelrules.h"
+#include "fuel/fuelupchange.h"
 #include "status/procedures.h"
+#include "store/money.h"
 #include "store/registry.h"
 #include "store/values.h"
 #include "ui/clock.h"
@@ -10,6 +13,7 @@
 #include "ui/dates.h"
 #include "ui/msgbox.h"
 
+#include <QCheckBox>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -17,6 +21,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -30,15 +36,21 @@ struct PromptBox {
     int style;
 };
 
+const char *const kInvalidDate = "Error. You entered the date in an invalid format. Use mm-dd-yy format.";
+
 PromptBox promptBox(fuel::FuelUpPrompt prompt)
 {
     switch (prompt) {
+    case fuel::FuelUpPrompt::InvalidDate:
+        return {kInvalidDate, ui::vbExclamation};
     case fuel::FuelUpPrompt::FutureDate:
         return {"Error. Date can't be greater than current date", ui::vbExclamation};
     case fuel::FuelUpPrompt::OldDate:
         return {"You entered an old date. Are you sure this is correct?", ui::vbYesNo};
     case fuel::FuelUpPrompt::MileageNotDigits:
         return {"Error. No periods, commas, or non-numeric input allowed", ui::vbExclamation};
+    case fuel::FuelUpPrompt::NoMileage:
+        return {"Error. Please enter the mileage.", ui::vbExclamation};
     case fuel::FuelUpPrompt::BelowLastMileage:
         return {"You entered a mileage less than your last update mileage. This will confuse your gas "
                 "mileage readings. Do you wish to continue?",
@@ -47,6 +59,8 @@ PromptBox promptBox(fuel::FuelUpPrompt prompt)
         return {"You entered a substantially higher mileage. Is this correct?", ui::vbYesNo};
     case fuel::FuelUpPrompt::NoGallons:
         return {"Error. Gallons used must be greater than zero", ui::vbExclamation};
+    case fuel::FuelUpPrompt::CostNotAmount:
+        return {nullptr, ui::vbExclamation}; // the money's own message, in the locale's form
     case fuel::FuelUpPrompt::Implausible:
         return {"Are you sure the values you entered are correct?", ui::vbYesNo};
     case fuel::FuelUpPrompt::RaiseCurrentMileage:
@@ -55,6 +69,27 @@ PromptBox promptBox(fuel::FuelUpPrompt prompt)
                 ui::vbOKCancel};
     }
     return {"", ui::vbOKOnly};
+}
+
+// A caption of an amount with the locale's currency: "Total ($):".
+QString moneyCaption(const QString &caption)
+{
+    const QString currency = QLocale().currencySymbol();
+    return currency.isEmpty() ? caption + u':' : QStringLiteral("%1 (%2):").arg(caption, currency);
+}
+
+// "Price per gallon" in the vehicle's volume.
+QString priceCaption(const store::VehicleUnits &units)
+{
+    switch (units.system) {
+    case store::UnitSystem::MilesImperialGallons:
+        return moneyCaption(QStringLiteral("Price per imperial gallon"));
+    case store::UnitSystem::KilometresLitres:
+        return moneyCaption(QStringLiteral("Price per litre"));
+    case store::UnitSystem::MilesUsGallons:
+        break;
+    }
+    return moneyCaption(QStringLiteral("Price per gallon"));
 }
 
 } // namespace
@@ -88,11 +123,23 @@ frmfuelupdate::frmfuelupdate(std::shared_ptr<status::VehicleSession> vehicle, Fu
     txtnewmi = ui::makeTextBox(this, QStringLiteral("txtnewmi"), 7);
     auto *label7 = ui::makeLabel(this, QStringLiteral("Label7"), QStringLiteral("Enter # of gallons used:"));
     txtnewgas = ui::makeTextBox(this, QStringLiteral("txtnewgas"), 5);
+    chkfull = ui::makeCheckBox(this, QStringLiteral("chkfull"), QStringLiteral("Filled the tank"));
+    chkfull->setChecked(true);
+    chkmissed = ui::makeCheckBox(this, QStringLiteral("chkmissed"),
+                                 QStringLiteral("A fill-up before this one was not logged"));
+    label9 = ui::makeLabel(this, QStringLiteral("Label9"), priceCaption({}));
+    txtprice = ui::makeTextBox(this, QStringLiteral("txtprice"), 12);
+    auto *label10 = ui::makeLabel(this, QStringLiteral("Label10"), moneyCaption(QStringLiteral("Total")));
+    txttotal = ui::makeTextBox(this, QStringLiteral("txttotal"), 12);
+    txtprice->setToolTip(QStringLiteral("Optional: the price or the total, and the other is worked out"));
+    txttotal->setToolTip(txtprice->toolTip());
     auto *command1 = ui::makeButton(this, QStringLiteral("Command1"), QStringLiteral("OK"));
     auto *command2 = ui::makeButton(this, QStringLiteral("Command2"), QStringLiteral("Cancel"));
     label5->setBuddy(txtnewdate);
     label6->setBuddy(txtnewmi);
     label7->setBuddy(txtnewgas);
+    label9->setBuddy(txtprice);
+    label10->setBuddy(txttotal);
 
     auto *top = new QHBoxLayout;
     top->addWidget(label1, 1);
@@ -110,6 +157,13 @@ frmfuelupdate::frmfuelupdate(std::shared_ptr<status::VehicleSession> vehicle, Fu
         grid->addWidget(r.first, row, 0);
         grid->addWidget(r.second, row, 1);
         ++row;
+    }
+    grid->addWidget(chkfull, row++, 0, 1, 2);
+    grid->addWidget(chkmissed, row++, 0, 1, 2);
+    for (const auto &[caption, box] : {std::pair<QLabel *, QLineEdit *>{label9, txtprice}, {label10, txttotal}}) {
+        caption->setWordWrap(false);
+        grid->addWidget(caption, row, 0);
+        grid->addWidget(box, row++, 1);
     }
     grid->setColumnStretch(1, 1);
     auto *buttons = new QHBoxLayout;
@@ -129,6 +183,8 @@ frmfuelupdate::frmfuelupdate(std::shared_ptr<status::VehicleSession> vehicle, Fu
                  QStringLiteral("Error. You entered the date in an invalid format. Use mm-dd-yy format."));
     // Enter in the date box does not leave it, so OK reads the date as typed.
     ui::setDefaultAndCancel(this, command1, command2);
+    for (QLineEdit *box : {txtnewgas, txtprice, txttotal})
+        connect(box, &QLineEdit::textChanged, this, &frmfuelupdate::showComputedCost);
     connect(command1, &QPushButton::clicked, this, &frmfuelupdate::Command1_Click);
     connect(command2, &QPushButton::clicked, this, &frmfuelupdate::Command2_Click);
 }
@@ -146,8 +202,24 @@ void frmfuelupdate::Form_Load()
     ui::showStoredText(txtnewmi, QString::number(v.CurrentVehicle.Mileage));
     if (m_handOver.FuelUpdatePending)
         ui::showStoredText(txtnewmi, m_handOver.NewMileage);
+    label9->setText(priceCaption(v.CurrentVehicle.Units));
     // Last, so that the window is sized with every text in place.
     SayUnits(this, v);
+}
+
+void frmfuelupdate::showComputedCost()
+{
+    fuel::FillFacts typed;
+    double amount = 0;
+    if (store::readMoney(txtprice->text(), amount) == store::MoneyText::Amount)
+        typed.price = amount;
+    if (store::readMoney(txttotal->text(), amount) == store::MoneyText::Amount)
+        typed.total = amount;
+    double volume = 0;
+    const bool hasVolume = store::readDecimal(txtnewgas->text(), volume) && volume > 0;
+    const fuel::FillFacts computed = hasVolume ? fuel::withCost(typed, volume) : typed;
+    txttotal->setPlaceholderText(!typed.total && computed.total ? store::moneyBoxText(*computed.total, 2) : QString());
+    txtprice->setPlaceholderText(!typed.price && computed.price ? store::moneyBoxText(*computed.price, 3) : QString());
 }
 
 void frmfuelupdate::Command1_Click()
@@ -169,10 +241,20 @@ void frmfuelupdate::Command1_Click()
     input.avgMpg = v.AvgMpg;
     input.fuelUpdatePending = m_handOver.FuelUpdatePending;
     input.units = v.CurrentVehicle.Units;
+    input.full = chkfull->isChecked();
+    input.missedBefore = chkmissed->isChecked();
+    input.priceText = txtprice->text();
+    input.totalText = txttotal->text();
+    input.locale = QLocale();
+    // A log of full tanks is measured from its last record, as always; one
+    // with top-ups or a missed fill-up from its last full tank.
+    if (std::any_of(v.FuelFacts.begin(), v.FuelFacts.end(),
+                    [](const fuel::FillFacts &f) { return !f.full || f.missedBefore; }))
+        input.tank = fuel::openTank(v.FuelLog, v.FuelFacts);
 
     const fuel::FuelUpResult result = fuel::checkFuelUp(input, [&v](fuel::FuelUpPrompt prompt) {
         const PromptBox box = promptBox(prompt);
-        return ask(v.inUnits(QString::fromLatin1(box.text)), box.style);
+        return ask(box.text ? v.inUnits(QString::fromLatin1(box.text)) : store::notAmountMessage(), box.style);
     });
     switch (result.kind) {
     case fuel::FuelUpResult::Invalid:
@@ -183,6 +265,8 @@ void frmfuelupdate::Command1_Click()
         case fuel::FuelUpField::Date: focusOn(txtnewdate); break;
         case fuel::FuelUpField::Mileage: focusOn(txtnewmi); break;
         case fuel::FuelUpField::Gallons: focusOn(txtnewgas); break;
+        case fuel::FuelUpField::Price: focusOn(txtprice); break;
+        case fuel::FuelUpField::Total: focusOn(txttotal); break;
         case fuel::FuelUpField::None: break;
         }
         return;
@@ -190,21 +274,25 @@ void frmfuelupdate::Command1_Click()
         break;
     }
 
-    if (result.raiseMileage) {
-        // Written from the file as it is now, never from the copy loaded
-        // with the main screen.
-        QList<store::VehicleRecord> written;
-        if (store::setVehicleMileage(v.CurrentVehicle.Description, txtnewmi->text(), ui::today(), &written)
-            != store::VehicleEdit::Done) {
-            ui::MsgBox(criticalError(), ui::vbCritical);
-            return;
-        }
-        v.Registry = written;
-    }
-    if (!fuel::appendFuelRecord(v.CurrentVehicle.FileStem, result.record)) {
-        ui::MsgBox(criticalError(), ui::vbCritical);
+    // The registry takes a reading that raises the odometer, as typed; else
+    // the mileage update's reading handed over, which waits for this fuel-up.
+    QString newMileage;
+    if (result.raiseMileage)
+        newMileage = txtnewmi->text();
+    else if (m_handOver.FuelUpdatePending)
+        newMileage = m_handOver.NewMileage;
+    // Written from the registry as it is now, never from the copy loaded
+    // with the main screen.
+    QList<store::VehicleRecord> written;
+    const store::ChangeResult stored = fuel::recordFuelUp(v.CurrentVehicle.Description, v.CurrentVehicle.FileStem,
+                                                          result.record, result.facts, newMileage, ui::today(),
+                                                          &written);
+    if (!stored.done()) {
+        ui::MsgBox(store::changeFailureMessage(QStringLiteral("The fuel-up"), stored), ui::vbCritical);
         return;
     }
+    if (!newMileage.isEmpty())
+        v.Registry = written;
     ui::Unload(this);
     emit fuelUpRecorded();
 }

@@ -1,6 +1,8 @@
 #pragma once
-// The fuel-up dialog: checks one fuel-up of the open vehicle, may raise its
-// current mileage in the registry, appends the record and reports it.
+// The fuel-up dialog: checks one fuel-up of the open vehicle (a full tank or
+// a top-up, a fill-up missed before it, what it cost), stores it with its
+// facts and, when its reading raises the odometer, the registry's mileage,
+// as one change, and reports it.
 #include "status/vehiclesession.h"
 #include "ui/entrydialog.h"
 
@@ -8,11 +10,13 @@
 
 #include <memory>
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 
 // The mileage update's hand-over, kept by the main screen until it loads
-// again: a new mileage already stored, which the fuel-up takes as its own.
+// again: the new mileage typed there, which the fuel-up stores with itself
+// (a reading typed here that raises the odometer replaces it).
 struct FuelUpHandOver {
     bool FuelUpdatePending = false;
     QString NewMileage;
@@ -35,6 +39,10 @@ protected:
     void Form_Load() override;
 
 private:
+    // The price or the total the owner left empty, computed from the other
+    // and shown in its box until typed over.
+    void showComputedCost();
+
     const std::shared_ptr<status::VehicleSession> m_vehicle;
     const FuelUpHandOver m_handOver;
     QLabel *lbllastupdated;
@@ -44,4 +52,9 @@ private:
     QLineEdit *txtnewdate;
     QLineEdit *txtnewmi;
     QLineEdit *txtnewgas;
+    QCheckBox *chkfull;
+    QCheckBox *chkmissed;
+    QLabel *label9; // the price's caption, in the vehicle's volume
+    QLineEdit *txtprice;
+    QLineEdit *txttotal;
 };

@@ -1,9 +1,13 @@
 #include "fuel/frmviewgas.h"
 
+#include "fuel/economy.h"
+#include "fuel/fillfacts.h"
 #include "fuel/fuellogfile.h"
 #include "fuel/fuelrules.h"
 #include "status/fuelchart.h"
 #include "status/fuelsummary.h"
+#include "store/money.h"
+#include "store/changes.h"
 #include "transfer/frmimport.h"
 #include "ui/clock.h"
 #include "ui/controls.h"
@@ -26,7 +30,8 @@
 
 namespace {
 
-const char *const kFormat = "<DATE        |<MILEAGE  |<GALLONS|<MPG   ";
+const char *const kFormat = "<DATE        |<MILEAGE  |<GALLONS|<MPG   |<FILL                 |PRICE     |TOTAL     ";
+constexpr int kColumns = 7;
 
 QString loadError()
 {
@@ -65,6 +70,22 @@ QString chartSummary(const status::FuelChartSeries &s, const status::VehicleSess
         text += QStringLiteral("; earlier half %1, later half %2")
                     .arg(status::oneDecimal(s.earlierHalf.mpg), status::oneDecimal(s.laterHalf.mpg));
     return text + QLatin1Char('.');
+}
+
+// A fill-up's facts as the grid and the report show them; the baseline
+// holds no fuel and has none.
+struct FactCells {
+    QString fill, price, total;
+};
+FactCells factCells(const fuel::FuelRecord &r, const fuel::FillFacts &f)
+{
+    if (r.Gallons == 0)
+        return {};
+    QString fill = f.full ? QStringLiteral("Full") : QStringLiteral("Partial");
+    if (f.missedBefore)
+        fill += QStringLiteral(" (missed before)");
+    return {fill, f.price ? store::formatUnitPrice(*f.price) : QString(),
+            f.total ? store::formatMoney(*f.total) : QString()};
 }
 
 // The unit after the report's average, where the caption does not say it.
@@ -113,35 +134,57 @@ void frmviewgas::showLog(const fuel::FuelLogRead &log)
 {
     QTableWidget *grdfuel = grid();
     m_fuelRows = log.records;
+    m_fuelFacts.clear();
     setRows(int(log.records.size()), log.complete);
     if (log.complete) {
         fuel::sortByMileage(m_fuelRows);
-        for (int row = 1; row <= GridRow(); ++row)
-            fillRow(row);
+        // Unreadable facts leave every fill-up a full tank, as logs always were.
+        m_fuelFacts = fuel::fillFactsOf(m_vehicle->CurrentVehicle.FileStem, m_fuelRows).facts;
+        fillRows();
     }
     ui::fitGridColumns(grdfuel, GridRow());
     // The grid is as wide as its columns; the chart takes the rest.
     grdfuel->setFixedWidth(grdfuel->horizontalHeader()->length() + grdfuel->frameWidth() * 2
                            + grdfuel->verticalScrollBar()->sizeHint().width());
-    showChart(log.complete ? log.records : QList<fuel::FuelRecord>());
+    showChart(log.complete ? m_fuelRows : QList<fuel::FuelRecord>(), m_fuelFacts);
 }
 
-void frmviewgas::fillRow(int row)
+QList<std::optional<double>> frmviewgas::rowEconomy() const
 {
-    const fuel::FuelRecord &r = m_fuelRows.at(row - 1);
-    const QString cells[] = {
-        ui::formatShortDate(r.FuelDate),
-        QString::number(r.Mileage),
-        fuel::formatHashPoint00(r.Gallons),
-        fuel::formatHashPoint00(store::displayedEconomy(r.Mpg, m_vehicle->CurrentVehicle.Units)),
-    };
-    for (int col = 0; col < 4; ++col)
-        grid()->setItem(row - 1, col, new QTableWidgetItem(cells[col]));
+    // The rows are in odometer order already; the economy says which row is which.
+    const fuel::FuelEconomy economy = fuel::fuelEconomy(m_fuelRows, m_fuelFacts);
+    QList<std::optional<double>> figures(m_fuelRows.size());
+    for (qsizetype i = 0; i < economy.order.size(); ++i)
+        figures[economy.order.at(i)] = economy.rowEconomy.at(i);
+    return figures;
 }
 
-void frmviewgas::showChart(const QList<fuel::FuelRecord> &fileOrder)
+void frmviewgas::fillRows()
 {
-    const status::FuelChartSeries s = status::fuelChartSeries(fileOrder, m_vehicle->CurrentVehicle.Units);
+    const QList<std::optional<double>> economy = rowEconomy();
+    for (int row = 1; row <= GridRow() && row <= m_fuelRows.size(); ++row) {
+        const fuel::FuelRecord &r = m_fuelRows.at(row - 1);
+        const std::optional<double> figure = economy.at(row - 1);
+        const FactCells facts = factCells(r, m_fuelFacts.value(row - 1));
+        const QString cells[kColumns] = {
+            ui::formatShortDate(r.FuelDate),
+            QString::number(r.Mileage),
+            fuel::formatHashPoint00(r.Gallons),
+            // A fill-up without a figure of its own shows none, never 0.
+            figure ? fuel::formatHashPoint00(store::displayedEconomy(*figure, m_vehicle->CurrentVehicle.Units))
+                   : QString(),
+            facts.fill,
+            facts.price,
+            facts.total,
+        };
+        for (int col = 0; col < kColumns; ++col)
+            grid()->setItem(row - 1, col, new QTableWidgetItem(cells[col]));
+    }
+}
+
+void frmviewgas::showChart(const QList<fuel::FuelRecord> &fileOrder, const QList<fuel::FillFacts> &facts)
+{
+    const status::FuelChartSeries s = status::fuelChartSeries(fileOrder, facts, m_vehicle->CurrentVehicle.Units);
     chtfuel->setVisible(s.enough);
     lblnochart->setVisible(!s.enough);
     if (!s.enough) {
@@ -153,6 +196,9 @@ void frmviewgas::showChart(const QList<fuel::FuelRecord> &fileOrder)
     chart->setTitle(m_vehicle->inUnits(QStringLiteral("Gas Mileage")));
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->setMargins(QMargins(4, 4, 4, 4));
+    // The axes' figures in the owner's number form, as every other figure.
+    chart->setLocale(QLocale());
+    chart->setLocalizeNumbers(true);
 
     auto *mpg = new QLineSeries;
     mpg->setName(QStringLiteral("Each fuel-up"));
@@ -202,7 +248,9 @@ void frmviewgas::showChart(const QList<fuel::FuelRecord> &fileOrder)
 
 bool frmviewgas::mayDelete(int row)
 {
-    if (row != 1)
+    // The baseline the first fill-up counts from stays; a row that sorts
+    // before it by mistake (an odometer of 0) may go.
+    if (row - 1 != fuel::baselineRow(m_fuelRows))
         return true;
     ui::MsgBox(QStringLiteral("Error: You cannot delete the first record"), ui::vbExclamation);
     return false;
@@ -219,24 +267,34 @@ bool frmviewgas::logUnchanged()
     return false;
 }
 
-bool frmviewgas::deleteEntry(int row)
+bool frmviewgas::deleteEntry(int row, QString &failure)
 {
     ui::MsgBox(m_vehicle->inUnits(
                    QStringLiteral("Your updated fuel mileage will not be displayed until the program is restarted.")),
                ui::vbInformation);
     const QString stem = m_vehicle->CurrentVehicle.FileStem;
     QList<fuel::FuelRecord> rows = m_fuelRows;
+    QList<fuel::FillFacts> facts = m_fuelFacts;
     rows.removeAt(row - 1);
-    if (!fuel::rewriteFuelLog(stem, rows))
+    if (row - 1 < facts.size())
+        facts.removeAt(row - 1);
+    // The log and each fill-up's facts go together, or neither changes.
+    const store::ChangeResult written = fuel::rewriteFuelLogWithFacts(
+        QStringLiteral("the deletion from the fuel log of %1").arg(m_vehicle->CurrentVehicle.Description), stem,
+        rows, facts);
+    if (!written.done()) {
+        failure = store::changeFailureMessage(QStringLiteral("The deletion"), written);
         return false;
+    }
     // The rewrite keeps 7 digits of each figure: what the file reads as now
     // is what the next deletion compares with.
-    const fuel::FuelLogRead written = fuel::readFuelLog(stem, -1);
-    if (written.complete && written.records.size() == rows.size())
-        rows = written.records;
+    const fuel::FuelLogRead read = fuel::readFuelLog(stem, -1);
+    if (read.complete && read.records.size() == rows.size())
+        rows = read.records;
     m_fuelRows = rows;
+    m_fuelFacts = facts;
     // The file now holds the rows in odometer order.
-    showChart(rows);
+    showChart(m_fuelRows, m_fuelFacts);
     return true;
 }
 
@@ -246,6 +304,8 @@ void frmviewgas::entryDeleted()
     QTableWidget *grdfuel = grid();
     const int current = grdfuel->currentRow();
     grdfuel->clearSelection();
+    // The figures of the fill-ups beside the one removed change with it.
+    fillRows();
     if (current >= 0 && GridRow() < grdfuel->rowCount())
         grdfuel->setRangeSelected(QTableWidgetSelectionRange(std::min(current, GridRow()), 0,
                                                              std::max(current, GridRow()), 3),
@@ -266,25 +326,47 @@ void frmviewgas::printLog()
     p.print(ui::PrintLine().text(QStringLiteral("Torvane -- Fuel Usage Report: ") + ui::formatShortDate(ui::today())));
     p.print();
 
+    // A log with facts prints them beside its figures; one without prints
+    // as it always did.
+    const bool withFacts = std::any_of(m_fuelFacts.begin(), m_fuelFacts.end(),
+                                       [](const fuel::FillFacts &f) { return !f.isDefault(); });
     p.setFontSize(12);
-    p.print(ui::PrintLine()
-                .text(QStringLiteral("DATE")).zone()
-                .text(v.inUnits(QStringLiteral("MILEAGE"))).zone()
-                .text(v.inUnits(QStringLiteral("GALS"))).zone()
-                .text(v.inUnits(QStringLiteral("MPG"))));
-    p.print(ui::PrintLine().text(QString(62, u'-')));
+    ui::PrintLine header;
+    header.text(QStringLiteral("DATE")).zone()
+        .text(v.inUnits(QStringLiteral("MILEAGE"))).zone()
+        .text(v.inUnits(QStringLiteral("GALS"))).zone()
+        .text(v.inUnits(QStringLiteral("MPG")));
+    if (withFacts)
+        header.zone().text(QStringLiteral("FILL").leftJustified(2 * ui::kPrintZoneWidth - 1)).zone()
+            .text(QStringLiteral("PRICE")).zone()
+            .text(QStringLiteral("TOTAL"));
+    p.print(header);
+    p.print(ui::PrintLine().text(QString(withFacts ? 112 : 62, u'-')));
+    const QList<std::optional<double>> economy = rowEconomy();
     for (int i = 1; i <= GridRow() && i <= m_fuelRows.size(); ++i) {
         const fuel::FuelRecord &r = m_fuelRows.at(i - 1);
-        p.print(ui::PrintLine()
-                    .text(ui::formatShortDate(r.FuelDate)).zone()
-                    .number(r.Mileage).zone()
-                    .number(fuel::singleAsPrinted(r.Gallons)).zone()
-                    .text(fuel::formatZeroPoint00(store::displayedEconomy(r.Mpg, v.CurrentVehicle.Units))));
+        const std::optional<double> figure = economy.at(i - 1);
+        ui::PrintLine line;
+        line.text(ui::formatShortDate(r.FuelDate)).zone()
+            .number(r.Mileage).zone()
+            // The volume as typed, in a number's places.
+            .text(QStringLiteral(" %1 ").arg(fuel::volumeText(r.Gallons))).zone()
+            .text(figure ? fuel::formatZeroPoint00(store::displayedEconomy(*figure, v.CurrentVehicle.Units))
+                         : QString());
+        if (withFacts) {
+            const FactCells facts = factCells(r, m_fuelFacts.value(i - 1));
+            line.zone().text(facts.fill.leftJustified(2 * ui::kPrintZoneWidth - 1)).zone()
+                .text(facts.price).zone().text(facts.total);
+        }
+        p.print(line);
     }
     p.print();
-    p.print(ui::PrintLine().text(v.inUnits(QStringLiteral("Average Gas Mileage: "))
-                                 + fuel::formatZeroPoint00(store::displayedEconomy(v.AvgMpg, v.CurrentVehicle.Units))
-                                 + averageUnit(v.CurrentVehicle.Units)));
+    const std::optional<double> average = fuel::fuelEconomy(m_fuelRows, m_fuelFacts).average;
+    p.print(ui::PrintLine().text(
+        v.inUnits(QStringLiteral("Average Gas Mileage: "))
+        + (average ? fuel::formatZeroPoint00(store::displayedEconomy(*average, v.CurrentVehicle.Units))
+                         + averageUnit(v.CurrentVehicle.Units)
+                   : status::notMeasuredText())));
     if (!p.endDoc())
         ui::MsgBox(QStringLiteral("Fatal Error: Unable to open fuel file, or printer is not ready or not available."),
                    ui::vbCritical);

@@ -1,11 +1,14 @@
 #pragma once
 // The fuel log viewer: the log in odometer order beside its chart, deletion
 // of single fuel-ups, and the printed fuel usage report.
+#include "fuel/fillfacts.h"
 #include "fuel/fuellogfile.h"
 #include "status/vehiclesession.h"
 #include "ui/logviewer.h"
 
 #include <QList>
+
+#include <optional>
 
 #include <memory>
 
@@ -29,19 +32,22 @@ protected:
     void showWholeLog() override;
     bool mayDelete(int row) override;
     bool logUnchanged() override;
-    bool deleteEntry(int row) override;
+    bool deleteEntry(int row, QString &failure) override;
     void entryDeleted() override;
     void printLog() override;
 
 private:
     // Puts a log as read into the rows, the grid and the chart.
     void showLog(const fuel::FuelLogRead &log);
-    void fillRow(int row);
-    // Draws the chart of a log given in file order, or says why there is none.
-    void showChart(const QList<fuel::FuelRecord> &fileOrder);
+    // The rows' figures, in the grid's order: none where a fill-up has none.
+    QList<std::optional<double>> rowEconomy() const;
+    void fillRows();
+    // Draws the chart of a log with its facts, or says why there is none.
+    void showChart(const QList<fuel::FuelRecord> &fileOrder, const QList<fuel::FillFacts> &facts);
 
     const std::shared_ptr<status::VehicleSession> m_vehicle;
     QList<fuel::FuelRecord> m_fuelRows;
+    QList<fuel::FillFacts> m_fuelFacts; // aligned with m_fuelRows
     QChartView *chtfuel;
     QLabel *lblnochart;
 };

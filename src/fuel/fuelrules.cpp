@@ -62,8 +62,10 @@ bool readWholeNumber(const QString &text, double &out)
 FuelUpResult checkFuelUp(const FuelUpInput &in, const FuelUpAsk &ask)
 {
     const QDate date = ui::parseDate(in.dateText);
-    if (!date.isValid())
-        return invalid();
+    if (!date.isValid()) {
+        ask(FuelUpPrompt::InvalidDate);
+        return stopAt(FuelUpField::Date);
+    }
     if (date > in.today) {
         ask(FuelUpPrompt::FutureDate);
         return stopAt(FuelUpField::Date);
@@ -75,6 +77,11 @@ FuelUpResult checkFuelUp(const FuelUpInput &in, const FuelUpAsk &ask)
         ask(FuelUpPrompt::MileageNotDigits);
         return stopAt(FuelUpField::Mileage);
     }
+    // Read as 0, an empty box would store a fill-up that sorts first.
+    if (in.mileageText.isEmpty()) {
+        ask(FuelUpPrompt::NoMileage);
+        return stopAt(FuelUpField::Mileage);
+    }
     qint32 mileage = 0;
     if (!store::toInt32(store::Val(in.mileageText), mileage))
         return invalid();
@@ -84,13 +91,17 @@ FuelUpResult checkFuelUp(const FuelUpInput &in, const FuelUpAsk &ask)
         && !ask(FuelUpPrompt::FarAboveCurrent))
         return stopAt(FuelUpField::Mileage);
 
-    const double gallons = store::Val(in.gallonsText);
+    // The leading number decides whether there are gallons at all ("5x" has
+    // 5); the whole text must then be one number. Both in the locale's form
+    // or with a period.
+    double wholeGallons = 0;
+    const bool whole = store::readDecimal(in.gallonsText, wholeGallons, in.locale);
+    const double gallons = whole ? wholeGallons : store::leadingDecimal(in.gallonsText, in.locale);
     if (!(gallons > 0)) {
         ask(FuelUpPrompt::NoGallons);
         return stopAt(FuelUpField::Gallons);
     }
-    double wholeGallons = 0;
-    if (!readWholeNumber(in.gallonsText, wholeGallons) || wholeGallons == 0)
+    if (!whole)
         return invalid();
 
     FillFacts facts;
@@ -136,29 +147,49 @@ FuelUpResult checkFuelUp(const FuelUpInput &in, const FuelUpAsk &ask)
     return result;
 }
 
-QString formatHashPoint00(double value)
+namespace {
+
+// A figure's text without the zero before its decimal separator.
+QString withoutLeadingZero(QString text, const QLocale &locale)
 {
-    QString text = QString::number(std::abs(value), 'f', 2);
-    if (text.startsWith(QLatin1String("0.")))
-        text.remove(0, 1);
-    if (value < 0 && text != QLatin1String(".00"))
-        text.prepend(u'-');
+    const QString zero = locale.zeroDigit() + locale.decimalPoint();
+    const QString minus = locale.negativeSign();
+    if (text.startsWith(zero))
+        text.remove(0, locale.zeroDigit().size());
+    else if (text.startsWith(minus + zero))
+        text.remove(minus.size(), locale.zeroDigit().size());
     return text;
 }
 
-QString formatZeroPoint00(double value)
+} // namespace
+
+QString formatHashPoint00(double value, const QLocale &locale)
 {
-    QString text = QString::number(std::abs(value), 'f', 2);
-    if (text.indexOf(u'.') < 2)
-        text.prepend(u'0');
-    if (value < 0 && text != QLatin1String("00.00"))
-        text.prepend(u'-');
+    return withoutLeadingZero(store::decimalText(value, 2, store::Places::Exactly, locale), locale);
+}
+
+QString formatZeroPoint00(double value, const QLocale &locale)
+{
+    QString text = store::decimalText(std::abs(value), 2, store::Places::Exactly, locale);
+    if (text.indexOf(locale.decimalPoint()) < 2 * locale.zeroDigit().size())
+        text.prepend(locale.zeroDigit());
+    if (value < 0 && store::roundDecimal(value, 2) != 0)
+        text.prepend(locale.negativeSign());
     return text;
 }
 
-double singleAsPrinted(float value)
+QString volumeText(double volume, const QLocale &locale)
 {
-    return QString::number(double(value), 'g', 7).toDouble();
+    return store::decimalText(volume, 3, store::Places::UpTo, locale, 7);
+}
+
+qsizetype baselineRow(const QList<FuelRecord> &sorted)
+{
+    for (qsizetype row = 0; row < sorted.size(); ++row) {
+        if (sorted.at(row).Gallons == 0)
+            return row;
+    }
+    return 0;
 }
 
 store::LogWords fuelLogWords(const store::VehicleUnits &units)

@@ -44,9 +44,11 @@ struct FuelUpInput {
 // The messages a fuel-up can raise, in the order they can come. The first
 // kind stops at once; the questions go on when answered Yes (or OK).
 enum class FuelUpPrompt {
+    InvalidDate,         // error: the date box holds no date
     FutureDate,          // error
     OldDate,             // question
     MileageNotDigits,    // error
+    NoMileage,           // error: an empty odometer box
     BelowLastMileage,    // question
     FarAboveCurrent,     // question
     NoGallons,           // error
@@ -60,7 +62,7 @@ enum class FuelUpField { None, Date, Mileage, Gallons, Price, Total };
 struct FuelUpResult {
     enum Kind {
         Stopped,  // a check or a question stopped it; focus says where to go
-        Invalid,  // the date or the gallons cannot be read as a whole
+        Invalid,  // the gallons (or a mileage past every field) cannot be read as a whole
         Accepted, // record is ready to append
     };
     Kind kind = Stopped;
@@ -83,17 +85,27 @@ bool isImplausibleMpg(double mpg, double avgMpg, const store::VehicleUnits &unit
 // That ceiling in the vehicle's economy field (distance per volume).
 double mostPlausibleMpg(const store::VehicleUnits &units);
 
-// A gallons text read as one number as a whole ("5x" is not); false when it
-// is not a number.
+// A number as a whole in the plain form with a period ("5x" is not);
+// false when it is not a number.
 bool readWholeNumber(const QString &text, double &out);
 
-// "###.00": two decimals, no leading zero (0.5 as .50, 0 as .00).
-QString formatHashPoint00(double value);
+// The grid's and the report's number forms, in the locale's form and
+// rounded as every figure is (store::decimalText). "###.00": two decimals,
+// no leading zero (0.5 as .50, 0 as .00).
+QString formatHashPoint00(double value, const QLocale &locale = QLocale());
 // "00.00": at least two digits before the point (5.5 as 05.50).
-QString formatZeroPoint00(double value);
-// A single-precision value as the number its 7 significant digits spell,
-// so that 11.3 read from a file prints as 11.3.
-double singleAsPrinted(float value);
+QString formatZeroPoint00(double value, const QLocale &locale = QLocale());
+// A volume as the owner typed it: to the thousandth at most (the finest a
+// pump shows, and the most the gallons box takes), no trailing zeros, so
+// that 8.9 litres converted to gallons and back (8.899999) shows as 8.9.
+QString volumeText(double volume, const QLocale &locale = QLocale());
+
+// The record a viewer may never delete: the log's baseline, the first
+// reading that holds no fuel (the registration's, 0 gallons), from which
+// the first fill-up's distance counts; row 0 when the log has none. Rows of
+// records sorted by odometer; a record that sorts before the baseline by
+// mistake (an odometer of 0) may be deleted.
+qsizetype baselineRow(const QList<FuelRecord> &sorted);
 
 // How the fuel log names itself in the messages about its limit, in the
 // words of a vehicle of these units ("fuel log" outside the US units).

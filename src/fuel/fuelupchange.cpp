@@ -1,17 +1,16 @@
 #include "fuel/fuelupchange.h"
 
-#include "fuel/fuellogfile.h"
 #include "store/registrychanges.h"
 
 namespace fuel {
 
 store::ChangeResult recordFuelUp(const QString &description, const QString &stem, const FuelUpRecord &record,
-                                 const QString &newMileage, const QDate &today,
+                                 const FillFacts &facts, const QString &newMileage, const QDate &today,
                                  QList<store::VehicleRecord> *registry)
 {
     store::ChangeResult result;
-    QList<store::FileChange> changes(1);
-    if (!store::withLineAppended(fuelLogPath(stem), fuelLineDouble(record), changes[0], &result.error))
+    QList<store::FileChange> changes;
+    if (!addFillUp(changes, stem, record, facts, &result.error))
         return result;
     if (!newMileage.isEmpty()) {
         store::FileChange mileage;

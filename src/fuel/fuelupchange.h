@@ -1,6 +1,9 @@
 #pragma once
-// Storing a fuel-up: its line at the end of the fuel log and, when the
-// reading raises the odometer, the registry's mileage, as one change.
+// Storing a fuel-up: its line at the end of the fuel log, its facts (full
+// tank or not, a missed fill-up, price and total) at the end of the facts
+// file and, when the reading raises the odometer, the registry's mileage,
+// as one change.
+#include "fuel/fillfacts.h"
 #include "fuel/fuellog.h"
 #include "store/changes.h"
 #include "store/registry.h"
@@ -14,7 +17,7 @@ namespace fuel {
 // description gets that reading (as typed) and today as its mileage date;
 // `registry` then receives the records carinfo.dat holds.
 store::ChangeResult recordFuelUp(const QString &description, const QString &stem, const FuelUpRecord &record,
-                                 const QString &newMileage, const QDate &today,
+                                 const FillFacts &facts, const QString &newMileage, const QDate &today,
                                  QList<store::VehicleRecord> *registry = nullptr);
 
 } // namespace fuel

@@ -24,13 +24,8 @@ QString entryFactsPath(const QString &stem)
 EntryFactsRead readEntryFacts(const QString &stem)
 {
     EntryFactsRead result;
-    const QString path = entryFactsPath(stem);
-    result.exists = QFile::exists(path);
-    if (!result.exists)
-        return result;
-    QString bad;
-    const store::RecordsRead read =
-        store::readRecords(path, -1, QStringLiteral("lines"), [&](store::RecordReader &reader) {
+    static_cast<store::FactsRead &>(result) =
+        store::readFactsFile(entryFactsPath(stem), [&result](store::RecordReader &reader, QString &bad) {
             KeyedEntryFacts line;
             if (!reader.readDate(line.entry.EntryDate) || !reader.readText(line.entry.Description)
                 || !reader.readInt32(line.entry.Mileage) || !store::readAmount(reader, line.facts.cost, bad))
@@ -38,13 +33,8 @@ EntryFactsRead readEntryFacts(const QString &stem)
             result.lines.append(line);
             return true;
         });
-    if (!read.complete) {
-        result.readable = false;
-        result.error = bad.isEmpty()
-            ? read.error
-            : store::fileError(path, QStringLiteral("line %1: %2").arg(result.lines.size() + 1).arg(bad));
+    if (!result.readable)
         result.lines.clear();
-    }
     return result;
 }
 
@@ -97,44 +87,62 @@ QString entryFactsLine(const LogEntry &entry, const EntryFacts &facts)
     return store::writeAmount(writer, facts.cost).line();
 }
 
-bool rewriteEntryFacts(const QString &stem, const QList<LogEntry> &entries, const QList<EntryFacts> &facts,
-                       QString *error)
+namespace {
+
+QStringList factsLines(const QList<LogEntry> &entries, const QList<EntryFacts> &facts, bool &anyFacts)
 {
-    bool anyFacts = false;
+    anyFacts = false;
     QStringList lines;
     for (qsizetype i = 0; i < entries.size(); ++i) {
         const EntryFacts f = i < facts.size() ? facts.at(i) : EntryFacts();
         anyFacts = anyFacts || !f.isDefault();
         lines << entryFactsLine(entries.at(i), f);
     }
+    return lines;
+}
+
+} // namespace
+
+bool rewriteEntryFacts(const QString &stem, const QList<LogEntry> &entries, const QList<EntryFacts> &facts,
+                       QString *error)
+{
+    bool anyFacts = false;
+    const QStringList lines = factsLines(entries, facts, anyFacts);
     return store::rewriteFacts(entryFactsPath(stem), lines, anyFacts, error);
 }
 
-bool appendLogEntryWithFacts(const QString &stem, const LogEntry &entry, const EntryFacts &facts, QString *error)
+bool addLogEntry(QList<store::FileChange> &changes, const QString &stem, const LogEntry &entry,
+                 const EntryFacts &facts, QString *error)
 {
-    store::KeptFile log;
-    if (!log.keep(maintLogPath(stem), error) || !appendLogEntry(stem, entry, error))
+    store::FileChange log;
+    if (!store::withLineAppended(maintLogPath(stem), logEntryLine(entry), log, error))
         return false;
-    if (!store::appendFacts(entryFactsPath(stem), entryFactsLine(entry, facts), facts.isDefault(), error)) {
-        log.putBack();
-        return false;
-    }
-    return true;
+    changes << log;
+    return store::addFactsLine(changes, entryFactsPath(stem), entryFactsLine(entry, facts), facts.isDefault(),
+                               error);
 }
 
-bool rewriteMaintLogWithFacts(const QString &stem, const QList<LogEntry> &entries, const QList<EntryFacts> &facts,
-                              QString *error)
+store::ChangeResult recordLogEntry(const QString &label, const QString &stem, const LogEntry &entry,
+                                   const EntryFacts &facts)
 {
-    store::KeptFile log;
-    if (!log.keep(maintLogPath(stem), error) || !rewriteMaintLog(stem, entries, error))
-        return false;
-    if (!readEntryFacts(stem).readable)
-        return true;
-    if (!rewriteEntryFacts(stem, entries, facts, error)) {
-        log.putBack();
-        return false;
-    }
-    return true;
+    store::ChangeResult result;
+    QList<store::FileChange> changes;
+    if (!addLogEntry(changes, stem, entry, facts, &result.error))
+        return result;
+    return store::commitChanges(label, changes);
+}
+
+store::ChangeResult rewriteMaintLogWithFacts(const QString &label, const QString &stem,
+                                             const QList<LogEntry> &entries, const QList<EntryFacts> &facts)
+{
+    QStringList logLines;
+    for (const LogEntry &entry : entries)
+        logLines << logEntryLine(entry);
+    QList<store::FileChange> changes{store::replacement(maintLogPath(stem), logLines)};
+    bool anyFacts = false;
+    const QStringList lines = factsLines(entries, facts, anyFacts);
+    store::addFactsRewrite(changes, entryFactsPath(stem), lines, anyFacts, readEntryFacts(stem).readable);
+    return store::commitChanges(label, changes);
 }
 
 } // namespace maintlog

@@ -10,6 +10,8 @@
 // so it stays with it whatever rewrites the log; an entry without a line has
 // no cost, which is how every log written before these facts reads.
 #include "maintlog/maintlog.h"
+#include "store/changes.h"
+#include "store/factfiles.h"
 
 #include <QDate>
 #include <QList>
@@ -35,11 +37,8 @@ struct KeyedEntryFacts {
     EntryFacts facts;
 };
 
-struct EntryFactsRead {
-    bool exists = false;
-    bool readable = true; // false: the file exists but cannot be read
-    QString error;        // the file and why
-    QList<KeyedEntryFacts> lines;
+struct EntryFactsRead : store::FactsRead {
+    QList<KeyedEntryFacts> lines; // none when the file cannot be read
 };
 
 EntryFactsRead readEntryFacts(const QString &stem);
@@ -67,16 +66,21 @@ QString entryFactsLine(const LogEntry &entry, const EntryFacts &facts);
 bool rewriteEntryFacts(const QString &stem, const QList<LogEntry> &entries, const QList<EntryFacts> &facts,
                        QString *error = nullptr);
 
-// The entry dialog and "Service performed": the entry appended to the log
-// and its line to the facts file (none without a cost while there is no
-// file); when the second write fails the log is put back as it was.
-bool appendLogEntryWithFacts(const QString &stem, const LogEntry &entry, const EntryFacts &facts,
-                             QString *error = nullptr);
+// An entry's part in a change (the entry dialog's, "Service performed"'s):
+// its line at the end of the log and its line at the end of the facts file
+// (none without a cost while there is no file). False when a file cannot be
+// read to add to.
+bool addLogEntry(QList<store::FileChange> &changes, const QString &stem, const LogEntry &entry,
+                 const EntryFacts &facts, QString *error = nullptr);
 
-// A viewer's deletion: both files rewritten without the entries removed.
-// When the facts cannot be written the log is put back; a facts file that
-// cannot be read is left as it is.
-bool rewriteMaintLogWithFacts(const QString &stem, const QList<LogEntry> &entries, const QList<EntryFacts> &facts,
-                              QString *error = nullptr);
+// The entry dialog's entry with its cost, as one change; `label` names it.
+store::ChangeResult recordLogEntry(const QString &label, const QString &stem, const LogEntry &entry,
+                                   const EntryFacts &facts);
+
+// A viewer's deletion: the log and the facts file rewritten without the
+// entries removed, as one change; a facts file that cannot be read is left
+// as it is.
+store::ChangeResult rewriteMaintLogWithFacts(const QString &label, const QString &stem,
+                                             const QList<LogEntry> &entries, const QList<EntryFacts> &facts);
 
 } // namespace maintlog

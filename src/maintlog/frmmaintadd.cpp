@@ -1,8 +1,10 @@
 #include "maintlog/frmmaintadd.h"
 
+#include "maintlog/entryfacts.h"
 #include "maintlog/maintlogfile.h"
 #include "maintlog/maintrules.h"
 #include "status/procedures.h"
+#include "store/money.h"
 #include "ui/clock.h"
 #include "ui/controls.h"
 #include "ui/dates.h"
@@ -18,11 +20,6 @@
 
 namespace {
 
-QString fatalError()
-{
-    return QStringLiteral("Fatal error: could not open log file. You may need to restore from backup.");
-}
-
 struct PromptBox {
     const char *text;
     int style;
@@ -31,16 +28,24 @@ struct PromptBox {
 PromptBox promptBox(maintlog::LogEntryPrompt prompt)
 {
     switch (prompt) {
+    case maintlog::LogEntryPrompt::InvalidDate:
+        return {"Error. You entered the date in an invalid format. Use mm-dd-yy.", ui::vbExclamation};
     case maintlog::LogEntryPrompt::FutureDate:
         return {"Error. Date can't be greater than current date", ui::vbExclamation};
     case maintlog::LogEntryPrompt::OldDate:
         return {"You entered an old date. Are you sure this is correct?", ui::vbYesNo};
     case maintlog::LogEntryPrompt::MileageNotDigits:
         return {"Error. No periods, commas, or non-numeric input allowed", ui::vbExclamation};
+    case maintlog::LogEntryPrompt::NoMileage:
+        return {"Error. Please enter the mileage.", ui::vbExclamation};
+    case maintlog::LogEntryPrompt::MileageTooLarge:
+        return {"Error. The mileage is too large.", ui::vbExclamation};
     case maintlog::LogEntryPrompt::FarFromCurrent:
         return {"You entered a substantially higher or lower mileage. Is this correct?", ui::vbYesNo};
     case maintlog::LogEntryPrompt::QuoteInDescription:
         return {"Error. The description cannot contain a double quote (\").", ui::vbExclamation};
+    case maintlog::LogEntryPrompt::CostNotAmount:
+        return {nullptr, ui::vbExclamation}; // the money's own message, in the locale's form
     }
     return {"", ui::vbOKOnly};
 }
@@ -62,22 +67,31 @@ frmmaintadd::frmmaintadd(std::shared_ptr<status::VehicleSession> vehicle)
     txtmaintmi = ui::makeTextBox(this, QStringLiteral("txtmaintmi"), 7);
     auto *label3 = ui::makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Description"));
     txtmaintdesc = ui::makeTextBox(this, QStringLiteral("txtmaintdesc"), 60);
+    const QString currency = QLocale().currencySymbol();
+    auto *label5 = ui::makeLabel(this, QStringLiteral("Label5"),
+                                 currency.isEmpty() ? QStringLiteral("Cost") : QStringLiteral("Cost (%1)").arg(currency));
+    txtmaintcost = ui::makeTextBox(this, QStringLiteral("txtmaintcost"), 12);
+    txtmaintcost->setToolTip(QStringLiteral("Optional: what the work cost"));
     auto *cmdok = ui::makeButton(this, QStringLiteral("cmdok"), QStringLiteral("OK"));
     auto *cmdcancel = ui::makeButton(this, QStringLiteral("cmdcancel"), QStringLiteral("Cancel"));
     label2->setBuddy(txtmaintdt);
     label4->setBuddy(txtmaintmi);
     label3->setBuddy(txtmaintdesc);
+    label5->setBuddy(txtmaintcost);
 
     auto *boxes = new QGridLayout;
     boxes->addWidget(label2, 0, 0);
     boxes->addWidget(label4, 0, 1);
     boxes->addWidget(label3, 0, 2);
+    boxes->addWidget(label5, 0, 3);
     boxes->addWidget(txtmaintdt, 1, 0);
     boxes->addWidget(txtmaintmi, 1, 1);
     boxes->addWidget(txtmaintdesc, 1, 2);
+    boxes->addWidget(txtmaintcost, 1, 3);
     boxes->setColumnStretch(0, 1);
     boxes->setColumnStretch(1, 1);
     boxes->setColumnStretch(2, 4);
+    boxes->setColumnStretch(3, 1);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(cmdok);
@@ -117,28 +131,28 @@ void frmmaintadd::cmdok_Click()
     input.today = ui::today();
     input.currentMileage = v.CurrentVehicle.Mileage;
     input.units = v.CurrentVehicle.Units;
+    input.costText = txtmaintcost->text();
+    input.locale = QLocale();
 
     const maintlog::LogEntryResult result = maintlog::checkLogEntry(input, [&v](maintlog::LogEntryPrompt prompt) {
         const PromptBox box = promptBox(prompt);
-        return ask(v.inUnits(QString::fromLatin1(box.text)), box.style);
+        return ask(box.text ? v.inUnits(QString::fromLatin1(box.text)) : store::notAmountMessage(), box.style);
     });
-    switch (result.kind) {
-    case maintlog::LogEntryResult::Invalid:
-        ui::MsgBox(fatalError(), ui::vbCritical);
-        return;
-    case maintlog::LogEntryResult::Stopped:
+    if (result.kind == maintlog::LogEntryResult::Stopped) {
         switch (result.focus) {
         case maintlog::LogEntryField::Date: focusOn(txtmaintdt); break;
         case maintlog::LogEntryField::Mileage: focusOn(txtmaintmi); break;
         case maintlog::LogEntryField::Description: focusOn(txtmaintdesc); break;
+        case maintlog::LogEntryField::Cost: focusOn(txtmaintcost); break;
         case maintlog::LogEntryField::None: break;
         }
         return;
-    case maintlog::LogEntryResult::Accepted:
-        break;
     }
-    if (!maintlog::appendLogEntry(v.CurrentVehicle.FileStem, result.entry)) {
-        ui::MsgBox(fatalError(), ui::vbCritical);
+    const store::ChangeResult stored =
+        maintlog::recordLogEntry(QStringLiteral("the maintenance log entry of %1").arg(v.CurrentVehicle.Description),
+                                 v.CurrentVehicle.FileStem, result.entry, result.facts);
+    if (!stored.done()) {
+        ui::MsgBox(store::changeFailureMessage(QStringLiteral("The entry"), stored), ui::vbCritical);
         return;
     }
     ui::Unload(this);

@@ -6,8 +6,9 @@
 
 class QLineEdit;
 
-// The maintenance log entry dialog: one entry typed by hand, appended to the
-// open vehicle's log.
+// The maintenance log entry dialog: one entry typed by hand, with what the
+// work cost if the owner says, appended to the open vehicle's log (and its
+// cost beside it) as one change.
 class frmmaintadd : public ui::EntryDialog {
     Q_OBJECT
 public:
@@ -25,4 +26,5 @@ private:
     QLineEdit *txtmaintdt;
     QLineEdit *txtmaintmi;
     QLineEdit *txtmaintdesc;
+    QLineEdit *txtmaintcost;
 };

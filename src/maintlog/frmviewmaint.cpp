@@ -1,8 +1,10 @@
 #include "maintlog/frmviewmaint.h"
 
+#include "maintlog/entryfacts.h"
 #include "maintlog/maintlogfile.h"
 #include "maintlog/maintrules.h"
 #include "transfer/frmimport.h"
+#include "store/money.h"
 #include "ui/clock.h"
 #include "ui/controls.h"
 #include "ui/dates.h"
@@ -14,10 +16,12 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include <algorithm>
+
 namespace {
 
 const char *const kFormat =
-    "<DATE         |<MILEAGE      |<DESCRIPTION                                                                           ";
+    "<DATE         |<MILEAGE      |<DESCRIPTION                                                                           |COST        ";
 // Between the mileage and the description: a skip of 3 columns on the same line.
 constexpr int kDescriptionSkip = 3;
 
@@ -55,12 +59,18 @@ void frmviewmaint::showLog(const maintlog::MaintLogRead &log)
 {
     m_logRows = log.entries;
     setRows(int(log.entries.size()), log.complete);
+    // Unreadable costs leave every entry without one, as logs always were.
+    m_logFacts = maintlog::entryFactsOf(m_vehicle->CurrentVehicle.FileStem, m_logRows).facts;
     QTableWidget *grdmaint = grid();
     for (int row = 1; row <= GridRow(); ++row) {
         const maintlog::LogEntry &e = m_logRows.at(row - 1);
+        const std::optional<double> cost = m_logFacts.value(row - 1).cost;
         grdmaint->setItem(row - 1, 0, new QTableWidgetItem(ui::formatShortDate(e.EntryDate)));
         grdmaint->setItem(row - 1, 1, new QTableWidgetItem(QString::number(e.Mileage)));
         grdmaint->setItem(row - 1, 2, new QTableWidgetItem(e.Description));
+        auto *costItem = new QTableWidgetItem(cost ? store::formatMoney(*cost) : QString());
+        costItem->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        grdmaint->setItem(row - 1, 3, costItem);
     }
     ui::fitGridColumns(grdmaint, GridRow());
 }
@@ -89,13 +99,24 @@ bool frmviewmaint::logUnchanged()
     return false;
 }
 
-bool frmviewmaint::deleteEntry(int row)
+bool frmviewmaint::deleteEntry(int row, QString &failure)
 {
+    const QString stem = m_vehicle->CurrentVehicle.FileStem;
     QList<maintlog::LogEntry> rows = m_logRows;
+    // Each entry's cost goes with it; unreadable costs are left as they are.
+    QList<maintlog::EntryFacts> facts = m_logFacts;
     rows.removeAt(row - 1);
-    if (!maintlog::rewriteMaintLog(m_vehicle->CurrentVehicle.FileStem, rows))
+    if (row - 1 < facts.size())
+        facts.removeAt(row - 1);
+    const store::ChangeResult written = maintlog::rewriteMaintLogWithFacts(
+        QStringLiteral("the deletion from the maintenance log of %1").arg(m_vehicle->CurrentVehicle.Description),
+        stem, rows, facts);
+    if (!written.done()) {
+        failure = store::changeFailureMessage(QStringLiteral("The deletion"), written);
         return false;
+    }
     m_logRows = rows;
+    m_logFacts = facts;
     return true;
 }
 
@@ -118,17 +139,26 @@ void frmviewmaint::printLog()
     p.print(ui::PrintLine().text(QStringLiteral("Torvane -- Maintenance Log: ") + ui::formatShortDate(ui::today())));
     p.print();
 
+    // A log with costs prints them before each description; one without
+    // prints as it always did.
+    const QList<maintlog::EntryFacts> facts = maintlog::entryFactsOf(m_vehicle->CurrentVehicle.FileStem, log.entries).facts;
+    const bool withCosts = std::any_of(facts.begin(), facts.end(), [](const maintlog::EntryFacts &f) { return f.cost.has_value(); });
     p.setFontSize(12);
-    p.print(ui::PrintLine()
-                .text(QStringLiteral("DATE")).zone()
-                .text(m_vehicle->inUnits(QStringLiteral("MILEAGE"))).zone()
-                .spc(kDescriptionSkip).text(QStringLiteral("DESCRIPTION")));
-    p.print(ui::PrintLine().text(QString(123, u'-')));
-    for (const maintlog::LogEntry &e : log.entries) {
-        p.print(ui::PrintLine()
-                    .text(ui::formatShortDate(e.EntryDate)).zone()
-                    .number(e.Mileage).zone()
-                    .spc(kDescriptionSkip).text(e.Description));
+    ui::PrintLine header;
+    header.text(QStringLiteral("DATE")).zone().text(m_vehicle->inUnits(QStringLiteral("MILEAGE"))).zone();
+    if (withCosts)
+        header.text(QStringLiteral("COST")).zone();
+    p.print(header.spc(kDescriptionSkip).text(QStringLiteral("DESCRIPTION")));
+    p.print(ui::PrintLine().text(QString(withCosts ? 137 : 123, u'-')));
+    for (qsizetype i = 0; i < log.entries.size(); ++i) {
+        const maintlog::LogEntry &e = log.entries.at(i);
+        ui::PrintLine line;
+        line.text(ui::formatShortDate(e.EntryDate)).zone().number(e.Mileage).zone();
+        if (withCosts) {
+            const std::optional<double> cost = facts.value(i).cost;
+            line.text(cost ? store::formatMoney(*cost) : QString()).zone();
+        }
+        p.print(line.spc(kDescriptionSkip).text(e.Description));
     }
     if (!p.endDoc())
         ui::MsgBox(printError(), ui::vbCritical);

@@ -1,6 +1,7 @@
 #pragma once
 // The maintenance log viewer: the log in file order, deletion of single
 // entries, and the printed log.
+#include "maintlog/entryfacts.h"
 #include "maintlog/maintlogfile.h"
 #include "status/vehiclesession.h"
 #include "ui/logviewer.h"
@@ -23,7 +24,7 @@ public:
 protected:
     void showWholeLog() override;
     bool logUnchanged() override;
-    bool deleteEntry(int row) override;
+    bool deleteEntry(int row, QString &failure) override;
     void printLog() override;
 
 private:
@@ -32,4 +33,5 @@ private:
 
     const std::shared_ptr<status::VehicleSession> m_vehicle;
     QList<maintlog::LogEntry> m_logRows;
+    QList<maintlog::EntryFacts> m_logFacts; // aligned with m_logRows
 };

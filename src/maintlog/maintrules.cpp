@@ -26,9 +26,8 @@ LogEntryResult checkLogEntry(const LogEntryInput &in, const LogEntryAsk &ask)
 {
     const QDate date = ui::parseDate(in.dateText);
     if (!date.isValid()) {
-        LogEntryResult result;
-        result.kind = LogEntryResult::Invalid;
-        return result;
+        ask(LogEntryPrompt::InvalidDate);
+        return stopAt(LogEntryField::Date);
     }
     if (date > in.today) {
         ask(LogEntryPrompt::FutureDate);
@@ -41,11 +40,15 @@ LogEntryResult checkLogEntry(const LogEntryInput &in, const LogEntryAsk &ask)
         ask(LogEntryPrompt::MileageNotDigits);
         return stopAt(LogEntryField::Mileage);
     }
+    // Read as 0, an empty box would log the work at the odometer's start.
+    if (in.mileageText.isEmpty()) {
+        ask(LogEntryPrompt::NoMileage);
+        return stopAt(LogEntryField::Mileage);
+    }
     qint32 mileage = 0;
     if (!store::toInt32(store::Val(in.mileageText), mileage)) {
-        LogEntryResult result;
-        result.kind = LogEntryResult::Invalid;
-        return result;
+        ask(LogEntryPrompt::MileageTooLarge);
+        return stopAt(LogEntryField::Mileage);
     }
     const qint64 current = in.currentMileage;
     const qint64 band = store::mileageBand(in.units);

@@ -27,9 +27,12 @@ struct LogEntryInput {
 // The messages an entry can raise, in the order they can come. The errors
 // stop at once; the questions go on when answered Yes.
 enum class LogEntryPrompt {
+    InvalidDate,       // error: the date box holds no date
     FutureDate,        // error
     OldDate,           // question
     MileageNotDigits,  // error
+    NoMileage,         // error: an empty mileage box
+    MileageTooLarge,   // error: past what the log's field holds
     FarFromCurrent,    // question
     QuoteInDescription, // error: the record line cannot carry a double quote
     CostNotAmount       // error: a cost that is no amount of money
@@ -38,7 +41,7 @@ enum class LogEntryPrompt {
 enum class LogEntryField { None, Date, Mileage, Description, Cost };
 
 struct LogEntryResult {
-    enum Kind { Stopped, Invalid, Accepted };
+    enum Kind { Stopped, Accepted };
     Kind kind = Stopped;
     LogEntryField focus = LogEntryField::None;
     LogEntry entry;

@@ -189,7 +189,7 @@ CostsRead readVehicleCosts(const store::CurrentVehicleState &vehicle)
         }
         const fuel::LogFacts facts = fuel::fillFactsOf(stem, log.records);
         if (facts.unreadable)
-            read.unreadableFacts << fuel::unreadableFillFactsMessage();
+            read.fuelFactsError = facts.error;
         input.fuel = log.records;
         input.fillFacts = facts.facts;
     }
@@ -202,7 +202,7 @@ CostsRead readVehicleCosts(const store::CurrentVehicleState &vehicle)
         }
         const maintlog::LogFacts facts = maintlog::entryFactsOf(stem, log.entries);
         if (facts.unreadable)
-            read.unreadableFacts << maintlog::unreadableEntryFactsMessage();
+            read.maintFactsError = facts.error;
         input.maintenance = log.entries;
         input.entryFacts = facts.facts;
     }

@@ -81,9 +81,10 @@ struct CostsRead {
     VehicleCosts costs;
     bool complete = true; // false: a log cannot be read; error says which and why
     QString error;
-    // The owner's message for each file of facts that cannot be read (its
-    // amounts are then left out).
-    QStringList unreadableFacts;
+    // Why a file of facts cannot be read (its amounts are then left out);
+    // empty when it was read.
+    QString fuelFactsError;
+    QString maintFactsError;
 };
 CostsRead readVehicleCosts(const store::CurrentVehicleState &vehicle);
 

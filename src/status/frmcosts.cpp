@@ -1,5 +1,7 @@
 #include "status/frmcosts.h"
 
+#include "fuel/fillfacts.h"
+#include "maintlog/entryfacts.h"
 #include "store/money.h"
 #include "transfer/frmimport.h"
 #include "ui/clock.h"
@@ -177,8 +179,14 @@ void frmCosts::Form_Load()
                    ui::vbCritical);
         return;
     }
-    for (const QString &message : read.unreadableFacts)
-        ui::MsgBox(message, ui::vbExclamation);
+    status::VehicleSession &v = *m_vehicle;
+    if (!read.fuelFactsError.isEmpty() && read.fuelFactsError != v.FuelFactsTold) {
+        ui::MsgBox(ui::withReason(v.inUnits(fuel::unreadableFillFactsMessage()), read.fuelFactsError),
+                   ui::vbExclamation);
+        v.FuelFactsTold = read.fuelFactsError;
+    }
+    if (!read.maintFactsError.isEmpty())
+        ui::MsgBox(ui::withReason(maintlog::unreadableEntryFactsMessage(), read.maintFactsError), ui::vbExclamation);
 }
 
 void frmCosts::showTable()

@@ -49,11 +49,12 @@ void addRow(QListWidget *list, const QString &row)
 
 } // namespace
 
-frmMainScreen::frmMainScreen(qint16 year, QString description, std::function<void()> showSelection)
+frmMainScreen::frmMainScreen(qint16 year, QString description, std::function<void()> showSelection, QString factsTold)
     : ui::Form(QStringLiteral("frmMainScreen")),
       m_session(std::make_shared<status::VehicleSession>(year, std::move(description))),
       m_showSelection(std::move(showSelection))
 {
+    m_session->FuelFactsTold = std::move(factsTold);
     setWindowTitle(ui::programCaption());
     ui::setFont(this, 8.25, false);
     setSizeTwips(kWidth, kHeight);
@@ -252,9 +253,11 @@ void frmMainScreen::showEvent(QShowEvent *event)
     move(qRound(p.left * perTwip), qRound(p.top * perTwip));
 }
 
-frmMainScreen *frmMainScreen::open(qint16 year, const QString &description, std::function<void()> showSelection)
+frmMainScreen *frmMainScreen::open(qint16 year, const QString &description, std::function<void()> showSelection,
+                                   QString factsTold)
 {
-    return ui::Open<frmMainScreen>([&] { return new frmMainScreen(year, description, std::move(showSelection)); });
+    return ui::Open<frmMainScreen>(
+        [&] { return new frmMainScreen(year, description, std::move(showSelection), std::move(factsTold)); });
 }
 
 void frmMainScreen::Form_Load()
@@ -352,6 +355,13 @@ bool frmMainScreen::showFuelSummary()
     status::FuelSummary summary;
     if (!m_session->summariseFuel(summary))
         return false;
+    // The figures stand without the facts (as today's logs do); the owner
+    // learns why partial fill-ups and prices are not counted.
+    status::VehicleSession &v = *m_session;
+    if (!v.FuelFactsError.isEmpty() && v.FuelFactsError != v.FuelFactsTold) {
+        ui::MsgBox(ui::withReason(v.inUnits(fuel::unreadableFillFactsMessage()), v.FuelFactsError), ui::vbExclamation);
+        v.FuelFactsTold = v.FuelFactsError;
+    }
     ui::setFont(lblcurgasmi, 8.25, true);
     ui::setFont(lblavggasmi, 8.25, true);
     lblcurgasmi->setText(summary.current);
@@ -387,8 +397,9 @@ void frmMainScreen::reload()
     const qint16 year = m_session->CurrentVehicle.Year;
     const QString description = m_session->CurrentVehicle.Description;
     const std::function<void()> showSelection = m_showSelection;
+    const QString factsTold = m_session->FuelFactsTold;
     ui::Unload(this);
-    open(year, description, showSelection);
+    open(year, description, showSelection, factsTold);
 }
 
 int frmMainScreen::SelectedDueIndex(DueList list) const

@@ -20,9 +20,12 @@ public:
     // The vehicle the selection screen picked, by its year and description.
     // showSelection brings the selection screen back whenever this screen
     // closes (the opener's; this screen cannot link it).
-    frmMainScreen(qint16 year, QString description, std::function<void()> showSelection);
+    // factsTold: a facts file's error already told in this visit (see
+    // VehicleSession::FuelFactsTold), when the screen is shown afresh.
+    frmMainScreen(qint16 year, QString description, std::function<void()> showSelection, QString factsTold = {});
     // Shows the main screen of that vehicle: a loaded one as it is, or a new one.
-    static frmMainScreen *open(qint16 year, const QString &description, std::function<void()> showSelection);
+    static frmMainScreen *open(qint16 year, const QString &description, std::function<void()> showSelection,
+                               QString factsTold = {});
 
     static constexpr int kWidth = 9390;
     static constexpr int kHeight = 6390;

@@ -91,6 +91,13 @@ void frmmiupdate::cmdok_Click()
         }
     }
 
+    // Handed to the fuel-up, which stores it with the fill-up as one change
+    // (or not at all, when the fuel-up is cancelled).
+    if (m_fuelUpdatePending) {
+        ui::Unload(this);
+        emit fuelUpRequested(typed);
+        return;
+    }
     // Written from the file as it is now: a copy loaded with the main screen
     // may hold lines that were deleted since.
     QList<store::VehicleRecord> written;
@@ -103,10 +110,7 @@ void frmmiupdate::cmdok_Click()
     v.Registry = written;
 
     ui::Unload(this);
-    if (m_fuelUpdatePending)
-        emit fuelUpRequested(typed);
-    else
-        emit mileageUpdated();
+    emit mileageUpdated();
 }
 
 void frmmiupdate::cmdupdategas_Click()

@@ -28,7 +28,8 @@ signals:
     void fuelUsageRequested();
     // The new mileage is stored: the main screen reads the files afresh.
     void mileageUpdated();
-    // The new mileage is stored and goes on to the fuel-up dialog.
+    // The new mileage, checked but not yet stored, goes on to the fuel-up
+    // dialog, which stores it with the fill-up.
     void fuelUpRequested(const QString &newMileage);
 
 protected:

@@ -1,9 +1,12 @@
 #include "status/frmserviceupdate.h"
 
+#include "maintlog/entryfacts.h"
 #include "maintlog/maintlogfile.h"
 #include "maintlog/maintrules.h"
 #include "status/duelists.h"
 #include "status/procedures.h"
+#include "status/servicechange.h"
+#include "store/money.h"
 #include "status/updatechecks.h"
 #include "store/values.h"
 #include "ui/clock.h"
@@ -67,6 +70,11 @@ frmServiceUpdate::frmServiceUpdate(std::shared_ptr<status::VehicleSession> vehic
     txtdt = ui::makeTextBox(this, QStringLiteral("txtdt"));
     auto *label5 = ui::makeLabel(this, QStringLiteral("Label5"), QStringLiteral("Mileage:"));
     txtmi = ui::makeTextBox(this, QStringLiteral("txtmi"));
+    const QString currency = QLocale().currencySymbol();
+    auto *label7 = ui::makeLabel(this, QStringLiteral("Label7"),
+                                 currency.isEmpty() ? QStringLiteral("Cost:") : QStringLiteral("Cost (%1):").arg(currency));
+    txtcost = ui::makeTextBox(this, QStringLiteral("txtcost"), 12);
+    txtcost->setToolTip(QStringLiteral("Optional: what the service cost"));
     optmi = ui::makeOption(this, QStringLiteral("optmi"), QStringLiteral("Wait until due by mileage"));
     optdt = ui::makeOption(this, QStringLiteral("optdt"), QStringLiteral("Wait until due by date"));
     opti = ui::makeOption(this, QStringLiteral("opti"), QStringLiteral("Ignore/Reset to next due date/mileage"));
@@ -77,6 +85,7 @@ frmServiceUpdate::frmServiceUpdate(std::shared_ptr<status::VehicleSession> vehic
     auto *command2 = ui::makeButton(this, QStringLiteral("Command2"), QStringLiteral("Cancel"));
     label4->setBuddy(txtdt);
     label5->setBuddy(txtmi);
+    label7->setBuddy(txtcost);
 
     auto *grid = new QGridLayout;
     grid->addWidget(label2, 0, 0, Qt::AlignTop);
@@ -94,6 +103,8 @@ frmServiceUpdate::frmServiceUpdate(std::shared_ptr<status::VehicleSession> vehic
     performed->addWidget(txtdt, 0, 1);
     performed->addWidget(label5, 1, 0);
     performed->addWidget(txtmi, 1, 1);
+    performed->addWidget(label7, 2, 0);
+    performed->addWidget(txtcost, 2, 1);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -156,6 +167,8 @@ void frmServiceUpdate::Form_Load()
     }
     txtmi->setText(QString::number(v.CurrentVehicle.Mileage));
     txtdt->setText(ui::formatShortDate(ui::today()));
+    // A cost is kept beside its line in the maintenance log.
+    txtcost->setEnabled(v.CurrentVehicle.MaintLogOn);
 }
 
 bool frmServiceUpdate::recordService()
@@ -185,20 +198,32 @@ bool frmServiceUpdate::recordService()
     store::ServiceItem item = v.Schedule[m_itemNo];
     store::toInt32(store::Val(txtmi->text()), item.LastMileage);
     item.LastDate = ui::parseDate(txtdt->text());
+    maintlog::EntryFacts facts;
     if (vehicle.MaintLogOn) {
-        maintlog::LogEntry entry;
-        entry.EntryDate = item.LastDate;
-        entry.Description = item.Description;
-        entry.Mileage = item.LastMileage;
-        // The log and the schedule stay in step: nothing is stored when the
-        // log cannot be written.
-        if (!maintlog::appendLogEntry(vehicle.FileStem, entry)) {
-            ui::MsgBox(QStringLiteral("Fatal error: could not open log file. You may need to restore from backup."),
-                       ui::vbCritical);
+        double cost = 0;
+        switch (store::readMoney(txtcost->text(), cost)) {
+        case store::MoneyText::Empty: break;
+        case store::MoneyText::Amount: facts.cost = cost; break;
+        case store::MoneyText::Invalid:
+            ui::MsgBox(store::notAmountMessage(), ui::vbExclamation);
+            txtcost->setFocus();
             return false;
         }
     }
-    v.Schedule[m_itemNo] = item;
+    store::Schedule schedule = v.Schedule;
+    schedule[m_itemNo] = item;
+    maintlog::LogEntry entry;
+    entry.EntryDate = item.LastDate;
+    entry.Description = item.Description;
+    entry.Mileage = item.LastMileage;
+    // The schedule, the log's line and its cost are stored together or not at all.
+    const store::ChangeResult stored = status::recordServicePerformed(
+        vehicle.Description, vehicle.FileStem, schedule, vehicle.MaintLogOn ? &entry : nullptr, facts);
+    if (!stored.done()) {
+        ui::MsgBox(store::changeFailureMessage(QStringLiteral("The service"), stored), ui::vbCritical);
+        return false;
+    }
+    v.Schedule = schedule;
     return true;
 }
 
@@ -219,8 +244,8 @@ void frmServiceUpdate::Command1_Click()
             item.LastMileage = plusInterval(item.LastMileage, item.MileInterval);
             item.LastDate = store::addMonths(item.LastDate, item.MonthInterval);
         }
+        WriteScheduleFile(*m_vehicle);
     }
-    WriteScheduleFile(*m_vehicle);
     ui::Unload(this);
     emit serviceUpdated();
 }

@@ -31,6 +31,8 @@ protected:
     void Form_Load() override;
 
 private:
+    // The service performed: the schedule, the log's line and its cost as
+    // one change. False, the owner told why, when nothing is stored.
     bool recordService();
 
     const std::shared_ptr<status::VehicleSession> m_vehicle;
@@ -39,5 +41,6 @@ private:
     QLabel *lblsvc, *lblinc, *lblm, *lbldtmi;
     QRadioButton *optservice, *optmi, *optdt, *opti;
     QLineEdit *txtdt, *txtmi;
+    QLineEdit *txtcost; // with a maintenance log only: the cost goes beside its line
     int m_itemNo = 0;
 };

@@ -1,5 +1,7 @@
 #include "status/fuelsummary.h"
 
+#include "store/values.h"
+
 #include <QLocale>
 
 #include <algorithm>
@@ -76,35 +78,7 @@ bool fuelTrend(const QList<fuel::FuelRecord> &sorted, Trend &out)
 
 QString oneDecimal(double value, int significantDigits)
 {
-    QString text = QString::number(value, 'g', significantDigits);
-    qint64 tenths = 0;
-    if (text.contains(u'e')) {
-        tenths = qint64(std::nearbyint(value * 10));
-    } else {
-        const bool negative = text.startsWith(u'-');
-        if (negative)
-            text.remove(0, 1);
-        const qsizetype point = text.indexOf(u'.');
-        const QString whole = point < 0 ? text : text.left(point);
-        const QString fraction = point < 0 ? QString() : text.mid(point + 1);
-        tenths = whole.toLongLong() * 10 + (fraction.isEmpty() ? 0 : fraction.at(0).digitValue());
-        const QString rest = fraction.mid(1);
-        if (!rest.isEmpty()) {
-            // 'g' drops trailing zeros, so "5" alone is exactly a half.
-            const bool half = rest == QLatin1String("5");
-            if (!half || tenths % 2 == 1)
-                tenths += (rest.at(0).digitValue() >= 5) ? 1 : 0;
-        }
-        if (negative)
-            tenths = -tenths;
-    }
-    const QLocale locale = QLocale::system();
-    const qint64 wholePart = tenths / 10;
-    const qint64 digit = qAbs(tenths % 10);
-    QString result = (tenths < 0 && wholePart == 0) ? QStringLiteral("-0") : QString::number(wholePart);
-    if (digit != 0)
-        result += locale.decimalPoint() + QString::number(digit);
-    return result;
+    return store::decimalText(value, 1, store::Places::UpTo, QLocale(), significantDigits);
 }
 
 QString notMeasuredText()

@@ -54,7 +54,7 @@ using fuel::averageMpg;
 
 // A figure rounded to one decimal, halves to the even digit, judged on the
 // value as written with that many significant digits; a whole value shows no
-// decimals; the system's decimal separator.
+// decimals; the locale's decimal separator (store::decimalText).
 QString oneDecimal(double value, int significantDigits = 15);
 
 // The shared fuel state the summary fills.

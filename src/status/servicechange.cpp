@@ -1,22 +1,17 @@
 #include "status/servicechange.h"
 
-#include "maintlog/maintlogfile.h"
 #include "store/registrychanges.h"
 
 namespace status {
 
 store::ChangeResult recordServicePerformed(const QString &description, const QString &stem,
-                                           const store::Schedule &schedule, const maintlog::LogEntry *logEntry)
+                                           const store::Schedule &schedule, const maintlog::LogEntry *logEntry,
+                                           const maintlog::EntryFacts &facts)
 {
     store::ChangeResult result;
     QList<store::FileChange> changes{store::replacement(store::scheduleFilePath(stem), store::scheduleLines(schedule))};
-    if (logEntry) {
-        store::FileChange log;
-        if (!store::withLineAppended(maintlog::maintLogPath(stem), maintlog::logEntryLine(*logEntry), log,
-                                     &result.error))
-            return result;
-        changes << log;
-    }
+    if (logEntry && !maintlog::addLogEntry(changes, stem, *logEntry, facts, &result.error))
+        return result;
     return store::commitChanges(QStringLiteral("the service of %1").arg(description), changes);
 }
 

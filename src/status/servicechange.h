@@ -1,7 +1,8 @@
 #pragma once
 // The service update's and the mileage update's writes, each one change of
-// the store: "Service performed" stores the schedule and the maintenance
-// log's line together, so that neither is stored without the other.
+// the store: "Service performed" stores the schedule, the maintenance log's
+// line and its cost together, so that none is stored without the others.
+#include "maintlog/entryfacts.h"
 #include "maintlog/maintlog.h"
 #include "store/changes.h"
 #include "store/registry.h"
@@ -12,9 +13,11 @@
 namespace status {
 
 // The schedule (with the serviced item's new last service) and, when
-// `logEntry` is given, that line at the end of the maintenance log.
+// `logEntry` is given, that line at the end of the maintenance log with its
+// cost beside it.
 store::ChangeResult recordServicePerformed(const QString &description, const QString &stem,
-                                           const store::Schedule &schedule, const maintlog::LogEntry *logEntry);
+                                           const store::Schedule &schedule, const maintlog::LogEntry *logEntry,
+                                           const maintlog::EntryFacts &facts = {});
 
 // A new odometer reading, as typed, with today as its date; `written`
 // receives the records carinfo.dat holds.

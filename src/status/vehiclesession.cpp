@@ -76,13 +76,19 @@ bool VehicleSession::summariseFuel(FuelSummary &out, bool *tooMany, QString *err
     const fuel::FuelLogRead read = fuel::readFuelLog(CurrentVehicle.FileStem);
     if (tooMany)
         *tooMany = read.tooMany;
+    FuelFacts.clear();
+    FuelFactsError.clear();
     if (!read.complete) {
         FuelLog = read.records;
         FuelCount = int(read.records.size());
         return failed(read.error, error);
     }
+    const fuel::LogFacts facts = fuel::fillFactsOf(CurrentVehicle.FileStem, read.records);
+    if (facts.unreadable)
+        FuelFactsError = facts.error;
     QString why;
-    if (summariseFuelLog(read.records, {FuelLog, FuelCount, AvgMpg}, out, CurrentVehicle.Units, &why))
+    if (summariseFuelLog(read.records, facts.facts, {FuelLog, FuelCount, AvgMpg, &FuelFacts}, out,
+                         CurrentVehicle.Units, &why))
         return true;
     // What the log's figures could not give is the log's fault.
     return failed(store::fileError(fuel::fuelLogPath(CurrentVehicle.FileStem), why), error);

@@ -49,6 +49,28 @@ bool readYesNo(RecordReader &reader, bool &out, QString &bad)
     return true;
 }
 
+FactsRead readFactsFile(const QString &path, const std::function<bool(RecordReader &, QString &bad)> &readLine)
+{
+    FactsRead result;
+    result.exists = QFile::exists(path);
+    if (!result.exists)
+        return result;
+    QString bad;
+    int lines = 0;
+    const RecordsRead read = readRecords(path, -1, QStringLiteral("lines"), [&](RecordReader &reader) {
+        if (!readLine(reader, bad))
+            return false;
+        ++lines;
+        return true;
+    });
+    if (!read.complete) {
+        result.readable = false;
+        result.error = bad.isEmpty() ? read.error
+                                     : fileError(path, QStringLiteral("line %1: %2").arg(lines + 1).arg(bad));
+    }
+    return result;
+}
+
 bool rewriteFacts(const QString &path, const QStringList &lines, bool anyFacts, QString *error)
 {
     if (!anyFacts && !QFile::exists(path))
@@ -62,47 +84,24 @@ bool rewriteFacts(const QString &path, const QStringList &lines, bool anyFacts, 
     return true;
 }
 
-bool appendFacts(const QString &path, const QString &line, bool isDefault, QString *error)
+bool addFactsLine(QList<FileChange> &changes, const QString &path, const QString &line, bool isDefault,
+                  QString *error)
 {
     if (isDefault && !QFile::exists(path))
         return true;
-    QString why;
-    if (!appendLine(path, line, &why)) {
-        if (error)
-            *error = fileError(path, why);
+    FileChange change;
+    if (!withLineAppended(path, line, change, error))
         return false;
-    }
+    changes << change;
     return true;
 }
 
-bool KeptFile::keep(const QString &path, QString *error)
+void addFactsRewrite(QList<FileChange> &changes, const QString &path, const QStringList &lines, bool anyFacts,
+                     bool readable)
 {
-    m_path = path;
-    QFile file(path);
-    m_existed = file.exists();
-    m_bytes.clear();
-    if (!m_existed)
-        return true;
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = fileError(path, file.errorString());
-        return false;
-    }
-    m_bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        if (error)
-            *error = fileError(path, file.errorString());
-        return false;
-    }
-    return true;
-}
-
-void KeptFile::putBack() const
-{
-    if (m_existed)
-        rewriteBytes(m_path, m_bytes);
-    else
-        QFile::remove(m_path);
+    if (!readable || (!anyFacts && !QFile::exists(path)))
+        return;
+    changes << replacement(path, lines);
 }
 
 } // namespace store

@@ -1,6 +1,8 @@
 #include "store/money.h"
 
-#include <cmath>
+#include "store/values.h"
+
+#include <algorithm>
 
 namespace store {
 
@@ -12,18 +14,12 @@ MoneyText readMoney(const QString &text, double &out, const QLocale &locale)
         if (!symbol.isEmpty())
             t.remove(symbol);
     }
-    // Blanks, and the no-break spaces some locales group digits with.
-    t.removeIf([](QChar c) { return c.isSpace(); });
-    if (t.isEmpty())
-        return MoneyText::Empty;
-    bool ok = false;
-    double value = locale.toDouble(t, &ok);
-    if (!ok) {
-        QLocale plain = QLocale::c();
-        plain.setNumberOptions(QLocale::RejectGroupSeparator);
-        value = plain.toDouble(t, &ok);
+    double value = 0;
+    if (!readDecimal(t, value, locale, Grouping::Allowed)) {
+        const bool blank = std::all_of(t.begin(), t.end(), [](QChar c) { return c.isSpace(); });
+        return blank ? MoneyText::Empty : MoneyText::Invalid;
     }
-    if (!ok || !std::isfinite(value) || value < 0)
+    if (value < 0)
         return MoneyText::Invalid;
     out = value;
     return MoneyText::Amount;
@@ -31,19 +27,24 @@ MoneyText readMoney(const QString &text, double &out, const QLocale &locale)
 
 QString formatMoney(double amount, const QLocale &locale)
 {
-    return locale.toCurrencyString(amount);
+    // Rounded here, so that a half goes the way it goes everywhere else.
+    return locale.toCurrencyString(roundDecimal(amount, 2));
 }
 
 QString formatUnitPrice(double price, const QLocale &locale)
 {
-    return locale.toCurrencyString(price, locale.currencySymbol(), 3);
+    return locale.toCurrencyString(roundDecimal(price, 3), locale.currencySymbol(), 3);
 }
 
 QString moneyBoxText(double amount, int decimals, const QLocale &locale)
 {
-    QLocale bare = locale;
-    bare.setNumberOptions(QLocale::OmitGroupSeparator);
-    return bare.toString(amount, 'f', decimals);
+    return decimalText(amount, decimals, Places::Exactly, locale);
+}
+
+QString notAmountMessage(const QLocale &locale)
+{
+    return QStringLiteral("Error. Please enter an amount of money, such as %1, or leave the box empty.")
+        .arg(moneyBoxText(12.5, 2, locale));
 }
 
 } // namespace store

@@ -10,9 +10,9 @@ namespace store {
 
 enum class MoneyText { Empty, Amount, Invalid };
 
-// An amount as typed. Blanks and the locale's currency symbol or code are
-// ignored; the text is read in the locale's number form, else in the plain
-// form with a period ("1.37" typed under a German locale). A negative or
+// An amount as typed. The locale's currency symbol or code is ignored; the
+// rest is read as store::readDecimal reads a box, digit grouping allowed
+// ("1.234,50", and "1.37" typed under a German locale). A negative or
 // unreadable amount is Invalid; a text with nothing in it is Empty.
 MoneyText readMoney(const QString &text, double &out, const QLocale &locale = QLocale());
 
@@ -22,5 +22,7 @@ QString formatMoney(double amount, const QLocale &locale = QLocale());
 QString formatUnitPrice(double price, const QLocale &locale = QLocale());
 // An amount in a box to be typed over: the locale's digits, no symbol or grouping.
 QString moneyBoxText(double amount, int decimals, const QLocale &locale = QLocale());
+// What a box that takes an amount says of a text that is none.
+QString notAmountMessage(const QLocale &locale = QLocale());
 
 } // namespace store

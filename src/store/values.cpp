@@ -1,5 +1,6 @@
 #include "store/values.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -61,6 +62,91 @@ double roundHalfEven(double value)
     if (diff > 0.5)
         return down + 1;
     return std::fmod(down, 2.0) == 0 ? down : down + 1;
+}
+
+bool readDecimal(const QString &text, double &out, const QLocale &locale, Grouping grouping)
+{
+    QString t = text;
+    // Blanks, and the no-break spaces some locales group digits with.
+    t.removeIf([](QChar c) { return c.isSpace(); });
+    if (t.isEmpty())
+        return false;
+    QLocale own = locale;
+    if (grouping == Grouping::Refused)
+        own.setNumberOptions(own.numberOptions() | QLocale::RejectGroupSeparator);
+    QLocale plain = QLocale::c();
+    plain.setNumberOptions(QLocale::RejectGroupSeparator);
+    // Without the locale's own decimal separator, a period is the decimal
+    // point ("1.459" a price under a German locale, never 1459).
+    const bool periodFirst = locale.decimalPoint() != QLatin1String(".") && !t.contains(locale.decimalPoint());
+    bool ok = false;
+    double value = (periodFirst ? plain : own).toDouble(t, &ok);
+    if (!ok)
+        value = (periodFirst ? own : plain).toDouble(t, &ok);
+    if (!ok || !std::isfinite(value))
+        return false;
+    out = value;
+    return true;
+}
+
+double leadingDecimal(const QString &text, const QLocale &locale)
+{
+    const QString point = locale.decimalPoint();
+    if (point == QLatin1String("."))
+        return Val(text);
+    QString t = text;
+    return Val(t.replace(point, QLatin1String(".")));
+}
+
+double roundDecimal(double value, int decimals, int significantDigits)
+{
+    if (!std::isfinite(value) || decimals < 0)
+        return value;
+    const bool negative = value < 0;
+    // The digits of the value as written, d.ddd...e+x: `point` of them
+    // stand before the decimal point.
+    const QString written = QString::number(std::abs(value), 'e', std::max(significantDigits, 1) - 1);
+    const qsizetype e = written.indexOf(u'e');
+    QString digits = written.left(e).remove(u'.');
+    qsizetype point = written.mid(e + 1).toInt() + 1;
+    if (point < 0) {
+        digits.prepend(QString(-point, u'0'));
+        point = 0;
+    }
+    const qsizetype keep = point + decimals;
+    if (digits.size() <= keep)
+        return negative ? -written.toDouble() : written.toDouble();
+    QString kept = digits.left(keep);
+    const QString rest = digits.mid(keep);
+    const int first = rest.at(0).digitValue();
+    const bool beyondHalf = std::any_of(rest.begin() + 1, rest.end(), [](QChar c) { return c != u'0'; });
+    const bool lastOdd = !kept.isEmpty() && kept.back().digitValue() % 2 == 1;
+    if (first > 5 || (first == 5 && (beyondHalf || lastOdd))) {
+        qsizetype i = kept.size() - 1;
+        while (i >= 0 && kept.at(i) == u'9')
+            kept[i--] = u'0';
+        if (i >= 0) {
+            kept[i] = QChar(kept.at(i).unicode() + 1);
+        } else {
+            kept.prepend(u'1');
+            ++point;
+        }
+    }
+    const double rounded = (QStringLiteral("0") + kept.left(point) + u'.' + kept.mid(point) + u'0').toDouble();
+    if (rounded == 0)
+        return 0;
+    return negative ? -rounded : rounded;
+}
+
+QString decimalText(double value, int decimals, Places places, const QLocale &locale, int significantDigits)
+{
+    QLocale own = locale;
+    own.setNumberOptions(QLocale::OmitGroupSeparator);
+    if (!std::isfinite(value))
+        return own.toString(value);
+    const double rounded = roundDecimal(value, decimals, significantDigits);
+    return places == Places::Exactly ? own.toString(rounded, 'f', decimals)
+                                     : own.toString(rounded, 'f', QLocale::FloatingPointShortest);
 }
 
 namespace {

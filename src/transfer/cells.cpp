@@ -2,6 +2,7 @@
 
 #include "fuel/fuelrules.h"
 #include "store/recordline.h"
+#include "store/values.h"
 #include "ui/dates.h"
 
 #include <QLocale>
@@ -199,14 +200,17 @@ bool readOdometerCell(const QString &cell, double &out)
 
 QString previewNumber(double value, int decimals)
 {
+    // The screens' one form (rounding, the locale's separator), so that the
+    // preview reads as the viewer will.
     if (decimals >= 0) {
-        const QString fixed = QString::number(value, 'f', decimals);
-        if (value == 0 || fixed.toDouble() != 0)
-            return fixed;
+        if (value == 0 || store::roundDecimal(value, decimals) != 0)
+            return store::decimalText(value, decimals, store::Places::Exactly);
     } else if (value == std::trunc(value) && std::abs(value) < 1e15) {
-        return QString::number(value, 'f', 0);
+        return store::decimalText(value, 0, store::Places::Exactly);
     }
-    return QString::number(value, 'g', 7);
+    QLocale own;
+    own.setNumberOptions(QLocale::OmitGroupSeparator);
+    return own.toString(value, 'g', 7);
 }
 
 } // namespace transfer

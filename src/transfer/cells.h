@@ -47,9 +47,10 @@ bool readVolumeCell(const QString &cell, double &out);
 // a decimal too.
 bool readOdometerCell(const QString &cell, double &out);
 
-// Every figure of the import preview, in its grids and in its sentences:
-// whole numbers as digits, others with up to 7 significant digits (or with
-// `decimals` places), never rounded to 0.
+// Every figure of the import preview, in its grids and in its sentences,
+// in the form of every figure on screen (store::decimalText): whole numbers
+// as digits, others with up to 7 significant digits (or with `decimals`
+// places), never rounded to 0.
 QString previewNumber(double value, int decimals = -1);
 
 } // namespace transfer

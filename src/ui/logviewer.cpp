@@ -134,8 +134,9 @@ void LogViewer::Command3_Click()
     }
     if (MsgBox(QStringLiteral("Are you sure you want to delete the selected entry?"), vbYesNo) != vbYes)
         return;
-    if (!deleteEntry(r)) {
-        MsgBox(m_texts.loadError, vbCritical);
+    QString failure;
+    if (!deleteEntry(r, failure)) {
+        MsgBox(failure, vbCritical);
         return;
     }
     m_grid->removeRow(r - 1);

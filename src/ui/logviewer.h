@@ -64,8 +64,9 @@ protected:
     // otherwise shows the log as it is now.
     virtual bool logUnchanged() = 0;
     // Rewrites the log without the entry of row `row`, once the owner has
-    // said Yes; false when the file cannot be written.
-    virtual bool deleteEntry(int row) = 0;
+    // said Yes; false when the files cannot be written, with `failure` the
+    // message that names the file and why.
+    virtual bool deleteEntry(int row, QString &failure) = 0;
     // After the row has left the grid.
     virtual void entryDeleted();
     // The printed report, once the owner has the printer ready.

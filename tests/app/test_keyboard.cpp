@@ -240,12 +240,12 @@ TEST_F(KeyboardTest, tabFollowsTheVisualOrderOnEveryForm)
         // The left column top to bottom, then the right one.
         {"frmMainScreen", {"Command1", "Command10", "Command2", "Command3", "Command8", "Command11", "Command4",
                            "cmdExport", "Command9", "Command7", "lstmi", "btnDueByMi", "lstdt", "btnDueByDate"}},
-        {"frmServiceUpdate", {"optservice", "txtdt", "txtmi", "optmi", "optdt", "opti", "Command1", "Command2"}},
+        {"frmServiceUpdate", {"optservice", "txtdt", "txtmi", "txtcost", "optmi", "optdt", "opti", "Command1", "Command2"}},
         {"frmmiupdate", {"txtnewmi", "cmdupdategas", "cmdok", "cmdcancel"}},
-        {"frmfuelupdate", {"txtnewdate", "txtnewmi", "txtnewgas", "Command1", "Command2"}},
+        {"frmfuelupdate", {"txtnewdate", "txtnewmi", "txtnewgas", "chkfull", "chkmissed", "txtprice", "txttotal", "Command1", "Command2"}},
         // The chart beside the grid is a picture, no stop of its own.
         {"frmviewgas", {"grdfuel", "Command1", "Command3", "cmdExport", "cmdImport", "Command2"}},
-        {"frmmaintadd", {"txtmaintdt", "txtmaintmi", "txtmaintdesc", "cmdok", "cmdcancel"}},
+        {"frmmaintadd", {"txtmaintdt", "txtmaintmi", "txtmaintdesc", "txtmaintcost", "cmdok", "cmdcancel"}},
         {"frmviewmaint", {"grdmaint", "Command1", "Command3", "cmdExport", "cmdImport", "Command2"}},
         {"frmBackup", {"chkbackup", "txtbkdays", "txtdir", "Command3", "Command2", "Command4"}},
         {"frmCosts", {"grdcosts", "Command1", "cmdExport", "Command2"}},

@@ -12,8 +12,10 @@
 #include "backup/backupdir.h"
 #include "backup/frmbackup.h"
 #include "backup/profile.h"
+#include "fuel/fillfacts.h"
 #include "fuel/frmfuelupdate.h"
 #include "fuel/fuellogfile.h"
+#include "maintlog/entryfacts.h"
 #include "maintlog/frmmaintadd.h"
 #include "maintlog/maintlogfile.h"
 #include "setup/estimates.h"
@@ -21,6 +23,7 @@
 #include "setup/frmsetupscreen.h"
 #include "status/frmmainscreen.h"
 #include "status/frmserviceupdate.h"
+#include "store/money.h"
 #include "store/registry.h"
 #include "store/schedule.h"
 #include "store/values.h"
@@ -103,11 +106,11 @@ const QList<In> kDateInputs = {In::ShortYear, In::Tomorrow, In::OldDate, In::Feb
 // ---------------------------------------------------------------------------
 // Kinds of boxes and what each input means for them.
 
-enum class Kind { Mileage, Miles, Months, Month, Year, Days, Description, Date, Gallons, Directory };
+enum class Kind { Mileage, Miles, Months, Month, Year, Days, Description, Date, Gallons, Money, Directory };
 
 enum class Reason {
     NotDigits, Empty, TooLarge, AboveCurrent, TooSmall, Zero, OutOfRange, TooShort, BadCharacter,
-    BadEnding, Quote, InvalidDate, FutureDate, NoGallons, NotANumber, Incomplete, BackupFailed,
+    BadEnding, Quote, InvalidDate, FutureDate, NoGallons, NotANumber, Incomplete, BackupFailed, NotAmount,
 };
 
 struct Verdict {
@@ -187,6 +190,18 @@ const Table kGallonsTable = {
     {In::Feb31, R(Reason::NotANumber)},  {In::Month13, R(Reason::NotANumber)}, {In::Valid, A(10)},
 };
 
+// An optional amount of money: nothing is no amount; a number that is not
+// negative is one (here in the C locale, with its grouping comma).
+const QVariant kNoAmount = QStringLiteral("no amount");
+const Table kMoneyTable = {
+    {In::Empty, A(kNoAmount)},           {In::Blanks, A(kNoAmount)},          {In::Plus, A(5.0)},
+    {In::Minus, R(Reason::NotAmount)},   {In::Thousands, A(1000.0)},          {In::Point, A(1.5)},
+    {In::Letters, R(Reason::NotAmount)}, {In::Quote, R(Reason::NotAmount)},   {In::QuoteInText, R(Reason::NotAmount)},
+    {In::Slash, R(Reason::NotAmount)},   {In::Umlaut, R(Reason::NotAmount)},  {In::Cjk, R(Reason::NotAmount)},
+    {In::Longest, A(999999999999.0)},    {In::Longer, A(999999999999.0)},     {In::Past32Bits, A(99999999999.0)},
+    {In::Feb31, R(Reason::NotAmount)},   {In::Month13, R(Reason::NotAmount)}, {In::Valid, BOX},
+};
+
 // A date: only real dates read.
 const Table kDateTable = {
     {In::Empty, R(Reason::InvalidDate)},    {In::Blanks, R(Reason::InvalidDate)},   {In::Plus, R(Reason::InvalidDate)},
@@ -217,6 +232,7 @@ const Table &tableOf(Kind kind)
     case Kind::Year: return kYearTable;
     case Kind::Days: return kDaysTable;
     case Kind::Gallons: return kGallonsTable;
+    case Kind::Money: return kMoneyTable;
     case Kind::Date: return kDateTable;
     case Kind::Description:
     case Kind::Directory: return kByBoxTable;
@@ -308,6 +324,8 @@ Expectation byBox(const BoxDef &box, In in, const QString &text)
         if (r.noTrailingBlankOrPeriod && (text.endsWith(u' ') || text.endsWith(u'.')))
             return refused(Reason::BadEnding);
         return accepted(text);
+    case Kind::Money:
+        return accepted(text.toDouble());
     case Kind::Date:
         if (in == In::Tomorrow)
             return r.futureAsked ? accepted(kToday.addDays(1)) : refused(Reason::FutureDate);
@@ -809,6 +827,14 @@ public:
     std::shared_ptr<setup::Wizard> m_wizard;
 };
 
+// An optional amount's box: what it says of a text that is no amount.
+Rules amount()
+{
+    Rules r;
+    r.messages[Reason::NotAmount] = store::notAmountMessage();
+    return r;
+}
+
 // --- Service update ------------------------------------------------------------
 
 class ServiceHarness : public Harness {
@@ -829,7 +855,8 @@ public:
         mileage.messages[Reason::Empty] = QStringLiteral("Invalid Input -- Please enter the service mileage.");
         mileage.messages[Reason::TooLarge] = QStringLiteral("Invalid Input -- The service mileage is too large.");
         return {{"txtdt", Kind::Date, kNoLimit, "12/13/2026", date},
-                {"txtmi", Kind::Mileage, kNoLimit, "30000", mileage}};
+                {"txtmi", Kind::Mileage, kNoLimit, "30000", mileage},
+                {"txtcost", Kind::Money, 12, "120", amount()}};
     }
     ui::Form *open() override
     {
@@ -855,7 +882,14 @@ public:
     {
         const QDate date = valueOf(c, QStringLiteral("txtdt")).toDate();
         const int miles = toInt(valueOf(c, QStringLiteral("txtmi")));
-        EXPECT_TRUE(changedAre(changedFiles(before, after), {kStem, kStem + QStringLiteral(".log")})) << c.where;
+        QStringList files{kStem, kStem + QStringLiteral(".log")};
+        const QVariant cost = valueOf(c, QStringLiteral("txtcost"));
+        if (cost != kNoAmount)
+            files << kStem + QStringLiteral(".lfc");
+        EXPECT_TRUE(changedAre(changedFiles(before, after), files)) << c.where;
+        const maintlog::LogFacts facts = maintlog::entryFactsOf(kStem, maintlog::readMaintLog(kStem).entries);
+        EXPECT_EQ(facts.facts.value(1).cost,
+                  cost == kNoAmount ? std::nullopt : std::optional<double>(cost.toDouble())) << c.where;
         store::Schedule written;
         ASSERT_TRUE(store::readScheduleFile(kStem, written)) << c.where;
         EXPECT_EQ(written[m_item].LastMileage, miles) << c.where;
@@ -917,17 +951,22 @@ public:
         const QString critical =
             QStringLiteral("Critical error. You entered an invalid data type. Please check the format of your input.");
         Rules date;
-        date.messages[Reason::InvalidDate] = critical;
+        date.messages[Reason::InvalidDate] =
+            QStringLiteral("Error. You entered the date in an invalid format. Use mm-dd-yy format.");
         date.messages[Reason::FutureDate] = QStringLiteral("Error. Date can't be greater than current date");
         date.leaveMessage = QStringLiteral("Error. You entered the date in an invalid format. Use mm-dd-yy format.");
         Rules mileage;
         mileage.messages[Reason::NotDigits] = QStringLiteral("Error. No periods, commas, or non-numeric input allowed");
+        mileage.emptyRefused = true;
+        mileage.messages[Reason::Empty] = QStringLiteral("Error. Please enter the mileage.");
         Rules gallons;
         gallons.messages[Reason::NoGallons] = QStringLiteral("Error. Gallons used must be greater than zero");
         gallons.messages[Reason::NotANumber] = critical;
         return {{"txtnewdate", Kind::Date, kNoLimit, "12/13/2026", date},
                 {"txtnewmi", Kind::Mileage, 7, "30000", mileage},
-                {"txtnewgas", Kind::Gallons, 5, "10", gallons}};
+                {"txtnewgas", Kind::Gallons, 5, "10", gallons},
+                {"txtprice", Kind::Money, 12, "1.5", amount()},
+                {"txttotal", Kind::Money, 12, "15", amount()}};
     }
     ui::Form *open() override { return openFromMainScreen("Command10", "frmfuelupdate"); }
     void prefill(ui::Form *form, const BoxDef &tested) override
@@ -946,7 +985,8 @@ public:
     {
         const int miles = toInt(valueOf(c, QStringLiteral("txtnewmi")));
         const double gallons = valueOf(c, QStringLiteral("txtnewgas")).toDouble();
-        QStringList files{kStem + QStringLiteral(".gas")};
+        // The price and the total stand beside the fill-up.
+        QStringList files{kStem + QStringLiteral(".gas"), kStem + QStringLiteral(".gfc")};
         if (miles > kMileage)
             files.prepend(QStringLiteral("carinfo.dat"));
         EXPECT_TRUE(changedAre(changedFiles(before, after), files)) << c.where;
@@ -962,6 +1002,12 @@ public:
         EXPECT_EQ(vehicles[0].Mileage,
                   miles > kMileage ? textOf(c, QStringLiteral("txtnewmi")) : QString::number(kMileage))
             << c.where;
+        const fuel::FillFacts facts = fuel::fillFactsOf(kStem, gas.records).facts.value(12);
+        for (const auto &[name, stored] : {std::pair{"txtprice", facts.price}, std::pair{"txttotal", facts.total}}) {
+            const QVariant typed = valueOf(c, QString::fromLatin1(name));
+            if (typed != kNoAmount)
+                EXPECT_EQ(stored, std::optional<double>(typed.toDouble())) << c.where << " " << name;
+        }
         EXPECT_FALSE(loaded("frmfuelupdate")) << c.where;
     }
 };
@@ -976,18 +1022,21 @@ public:
     {
         Rules date;
         date.messages[Reason::InvalidDate] =
-            QStringLiteral("Fatal error: could not open log file. You may need to restore from backup.");
+            QStringLiteral("Error. You entered the date in an invalid format. Use mm-dd-yy.");
         date.messages[Reason::FutureDate] = QStringLiteral("Error. Date can't be greater than current date");
         date.leaveMessage = QStringLiteral("Error. You entered the date in an invalid format. Use mm-dd-yy.");
         Rules mileage;
         mileage.messages[Reason::NotDigits] = QStringLiteral("Error. No periods, commas, or non-numeric input allowed");
+        mileage.emptyRefused = true;
+        mileage.messages[Reason::Empty] = QStringLiteral("Error. Please enter the mileage.");
         Rules desc;
         desc.forbidden = QStringLiteral("\"");
         desc.messages[Reason::Quote] = QStringLiteral("Error. The description cannot contain a double quote (\").");
         // The date box holds a whole short date (M/d/yyyy: 10 characters).
         return {{"txtmaintdt", Kind::Date, 10, "12/13/2026", date},
                 {"txtmaintmi", Kind::Mileage, 7, "30000", mileage},
-                {"txtmaintdesc", Kind::Description, 60, "Oil change", desc}};
+                {"txtmaintdesc", Kind::Description, 60, "Oil change", desc},
+                {"txtmaintcost", Kind::Money, 12, "49.9", amount()}};
     }
     ui::Form *open() override { return openFromMainScreen("Command2", "frmmaintadd"); }
     void prefill(ui::Form *form, const BoxDef &tested) override
@@ -1004,8 +1053,14 @@ public:
     }
     void checkStored(const Case &c, const Snapshot &before, const Snapshot &after, const QStringList &) override
     {
-        EXPECT_TRUE(changedAre(changedFiles(before, after), {kStem + QStringLiteral(".log")})) << c.where;
+        QStringList files{kStem + QStringLiteral(".log")};
+        const QVariant cost = valueOf(c, QStringLiteral("txtmaintcost"));
+        if (cost != kNoAmount)
+            files << kStem + QStringLiteral(".lfc");
+        EXPECT_TRUE(changedAre(changedFiles(before, after), files)) << c.where;
         const maintlog::MaintLogRead log = maintlog::readMaintLog(kStem);
+        EXPECT_EQ(maintlog::entryFactsOf(kStem, log.entries).facts.value(1).cost,
+                  cost == kNoAmount ? std::nullopt : std::optional<double>(cost.toDouble())) << c.where;
         ASSERT_EQ(log.entries.size(), 2) << c.where;
         const maintlog::LogEntry &e = log.entries.last();
         EXPECT_EQ(e.EntryDate, valueOf(c, QStringLiteral("txtmaintdt")).toDate()) << c.where;

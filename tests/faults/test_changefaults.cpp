@@ -4,8 +4,10 @@
 // is as intended, and the vehicle still opens.
 #include "faultsupport.h"
 
+#include "fuel/fillfacts.h"
 #include "fuel/fuellogfile.h"
 #include "fuel/fuelupchange.h"
+#include "maintlog/entryfacts.h"
 #include "maintlog/maintlogfile.h"
 #include "setup/profile.h"
 #include "setup/unitchange.h"
@@ -36,7 +38,24 @@ struct Action {
     const char *name;
     std::function<bool()> act; // true when the change was made
     QString newStem;           // a vehicle the action registers
+    QStringList files = {};    // when given, the files it changes, in any order
 };
+
+fuel::FillFacts topUp()
+{
+    fuel::FillFacts f;
+    f.full = false;
+    f.price = 1.459;
+    f.total = 14.59;
+    return f;
+}
+
+maintlog::EntryFacts costing(double amount)
+{
+    maintlog::EntryFacts f;
+    f.cost = amount;
+    return f;
+}
 
 void arrange()
 {
@@ -48,6 +67,24 @@ void arrange()
         if (v.MaintLog == QLatin1String("YES"))
             ASSERT_TRUE(maintlog::rewriteMaintLog(v.FileStem, sampleMaintLog(12)));
     }
+    // The vehicle's fill-ups and entries have facts beside them.
+    QList<fuel::FillFacts> fillFacts(40);
+    fillFacts[20] = topUp();
+    ASSERT_TRUE(fuel::rewriteFillFacts(kStem, sampleFuelLog(40), fillFacts));
+    QList<maintlog::EntryFacts> entryFacts(12);
+    entryFacts[5] = costing(89.9);
+    ASSERT_TRUE(maintlog::rewriteEntryFacts(kStem, sampleMaintLog(12), entryFacts));
+}
+
+// A viewer's deletion of the row `row` in odometer order.
+bool deleteFuelRow(qsizetype row)
+{
+    QList<fuel::FuelRecord> rows = fuel::readFuelLog(kStem).records;
+    fuel::sortByMileage(rows);
+    QList<fuel::FillFacts> facts = fuel::fillFactsOf(kStem, rows).facts;
+    rows.removeAt(row);
+    facts.removeAt(row);
+    return fuel::rewriteFuelLogWithFacts(QStringLiteral("a deletion"), kStem, rows, facts).done();
 }
 
 QList<Action> actions()
@@ -57,11 +94,30 @@ QList<Action> actions()
          [] {
              const fuel::FuelRecord last = sampleFuelLog(40).last();
              const fuel::FuelUpRecord record(kToday, last.Mileage + 300, 10.5, 28.57);
-             return fuel::recordFuelUp(kVehicle.Description, kStem, record, QString::number(last.Mileage + 300),
-                                       kToday)
+             return fuel::recordFuelUp(kVehicle.Description, kStem, record, topUp(),
+                                       QString::number(last.Mileage + 300), kToday)
                  .done();
          },
-         {}},
+         {},
+         {fuel::fuelLogPath(kStem), fuel::fillFactsPath(kStem), store::registryPath()}},
+        {"fuel-up deletion", [] { return deleteFuelRow(20); }, {}, {fuel::fuelLogPath(kStem), fuel::fillFactsPath(kStem)}},
+        {"maintenance entry",
+         [] {
+             const maintlog::LogEntry entry{kToday, 99999, QStringLiteral("Brakes")};
+             return maintlog::recordLogEntry(QStringLiteral("an entry"), kStem, entry, costing(240)).done();
+         },
+         {},
+         {maintlog::maintLogPath(kStem), maintlog::entryFactsPath(kStem)}},
+        {"maintenance deletion",
+         [] {
+             QList<maintlog::LogEntry> rows = maintlog::readMaintLog(kStem).entries;
+             QList<maintlog::EntryFacts> facts = maintlog::entryFactsOf(kStem, rows).facts;
+             rows.removeAt(5);
+             facts.removeAt(5);
+             return maintlog::rewriteMaintLogWithFacts(QStringLiteral("a deletion"), kStem, rows, facts).done();
+         },
+         {},
+         {maintlog::maintLogPath(kStem), maintlog::entryFactsPath(kStem)}},
         {"service performed",
          [] {
              store::Schedule schedule = sampleSchedule(0);
@@ -71,9 +127,11 @@ QList<Action> actions()
              entry.EntryDate = kToday;
              entry.Mileage = 99999;
              entry.Description = schedule[3].trimmedDescription();
-             return status::recordServicePerformed(kVehicle.Description, kStem, schedule, &entry).done();
+             return status::recordServicePerformed(kVehicle.Description, kStem, schedule, &entry, costing(120))
+                 .done();
          },
-         {}},
+         {},
+         {store::scheduleFilePath(kStem), maintlog::maintLogPath(kStem), maintlog::entryFactsPath(kStem)}},
         {"mileage update",
          [] { return status::recordMileage(kVehicle.Description, QStringLiteral("123456"), kToday).done(); }, {}},
         {"registration",
@@ -111,7 +169,10 @@ void expectOpens(const QString &stem)
     EXPECT_TRUE(gas.complete) << gas.error.toStdString();
     const maintlog::MaintLogRead log = maintlog::readMaintLog(stem);
     EXPECT_TRUE(log.complete) << log.error.toStdString();
+    EXPECT_FALSE(fuel::fillFactsOf(stem, gas.records).unreadable);
+    EXPECT_FALSE(maintlog::entryFactsOf(stem, log.entries).unreadable);
 }
+
 
 class ChangeFaultTest : public WorkFolderTest {
 protected:
@@ -158,6 +219,12 @@ TEST_F(ChangeFaultTest, eachFileFailingInTurnLeavesEveryFileAsItWas)
         reset();
         const CleanRun run = cleanRun(action);
         ASSERT_FALSE(run.files.isEmpty()) << action.name;
+        if (!action.files.isEmpty()) {
+            QStringList changed = run.files, expected = action.files;
+            changed.sort();
+            expected.sort();
+            EXPECT_EQ(changed, expected) << action.name;
+        }
         for (const Step step : {Step::WriteNew, Step::Switch}) {
             for (const QString &file : run.files) {
                 SCOPED_TRACE(std::string(action.name) + ", " + file.toStdString() + ", step "
@@ -233,7 +300,7 @@ TEST_F(ChangeFaultTest, aFullDiskNamesTheFileAndTheSystemsReason)
         FileSizeLimit limit(rlim_t(gasSize + 10));
         ASSERT_TRUE(limit.ok());
         result = fuel::recordFuelUp(kVehicle.Description, kStem,
-                                    fuel::FuelUpRecord(kToday, last.Mileage + 300, 10.5, 28.5714285714),
+                                    fuel::FuelUpRecord(kToday, last.Mileage + 300, 10.5, 28.5714285714), {},
                                     QString::number(last.Mileage + 300), kToday);
     }
     EXPECT_EQ(result.outcome, store::ChangeResult::NothingChanged);

@@ -1,6 +1,7 @@
 #include "datadir.h"
 #include "fuel/fillfacts.h"
 #include "fuel/fuellogfile.h"
+#include "fuel/fuelupchange.h"
 #include "store/datafiles.h"
 #include "store/vehiclefiles.h"
 
@@ -26,6 +27,30 @@ fuel::FillFacts facts(bool full, bool missedBefore = false, std::optional<double
     return f;
 }
 
+// A fuel-up as the dialog stores it, the registry left alone.
+bool appendFillUp(const QString &stem, const fuel::FuelUpRecord &record, const fuel::FillFacts &f,
+                  QString *error = nullptr)
+{
+    const store::ChangeResult r = fuel::recordFuelUp(QStringLiteral("Bob"), stem, record, f, QString(), QDate());
+    if (error)
+        *error = r.error;
+    return r.done();
+}
+
+// A viewer's deletion.
+bool rewriteWithFacts(const QList<fuel::FuelRecord> &records, const QList<fuel::FillFacts> &f)
+{
+    return fuel::rewriteFuelLogWithFacts(QStringLiteral("a deletion"), kStem, records, f).done();
+}
+
+// The facts of a fuel-up alone, as an older program's files may hold them.
+bool appendFillFacts(const fuel::FuelUpRecord &record, const fuel::FillFacts &f)
+{
+    QList<store::FileChange> changes;
+    return store::addFactsLine(changes, fuel::fillFactsPath(kStem), fuel::fillFactsLine(record, f), f.isDefault(), nullptr)
+        && store::commitChanges(QStringLiteral("facts"), changes).done();
+}
+
 class FillFactsFile : public testsupport::DataDirTest {
 protected:
     // A baseline and four fill-ups as the fuel-up dialog appends them: a
@@ -36,7 +61,7 @@ protected:
         testsupport::DataDirTest::SetUp();
         ASSERT_TRUE(fuel::createFuelLog(kStem, {QDate(2026, 1, 1), 10000, 0, 0}));
         for (int i = 0; i < kFillUps.size(); ++i)
-            ASSERT_TRUE(fuel::appendFillUp(kStem, kFillUps.at(i), kFacts.at(i + 1)));
+            ASSERT_TRUE(appendFillUp(kStem, kFillUps.at(i), kFacts.at(i + 1)));
     }
 
     struct Read {
@@ -91,11 +116,11 @@ TEST_F(PlainFuelLog, GetsNoFileOfFacts)
 {
     // Fill-ups as they always were, added and deleted: nothing but the log.
     ASSERT_TRUE(fuel::createFuelLog(kStem, {QDate(2026, 1, 1), 10000, 0, 0}));
-    ASSERT_TRUE(fuel::appendFillUp(kStem, {QDate(2026, 1, 8), 10600, 48, 12.5}, {}));
-    ASSERT_TRUE(fuel::appendFillUp(kStem, {QDate(2026, 1, 15), 11000, 32, 12.5}, {}));
+    ASSERT_TRUE(appendFillUp(kStem, {QDate(2026, 1, 8), 10600, 48, 12.5}, {}));
+    ASSERT_TRUE(appendFillUp(kStem, {QDate(2026, 1, 15), 11000, 32, 12.5}, {}));
     QList<fuel::FuelRecord> records = fuel::readFuelLog(kStem).records;
     records.removeAt(1);
-    ASSERT_TRUE(fuel::rewriteFuelLogWithFacts(kStem, records, QList<fuel::FillFacts>(2)));
+    ASSERT_TRUE(rewriteWithFacts(records, QList<fuel::FillFacts>(2)));
     EXPECT_FALSE(QFile::exists(fuel::fillFactsPath(kStem)));
     const fuel::LogFacts f = fuel::fillFactsOf(kStem, records);
     EXPECT_FALSE(f.unreadable);
@@ -111,7 +136,7 @@ TEST_F(FillFactsFile, AViewerDeletionTakesTheRowsFactsAlongAndNoOthers)
     QList<fuel::FillFacts> rowFacts = r.facts.facts;
     r.records.removeAt(3);
     rowFacts.removeAt(3);
-    ASSERT_TRUE(fuel::rewriteFuelLogWithFacts(kStem, r.records, rowFacts));
+    ASSERT_TRUE(rewriteWithFacts(r.records, rowFacts));
 
     const Read after = readBack();
     ASSERT_EQ(after.records.size(), 4);
@@ -146,8 +171,8 @@ TEST_F(FillFactsFile, AnOlderLogPutBackTakesOnlyTheFactsOfItsOwnFillUps)
     QFile::remove(fuel::fillFactsPath(kStem)); // a new log starts without facts
     ASSERT_TRUE(fuel::appendFuelRecord(kStem, kFillUps.at(0)));
     ASSERT_TRUE(fuel::appendFuelRecord(kStem, kFillUps.at(3)));
-    ASSERT_TRUE(fuel::appendFillFacts(kStem, kFillUps.at(1), kFacts.at(2)));
-    ASSERT_TRUE(fuel::appendFillFacts(kStem, kFillUps.at(2), kFacts.at(3)));
+    ASSERT_TRUE(appendFillFacts(kFillUps.at(1), kFacts.at(2)));
+    ASSERT_TRUE(appendFillFacts(kFillUps.at(2), kFacts.at(3)));
     EXPECT_EQ(readBack().facts.facts, QList<fuel::FillFacts>(3));
 }
 
@@ -155,8 +180,8 @@ TEST_F(FillFactsFile, TwinFillUpsKeepTheirFactsInTheirOrder)
 {
     // Same day, same reading, same volume: a top-up then a full tank.
     const fuel::FuelUpRecord twin{QDate(2026, 2, 5), 12300, 20, 0};
-    ASSERT_TRUE(fuel::appendFillUp(kStem, twin, facts(false, false, 1.25, 25)));
-    ASSERT_TRUE(fuel::appendFillUp(kStem, twin, facts(true, false, 1.5, 30)));
+    ASSERT_TRUE(appendFillUp(kStem, twin, facts(false, false, 1.25, 25)));
+    ASSERT_TRUE(appendFillUp(kStem, twin, facts(true, false, 1.5, 30)));
     Read r = readBack();
     ASSERT_EQ(r.records.size(), 7);
     EXPECT_EQ(r.facts.facts.at(5), facts(false, false, 1.25, 25));
@@ -166,7 +191,7 @@ TEST_F(FillFactsFile, TwinFillUpsKeepTheirFactsInTheirOrder)
     QList<fuel::FillFacts> rowFacts = r.facts.facts;
     r.records.removeAt(5);
     rowFacts.removeAt(5);
-    ASSERT_TRUE(fuel::rewriteFuelLogWithFacts(kStem, r.records, rowFacts));
+    ASSERT_TRUE(rewriteWithFacts(r.records, rowFacts));
     EXPECT_EQ(readBack().facts.facts.at(5), facts(true, false, 1.5, 30));
 }
 
@@ -183,7 +208,7 @@ TEST_F(FillFactsFile, AUnitChangeConvertsPricesPerVolumeAndKeepsEveryFact)
         rec.Mileage = qint32(std::nearbyint(store::convertDistance(rec.Mileage, us, litres)));
         rec.Gallons = float(store::convertVolume(rec.Gallons, us, litres));
     }
-    ASSERT_TRUE(fuel::rewriteFuelLogWithFacts(kStem, r.records, converted));
+    ASSERT_TRUE(rewriteWithFacts(r.records, converted));
 
     const Read after = readBack();
     ASSERT_EQ(after.facts.facts.size(), 5);
@@ -210,14 +235,14 @@ TEST_F(FillFactsFile, AnUnreadableFileIsReportedOnceAndNeverReplaced)
     // A deletion rewrites the log and leaves the damaged file as it was;
     // a new fill-up adds its line after what is there.
     r.records.removeAt(4);
-    ASSERT_TRUE(fuel::rewriteFuelLogWithFacts(kStem, r.records, QList<fuel::FillFacts>(4)));
+    ASSERT_TRUE(rewriteWithFacts(r.records, QList<fuel::FillFacts>(4)));
     EXPECT_EQ(fuel::readFuelLog(kStem).records.size(), 4);
     EXPECT_EQ(read(fuel::fillFactsPath(kStem)), damaged);
-    ASSERT_TRUE(fuel::appendFillUp(kStem, {QDate(2026, 2, 5), 12300, 20, 0}, facts(false)));
+    ASSERT_TRUE(appendFillUp(kStem, {QDate(2026, 2, 5), 12300, 20, 0}, facts(false)));
     EXPECT_TRUE(read(fuel::fillFactsPath(kStem)).startsWith(damaged));
 }
 
-TEST_F(FillFactsFile, WhenTheFactsCannotBeWrittenTheLogIsPutBack)
+TEST_F(FillFactsFile, WhenTheFactsCannotBeWrittenTheLogStaysAsItWas)
 {
     const QByteArray log = read(fuel::fuelLogPath(kStem));
     const QByteArray factsBytes = read(fuel::fillFactsPath(kStem));
@@ -226,7 +251,7 @@ TEST_F(FillFactsFile, WhenTheFactsCannotBeWrittenTheLogIsPutBack)
     ASSERT_TRUE(QFile::remove(fuel::fillFactsPath(kStem)));
     ASSERT_TRUE(QDir().mkdir(fuel::fillFactsPath(kStem)));
     QString error;
-    EXPECT_FALSE(fuel::appendFillUp(kStem, {QDate(2026, 2, 5), 12300, 20, 0}, facts(false), &error));
+    EXPECT_FALSE(appendFillUp(kStem, {QDate(2026, 2, 5), 12300, 20, 0}, facts(false), &error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(read(fuel::fuelLogPath(kStem)), log);
     ASSERT_TRUE(QDir().rmdir(fuel::fillFactsPath(kStem)));
@@ -243,7 +268,7 @@ TEST_F(FillFactsFile, WhenTheFactsCannotBeWrittenTheLogIsPutBack)
     {
         testsupport::WriteLimit limit(rlim_t(log.size() + 4));
         ASSERT_TRUE(limit.ok());
-        EXPECT_FALSE(fuel::rewriteFuelLogWithFacts(kStem, r.records, rowFacts));
+        EXPECT_FALSE(rewriteWithFacts(r.records, rowFacts));
     }
     EXPECT_EQ(read(fuel::fuelLogPath(kStem)), log);
     EXPECT_EQ(read(fuel::fillFactsPath(kStem)), factsBytes);

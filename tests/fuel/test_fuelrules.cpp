@@ -64,8 +64,10 @@ TEST_F(FuelUpRules, datesAtTheirBounds)
         {QDate(2026, 4, 30), "2/27/2026", {FuelUpPrompt::OldDate}, FuelUpResult::Stopped},
         {QDate(2028, 4, 30), "2/29/2028", {}, FuelUpResult::Accepted},
         {QDate(2028, 4, 30), "2/28/2028", {FuelUpPrompt::OldDate}, FuelUpResult::Stopped},
-        {QDate(2026, 4, 30), "4/31/2026", {}, FuelUpResult::Invalid},
-        {QDate(2026, 4, 30), "yesterday", {}, FuelUpResult::Invalid},
+        // A date that is none says so, never that the data type is wrong.
+        {QDate(2026, 4, 30), "4/31/2026", {FuelUpPrompt::InvalidDate}, FuelUpResult::Stopped},
+        {QDate(2026, 4, 30), "yesterday", {FuelUpPrompt::InvalidDate}, FuelUpResult::Stopped},
+        {QDate(2026, 4, 30), "31/31/26", {FuelUpPrompt::InvalidDate}, FuelUpResult::Stopped},
     };
     for (const Case &c : cases) {
         fuel::FuelUpInput in = plain();
@@ -103,7 +105,6 @@ TEST_F(FuelUpRules, mileageAgainstTheLastRecordAndTheCurrentMileage)
         {45000, 45000, "45000", "10", {FuelUpPrompt::BelowLastMileage}},
         {45000, 45025, "45025", "1", {}},
         {45000, 45001, "45001", "0.04", {}}, // one mile past the last fuel-up
-        {45000, 45000, "", "10", {FuelUpPrompt::BelowLastMileage}},
         {45000, 45000, "46000", "40", {FuelUpPrompt::RaiseCurrentMileage}},
         {45000, 45000, "46001", "40.04", {FuelUpPrompt::FarAboveCurrent, FuelUpPrompt::RaiseCurrentMileage}},
         {44000, 45000, "45000", "40", {}},
@@ -121,6 +122,14 @@ TEST_F(FuelUpRules, mileageAgainstTheLastRecordAndTheCurrentMileage)
         EXPECT_EQ(mileagePrompts, c.prompts) << c.mileage;
         EXPECT_EQ(r.result.kind, FuelUpResult::Accepted) << c.mileage;
     }
+
+    // An empty odometer box would store a fill-up at 0 that sorts first.
+    fuel::FuelUpInput in = plain();
+    in.mileageText.clear();
+    const Checked r = run(in);
+    EXPECT_EQ(r.prompts, QList<FuelUpPrompt>{FuelUpPrompt::NoMileage});
+    EXPECT_EQ(r.result.kind, FuelUpResult::Stopped);
+    EXPECT_EQ(r.result.focus, fuel::FuelUpField::Mileage);
 }
 
 TEST_F(FuelUpRules, mileageQuestionsAnsweredNoStopInTheMileageBox)
@@ -265,11 +274,20 @@ TEST(FuelNumberForms, gridAndReportPatterns)
     }
 }
 
-TEST(FuelNumberForms, singlePrecisionPrintsItsSevenDigits)
+TEST(FuelNumberForms, aVolumeShowsAsItWasTyped)
 {
-    EXPECT_EQ(fuel::singleAsPrinted(double(float(11.3))), 11.3);
-    EXPECT_EQ(fuel::singleAsPrinted(double(float(27.3913043478261))), 27.3913);
-    EXPECT_EQ(fuel::singleAsPrinted(0), 0);
+    // Read from a single-precision field, converted there and back, or
+    // typed with more places than a pump shows.
+    const struct {
+        double volume;
+        const char *text;
+    } cases[] = {
+        {double(float(11.3)), "11.3"}, {double(float(8.899999)), "8.9"},
+        {double(float(27.3913043478261)), "27.391"}, {0, "0"}, {40, "40"}, {double(float(1.065)), "1.065"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(fuel::volumeText(c.volume, QLocale::c()), QString::fromLatin1(c.text)) << c.volume;
+    EXPECT_EQ(fuel::volumeText(double(float(42.5)), QLocale(QLocale::German)), QStringLiteral("42,5"));
 }
 
 } // namespace
@@ -375,7 +393,7 @@ TEST_F(FuelUpRules, thePriceOrTheTotalGivesTheOther)
         {"en_US", "3.5", "34.59", 3.5, 34.59, fuel::FuelUpField::None}, // both as typed
         {"de_DE", "1,459", "", 1.459, 14.59, fuel::FuelUpField::None},
         {"de_DE", "", "14,59 €", 1.459, 14.59, fuel::FuelUpField::None},
-        {"de_DE", "1.459", "", 1459, 14590, fuel::FuelUpField::None}, // a German thousands point
+        {"de_DE", "1.459", "", 1.459, 14.59, fuel::FuelUpField::None}, // a receipt's period, not a thousands point
         {"en_US", "abc", "", none, none, fuel::FuelUpField::Price},
         {"en_US", "", "-5", none, none, fuel::FuelUpField::Total},
     };

@@ -1,6 +1,11 @@
 #include "fuel/frmfuelupdate.h"
 #include "fueltest.h"
+#include "fuel/fillfacts.h"
+#include "store/money.h"
 #include "ui/msgbox.h"
+
+#include <QCheckBox>
+#include <QFile>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -80,6 +85,10 @@ TEST_F(FuelUpdateTest, loadFillsTheScreenFromTheFuelLog)
         EXPECT_EQ(box(f, "txtnewdate")->text(), QStringLiteral("12/13/2026"));
         EXPECT_EQ(box(f, "txtnewmi")->text(), QString::number(c.current));
         EXPECT_EQ(box(f, "txtnewgas")->text(), QString());
+        // A full tank with nothing missed, unless the owner says otherwise.
+        EXPECT_TRUE(f->findChild<QCheckBox *>(QStringLiteral("chkfull"))->isChecked());
+        EXPECT_FALSE(f->findChild<QCheckBox *>(QStringLiteral("chkmissed"))->isChecked());
+        EXPECT_TRUE(label(f, "Label9").startsWith(QStringLiteral("Price per gallon")));
         ui::Unload(f);
         processEvents();
     }
@@ -114,6 +123,79 @@ TEST_F(FuelUpdateTest, higherMileageAsksThenRaisesTheRegistryAndAppends)
     EXPECT_FALSE(stillOpen());
 }
 
+// A top-up with its price, typed with the decimal comma of a German or a
+// French locale (or a period, as a pump's receipt may show it): the log
+// takes the volume with a period and no figure of its own, the facts go
+// beside it, and the total is worked out for the owner to see.
+TEST_F(FuelUpdateTest, aTopUpWithItsPriceInTheOwnersNumberForm)
+{
+    const QLocale before;
+    const struct {
+        QLocale locale;
+        const char *gallons, *price, *total, *computed;
+    } cases[] = {
+        {QLocale(QLocale::German, QLocale::Germany), "4,5", "1,459", "", "6,57"},
+        {QLocale(QLocale::French, QLocale::France), "4,5", "", "6,57", "1,460"},
+        {QLocale(QLocale::German, QLocale::Germany), "4.5", "1.459", "", "6,57"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.locale.name().toStdString() + " " + c.gallons);
+        QLocale::setDefault(c.locale);
+        writeFile(gasFile(), "#2026-10-01#,44500,0,0\r\n#2026-11-02#,44895,14,28.2\r\n");
+        QFile::remove(fuel::fillFactsPath(QStringLiteral("My Truck")));
+        frmfuelupdate *f = open();
+        f->findChild<QCheckBox *>(QStringLiteral("chkfull"))->setChecked(false);
+        box(f, "txtprice")->setText(QString::fromLatin1(c.price));
+        box(f, "txttotal")->setText(QString::fromLatin1(c.total));
+        box(f, "txtnewgas")->setText(QString::fromLatin1(c.gallons));
+        QLineEdit *worked = box(f, *c.price ? "txttotal" : "txtprice");
+        EXPECT_EQ(worked->placeholderText(), QString::fromLatin1(c.computed));
+        MsgBoxScript boxes;
+        enter(f, "45000", c.gallons);
+        EXPECT_TRUE(boxes.calls.isEmpty()) << boxes.texts().join(u'|').toStdString();
+        EXPECT_FALSE(stillOpen());
+        EXPECT_TRUE(readFile(gasFile()).endsWith("#2026-12-13#,45000,4.5,0\r\n"));
+        const QByteArray facts = readFile(fuel::fillFactsPath(QStringLiteral("My Truck")));
+        EXPECT_TRUE(facts.startsWith("#2026-12-13#,45000,4.5,\"NO\",\"NO\",")) << facts.constData();
+        EXPECT_TRUE(facts.contains(*c.price ? ",1.459," : ",6.57")) << facts.constData();
+        EXPECT_FALSE(facts.contains(",1,459")) << "files keep the period";
+    }
+    QLocale::setDefault(before);
+}
+
+TEST_F(FuelUpdateTest, aFullTankAfterATopUpCountsEveryGallonSinceTheLastFullTank)
+{
+    // The log as the main screen leaves it, a top-up of 2 gallons last.
+    status::VehicleSession &m = *m_vehicle;
+    m.FuelLog.append(record(QDate(2026, 11, 20), 45100, 2, 0));
+    m.FuelFacts = QList<fuel::FillFacts>(3);
+    m.FuelFacts[2].full = false;
+    m.FuelCount = 3;
+    frmfuelupdate *f = open();
+    MsgBoxScript boxes;
+    boxes.expect(kRaise, ui::vbOK);
+    enter(f, "45231", "10");
+    EXPECT_TRUE(boxes.allConsumed());
+    EXPECT_EQ(boxes.calls.size(), 1) << boxes.texts().join(u'|').toStdString();
+    // 336 miles since the full tank at 44895 on 12 gallons (not 131 on 10,
+    // which would have asked whether the figures are right).
+    EXPECT_TRUE(readFile(gasFile()).endsWith("#2026-12-13#,45231,10,28\r\n")) << readFile(gasFile()).constData();
+    EXPECT_FALSE(stillOpen());
+}
+
+TEST_F(FuelUpdateTest, aPriceThatIsNoAmountStopsAtItsBox)
+{
+    frmfuelupdate *f = open();
+    box(f, "txtprice")->setText(QStringLiteral("cheap"));
+    MsgBoxScript boxes;
+    boxes.expect(store::notAmountMessage());
+    enter(f, "45000", "4");
+    EXPECT_TRUE(boxes.allConsumed());
+    EXPECT_TRUE(stillOpen());
+    EXPECT_EQ(f->focusWidget(), box(f, "txtprice"));
+    EXPECT_EQ(readFile(gasFile()), QByteArray("#2026-10-01#,44500,0,0\r\n#2026-11-02#,44895,14,28.2\r\n"));
+}
+
 // Another vehicle deleted after the main screen read the registry stays
 // deleted; a fuel-up of a vehicle that is itself gone writes nothing.
 TEST_F(FuelUpdateTest, raisingTheMileageStartsFromTheRegistryOnDisk)
@@ -135,7 +217,9 @@ TEST_F(FuelUpdateTest, raisingTheMileageStartsFromTheRegistryOnDisk)
     const QByteArray gas = readFile(gasFile());
     f = open();
     MsgBoxScript refused;
-    refused.expect(kRaise, ui::vbOK).expect(kCritical);
+    refused.expect(kRaise, ui::vbOK)
+        .expect(QStringLiteral("Error. The fuel-up could not be stored: TVNDATA/carinfo.dat: no such vehicle\n"
+                               "Nothing was changed."));
     enter(f, "45210", "11.5");
     EXPECT_TRUE(refused.allConsumed());
     EXPECT_EQ(readFile(QStringLiteral("TVNDATA/carinfo.dat")), bob);
@@ -177,6 +261,7 @@ TEST_F(FuelUpdateTest, stopsThatWriteNothing)
         {"gallons not a number as a whole", "45000", "5x", {{kCritical, 0}}},
         {"no gallons", "45000", "abc", {{"Error. Gallons used must be greater than zero", 0}}},
         {"digits only", "45,000", "4", {{"Error. No periods, commas, or non-numeric input allowed", 0}}},
+        {"empty odometer", "", "4", {{"Error. Please enter the mileage.", 0}}},
         {"raise cancelled", "45100", "7.5", {{kRaise, ui::vbCancel}}},
         {"implausible answered No", "45000", "20", {{"Are you sure the values you entered are correct?", ui::vbNo}}},
     };
@@ -198,11 +283,13 @@ TEST_F(FuelUpdateTest, stopsThatWriteNothing)
     }
 }
 
-TEST_F(FuelUpdateTest, failedRegistryWriteStopsBeforeTheFuelLog)
+TEST_F(FuelUpdateTest, aFailedWriteNamesTheFileAndStoresNothing)
 {
     frmfuelupdate *f = open();
     MsgBoxScript boxes;
-    boxes.expect(kRaise, ui::vbOK).expect(kCritical);
+    boxes.expect(kRaise, ui::vbOK)
+        .expect(QStringLiteral("Error. The fuel-up could not be stored: TVNDATA/My Truck.gas: File too large\n"
+                               "Nothing was changed."));
     {
         testsupport::WriteLimit limit(10);
         ASSERT_TRUE(limit.ok());
@@ -245,15 +332,21 @@ TEST_F(FuelUpdateTest, dateBoxIsNormalisedWhenLeft)
     EXPECT_EQ(date->text(), QStringLiteral("13/45/26"));
 }
 
-TEST_F(FuelUpdateTest, unreadableDateAtOkIsTheCriticalError)
+TEST_F(FuelUpdateTest, unreadableDateAtOkSaysTheDateIsInvalid)
 {
-    frmfuelupdate *f = open();
-    box(f, "txtnewdate")->setText(QStringLiteral("soon"));
-    MsgBoxScript boxes;
-    boxes.expect(kCritical);
-    enter(f, "45000", "4");
-    EXPECT_TRUE(boxes.allConsumed());
-    EXPECT_TRUE(stillOpen());
+    for (const char *typed : {"soon", "31/31/26"}) {
+        frmfuelupdate *f = open();
+        box(f, "txtnewdate")->setText(QString::fromLatin1(typed));
+        MsgBoxScript boxes;
+        boxes.expect(QStringLiteral("Error. You entered the date in an invalid format. Use mm-dd-yy format."));
+        enter(f, "45000", "4");
+        EXPECT_TRUE(boxes.allConsumed()) << typed;
+        EXPECT_EQ(boxes.calls.size(), 1) << typed;
+        EXPECT_TRUE(stillOpen()) << typed;
+        ui::Unload(f);
+        processEvents();
+    }
+    EXPECT_EQ(readFile(gasFile()), QByteArray("#2026-10-01#,44500,0,0\r\n#2026-11-02#,44895,14,28.2\r\n"));
 }
 
 } // namespace

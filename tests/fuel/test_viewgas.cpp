@@ -1,5 +1,7 @@
 #include "fuel/frmviewgas.h"
 #include "fueltest.h"
+#include "fuel/fillfacts.h"
+#include "store/money.h"
 #include "ui/msgbox.h"
 
 #include <QLabel>
@@ -56,12 +58,13 @@ TEST_F(ViewGasTest, showsTheLogInOdometerOrder)
     QStringList headers;
     for (int c = 0; c < g->columnCount(); ++c)
         headers << g->horizontalHeaderItem(c)->text();
-    EXPECT_EQ(headers, (QStringList{"DATE", "MILEAGE", "GALLONS", "MPG"}));
+    EXPECT_EQ(headers, (QStringList{"DATE", "MILEAGE", "GALLONS", "MPG", "FILL", "PRICE", "TOTAL"}));
     EXPECT_EQ(g->rowCount(), 1499);
-    EXPECT_EQ(rowTexts(g, 1), (QStringList{"10/1/2026", "45000", ".00", ".00"}));
-    EXPECT_EQ(rowTexts(g, 2), (QStringList{"11/1/2026", "45300", "10.00", "30.00"}));
-    EXPECT_EQ(rowTexts(g, 3), (QStringList{"11/20/2026", "45615", "11.50", "27.39"}));
-    EXPECT_EQ(rowTexts(g, 4), (QStringList{"", "", "", ""}));
+    // A log without facts: every fill-up a full tank, the baseline none.
+    EXPECT_EQ(rowTexts(g, 1), (QStringList{"10/1/2026", "45000", ".00", ".00", "", "", ""}));
+    EXPECT_EQ(rowTexts(g, 2), (QStringList{"11/1/2026", "45300", "10.00", "30.00", "Full", "", ""}));
+    EXPECT_EQ(rowTexts(g, 3), (QStringList{"11/20/2026", "45615", "11.50", "27.39", "Full", "", ""}));
+    EXPECT_EQ(rowTexts(g, 4), QStringList(7));
     EXPECT_EQ(f->FuelGridRow(), 3);
     EXPECT_FALSE(f->FuelGridClicked());
     EXPECT_EQ(f->minimumSize(), f->maximumSize()) << "the window's border is fixed";
@@ -133,7 +136,7 @@ TEST_F(ViewGasTest, deletingRowTwoOfThreeRewritesTheFileSorted)
     EXPECT_EQ(readFile(gasFile()), QByteArray("#2026-10-01#,45000,0,0\r\n"));
 }
 
-TEST_F(ViewGasTest, failedRewriteShowsTheLoadMessageAndKeepsTheFile)
+TEST_F(ViewGasTest, failedRewriteNamesTheFileAndKeepsIt)
 {
     writeFile(gasFile(), kThreeRecords);
     frmviewgas *f = open();
@@ -144,7 +147,12 @@ TEST_F(ViewGasTest, failedRewriteShowsTheLoadMessageAndKeepsTheFile)
         ASSERT_TRUE(limit.ok());
         f->Command3_Click();
     }
-    EXPECT_EQ(boxes.texts(), (QStringList{kSure, kRestart, kLoadError}));
+    ASSERT_EQ(boxes.texts().size(), 3);
+    EXPECT_EQ(boxes.texts().mid(0, 2), (QStringList{kSure, kRestart}));
+    const QString failure = boxes.texts().at(2);
+    EXPECT_TRUE(failure.startsWith(QStringLiteral("Error. The deletion could not be stored: ") + gasFile()))
+        << failure.toStdString();
+    EXPECT_TRUE(failure.endsWith(QStringLiteral("Nothing was changed."))) << failure.toStdString();
     EXPECT_EQ(boxes.calls.value(2).style, 16);
     EXPECT_EQ(readFile(gasFile()), kThreeRecords);
     EXPECT_EQ(f->FuelGridRow(), 3);
@@ -223,7 +231,7 @@ TEST_F(ViewGasTest, aDeletionNeverWritesBackRowsLoadedBeforeTheFileChanged)
     EXPECT_TRUE(boxes.allConsumed()) << boxes.texts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(boxes.calls.value(0).style, 48);
     EXPECT_EQ(readFile(gasFile()), kThreeRecords + added);
-    EXPECT_EQ(rowTexts(grid(f), 4), (QStringList{"12/1/2026", "45900", "10.00", "28.50"}));
+    EXPECT_EQ(rowTexts(grid(f), 4), (QStringList{"12/1/2026", "45900", "10.00", "28.50", "Full", "", ""}));
     EXPECT_EQ(f->FuelGridRow(), 4);
 
     // Picked again, the row goes and the new fuel-up stays.
@@ -260,7 +268,7 @@ QString zones(const QStringList &items)
 TEST_F(ViewGasTest, printsTheFuelUsageReport)
 {
     writeFile(gasFile(), kThreeRecords);
-    m_vehicle->AvgMpg = 28.5;
+    m_vehicle->AvgMpg = 28.5; // the main screen's, before a deletion: the report counts the log it prints
     frmviewgas *f = open();
     MsgBoxScript boxes;
     boxes.expect(kPrinterReady, ui::vbOK);
@@ -278,7 +286,7 @@ TEST_F(ViewGasTest, printsTheFuelUsageReport)
         zones({"11/1/2026", " 45300 ", " 10 ", "30.00"}),
         zones({"11/20/2026", " 45615 ", " 11.5 ", "27.39"}),
         "",
-        "Average Gas Mileage: 28.50",
+        "Average Gas Mileage: 28.60",
     };
     EXPECT_EQ(m_printer->texts(), expected);
     QList<double> sizes;
@@ -465,6 +473,105 @@ TEST_F(ViewGasTest, keyboardPicksARowDeletesItAndLeaves)
 
 } // namespace
 
+// A week of fill-ups: a top-up with its price, a full tank after it, one
+// after a fill-up that was never logged, and a plain one.
+TEST_F(ViewGasTest, aWeekWithATopUpAndAMissedFillUp)
+{
+    writeFile(gasFile(), "#2026-12-01#,45000,0,0\r\n#2026-12-02#,45300,10,30\r\n#2026-12-03#,45400,2,0\r\n"
+                         "#2026-12-05#,45600,8,30\r\n#2026-12-08#,46000,10,0\r\n#2026-12-09#,46250,10,25\r\n");
+    const QString stem = QStringLiteral("My Truck");
+    QList<fuel::FillFacts> facts(6);
+    facts[2].full = false;
+    facts[2].price = 3.5;
+    facts[2].total = 7;
+    facts[4].missedBefore = true;
+    facts[5].total = 35;
+    ASSERT_TRUE(fuel::rewriteFillFacts(stem, fuel::readFuelLog(stem).records, facts));
+    frmviewgas *f = open();
+    QTableWidget *g = grid(f);
+    auto column = [g](int col) {
+        QStringList texts;
+        for (int row = 0; row < 6; ++row)
+            texts << (g->item(row, col) ? g->item(row, col)->text() : QString());
+        return texts;
+    };
+    // The top-up and the stretch with the missed fill-up show no figure;
+    // the full tank after the top-up counts every gallon since 45300.
+    EXPECT_EQ(column(3), (QStringList{".00", "30.00", "", "30.00", "", "25.00"}));
+    EXPECT_EQ(column(4), (QStringList{"", "Full", "Partial", "Full", "Full (missed before)", "Full"}));
+    EXPECT_EQ(column(5).at(2), store::formatUnitPrice(3.5));
+    EXPECT_EQ(column(6).at(2), store::formatMoney(7));
+    EXPECT_EQ(column(6).at(5), store::formatMoney(35));
+
+    MsgBoxScript boxes;
+    boxes.expect(kPrinterReady, ui::vbOK);
+    f->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+    const QStringList printed = m_printer->texts();
+    EXPECT_TRUE(printed.contains(QStringLiteral("Average Gas Mileage: 28.33"))) << printed.join(u'\n').toStdString();
+    EXPECT_TRUE(std::any_of(printed.begin(), printed.end(), [](const QString &l) {
+        return l.startsWith(QStringLiteral("12/3/2026")) && l.contains(QStringLiteral(" 2 "))
+            && l.contains(QStringLiteral("Partial"));
+    })) << printed.join(u'\n').toStdString();
+
+    // The top-up goes: the full tank after it now counts its own 8 gallons
+    // alone, and every other fill-up keeps its facts.
+    clickRow(g, 3);
+    boxes.expect(kSure, ui::vbYes).expect(kRestart);
+    f->Command3_Click();
+    EXPECT_TRUE(boxes.allConsumed()) << boxes.texts().join(u'|').toStdString();
+    EXPECT_EQ(column(3).mid(0, 5), (QStringList{".00", "30.00", "37.50", "", "25.00"}));
+    EXPECT_EQ(column(4).mid(0, 5), (QStringList{"", "Full", "Full", "Full (missed before)", "Full"}));
+    QList<fuel::FuelRecord> left = fuel::readFuelLog(stem).records;
+    const QList<fuel::FillFacts> kept = fuel::fillFactsOf(stem, left).facts;
+    EXPECT_EQ(kept, (QList<fuel::FillFacts>{facts[0], facts[1], facts[3], facts[4], facts[5]}));
+}
+
+TEST_F(ViewGasTest, aRowThatSortsBeforeTheBaselineByMistakeCanBeDeleted)
+{
+    // An empty odometer box once stored a fill-up at 0.
+    writeFile(gasFile(), "#2026-10-01#,45000,0,0\r\n#2026-11-01#,45300,10,30\r\n#2026-11-02#,0,10,-4500\r\n");
+    frmviewgas *f = open();
+    MsgBoxScript boxes;
+    clickRow(grid(f), 2); // the baseline, second in odometer order
+    boxes.expect(QStringLiteral("Error: You cannot delete the first record"));
+    f->Command3_Click();
+    clickRow(grid(f), 1);
+    boxes.expect(kSure, ui::vbYes).expect(kRestart);
+    f->Command3_Click();
+    EXPECT_TRUE(boxes.allConsumed()) << boxes.texts().join(u'|').toStdString();
+    EXPECT_EQ(readFile(gasFile()), QByteArray("#2026-10-01#,45000,0,0\r\n#2026-11-01#,45300,10,30\r\n"));
+}
+
+TEST_F(ViewGasTest, underAGermanLocaleEveryFigureHasTheDecimalComma)
+{
+    // A kilometre vehicle: 42.5 L over 531 km is 8.0037... L/100 km; the
+    // file keeps its periods.
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    m_vehicle->CurrentVehicle.Units = {store::UnitSystem::KilometresLitres, true};
+    const QByteArray log = "#2026-10-01#,45000,0,0\r\n#2026-11-01#,45531,42.5,12.4941176\r\n"
+                           "#2026-11-20#,46031,40.4,12.3762376\r\n";
+    writeFile(gasFile(), log);
+    frmviewgas *f = open();
+    QTableWidget *g = grid(f);
+    EXPECT_EQ(g->item(1, 2)->text(), QStringLiteral("42,50"));
+    EXPECT_EQ(g->item(1, 3)->text(), QStringLiteral("8,00"));
+    EXPECT_EQ(g->item(2, 3)->text(), QStringLiteral("8,08"));
+    auto *chart = f->findChild<QChartView *>(QStringLiteral("chtfuel"));
+    EXPECT_TRUE(chart->accessibleDescription().contains(QStringLiteral("average 8"))) << chart->accessibleDescription().toStdString();
+    EXPECT_TRUE(chart->chart()->localizeNumbers());
+
+    MsgBoxScript boxes;
+    boxes.expect(kPrinterReady, ui::vbOK);
+    f->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+    const QStringList printed = m_printer->texts();
+    QLocale::setDefault(before);
+    EXPECT_EQ(printed.value(6), zones({"11/1/2026", " 45531 ", " 42,5 ", "08,00"}));
+    EXPECT_EQ(printed.value(7), zones({"11/20/2026", " 46031 ", " 40,4 ", "08,08"}));
+    EXPECT_EQ(printed.value(9), QStringLiteral("Average Fuel Use: 08,04 L/100 km"));
+    EXPECT_EQ(readFile(gasFile()), log);
+}
+
 TEST_F(ViewGasTest, aKilometreVehicleShowsAndPrintsLitresAndLitresPer100Kilometres)
 {
     // The same log, typed in km and litres: 12.5 km/L is 8 L/100 km.
@@ -476,7 +583,7 @@ TEST_F(ViewGasTest, aKilometreVehicleShowsAndPrintsLitresAndLitresPer100Kilometr
     QStringList headings;
     for (int c = 0; c < g->columnCount(); ++c)
         headings << g->horizontalHeaderItem(c)->text();
-    EXPECT_EQ(headings, (QStringList{"DATE", "ODOMETER", "LITRES", "L/100 km"}));
+    EXPECT_EQ(headings, (QStringList{"DATE", "ODOMETER", "LITRES", "L/100 km", "FILL", "PRICE", "TOTAL"}));
     EXPECT_EQ(g->item(1, 3)->text(), QStringLiteral("8.00"));
     EXPECT_EQ(g->item(2, 3)->text(), QStringLiteral("10.00"));
     EXPECT_EQ(g->item(0, 3)->text(), QStringLiteral(".00")); // the baseline has no use to show

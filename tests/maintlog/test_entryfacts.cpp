@@ -27,7 +27,7 @@ protected:
         testsupport::DataDirTest::SetUp();
         ASSERT_TRUE(maintlog::rewriteMaintLog(kStem, {kEntries.at(0)}));
         for (int i = 1; i < kEntries.size(); ++i)
-            ASSERT_TRUE(maintlog::appendLogEntryWithFacts(kStem, kEntries.at(i), kFacts.at(i)));
+            ASSERT_TRUE(maintlog::recordLogEntry(QStringLiteral("an entry"), kStem, kEntries.at(i), kFacts.at(i)).done());
     }
 
     static QList<maintlog::LogEntry> entries() { return maintlog::readMaintLog(kStem).entries; }
@@ -67,7 +67,7 @@ TEST_F(EntryFactsFile, ADeletionTakesItsEntrysCostAlong)
     QList<maintlog::EntryFacts> facts = maintlog::entryFactsOf(kStem, rows).facts;
     rows.removeAt(1);
     facts.removeAt(1);
-    ASSERT_TRUE(maintlog::rewriteMaintLogWithFacts(kStem, rows, facts));
+    ASSERT_TRUE(maintlog::rewriteMaintLogWithFacts(QStringLiteral("a deletion"), kStem, rows, facts).done());
     EXPECT_EQ(maintlog::entryFactsOf(kStem, entries()).facts,
               (QList<maintlog::EntryFacts>{{}, costing(52.5), {}, costing(240)}));
 
@@ -89,7 +89,7 @@ TEST_F(EntryFactsFile, AnUnreadableFileIsReportedAndKept)
     EXPECT_TRUE(f.error.startsWith(maintlog::entryFactsPath(kStem))) << f.error.toStdString();
     EXPECT_EQ(f.facts, QList<maintlog::EntryFacts>(5));
     rows.removeAt(4);
-    ASSERT_TRUE(maintlog::rewriteMaintLogWithFacts(kStem, rows, f.facts.mid(0, 4)));
+    ASSERT_TRUE(maintlog::rewriteMaintLogWithFacts(QStringLiteral("a deletion"), kStem, rows, f.facts.mid(0, 4)).done());
     EXPECT_EQ(entries().size(), 4);
     EXPECT_EQ(read(maintlog::entryFactsPath(kStem)), damaged);
 }
@@ -106,6 +106,8 @@ TEST(EntryCost, OptionalAndInTheLocalesForm)
         {"en_US", "", maintlog::LogEntryResult::Accepted, std::nullopt},
         {"en_US", "$1,089.90", maintlog::LogEntryResult::Accepted, 1089.9},
         {"de_DE", "89,90 €", maintlog::LogEntryResult::Accepted, 89.9},
+        {"fr_FR", "89,90", maintlog::LogEntryResult::Accepted, 89.9},
+        {"de_DE", "89.90", maintlog::LogEntryResult::Accepted, 89.9},
         {"en_US", "lots", maintlog::LogEntryResult::Stopped, std::nullopt},
     };
     for (const auto &c : cases) {

@@ -1,5 +1,7 @@
+#include "maintlog/entryfacts.h"
 #include "maintlog/frmmaintadd.h"
 #include "maintlog/frmviewmaint.h"
+#include "store/money.h"
 #include "testsupport.h"
 #include "ui/forms.h"
 #include "ui/msgbox.h"
@@ -20,8 +22,6 @@ const QString kLoadError =
 const QString kPrintError =
     QStringLiteral("Fatal Error: Cannot access log file, or printer is unavailable or not ready.");
 const QString kPrinterReady = QStringLiteral("Make sure printer is ready to print, then press OK");
-const QString kAddError =
-    QStringLiteral("Fatal error: could not open log file. You may need to restore from backup.");
 const QString kFar = QStringLiteral("You entered a substantially higher or lower mileage. Is this correct?");
 const QString kOld = QStringLiteral("You entered an old date. Are you sure this is correct?");
 
@@ -87,15 +87,45 @@ TEST_F(MaintLogTest, viewerShowsTheLogInFileOrder)
     frmviewmaint *f = openViewer();
     EXPECT_TRUE(boxes.calls.isEmpty());
     QTableWidget *g = grid(f);
-    EXPECT_EQ(g->columnCount(), 3);
+    EXPECT_EQ(g->columnCount(), 4);
     EXPECT_EQ(g->rowCount(), 1499);
     EXPECT_EQ(g->horizontalHeaderItem(2)->text(), QStringLiteral("DESCRIPTION"));
-    EXPECT_EQ(rowTexts(g, 1), (QStringList{"10/1/2026", "45000", "Maintenance log started"}));
+    EXPECT_EQ(rowTexts(g, 1), (QStringList{"10/1/2026", "45000", "Maintenance log started", ""}));
     EXPECT_EQ(rowTexts(g, 2).value(2), QStringLiteral("Change oil and replace filter").leftJustified(70));
-    EXPECT_EQ(rowTexts(g, 3), (QStringList{"12/1/2026", "45800", "Wipers, front and rear"}));
-    EXPECT_EQ(rowTexts(g, 4), (QStringList{"", "", ""}));
+    EXPECT_EQ(rowTexts(g, 3), (QStringList{"12/1/2026", "45800", "Wipers, front and rear", ""}));
+    EXPECT_EQ(rowTexts(g, 4), QStringList(4));
     EXPECT_EQ(f->MaintGridRow(), 3);
     EXPECT_EQ(f->minimumSize(), f->maximumSize()) << "the window's border is fixed";
+}
+
+TEST_F(MaintLogTest, costsAreShownPrintedAndDeletedWithTheirEntries)
+{
+    writeFile(logFile(), kThreeEntries);
+    const QString stem = m_vehicle->CurrentVehicle.FileStem;
+    QList<maintlog::EntryFacts> facts(3);
+    facts[1].cost = 49.9;
+    facts[2].cost = 12;
+    ASSERT_TRUE(maintlog::rewriteEntryFacts(stem, maintlog::readMaintLog(stem).entries, facts));
+    frmviewmaint *f = openViewer();
+    EXPECT_EQ(rowTexts(grid(f), 2).value(3), store::formatMoney(49.9));
+    EXPECT_EQ(rowTexts(grid(f), 1).value(3), QString());
+
+    MsgBoxScript boxes;
+    boxes.expect(kPrinterReady, ui::vbOK);
+    f->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+    const QStringList printed = m_printer->texts();
+    EXPECT_TRUE(std::any_of(printed.begin(), printed.end(), [](const QString &l) {
+        return l.startsWith(QStringLiteral("12/1/2026")) && l.contains(store::formatMoney(12))
+            && l.endsWith(QStringLiteral("Wipers, front and rear"));
+    })) << printed.join(u'\n').toStdString();
+
+    clickRow(grid(f), 2);
+    boxes.expect(kSure, ui::vbYes);
+    f->Command3_Click();
+    EXPECT_TRUE(boxes.allConsumed());
+    EXPECT_EQ(rowTexts(grid(f), 2).value(3), store::formatMoney(12));
+    const QList<maintlog::LogEntry> left = maintlog::readMaintLog(stem).entries;
+    EXPECT_EQ(maintlog::entryFactsOf(stem, left).facts, (QList<maintlog::EntryFacts>{facts[0], facts[2]}));
 }
 
 TEST_F(MaintLogTest, deletionsThatAreRefused)
@@ -159,7 +189,7 @@ TEST_F(MaintLogTest, deletingEntryTwoOfThreeKeepsTheOthersInOrder)
     EXPECT_EQ(rowTexts(grid(f), 1).value(0), QString());
 }
 
-TEST_F(MaintLogTest, failedRewriteShowsTheLoadMessageAndKeepsTheFile)
+TEST_F(MaintLogTest, failedRewriteNamesTheFileAndKeepsIt)
 {
     writeFile(logFile(), kThreeEntries);
     frmviewmaint *f = openViewer();
@@ -170,7 +200,8 @@ TEST_F(MaintLogTest, failedRewriteShowsTheLoadMessageAndKeepsTheFile)
         ASSERT_TRUE(limit.ok());
         f->Command3_Click();
     }
-    EXPECT_EQ(boxes.texts(), (QStringList{kSure, kLoadError}));
+    EXPECT_EQ(boxes.texts(), (QStringList{kSure, QStringLiteral("Error. The deletion could not be stored: ") + logFile()
+                                                     + QStringLiteral(": File too large\nNothing was changed.")}));
     EXPECT_EQ(boxes.calls.value(1).style, 16);
     EXPECT_EQ(readFile(logFile()), kThreeEntries);
     EXPECT_EQ(f->MaintGridRow(), 3);
@@ -236,7 +267,7 @@ TEST_F(MaintLogTest, aDeletionNeverWritesBackRowsLoadedBeforeTheFileChanged)
     EXPECT_TRUE(boxes.allConsumed()) << boxes.texts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(boxes.calls.value(0).style, 48);
     EXPECT_EQ(readFile(logFile()), kThreeEntries + added);
-    EXPECT_EQ(rowTexts(grid(f), 4), (QStringList{"12/13/2026", "45900", "NEW brake pads"}));
+    EXPECT_EQ(rowTexts(grid(f), 4), (QStringList{"12/13/2026", "45900", "NEW brake pads", ""}));
 
     // Picked again, entry 2 goes and the new one stays.
     boxes.calls.clear();
@@ -442,14 +473,15 @@ TEST_F(MaintAddTest, checksInOrder)
         {"1001 above", "12/13/2026", "46001", "x", {{kFar, ui::vbNo}}, ""},
         {"1000 below", "12/13/2026", "44000", "x", {}, "#2026-12-13#,\"x\",44000\r\n"},
         {"1001 below", "12/13/2026", "43999", "x", {{kFar, ui::vbYes}}, "#2026-12-13#,\"x\",43999\r\n"},
-        {"empty mileage", "12/13/2026", "", "x", {{kFar, ui::vbYes}}, "#2026-12-13#,\"x\",0\r\n"},
+        {"empty mileage", "12/13/2026", "", "x", {{"Error. Please enter the mileage.", 0}}, ""},
         {"a period", "12/13/2026", "27999.5", "x", {{"Error. No periods, commas, or non-numeric input allowed", 0}}, ""},
         {"a comma", "12/13/2026", "27,999", "x", {{"Error. No periods, commas, or non-numeric input allowed", 0}}, ""},
         {"a sign", "12/13/2026", "-5", "x", {{"Error. No periods, commas, or non-numeric input allowed", 0}}, ""},
         {"a comma in the description", "12/13/2026", "45000", "Wipers, front", {}, "#2026-12-13#,\"Wipers, front\",45000\r\n"},
         {"a double quote", "12/13/2026", "45000", "16\" wheels",
          {{"Error. The description cannot contain a double quote (\").", 0}}, ""},
-        {"not a date", "31/31/26", "45000", "x", {{kAddError, 0}}, ""},
+        {"not a date", "31/31/26", "45000", "x",
+         {{"Error. You entered the date in an invalid format. Use mm-dd-yy.", 0}}, ""},
     };
     for (const Case &c : cases) {
         QFile::remove(logFile());
@@ -467,6 +499,21 @@ TEST_F(MaintAddTest, checksInOrder)
     }
 }
 
+TEST_F(MaintAddTest, aCostTypedWithTheLocalesDecimalCommaGoesBesideTheEntry)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    frmmaintadd *f = openDialog();
+    box(f, "txtmaintcost")->setText(QStringLiteral("49,90"));
+    MsgBoxScript boxes;
+    add(f, nullptr, nullptr, "Oil");
+    QLocale::setDefault(before);
+    EXPECT_TRUE(boxes.calls.isEmpty()) << boxes.texts().join(u'|').toStdString();
+    EXPECT_EQ(readFile(logFile()), QByteArray("#2026-12-13#,\"Oil\",45000\r\n"));
+    EXPECT_EQ(readFile(maintlog::entryFactsPath(QStringLiteral("Bob'r LX"))),
+              QByteArray("#2026-12-13#,\"Oil\",45000,49.9\r\n"));
+}
+
 TEST_F(MaintAddTest, twoEntriesOfOneDayStayInTheOrderAdded)
 {
     for (const char *description : {"Oil", "Filter"}) {
@@ -476,12 +523,13 @@ TEST_F(MaintAddTest, twoEntriesOfOneDayStayInTheOrderAdded)
     EXPECT_EQ(readFile(logFile()), QByteArray("#2026-12-13#,\"Oil\",45000\r\n#2026-12-13#,\"Filter\",45000\r\n"));
 }
 
-TEST_F(MaintAddTest, failedAppendShowsItsMessageAndStaysOpen)
+TEST_F(MaintAddTest, failedAppendNamesTheFileAndStaysOpen)
 {
     writeFile(logFile(), QByteArray(40, 'x') + "\r\n");
     frmmaintadd *f = openDialog();
     MsgBoxScript boxes;
-    boxes.expect(kAddError);
+    boxes.expect(QStringLiteral("Error. The entry could not be stored: ") + logFile()
+                 + QStringLiteral(": File too large\nNothing was changed."));
     {
         testsupport::WriteLimit limit(50);
         ASSERT_TRUE(limit.ok());

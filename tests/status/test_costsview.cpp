@@ -43,13 +43,14 @@ protected:
             }
             facts.append(f);
         }
-        ASSERT_TRUE(fuel::rewriteFuelLogWithFacts(kStem, log, facts));
+        ASSERT_TRUE(fuel::rewriteFuelLogWithFacts(QStringLiteral("a test"), kStem, log, facts).done());
         ASSERT_TRUE(maintlog::rewriteMaintLogWithFacts(
-            kStem,
+            QStringLiteral("a test"), kStem,
             {{QDate(2025, 7, 1), 26700, QStringLiteral("Maintenance log started")},
              {QDate(2025, 10, 20), 27700, QStringLiteral("Oil change")},
              {QDate(2026, 4, 10), 29500, QStringLiteral("Brakes")}},
-            {{}, {45.5}, {320.0}}));
+            {{}, {45.5}, {320.0}})
+                        .done());
     }
 
     frmCosts *openCosts()
@@ -196,7 +197,7 @@ TEST_F(CostsViewTest, aLogWithoutPricesSaysSo)
     EXPECT_TRUE(child<QLabel>(f, "lblnochart")->isVisibleTo(f));
 }
 
-// An unreadable facts file is said once and its amounts left out; a log
+// An unreadable facts file is said once in a visit and its amounts left out; a log
 // that cannot be read shows no figure at all and nothing to print.
 TEST_F(CostsViewTest, filesThatCannotBeReadAreSaidAndShowNoFigures)
 {
@@ -207,7 +208,10 @@ TEST_F(CostsViewTest, filesThatCannotBeReadAreSaidAndShowNoFigures)
         testsupport::MsgBoxScript boxes;
         frmCosts *f = openCosts();
         ASSERT_NE(f, nullptr);
-        EXPECT_EQ(boxes.texts(), QStringList{fuel::unreadableFillFactsMessage()});
+        // Said once, by the main screen that opened the view, with its reason.
+        EXPECT_EQ(boxes.texts(),
+                  QStringList{fuel::unreadableFillFactsMessage()
+                              + QStringLiteral("\nTVNDATA/Bob'r LX.gfc: line 1: not YES or NO: MAYBE")});
         EXPECT_EQ(grid(f).last().mid(0, 4),
                   (QStringList{"All time", "No prices recorded", "$365.50", "$365.50 *"}));
         ui::Unload(f);

@@ -148,7 +148,7 @@ TEST_F(LogFileTest, FuelFiguresOfAFileAreThoseOfItsSinglePrecisionValues)
     EXPECT_EQ(fuel::formatHashPoint00(r.Gallons), QStringLiteral("1.07")) << "grid";
     EXPECT_EQ(fuel::formatHashPoint00(r.Mpg), QStringLiteral("20.06")) << "grid";
     EXPECT_EQ(fuel::formatZeroPoint00(r.Mpg), QStringLiteral("20.06")) << "report";
-    EXPECT_EQ(fuel::singleAsPrinted(r.Gallons), 1.065) << "report";
+    EXPECT_EQ(fuel::volumeText(r.Gallons), QStringLiteral("1.065")) << "report";
 
     QList<fuel::FuelRecord> sorted;
     int count = 0;

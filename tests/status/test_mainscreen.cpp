@@ -1,6 +1,7 @@
 #include "statustest.h"
 
 #include "app/frmhelp.h"
+#include "fuel/fillfacts.h"
 #include "setup/frmsetupscreen.h"
 #include "status/duelists.h"
 #include "status/frmmiupdate.h"
@@ -80,6 +81,50 @@ TEST_F(MainScreenTest, LoadShowsListsInDueOrderNoticeAndFuelSummary)
     EXPECT_DOUBLE_EQ(m.AvgMpg, 30.0);
     for (const char *b : {"Command2", "Command3", "Command8", "Command10"})
         EXPECT_TRUE(child<QPushButton>(f, b)->isEnabled()) << b;
+}
+
+TEST_F(MainScreenTest, FuelFiguresCountFullTanksAndFallBackWhenTheirFactsCannotBeRead)
+{
+    // Twelve records 300 miles and 10 gallons apart, their stored figures
+    // 25 to 33 (fuelled in another way): by tanks every stretch is 30.
+    writeVehicle();
+    const QList<fuel::FuelRecord> log = fuel::readFuelLog(kStem).records;
+    const struct {
+        const char *what;
+        QList<int> partial;
+        const char *current, *average;
+    } cases[] = {
+        {"a top-up before the last full tank", {10}, "30", "30"},
+        {"every fill-up a top-up", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, "Not yet measured", "Not yet measured"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QList<fuel::FillFacts> facts(log.size());
+        for (int row : c.partial)
+            facts[row].full = false;
+        ASSERT_TRUE(fuel::rewriteFillFacts(kStem, log, facts));
+        testsupport::MsgBoxScript boxes;
+        frmMainScreen *f = openMain();
+        ASSERT_NE(f, nullptr);
+        EXPECT_TRUE(boxes.calls.isEmpty()) << boxes.texts().join(u'|').toStdString();
+        EXPECT_EQ(caption(f, "lblcurgasmi"), QString::fromLatin1(c.current));
+        EXPECT_EQ(caption(f, "lblavggasmi"), QString::fromLatin1(c.average));
+        ui::Unload(f);
+        processEvents();
+    }
+
+    // Facts that cannot be read: today's figures, and the owner told why.
+    writeFile(fuel::fillFactsPath(kStem), "#2026-01-08#,27000,10,\"MAYBE\",\"NO\",\"\",\"\"\r\n");
+    testsupport::MsgBoxScript boxes;
+    boxes.expectWithReason(fuel::unreadableFillFactsMessage());
+    frmMainScreen *f = openMain();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(boxes.allConsumed());
+    EXPECT_EQ(caption(f, "lblcurgasmi"), QStringLiteral("33"));
+    EXPECT_EQ(caption(f, "lblavggasmi"), QStringLiteral("30"));
+    // Not again each time a dialog hands the screen back.
+    f->reload();
+    EXPECT_EQ(boxes.calls.size(), 1);
 }
 
 TEST_F(MainScreenTest, VehicleWithoutLogsHasTheirButtonsOffAndNoGasFigures)

@@ -242,7 +242,8 @@ TEST_F(MileageUpdateTest, FuelButtonHandsTheMileageToTheFuelUpScreen)
     processEvents();
     EXPECT_TRUE(m_main->FuelUpdatePending());
     EXPECT_EQ(m_main->NewMileage(), QStringLiteral("30500"));
-    EXPECT_EQ(registry().at(1).Mileage, QStringLiteral("30500"));
+    // Stored with the fill-up, as one change, or not at all.
+    EXPECT_EQ(registry().at(1).Mileage, QStringLiteral("30000"));
     EXPECT_EQ(ui::Find(QStringLiteral("frmmiupdate")), nullptr);
     auto *fuelUp = ui::FindAs<frmfuelupdate>();
     ASSERT_NE(fuelUp, nullptr);
@@ -260,6 +261,7 @@ TEST_F(MileageUpdateTest, FuelButtonHandsTheMileageToTheFuelUpScreen)
     ASSERT_NE(mainScreen(), nullptr);
     EXPECT_NE(mainScreen(), m_main);
     EXPECT_EQ(caption(mainScreen(), "lblCurMi"), QStringLiteral("030500"));
+    EXPECT_EQ(registry().at(1).Mileage, QStringLiteral("30500"));
     EXPECT_FALSE(mainScreen()->FuelUpdatePending());
 }
 

@@ -1,6 +1,8 @@
 #include "statustest.h"
 
+#include "maintlog/entryfacts.h"
 #include "maintlog/maintlogfile.h"
+#include "store/money.h"
 #include "status/frmserviceupdate.h"
 
 #include <QLineEdit>
@@ -181,6 +183,38 @@ TEST_F(ServiceUpdateTest, QuestionsAnsweredYesGoOn)
     EXPECT_EQ(storedItem(1).LastDate, QDate(2026, 10, 12));
 }
 
+TEST_F(ServiceUpdateTest, AServicesCostGoesBesideItsLogLine)
+{
+    // Typed the owner's way under a German locale; a text that is no
+    // amount is refused before anything is stored.
+    writeVehicle();
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const QByteArray log = logBefore();
+    for (const char *cost : {"viel", "89,90"}) {
+        frmServiceUpdate *d = open(true, 0);
+        ASSERT_NE(d, nullptr);
+        type(d, QStringLiteral("12/1/2026"), QStringLiteral("29950"));
+        child<QLineEdit>(d, "txtcost")->setText(QString::fromLatin1(cost));
+        testsupport::MsgBoxScript boxes;
+        d->Command1_Click();
+        processEvents();
+        if (QByteArray(cost) == "viel") {
+            EXPECT_EQ(boxes.texts(), QStringList{store::notAmountMessage()});
+            EXPECT_EQ(d->focusWidget(), child<QWidget>(d, "txtcost"));
+            EXPECT_EQ(logBefore(), log);
+            ui::Unload(m_main);
+            processEvents();
+        } else {
+            EXPECT_TRUE(boxes.calls.isEmpty()) << boxes.texts().join(u'|').toStdString();
+        }
+    }
+    QLocale::setDefault(before);
+    const QByteArray line = "#2026-12-01#,\"" + description(1).toLatin1() + "\",29950";
+    EXPECT_EQ(logBefore(), log + line + "\r\n");
+    EXPECT_TRUE(readFile(maintlog::entryFactsPath(kStem)).endsWith(line + ",89.9\r\n"));
+}
+
 TEST_F(ServiceUpdateTest, UnreadableBoxesAreRefusedAndNothingIsStored)
 {
     writeVehicle();
@@ -234,10 +268,12 @@ TEST_F(ServiceUpdateTest, LogThatCannotBeWrittenStopsTheUpdate)
     frmServiceUpdate *d = open(true, 0);
     ASSERT_NE(d, nullptr);
     testsupport::MsgBoxScript boxes;
-    boxes.expect(QStringLiteral("Fatal error: could not open log file. You may need to restore from backup."));
     d->Command1_Click();
     processEvents();
-    EXPECT_TRUE(boxes.allConsumed());
+    ASSERT_EQ(boxes.texts().size(), 1);
+    EXPECT_TRUE(boxes.texts().at(0).startsWith(QStringLiteral("Error. The service could not be stored: TVNDATA/Bob'r LX.log: ")))
+        << boxes.texts().at(0).toStdString();
+    EXPECT_TRUE(boxes.texts().at(0).endsWith(QStringLiteral("Nothing was changed.")));
     EXPECT_EQ(readFile(QStringLiteral("TVNDATA/Bob'r LX")), scheduleBefore);
     EXPECT_EQ(m_main->session().Schedule[1].LastMileage, 26000);
     EXPECT_EQ(ui::Find(QStringLiteral("frmServiceUpdate")), d);

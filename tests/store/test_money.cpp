@@ -23,6 +23,9 @@ TEST(Money, ReadAsTypedInTheLocale)
         {"de_DE", "1,459", store::MoneyText::Amount, 1.459},
         {"de_DE", "1.234,50 €", store::MoneyText::Amount, 1234.5},
         {"de_DE", "1.37", store::MoneyText::Amount, 1.37}, // a period where the locale has none to group
+        {"de_DE", "1.459", store::MoneyText::Amount, 1.459}, // a receipt's period, never 1459
+        {"fr_FR", "1,459", store::MoneyText::Amount, 1.459},
+        {"fr_FR", "1\u202f089,90\u00a0\u20ac", store::MoneyText::Amount, 1089.9},
         {"de_DE", "89,9\u00a0EUR", store::MoneyText::Amount, 89.9},
         {"en_US", "-5", store::MoneyText::Invalid, 0},
         {"en_US", "($5.00)", store::MoneyText::Invalid, 0},

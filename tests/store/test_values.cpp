@@ -70,6 +70,57 @@ TEST(RoundHalfEven, halvesGoToTheEvenNeighbour)
         EXPECT_EQ(roundHalfEven(c.value), c.expected) << c.value;
 }
 
+TEST(DecimalBoxes, readTheLocalesFormAndThePeriod)
+{
+    const QLocale c = QLocale::c(), de(QLocale::German, QLocale::Germany), fr(QLocale::French, QLocale::France);
+    const struct {
+        QLocale locale;
+        const char *text;
+        bool ok;
+        double value;
+    } cases[] = {
+        {de, "42,5", true, 42.5},   {de, "42.5", true, 42.5},  {fr, "42,5", true, 42.5},
+        {fr, " 42.5 ", true, 42.5}, {c, "42.5", true, 42.5},   {c, "42,5", false, 0},
+        {de, "1.459", true, 1.459}, {de, "1.234,5", false, 0}, // no grouping in a volume
+        {de, "", false, 0},         {de, "5x", false, 0},      {de, "4,5,6", false, 0},
+        {de, "nan", false, 0},
+    };
+    for (const auto &k : cases) {
+        double value = -1;
+        EXPECT_EQ(readDecimal(QString::fromLatin1(k.text), value, k.locale), k.ok)
+            << k.locale.name().toStdString() << " " << k.text;
+        if (k.ok)
+            EXPECT_EQ(value, k.value) << k.text;
+    }
+    EXPECT_EQ(leadingDecimal(QStringLiteral("42,5x"), de), 42.5);
+}
+
+TEST(DecimalFigures, halvesGoToTheEvenDigitWhereverTheyAreShown)
+{
+    // Judged on the decimal the owner sees: 27.35 is a half though the
+    // double nearest it lies below; a single-precision field's value on
+    // its seven digits.
+    const struct {
+        double value;
+        int decimals;
+        int digits;
+        double expected;
+    } cases[] = {
+        {5.625, 2, 15, 5.62},  {6.625, 2, 15, 6.62},   {5.635, 2, 15, 5.64}, {27.35, 1, 15, 27.4},
+        {27.25, 1, 15, 27.2},  {27.251, 1, 15, 27.3},  {-2.5, 0, 15, -2},    {9.995, 2, 15, 10},
+        {double(float(8.899999)), 3, 7, 8.9},           {double(float(1.065)), 2, 7, 1.06},
+    };
+    for (const auto &k : cases)
+        EXPECT_EQ(roundDecimal(k.value, k.decimals, k.digits), k.expected) << k.value << " to " << k.decimals;
+
+    const QLocale de(QLocale::German, QLocale::Germany);
+    EXPECT_EQ(decimalText(7.08, 1, Places::UpTo, de), QStringLiteral("7,1"));
+    EXPECT_EQ(decimalText(7.0, 1, Places::UpTo, de), QStringLiteral("7"));
+    EXPECT_EQ(decimalText(1234.5, 2, Places::Exactly, de), QStringLiteral("1234,50")); // no grouping
+    EXPECT_EQ(decimalText(5.625, 2, Places::Exactly, QLocale::c()), QStringLiteral("5.62"));
+    EXPECT_EQ(decimalText(6.625, 2, Places::Exactly, QLocale::c()), QStringLiteral("6.62"));
+}
+
 TEST(IntegerFields, roundThenRefuseWhatDoesNotFit)
 {
     qint16 small = 99;

@@ -122,6 +122,15 @@ TEST(PreviewNumber, showsEveryFigureAndNoneAsZero)
     EXPECT_EQ(transfer::previewNumber(400.0 / 7, 2), QStringLiteral("57.14"));
     EXPECT_EQ(transfer::previewNumber(0.001, 2), QStringLiteral("0.001"));
     EXPECT_EQ(transfer::previewNumber(0, 2), QStringLiteral("0.00"));
+    // As the viewer shows the figures: a half to the even digit, the
+    // locale's separator.
+    EXPECT_EQ(transfer::previewNumber(5.625, 2), QStringLiteral("5.62"));
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    EXPECT_EQ(transfer::previewNumber(400.0 / 7, 2), QStringLiteral("57,14"));
+    EXPECT_EQ(transfer::previewNumber(11.948), QStringLiteral("11,948"));
+    EXPECT_EQ(transfer::previewNumber(45210), QStringLiteral("45210"));
+    QLocale::setDefault(before);
 }
 
 // Partial and missed fill-ups and their costs as other trackers write them.

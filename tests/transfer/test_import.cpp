@@ -520,12 +520,14 @@ TEST_F(ImportTest, factsTravelThroughExportAndImport)
     emptyTheLogs();
     for (qsizetype i = 0; i < fuel.size(); ++i) {
         const fuel::FuelRecord &r = fuel.at(i);
-        ASSERT_TRUE(fuel::appendFillUp(kStem, {r.FuelDate, r.Mileage, r.Gallons, r.Mpg}, fillFacts.at(i)));
+        QList<store::FileChange> changes;
+        ASSERT_TRUE(fuel::addFillUp(changes, kStem, {r.FuelDate, r.Mileage, r.Gallons, r.Mpg}, fillFacts.at(i)));
+        ASSERT_TRUE(store::commitChanges(QStringLiteral("a fuel-up"), changes).done());
     }
     const QList<maintlog::LogEntry> entries = maintEntries();
     const QList<maintlog::EntryFacts> costs{{}, {45.5}, {}};
     for (qsizetype i = 0; i < entries.size(); ++i)
-        ASSERT_TRUE(maintlog::appendLogEntryWithFacts(kStem, entries.at(i), costs.at(i)));
+        ASSERT_TRUE(maintlog::recordLogEntry(QStringLiteral("an entry"), kStem, entries.at(i), costs.at(i)).done());
     QMap<QString, QByteArray> files;
     for (const char *ext : {".gas", ".gfc", ".log", ".lfc"})
         files[QString::fromLatin1(ext)] = readData(kStem + QString::fromLatin1(ext));
