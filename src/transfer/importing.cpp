@@ -310,7 +310,7 @@ void RowReader::noteUnits()
     m_units = fileUnits(m_file.header, map);
     const store::VehicleUnits &units = m_vehicle.units;
     if (!sameUnit(m_units.distance, units))
-        fileNote(QStringLiteral("Odometer readings are in %1 (column %2) and are converted to %3.")
+        fileNote(QStringLiteral("Odometer readings are in %1, as column %2 shows, and are converted to %3.")
                      .arg(unitName(m_units.distance), quoted(m_units.distanceFrom), store::distanceUnit(units)));
     if (m_kind != LogKind::Fuel)
         return;
@@ -318,7 +318,7 @@ void RowReader::noteUnits()
         fileNote(QStringLiteral("The column %1 names no unit; its volumes are taken as %2, the vehicle's unit.")
                      .arg(quoted(m_file.header.value(map.gallons)), volumeName(units)));
     else if (!sameUnit(m_units.volume, units))
-        fileNote(QStringLiteral("Volumes are in %1 (column %2) and are converted to %3.")
+        fileNote(QStringLiteral("Volumes are in %1, as column %2 shows, and are converted to %3.")
                      .arg(unitName(m_units.volume), quoted(m_units.volumeFrom), volumeName(units)));
 }
 
@@ -538,7 +538,7 @@ ImportPreview previewFuelImport(const ImportFile &file, const ImportChoices &cho
     const FillUpColumns fillUps = findFillUpColumns(file.header);
     const VolumeUnit pricedIn = priceUnit(file.header, fillUps, reader.units().volume);
     if (fillUps.price >= 0 && !sameUnit(pricedIn, units))
-        reader.fileNote(QStringLiteral("Prices are per %1 (column %2) and are converted to prices per %3.")
+        reader.fileNote(QStringLiteral("Prices are per %1, as column %2 shows, and are converted to prices per %3.")
                             .arg(singular(unitName(pricedIn)), quoted(file.header.value(fillUps.price)),
                                  singular(volumeName(units))));
     const int volumeColumn = choices.columns.gallons;

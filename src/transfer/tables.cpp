@@ -2,6 +2,7 @@
 
 #include "fuel/fuellogfile.h"
 #include "fuel/economy.h"
+#include "fuel/fuelrules.h"
 #include "maintlog/maintlogfile.h"
 #include "status/dueoverview.h"
 #include "store/datafiles.h"
@@ -73,7 +74,9 @@ QString fuelCsv(const QList<fuel::FuelRecord> &records, const QList<fuel::FillFa
         const fuel::FuelRecord &r = records.at(i);
         const fuel::FillFacts f = facts.value(i);
         const std::optional<double> mpg = economy.rowEconomy.at(row);
-        csv += csvRecord({isoDate(r.FuelDate), QString::number(r.Mileage), fuel::fuelNumberText(r.Gallons),
+        // Volumes as a pump shows them; the log's single precision would
+        // add digits nobody typed (8.9 as 8.899999).
+        csv += csvRecord({isoDate(r.FuelDate), QString::number(r.Mileage), fuel::volumeText(r.Gallons, QLocale::c()),
                           mpg ? fuel::fuelNumberText(*mpg) : QString(), yesNo(f.full), yesNo(f.missedBefore),
                           amountText(f.price), amountText(f.total)});
     }

@@ -285,3 +285,14 @@ TEST_F(TransferTest, aKilometreVehiclesTablesNameItsUnits)
     EXPECT_TRUE(km.csv.contains(QStringLiteral("\r\n1,Service item 1,yes,3000,6,43000,2026-06-13,46000,2026-12-13,due,due\r\n")))
         << km.csv.toStdString();
 }
+
+// A volume converted there and back is written as the pump showed it, not
+// with the digits single precision adds.
+TEST_F(TransferTest, volumesAreExportedAsTyped)
+{
+    writeBytes(QStringLiteral("TVNDATA/") + kStem + QStringLiteral(".gas"),
+               "#2026-01-05#,45000,0,0\r\n#2026-01-19#,45210,8.899999,23.5955\r\n");
+    const transfer::Exported fuel = transfer::exportTable(Table::Fuel, citroen(), ui::today());
+    ASSERT_TRUE(fuel.ok) << fuel.error.toStdString();
+    EXPECT_TRUE(fuel.csv.contains(QStringLiteral("\r\n2026-01-19,45210,8.9,"))) << fuel.csv.toStdString();
+}
