@@ -28,6 +28,16 @@ bool needsTanks(const QList<FillFacts> &facts)
     return std::any_of(facts.begin(), facts.end(), [](const FillFacts &f) { return !f.full || f.missedBefore; });
 }
 
+// A reading without fuel after the first (an imported log's own start, a
+// line written by hand) among fill-ups starts afresh: the distance to it was
+// driven on fuel nobody logged, and must count in no figure.
+bool readsWithoutFuelLater(const QList<FuelRecord> &fileOrder, const QList<qsizetype> &order)
+{
+    const auto later = order.begin() + std::min<qsizetype>(1, order.size());
+    const auto withoutFuel = [&](qsizetype i) { return !(fileOrder.at(i).Gallons > 0); };
+    return std::any_of(later, order.end(), withoutFuel) && !std::all_of(later, order.end(), withoutFuel);
+}
+
 } // namespace
 
 double fuelUpMpg(qint32 mileage, qint32 lastMileage, double gallons)
@@ -54,7 +64,7 @@ FuelEconomy fuelEconomy(const QList<FuelRecord> &fileOrder, const QList<FillFact
 {
     FuelEconomy e;
     e.order = odometerOrder(fileOrder);
-    e.byTanks = needsTanks(facts);
+    e.byTanks = needsTanks(facts) || readsWithoutFuelLater(fileOrder, e.order);
     const qsizetype n = fileOrder.size();
     e.rowEconomy.resize(n);
 

@@ -99,6 +99,27 @@ TEST(FuelEconomy, ALogOfFullTanksKeepsTheFiguresItsRecordsHold)
     }
 }
 
+// An imported log's own start (a reading without fuel) among the fill-ups:
+// the distance to it counts in no figure, the average stays among the
+// stretches, and its row shows no figure rather than 0.
+TEST(FuelEconomy, AReadingWithoutFuelAmongTheFillUpsStartsAfresh)
+{
+    const QList<fuel::FuelRecord> file = {
+        {QDate(2026, 12, 1), 10000, 0, 0},
+        {QDate(2026, 2, 1), 20000, 0, 0},
+        {QDate(2026, 2, 8), 20300, 10, 30},
+        {QDate(2026, 2, 15), 20550, 10, 25},
+    };
+    const fuel::FuelEconomy e = fuel::fuelEconomy(file, {});
+    EXPECT_TRUE(e.byTanks);
+    ASSERT_EQ(e.rowEconomy.size(), 4);
+    EXPECT_FALSE(e.rowEconomy.at(1).has_value());
+    EXPECT_EQ(*e.rowEconomy.at(2), 30.0);
+    EXPECT_EQ(*e.rowEconomy.at(3), 25.0);
+    EXPECT_EQ(*e.average, 27.5); // 550 / 20, not 10550 / 20
+    EXPECT_EQ(*e.current, 25.0);
+}
+
 TEST(FuelEconomy, OpenTankOfAFillUpToCome)
 {
     const Log log = entered({{10000, 0}, {10500, 40}, {10700, 8, false}, {10900, 6, false, true}});
