@@ -171,7 +171,7 @@ void frmCosts::Form_Load()
     showChart();
     // Logs that were not read whole have no costs to print.
     Command1->setEnabled(m_read);
-    setFixedSize(size().expandedTo(minimumSizeHint()));
+    ui::fixSize(this);
     if (!read.complete) {
         ui::MsgBox(QStringLiteral("Fatal Error: Unable to read the logs of this vehicle. You may need to restore from "
                                   "backup.\n%1")

@@ -201,7 +201,7 @@ frmMainScreen::frmMainScreen(qint16 year, QString description, std::function<voi
     outer->addLayout(right, 1);
 
     // A fixed border: the owner cannot resize the window.
-    setFixedSize(size().expandedTo(minimumSizeHint()));
+    ui::fixSize(this);
 
     connect(lstmi, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { lstmi_Click(lstmi->row(item)); });
     // Keyboard moves select too; gaining the focus alone selects nothing.

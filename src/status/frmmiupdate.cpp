@@ -62,7 +62,7 @@ frmmiupdate::frmmiupdate(std::shared_ptr<status::VehicleSession> vehicle, bool f
     outer->addLayout(buttons);
 
     // A fixed border: the owner cannot resize the window.
-    setFixedSize(size().expandedTo(minimumSizeHint()));
+    ui::fixSize(this);
 
     ui::setDefaultAndCancel(this, cmdok, cmdcancel);
     connect(cmdok, &QPushButton::clicked, this, &frmmiupdate::cmdok_Click);

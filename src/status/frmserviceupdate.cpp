@@ -123,7 +123,7 @@ frmServiceUpdate::frmServiceUpdate(std::shared_ptr<status::VehicleSession> vehic
     outer->addLayout(buttons);
 
     // A fixed border: the owner cannot resize the window.
-    setFixedSize(size().expandedTo(minimumSizeHint()));
+    ui::fixSize(this);
 
     ui::setDefaultAndCancel(this, command1, command2);
     connect(command1, &QPushButton::clicked, this, &frmServiceUpdate::Command1_Click);

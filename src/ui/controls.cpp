@@ -392,10 +392,7 @@ void sayCaptions(QWidget *form, const std::function<QString(const QString &)> &s
     }
     // A window grows to hold longer captions whole, a fixed one staying fixed.
     if (changed && form->layout()) {
-        // Nested layouts keep their sizes until invalidated themselves.
-        for (QLayout *layout : form->findChildren<QLayout *>())
-            layout->invalidate();
-        const QSize need = form->size().expandedTo(form->minimumSizeHint());
+        const QSize need = neededSize(form);
         if (need != form->size()) {
             if (form->minimumSize() == form->maximumSize()) {
                 form->setFixedSize(need);
@@ -406,6 +403,18 @@ void sayCaptions(QWidget *form, const std::function<QString(const QString &)> &s
             }
         }
     }
+}
+
+QSize neededSize(QWidget *form)
+{
+    for (QLayout *layout : form->findChildren<QLayout *>())
+        layout->invalidate();
+    return form->size().expandedTo(form->minimumSizeHint());
+}
+
+void fixSize(QWidget *form)
+{
+    form->setFixedSize(neededSize(form));
 }
 
 bool LoadPicture(QLabel *image, const QString &path)

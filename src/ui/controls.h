@@ -1,6 +1,7 @@
 #pragma once
 // Named controls. Every control carries its name as objectName; members of
 // a control array are named "family(index)".
+#include <QSize>
 #include <QColor>
 #include <QString>
 
@@ -71,6 +72,11 @@ void setEnterAction(QAbstractItemView *view, std::function<void()> action);
 // text a control was built with is kept, so that a second call starts from
 // it again; a text the program set since then is taken as the new source.
 void sayCaptions(QWidget *form, const std::function<QString(const QString &)> &say);
+// The size the window's contents need now, at least its own; every nested
+// layout is measured afresh (each keeps its size until invalidated itself).
+QSize neededSize(QWidget *form);
+// A fixed border, as large as neededSize().
+void fixSize(QWidget *form);
 
 // Loads a picture from a BMP (or other image) file into an image control;
 // false when the file is missing or unreadable.

@@ -81,7 +81,7 @@ void LogViewer::Form_Load()
     m_gridClicked = false;
     showWholeLog();
     // A fixed border: the owner cannot resize the window.
-    setFixedSize(size().expandedTo(minimumSizeHint()));
+    fixSize(this);
     m_grid->setCurrentCell(0, 0);
     if (!m_logComplete)
         MsgBox(m_texts.loadError, vbCritical);

@@ -4,6 +4,8 @@
 #include "store/money.h"
 #include "ui/msgbox.h"
 
+#include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -68,6 +70,30 @@ TEST_F(ViewGasTest, showsTheLogInOdometerOrder)
     EXPECT_EQ(f->FuelGridRow(), 3);
     EXPECT_FALSE(f->FuelGridClicked());
     EXPECT_EQ(f->minimumSize(), f->maximumSize()) << "the window's border is fixed";
+}
+
+// Every column of the grid in sight, and the chart beside it, not over it.
+TEST_F(ViewGasTest, theGridShowsEveryColumnBesideTheChart)
+{
+    writeFile(gasFile(), kThreeRecords);
+    // The longest marks and amounts a row can show.
+    writeFile(QStringLiteral("TVNDATA/My Truck.gfc"),
+              "#2026-11-20#,45615,11.5,\"NO\",\"YES\",1234567.5678,14197526.03\r\n"
+              "#2026-11-01#,45300,10,\"YES\",\"YES\",1234567.5678,12345675.68\r\n");
+    // Captions in other units make the window measure itself twice.
+    m_vehicle->CurrentVehicle.Units = {store::UnitSystem::KilometresLitres, true};
+    frmviewgas *f = open();
+    f->show();
+    QApplication::processEvents();
+    QTableWidget *g = grid(f);
+    // The chart, or the words that stand for it.
+    const QWidget *chart = f->findChild<QChartView *>(QStringLiteral("chtfuel"));
+    if (!chart->isVisible())
+        chart = f->findChild<QLabel *>(QStringLiteral("lblnochart"));
+    ASSERT_TRUE(chart->isVisible());
+    EXPECT_LE(g->horizontalHeader()->length(), g->viewport()->width());
+    EXPECT_LT(g->geometry().right(), chart->geometry().left());
+    EXPECT_LE(chart->geometry().right(), f->rect().right());
 }
 
 TEST_F(ViewGasTest, deletionsThatAreRefused)
