@@ -196,8 +196,12 @@ void frmviewgas::showChart(const QList<fuel::FuelRecord> &fileOrder, const QList
     chart->setTitle(m_vehicle->inUnits(QStringLiteral("Gas Mileage")));
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->setMargins(QMargins(4, 4, 4, 4));
-    // The axes' figures in the owner's number form, as every other figure.
-    chart->setLocale(QLocale());
+    // The axes' figures in the owner's number form, as every other figure;
+    // odometer readings without group separators, as the program shows them
+    // everywhere (with them, the labels no longer fit and are not drawn).
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    chart->setLocale(locale);
     chart->setLocalizeNumbers(true);
 
     auto *mpg = new QLineSeries;
@@ -224,7 +228,7 @@ void frmviewgas::showChart(const QList<fuel::FuelRecord> &fileOrder, const QList
     }
     auto *x = new QValueAxis;
     x->setTitleText(m_vehicle->inUnits(QStringLiteral("Odometer (miles)")));
-    x->setLabelFormat(QStringLiteral("%d"));
+    x->setLabelFormat(QStringLiteral("%.0f"));
     // Fuel-ups at one reading still need a stretch of axis to stand on.
     const double from = s.points.first().x(), to = s.points.last().x();
     x->setRange(from, to > from ? to : from + 100);
