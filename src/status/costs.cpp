@@ -233,6 +233,7 @@ struct CostWords {
     QString noPrices; // where fill-ups or a total have no price at all
     QString noCosts;  // where entries have no cost at all
     QString mark;     // after a figure that leaves fill-ups out
+    QString notAllPriced; // for a cost per distance with fill-ups left out
 };
 
 QString volumeName(const store::VehicleUnits &units, bool plain)
@@ -254,6 +255,11 @@ CostTable makeTable(const VehicleCosts &costs, const store::VehicleUnits &units,
             const std::optional<double> v = known ? costPerDistance(amount, p.distance, units) : std::nullopt;
             return v ? w.perDistance(*v) + mark : QString();
         };
+        // Money of some fill-ups over the distance of all of them would be a
+        // figure far too low: none is given while fill-ups lack a price.
+        const auto fuelPer = [&](bool known, double amount) {
+            return p.unpricedFillUps > 0 && known ? w.notAllPriced : per(known, amount, QString());
+        };
         QString fuel, maintenance, total;
         if (p.hasFuelCost())
             fuel = w.money(p.fuel) + fuelMark;
@@ -273,9 +279,9 @@ CostTable makeTable(const VehicleCosts &costs, const store::VehicleUnits &units,
                            maintenance,
                            total,
                            p.distance ? w.distance(*p.distance) : QString(),
-                           per(p.hasFuelCost(), p.fuel, fuelMark),
+                           fuelPer(p.hasFuelCost(), p.fuel),
                            per(p.hasMaintenanceCost(), p.maintenance, QString()),
-                           per(p.hasCost(), p.total(), fuelMark),
+                           fuelPer(p.hasCost(), p.total()),
                            price ? w.price(*price) : QString(),
                            w.unpriced(p)};
     };
@@ -346,6 +352,7 @@ CostTable costTable(const VehicleCosts &costs, const store::VehicleUnits &units,
     w.noPrices = noPricesText();
     w.noCosts = noCostsText();
     w.mark = incompleteMark();
+    w.notAllPriced = QStringLiteral("Not all priced");
     return makeTable(costs, units, w);
 }
 

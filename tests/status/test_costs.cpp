@@ -121,12 +121,13 @@ TEST(VehicleCosts, AVehicleWithoutCostsSaysSoInWords)
     EXPECT_TRUE(costsNote(c).startsWith(QStringLiteral("No prices recorded.")));
     EXPECT_EQ(plainCostTable(c, {}).rows.last(), (QStringList{"all", "", "", "", "1100", "", "", "", "", "4"}));
 
-    // Maintenance costs alone: the total leaves out the fuel, and says so.
+    // Maintenance costs alone: the total leaves out the fuel, and says so;
+    // no total per mile, which would be the maintenance's alone.
     in.entryFacts = {{}, cost(60.00), cost(240.00)};
     const VehicleCosts m = vehicleCosts(in);
     EXPECT_EQ(costTable(m, {}, QLocale(QStringLiteral("en_US"))).rows.last(),
               (QStringList{"All time", "No prices recorded", "$300.00", "$300.00 *", "1,100", "", "$0.273",
-                           "$0.273 *", "", "4"}));
+                           "Not all priced", "", "4"}));
     EXPECT_EQ(costsNote(m), QStringLiteral("* Leaves out 4 fill-ups without a price."));
 
     // A vehicle without a gas log has no fuel to speak of.
@@ -148,16 +149,18 @@ TEST(VehicleCosts, TheTableInTheOwnersLocale)
         QStringList header;
         QList<QStringList> rows;
     } cases[] = {
-        // 2026 and all time leave out the top-up without a price.
+        // 2026 and all time leave out the top-up without a price, and give no
+        // fuel per mile: its money over all the miles would be too low.
         {"en_US",
          {},
          {"Year", "Fuel", "Maintenance", "Total", "Miles", "Fuel per mile", "Maintenance per mile",
           "Total per mile", "Price per gallon", "Fill-ups without price"},
          {{"2025", "$72.00", "$60.00", "$132.00", "600", "$0.120", "$0.100", "$0.220", "$3.273", ""},
-          {"2026", "$32.00 *", "$240.00", "$272.00 *", "500", "$0.064 *", "$0.480", "$0.544 *", "$3.200", "1"},
-          // 104 / 1100 = 0.0945; 300 / 1100 = 0.2727; 404 / 1100 = 0.3673.
-          {"All time", "$104.00 *", "$300.00", "$404.00 *", "1,100", "$0.095 *", "$0.273", "$0.367 *", "$3.250",
-           "1"}}},
+          {"2026", "$32.00 *", "$240.00", "$272.00 *", "500", "Not all priced", "$0.480", "Not all priced",
+           "$3.200", "1"},
+          // 300 / 1100 = 0.2727.
+          {"All time", "$104.00 *", "$300.00", "$404.00 *", "1,100", "Not all priced", "$0.273", "Not all priced",
+           "$3.250", "1"}}},
         // The same numbers as kilometres and litres, under a German locale.
         {"de_DE",
          {store::UnitSystem::KilometresLitres, true},
@@ -165,10 +168,10 @@ TEST(VehicleCosts, TheTableInTheOwnersLocale)
           "Total per 100 km", "Price per litre", "Fill-ups without price"},
          {{"2025", "72,00" + euro, "60,00" + euro, "132,00" + euro, "600", "12,00" + euro, "10,00" + euro,
            "22,00" + euro, "3,273" + euro, ""},
-          {"2026", "32,00" + euro + " *", "240,00" + euro, "272,00" + euro + " *", "500", "6,40" + euro + " *",
-           "48,00" + euro, "54,40" + euro + " *", "3,200" + euro, "1"},
-          {"All time", "104,00" + euro + " *", "300,00" + euro, "404,00" + euro + " *", "1.100",
-           "9,45" + euro + " *", "27,27" + euro, "36,73" + euro + " *", "3,250" + euro, "1"}}},
+          {"2026", "32,00" + euro + " *", "240,00" + euro, "272,00" + euro + " *", "500", "Not all priced",
+           "48,00" + euro, "Not all priced", "3,200" + euro, "1"},
+          {"All time", "104,00" + euro + " *", "300,00" + euro, "404,00" + euro + " *", "1.100", "Not all priced",
+           "27,27" + euro, "Not all priced", "3,250" + euro, "1"}}},
     };
     for (const auto &k : cases) {
         const CostTable t = costTable(c, k.units, QLocale(QString::fromLatin1(k.locale)));
@@ -188,7 +191,7 @@ TEST(VehicleCosts, TheTableInTheOwnersLocale)
     EXPECT_EQ(plain.rows.first(),
               (QStringList{"2025", "72.00", "60.00", "132.00", "600", "0.1200", "0.1000", "0.2200", "3.2727", "0"}));
     EXPECT_EQ(plain.rows.last(),
-              (QStringList{"all", "104.00", "300.00", "404.00", "1100", "0.0945", "0.2727", "0.3673", "3.2500", "1"}));
+              (QStringList{"all", "104.00", "300.00", "404.00", "1100", "", "0.2727", "", "3.2500", "1"}));
     EXPECT_EQ(plainCostTable(c, {store::UnitSystem::KilometresLitres, true}).header.at(8),
               QStringLiteral("price_per_litre"));
 }

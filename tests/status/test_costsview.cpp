@@ -102,27 +102,28 @@ TEST_F(CostsViewTest, showsEachYearAndAllTimeInTheOwnersLocale)
            "Total per mile", "Price per gallon", "Fill-ups without price"},
           // 150 / 1500 = 0.100; 45.5 / 1500 = 0.0303; 195.5 / 1500 = 0.1303.
           {"2025", "$150.00", "$45.50", "$195.50", "1,500", "$0.100", "$0.030", "$0.130", "$3.000", ""},
-          // 150 / 1800 = 0.0833; 320 / 1800 = 0.1778; 470 / 1800 = 0.2611.
-          {"2026", "$150.00 *", "$320.00", "$470.00 *", "1,800", "$0.083 *", "$0.178", "$0.261 *", "$3.000", "1"},
-          // 300 / 3300 = 0.0909; 365.5 / 3300 = 0.1108; 665.5 / 3300 = 0.2017.
-          {"All time", "$300.00 *", "$365.50", "$665.50 *", "3,300", "$0.091 *", "$0.111", "$0.202 *", "$3.000",
-           "1"}}},
+          // 320 / 1800 = 0.1778; no fuel per mile with a fill-up unpriced.
+          {"2026", "$150.00 *", "$320.00", "$470.00 *", "1,800", "Not all priced", "$0.178", "Not all priced",
+           "$3.000", "1"},
+          // 365.5 / 3300 = 0.1108.
+          {"All time", "$300.00 *", "$365.50", "$665.50 *", "3,300", "Not all priced", "$0.111", "Not all priced",
+           "$3.000", "1"}}},
         {"de_DE",
          {{"Year", "Fuel", "Maintenance", "Total", "Miles", "Fuel per mile", "Maintenance per mile",
            "Total per mile", "Price per gallon", "Fill-ups without price"},
           {"2025", "150,00" + euro, "45,50" + euro, "195,50" + euro, "1.500", "0,100" + euro, "0,030" + euro,
            "0,130" + euro, "3,000" + euro, ""},
-          {"2026", "150,00" + euro + " *", "320,00" + euro, "470,00" + euro + " *", "1.800", "0,083" + euro + " *",
-           "0,178" + euro, "0,261" + euro + " *", "3,000" + euro, "1"},
-          {"All time", "300,00" + euro + " *", "365,50" + euro, "665,50" + euro + " *", "3.300",
-           "0,091" + euro + " *", "0,111" + euro, "0,202" + euro + " *", "3,000" + euro, "1"}}},
+          {"2026", "150,00" + euro + " *", "320,00" + euro, "470,00" + euro + " *", "1.800", "Not all priced",
+           "0,178" + euro, "Not all priced", "3,000" + euro, "1"},
+          {"All time", "300,00" + euro + " *", "365,50" + euro, "665,50" + euro + " *", "3.300", "Not all priced",
+           "0,111" + euro, "Not all priced", "3,000" + euro, "1"}}},
     };
     // The CSV file is the same in every locale.
     const QByteArray csv = "year,fuel,maintenance,total,miles,fuel_per_mile,maintenance_per_mile,total_per_mile,"
                            "price_per_gallon,unpriced_fill_ups\r\n"
                            "2025,150.00,45.50,195.50,1500,0.1000,0.0303,0.1303,3.0000,0\r\n"
-                           "2026,150.00,320.00,470.00,1800,0.0833,0.1778,0.2611,3.0000,1\r\n"
-                           "all,300.00,365.50,665.50,3300,0.0909,0.1108,0.2017,3.0000,1\r\n";
+                           "2026,150.00,320.00,470.00,1800,,0.1778,,3.0000,1\r\n"
+                           "all,300.00,365.50,665.50,3300,,0.1108,,3.0000,1\r\n";
     for (const auto &c : cases) {
         QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
         testsupport::MsgBoxScript boxes;
@@ -173,7 +174,7 @@ TEST_F(CostsViewTest, printsTheTableInTwoPartsWithItsNote)
         << printed.join(u'\n').toStdString();
     EXPECT_TRUE(printed.contains(QStringLiteral("All time    $300.00 *      $365.50  $665.50 *  3,300")))
         << printed.join(u'\n').toStdString();
-    EXPECT_TRUE(printed.contains(QStringLiteral("All time         $0.091 *                $0.111        $0.202 *"
+    EXPECT_TRUE(printed.contains(QStringLiteral("All time    Not all priced                $0.111  Not all priced"
                                                 "            $3.000                       1")))
         << printed.join(u'\n').toStdString();
     EXPECT_EQ(printed.last(), QStringLiteral("* Leaves out 1 fill-up without a price."));
