@@ -144,7 +144,9 @@ frmCosts::frmCosts(std::shared_ptr<status::VehicleSession> vehicle)
     auto *left = new QVBoxLayout;
     left->addWidget(grdcosts, 1);
     left->addWidget(lblnote);
-    auto *body = new QHBoxLayout;
+    // The chart under the table: ten columns and a chart beside them would
+    // be wider than many screens.
+    auto *body = new QVBoxLayout;
     body->addLayout(left, 0);
     body->addWidget(chtcosts, 1);
     body->addWidget(lblnochart, 1);
@@ -202,7 +204,7 @@ void frmCosts::showTable()
     }
     ui::fitGridColumns(grdcosts, grdcosts->rowCount());
     grdcosts->resizeColumnToContents(int(table.header.size()) - 1);
-    // The table is as wide as its columns; the chart takes the rest.
+    // The table is as wide as its columns.
     grdcosts->setFixedWidth(grdcosts->horizontalHeader()->length() + grdcosts->frameWidth() * 2);
     lblnote->setText(m_read ? status::costsNote(m_costs) : QString());
     lblnote->setVisible(!lblnote->text().isEmpty());
