@@ -1,11 +1,14 @@
 #include "transfer/importing.h"
 
+#include "store/registrychanges.h"
+
 #include "fuel/fuellogfile.h"
 #include "fuel/fuelrules.h"
 #include "maintlog/maintlogfile.h"
 #include "fuel/economy.h"
 #include "store/changes.h"
 #include "store/registry.h"
+#include "store/registrychanges.h"
 #include "store/schedule.h"
 #include "store/values.h"
 #include "transfer/fillupcolumns.h"
@@ -1042,6 +1045,29 @@ bool Import::commit(QString *error, bool *unfinished) const
     // A log without facts gets no file of them; one it has is kept in step.
     if (!factLines.isEmpty() || QFile::exists(factsPath))
         changes << store::replacement(factsPath, factLines);
+    // Fuel-ups past the odometer raise it, as each of them in the fuel-up
+    // dialog would: else the next fuel-up counts back from the old reading.
+    if (m_kind == LogKind::Fuel && !m_preview.fuelAdded.isEmpty()) {
+        const auto highest = std::max_element(
+            m_preview.fuelAdded.cbegin(), m_preview.fuelAdded.cend(),
+            [](const fuel::FuelUpRecord &a, const fuel::FuelUpRecord &b) { return a.Mileage < b.Mileage; });
+        QList<store::VehicleRecord> registry;
+        QString why;
+        if (!store::readVehicles(registry, &why))
+            return fail(why);
+        for (const store::VehicleRecord &r : std::as_const(registry)) {
+            bool known = false;
+            const qint64 mileage = r.Mileage.trimmed().toLongLong(&known);
+            if (r.FileStem != stem || (known && mileage >= highest->Mileage))
+                continue;
+            store::FileChange raised;
+            if (!store::mileageChange(r.Description, QString::number(highest->Mileage),
+                                      std::max(r.MileageDate, highest->FuelDate), raised, nullptr, &why))
+                return fail(why);
+            changes << raised;
+            break;
+        }
+    }
     const store::ChangeResult result = store::commitChanges(
         QStringLiteral("the import into the %1 of %2")
             .arg(m_kind == LogKind::Fuel ? QStringLiteral("fuel log") : QStringLiteral("maintenance log"),

@@ -380,6 +380,10 @@ TEST_F(ImportTest, fuelRowsRefusedWithLineAndReason)
                                                                    "#2026-02-02#,45500,10.37,9.64320154291225\r\n"
                                                                    "#2026-03-15#,46000,9.5,52.6315789473684\r\n"
                                                                    "#2026-03-20#,46300,10,30\r\n"));
+    // The odometer rises to the last fuel-up, as the fuel-up dialog raises it.
+    EXPECT_TRUE(readData(QStringLiteral("carinfo.dat"))
+                    .contains("\"2004\",\"My Truck\",\"46300\",\"YES\",\"YES\",\"My Truck\",#2026-03-20#\r\n"))
+        << readData(QStringLiteral("carinfo.dat")).toStdString();
 }
 
 // Fuel-ups of earlier years come before the log's first record; each takes
@@ -393,6 +397,7 @@ TEST_F(ImportTest, earlierFuelUpsAreMergedInOdometerOrder)
     EXPECT_EQ(readData(QStringLiteral("My Truck.gas")), QByteArray("#2025-06-01#,44000,12,0\r\n"
                                                                    "#2025-09-01#,44300,10,30\r\n"
                                                                    "#2026-01-05#,45000,0,0\r\n"));
+    EXPECT_EQ(readData(QStringLiteral("carinfo.dat")), kRegistry);
 }
 
 TEST_F(ImportTest, rowsPastTheLogsLimitAreRefused)
