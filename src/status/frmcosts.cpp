@@ -238,6 +238,9 @@ void frmCosts::showChart()
     chart->setTitle(QStringLiteral("Cost per Month"));
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->setMargins(QMargins(4, 4, 4, 4));
+    // Amounts on the axis in the owner's number form, as in the table.
+    chart->setLocale(QLocale());
+    chart->setLocalizeNumbers(true);
     chart->addSeries(series);
 
     // A bar per month; a label per month for a year or less, else per year.
@@ -255,6 +258,7 @@ void frmCosts::showChart()
     x->setRange(-0.5, double(months.size()) - 0.5);
     auto *y = new QValueAxis;
     y->setTitleText(QStringLiteral("Cost (%1)").arg(QLocale().currencySymbol()));
+    y->setLabelFormat(QStringLiteral("%.0f"));
     y->setRange(0, highest > 0 ? highest * 1.1 : 1);
     y->applyNiceNumbers();
     chart->addAxis(x, Qt::AlignBottom);
