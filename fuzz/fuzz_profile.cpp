@@ -36,6 +36,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_CHECK(again.LastRemindDate == today);
         break;
     }
+    case ReminderCheck::NotSaved:
+        // The fuzzer's own folder takes every write.
+        FUZZ_CHECK(false);
+        break;
     }
     return 0;
 }

@@ -1005,8 +1005,9 @@ public:
         const fuel::FillFacts facts = fuel::fillFactsOf(kStem, gas.records).facts.value(12);
         for (const auto &[name, stored] : {std::pair{"txtprice", facts.price}, std::pair{"txttotal", facts.total}}) {
             const QVariant typed = valueOf(c, QString::fromLatin1(name));
-            if (typed != kNoAmount)
+            if (typed != kNoAmount) {
                 EXPECT_EQ(stored, std::optional<double>(typed.toDouble())) << c.where << " " << name;
+            }
         }
         EXPECT_FALSE(loaded("frmfuelupdate")) << c.where;
     }

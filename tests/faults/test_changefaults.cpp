@@ -62,10 +62,12 @@ void arrange()
     ASSERT_TRUE(store::WriteRegistry(sampleVehicles(3)));
     for (const store::VehicleRecord &v : sampleVehicles(3)) {
         ASSERT_TRUE(store::writeScheduleFile(v.FileStem, sampleSchedule(0)));
-        if (v.GasLog == QLatin1String("YES"))
+        if (v.GasLog == QLatin1String("YES")) {
             ASSERT_TRUE(fuel::rewriteFuelLog(v.FileStem, sampleFuelLog(40)));
-        if (v.MaintLog == QLatin1String("YES"))
+        }
+        if (v.MaintLog == QLatin1String("YES")) {
             ASSERT_TRUE(maintlog::rewriteMaintLog(v.FileStem, sampleMaintLog(12)));
+        }
     }
     // The vehicle's fill-ups and entries have facts beside them.
     QList<fuel::FillFacts> fillFacts(40);
@@ -277,8 +279,9 @@ TEST_F(ChangeFaultTest, aKillAtEachFileIsFinishedOrUndoneAtTheNextStart)
                 const std::optional<store::Recovery> recovery = store::recoverChanges();
                 const bool switching = step == Step::Switch || step == Step::Finish;
                 EXPECT_EQ(recovery.has_value(), switching);
-                if (recovery)
+                if (recovery) {
                     EXPECT_TRUE(recovery->complete && recovery->finished) << recovery->error.toStdString();
+                }
                 EXPECT_EQ(differences(switching ? run.after : run.before, snapshot(QStringLiteral("TVNDATA"))),
                           QString());
                 expectOpens(kStem);

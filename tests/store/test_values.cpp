@@ -89,8 +89,9 @@ TEST(DecimalBoxes, readTheLocalesFormAndThePeriod)
         double value = -1;
         EXPECT_EQ(readDecimal(QString::fromLatin1(k.text), value, k.locale), k.ok)
             << k.locale.name().toStdString() << " " << k.text;
-        if (k.ok)
+        if (k.ok) {
             EXPECT_EQ(value, k.value) << k.text;
+        }
     }
     EXPECT_EQ(leadingDecimal(QStringLiteral("42,5x"), de), 42.5);
 }

@@ -10,14 +10,11 @@
 
 using transfer::DateOrder;
 
-namespace {
-
+// Found by GoogleTest beside QDate, so that a failure shows the date.
 void PrintTo(const QDate &date, std::ostream *os)
 {
     *os << (date.isValid() ? date.toString(Qt::ISODate).toStdString() : std::string("(no date)"));
 }
-
-} // namespace
 
 // One reading for every date of a file: the year first needs no order, day
 // and month before it are read in the file's order, and a date that reads
@@ -95,8 +92,9 @@ TEST(NumberCells, volumesWithAPointOrACommaOdometersWhole)
     for (const auto &v : volumes) {
         double out = 0;
         EXPECT_EQ(transfer::readVolumeCell(QString::fromLatin1(v.cell), out), v.value.has_value()) << v.cell;
-        if (v.value)
+        if (v.value) {
             EXPECT_DOUBLE_EQ(out, *v.value) << v.cell;
+        }
     }
     const struct {
         const char *cell;
@@ -107,8 +105,9 @@ TEST(NumberCells, volumesWithAPointOrACommaOdometersWhole)
     for (const auto &o : odometers) {
         double out = 0;
         EXPECT_EQ(transfer::readOdometerCell(QString::fromLatin1(o.cell), out), o.value.has_value()) << o.cell;
-        if (o.value)
+        if (o.value) {
             EXPECT_DOUBLE_EQ(out, *o.value) << o.cell;
+        }
     }
 }
 
