@@ -90,28 +90,10 @@ FillFactsRead readFillFacts(const QString &stem)
 
 QList<FillFacts> matchFillFacts(const QList<FuelRecord> &records, const QList<KeyedFillFacts> &lines)
 {
-    QList<FillFacts> facts(records.size());
-    if (lines.isEmpty())
-        return facts;
-    // The records of each date and odometer, in their order.
-    QHash<QPair<qint64, qint32>, QList<qsizetype>> byKey;
-    for (qsizetype i = 0; i < records.size(); ++i)
-        byKey[{records.at(i).FuelDate.toJulianDay(), records.at(i).Mileage}].append(i);
-    for (const KeyedFillFacts &line : lines) {
-        const auto it = byKey.find({line.date.toJulianDay(), line.mileage});
-        if (it == byKey.end())
-            continue;
-        QList<qsizetype> &waiting = it.value();
-        for (qsizetype k = 0; k < waiting.size(); ++k) {
-            const qsizetype i = waiting.at(k);
-            if (sameVolume(records.at(i).Gallons, line.volume)) {
-                facts[i] = line.facts;
-                waiting.removeAt(k);
-                break;
-            }
-        }
-    }
-    return facts;
+    return store::matchFacts<FillFacts>(
+        records, lines, [](const FuelRecord &r) { return std::pair{r.FuelDate.toJulianDay(), r.Mileage}; },
+        [](const KeyedFillFacts &l) { return std::pair{l.date.toJulianDay(), l.mileage}; },
+        [](const FuelRecord &r, const KeyedFillFacts &l) { return sameVolume(r.Gallons, l.volume); });
 }
 
 LogFacts fillFactsOf(const QString &stem, const QList<FuelRecord> &records)
@@ -147,16 +129,9 @@ QString fillFactsLine(const FuelUpRecord &record, const FillFacts &facts)
 
 namespace {
 
-QStringList factsLines(const QList<FuelRecord> &records, const QList<FillFacts> &facts, bool &anyFacts)
+QString lineOf(const FuelRecord &record, const FillFacts &facts)
 {
-    anyFacts = false;
-    QStringList lines;
-    for (qsizetype i = 0; i < records.size(); ++i) {
-        const FillFacts f = i < facts.size() ? facts.at(i) : FillFacts();
-        anyFacts = anyFacts || !f.isDefault();
-        lines << fillFactsLine(records.at(i), f);
-    }
-    return lines;
+    return fillFactsLine(record, facts);
 }
 
 } // namespace
@@ -165,19 +140,15 @@ bool rewriteFillFacts(const QString &stem, const QList<FuelRecord> &records, con
                       QString *error)
 {
     bool anyFacts = false;
-    const QStringList lines = factsLines(records, facts, anyFacts);
+    const QStringList lines = store::factsLines(records, facts, lineOf, anyFacts);
     return store::rewriteFacts(fillFactsPath(stem), lines, anyFacts, error);
 }
 
 bool addFillUp(QList<store::FileChange> &changes, const QString &stem, const FuelUpRecord &record,
                const FillFacts &facts, QString *error)
 {
-    store::FileChange log;
-    if (!store::withLineAppended(fuelLogPath(stem), fuelLineDouble(record), log, error))
-        return false;
-    changes << log;
-    return store::addFactsLine(changes, fillFactsPath(stem), fillFactsLine(record, facts), facts.isDefault(),
-                               error);
+    return store::addLineWithFacts(changes, fuelLogPath(stem), fuelLineDouble(record), fillFactsPath(stem),
+                                   fillFactsLine(record, facts), facts.isDefault(), error);
 }
 
 store::ChangeResult rewriteFuelLogWithFacts(const QString &label, const QString &stem,
@@ -186,11 +157,10 @@ store::ChangeResult rewriteFuelLogWithFacts(const QString &label, const QString 
     QStringList logLines;
     for (const FuelRecord &record : records)
         logLines << fuelLineSingle(record);
-    QList<store::FileChange> changes{store::replacement(fuelLogPath(stem), logLines)};
     bool anyFacts = false;
-    const QStringList lines = factsLines(records, facts, anyFacts);
-    store::addFactsRewrite(changes, fillFactsPath(stem), lines, anyFacts, readFillFacts(stem).readable);
-    return store::commitChanges(label, changes);
+    const QStringList lines = store::factsLines(records, facts, lineOf, anyFacts);
+    return store::rewriteLogWithFacts(label, fuelLogPath(stem), logLines, fillFactsPath(stem), lines, anyFacts,
+                                      readFillFacts(stem).readable);
 }
 
 } // namespace fuel

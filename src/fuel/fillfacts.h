@@ -68,14 +68,9 @@ FillFactsRead readFillFacts(const QString &stem);
 // the log are left out, records without a line take the defaults.
 QList<FillFacts> matchFillFacts(const QList<FuelRecord> &records, const QList<KeyedFillFacts> &lines);
 
-// The facts of a log's records as a screen or a command needs them.
-struct LogFacts {
-    QList<FillFacts> facts; // aligned with the records given
-    // The file exists but cannot be read: every fuel-up counts as a full
-    // tank with no price, and nothing may be written over the file.
-    bool unreadable = false;
-    QString error; // the file and why
-};
+// The facts of a log's records as a screen or a command needs them; when
+// the file cannot be read, every fuel-up counts as a full tank with no price.
+using LogFacts = store::LogFacts<FillFacts>;
 LogFacts fillFactsOf(const QString &stem, const QList<FuelRecord> &records);
 
 // What the owner is told, once, when the file cannot be read.

@@ -40,28 +40,11 @@ EntryFactsRead readEntryFacts(const QString &stem)
 
 QList<EntryFacts> matchEntryFacts(const QList<LogEntry> &entries, const QList<KeyedEntryFacts> &lines)
 {
-    QList<EntryFacts> facts(entries.size());
-    if (lines.isEmpty())
-        return facts;
-    // The entries of each date, in their order; few share one.
-    QHash<qint64, QList<qsizetype>> byDate;
-    for (qsizetype i = 0; i < entries.size(); ++i)
-        byDate[entries.at(i).EntryDate.toJulianDay()].append(i);
-    for (const KeyedEntryFacts &line : lines) {
-        const auto it = byDate.find(line.entry.EntryDate.toJulianDay());
-        if (it == byDate.end())
-            continue;
-        QList<qsizetype> &waiting = it.value();
-        for (qsizetype k = 0; k < waiting.size(); ++k) {
-            const qsizetype i = waiting.at(k);
-            if (entries.at(i) == line.entry) {
-                facts[i] = line.facts;
-                waiting.removeAt(k);
-                break;
-            }
-        }
-    }
-    return facts;
+    // Keyed by date; few entries share one.
+    return store::matchFacts<EntryFacts>(
+        entries, lines, [](const LogEntry &e) { return e.EntryDate.toJulianDay(); },
+        [](const KeyedEntryFacts &l) { return l.entry.EntryDate.toJulianDay(); },
+        [](const LogEntry &e, const KeyedEntryFacts &l) { return e == l.entry; });
 }
 
 LogFacts entryFactsOf(const QString &stem, const QList<LogEntry> &entries)
@@ -87,39 +70,19 @@ QString entryFactsLine(const LogEntry &entry, const EntryFacts &facts)
     return store::writeAmount(writer, facts.cost).line();
 }
 
-namespace {
-
-QStringList factsLines(const QList<LogEntry> &entries, const QList<EntryFacts> &facts, bool &anyFacts)
-{
-    anyFacts = false;
-    QStringList lines;
-    for (qsizetype i = 0; i < entries.size(); ++i) {
-        const EntryFacts f = i < facts.size() ? facts.at(i) : EntryFacts();
-        anyFacts = anyFacts || !f.isDefault();
-        lines << entryFactsLine(entries.at(i), f);
-    }
-    return lines;
-}
-
-} // namespace
-
 bool rewriteEntryFacts(const QString &stem, const QList<LogEntry> &entries, const QList<EntryFacts> &facts,
                        QString *error)
 {
     bool anyFacts = false;
-    const QStringList lines = factsLines(entries, facts, anyFacts);
+    const QStringList lines = store::factsLines(entries, facts, entryFactsLine, anyFacts);
     return store::rewriteFacts(entryFactsPath(stem), lines, anyFacts, error);
 }
 
 bool addLogEntry(QList<store::FileChange> &changes, const QString &stem, const LogEntry &entry,
                  const EntryFacts &facts, QString *error)
 {
-    store::FileChange log;
-    if (!store::withLineAppended(maintLogPath(stem), logEntryLine(entry), log, error))
-        return false;
-    changes << log;
-    return store::addFactsLine(changes, entryFactsPath(stem), entryFactsLine(entry, facts), facts.isDefault(),
-                               error);
+    return store::addLineWithFacts(changes, maintLogPath(stem), logEntryLine(entry), entryFactsPath(stem),
+                                   entryFactsLine(entry, facts), facts.isDefault(), error);
 }
 
 store::ChangeResult recordLogEntry(const QString &label, const QString &stem, const LogEntry &entry,
@@ -138,11 +101,10 @@ store::ChangeResult rewriteMaintLogWithFacts(const QString &label, const QString
     QStringList logLines;
     for (const LogEntry &entry : entries)
         logLines << logEntryLine(entry);
-    QList<store::FileChange> changes{store::replacement(maintLogPath(stem), logLines)};
     bool anyFacts = false;
-    const QStringList lines = factsLines(entries, facts, anyFacts);
-    store::addFactsRewrite(changes, entryFactsPath(stem), lines, anyFacts, readEntryFacts(stem).readable);
-    return store::commitChanges(label, changes);
+    const QStringList lines = store::factsLines(entries, facts, entryFactsLine, anyFacts);
+    return store::rewriteLogWithFacts(label, maintLogPath(stem), logLines, entryFactsPath(stem), lines, anyFacts,
+                                      readEntryFacts(stem).readable);
 }
 
 } // namespace maintlog

@@ -48,13 +48,8 @@ EntryFactsRead readEntryFacts(const QString &stem);
 // matched; lines of entries no longer in the log are left out.
 QList<EntryFacts> matchEntryFacts(const QList<LogEntry> &entries, const QList<KeyedEntryFacts> &lines);
 
-struct LogFacts {
-    QList<EntryFacts> facts; // aligned with the entries given
-    // The file exists but cannot be read: no entry has a cost, and nothing
-    // may be written over the file.
-    bool unreadable = false;
-    QString error;
-};
+// When the file cannot be read, no entry has a cost.
+using LogFacts = store::LogFacts<EntryFacts>;
 LogFacts entryFactsOf(const QString &stem, const QList<LogEntry> &entries);
 
 QString unreadableEntryFactsMessage();

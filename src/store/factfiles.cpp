@@ -104,4 +104,23 @@ void addFactsRewrite(QList<FileChange> &changes, const QString &path, const QStr
     changes << replacement(path, lines);
 }
 
+bool addLineWithFacts(QList<FileChange> &changes, const QString &logPath, const QString &logLine,
+                      const QString &factsPath, const QString &factsLine, bool isDefault, QString *error)
+{
+    FileChange log;
+    if (!withLineAppended(logPath, logLine, log, error))
+        return false;
+    changes << log;
+    return addFactsLine(changes, factsPath, factsLine, isDefault, error);
+}
+
+ChangeResult rewriteLogWithFacts(const QString &label, const QString &logPath, const QStringList &logLines,
+                                 const QString &factsPath, const QStringList &factsLines, bool anyFacts,
+                                 bool factsReadable)
+{
+    QList<FileChange> changes{replacement(logPath, logLines)};
+    addFactsRewrite(changes, factsPath, factsLines, anyFacts, factsReadable);
+    return commitChanges(label, changes);
+}
+
 } // namespace store
