@@ -3,7 +3,7 @@
 // constructor takes what it works on) and loads it; the forms collection then
 // owns it until it is unloaded: Unload runs the query-unload and unload
 // handlers and destroys it once the current event is done. A loaded form can
-// be found by its name (the objectName the specification gives it).
+// be found by its name (its objectName).
 #include <QList>
 #include <QString>
 #include <QWidget>
