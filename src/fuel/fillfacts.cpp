@@ -98,12 +98,8 @@ QList<FillFacts> matchFillFacts(const QList<FuelRecord> &records, const QList<Ke
 
 LogFacts fillFactsOf(const QString &stem, const QList<FuelRecord> &records)
 {
-    LogFacts result;
     const FillFactsRead read = readFillFacts(stem);
-    result.unreadable = !read.readable;
-    result.error = read.error;
-    result.facts = matchFillFacts(records, read.lines);
-    return result;
+    return store::logFacts(read, matchFillFacts(records, read.lines));
 }
 
 QString unreadableFillFactsMessage()

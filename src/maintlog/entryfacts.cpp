@@ -49,12 +49,8 @@ QList<EntryFacts> matchEntryFacts(const QList<LogEntry> &entries, const QList<Ke
 
 LogFacts entryFactsOf(const QString &stem, const QList<LogEntry> &entries)
 {
-    LogFacts result;
     const EntryFactsRead read = readEntryFacts(stem);
-    result.unreadable = !read.readable;
-    result.error = read.error;
-    result.facts = matchEntryFacts(entries, read.lines);
-    return result;
+    return store::logFacts(read, matchEntryFacts(entries, read.lines));
 }
 
 QString unreadableEntryFactsMessage()

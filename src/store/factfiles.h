@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace store {
 
@@ -59,6 +60,12 @@ template <class Facts> struct LogFacts {
     bool unreadable = false;
     QString error; // the file and why
 };
+
+// A log's facts from a read of its file and the facts matched to its rows.
+template <class Facts> LogFacts<Facts> logFacts(const FactsRead &read, QList<Facts> matched)
+{
+    return {std::move(matched), !read.readable, read.error};
+}
 
 // Gives each row the facts of a line that matches it: rows and lines of one
 // key are paired in their order wherever `same` holds; a row without a line
