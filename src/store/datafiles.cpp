@@ -98,39 +98,6 @@ qsizetype endOfContent(const Text &text)
     return end;
 }
 
-bool appendBytes(const QString &path, const QByteArray &bytes, QString *error)
-{
-    QFile file(path);
-    // Unbuffered, so that a failed write leaves nothing pending that close()
-    // could add after the half line has been taken back.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    const qint64 oldSize = file.size();
-    if (file.write(bytes) != bytes.size()) {
-        if (error)
-            *error = file.errorString();
-        // Take back a half-written line so that the next reader still sees
-        // whole records.
-        file.resize(oldSize);
-        file.close();
-        return false;
-    }
-    file.close();
-    if (file.error() != QFileDevice::NoError) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
-}
-
-} // namespace
-
-namespace {
-
 // A plain append only onto a file that is UTF-8 and ends in exactly one
 // line end: anything else (a last line without its end, blank lines after
 // it, Windows-1252 text from an older installation) would give a file that
@@ -183,10 +150,9 @@ bool appendLine(const QString &path, const QString &line, QString *error)
             return false;
         }
     }
-    // The old file stays until the new one is complete.
-    if (takesPlainAppend(old))
-        return appendBytes(path, line.toUtf8(), error);
-    return rewriteFile(path, rewrittenWithLine(old, line), error);
+    // Written whole beside the old file and renamed over it: an append in
+    // place can be cut by a kill where its bytes cross a page.
+    return rewriteBytes(path, bytesWithLine(old, line), error);
 }
 
 QString fileError(const QString &path, const QString &why)

@@ -27,7 +27,8 @@ bool rewriteBytes(const QString &path, const QByteArray &bytes, QString *error =
 // a failure always leaves the system's reason in errorString().
 bool writeWhole(QFileDevice &file, const QByteArray &bytes);
 
-// Appends one line (ending in CRLF), creating the file if absent.
+// Adds one line (ending in CRLF), creating the file if absent; the file is
+// replaced whole, so that it is as before or as intended.
 bool appendLine(const QString &path, const QString &line, QString *error = nullptr);
 
 // A file's bytes with one line (ending in CRLF) added, as appendLine leaves them.
