@@ -6,14 +6,14 @@
 #include "benchdata.h"
 #include "ratios.h"
 
-#include "fuel/economy.h"
-#include "fuel/fillfacts.h"
-#include "fuel/fuellogfile.h"
-#include "maintlog/entryfacts.h"
-#include "maintlog/maintlogfile.h"
-#include "status/costs.h"
-#include "status/fuelchart.h"
-#include "status/fuelsummary.h"
+#include "core/fuel/economy.h"
+#include "core/fuel/fillfacts.h"
+#include "core/fuel/fuellogfile.h"
+#include "core/maintlog/entryfacts.h"
+#include "core/maintlog/maintlogfile.h"
+#include "core/status/costs.h"
+#include "core/fuel/fuelchart.h"
+#include "core/fuel/fuelsummary.h"
 
 #include <benchmark/benchmark.h>
 

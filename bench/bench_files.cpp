@@ -4,12 +4,12 @@
 #include "benchdata.h"
 #include "ratios.h"
 
-#include "fuel/fuellogfile.h"
-#include "status/duelists.h"
-#include "status/fuelsummary.h"
-#include "store/recordline.h"
-#include "store/registry.h"
-#include "store/schedule.h"
+#include "core/fuel/fuellogfile.h"
+#include "core/status/duelists.h"
+#include "core/fuel/fuelsummary.h"
+#include "core/store/recordline.h"
+#include "core/store/registry.h"
+#include "core/store/schedule.h"
 
 #include <QFile>
 #include <benchmark/benchmark.h>

@@ -4,11 +4,11 @@
 #include "benchdata.h"
 #include "ratios.h"
 
-#include "app/forms.h"
-#include "app/frmselectcar.h"
-#include "status/frmmainscreen.h"
-#include "ui/msgbox.h"
-#include "ui/forms.h"
+#include "gui/app/startup.h"
+#include "gui/app/selectionwindow.h"
+#include "gui/status/vehiclewindow.h"
+#include "gui/widgets/msgbox.h"
+#include "gui/widgets/forms.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -93,18 +93,18 @@ struct CountedBoxes {
     int count = 0;
     CountedBoxes()
     {
-        ui::setMsgBoxHandler([this](const QString &, int) {
+        ui::setMessageHandler([this](const QString &, int) {
             ++count;
-            return ui::vbOK;
+            return ui::Ok;
         });
     }
-    ~CountedBoxes() { ui::setMsgBoxHandler({}); }
+    ~CountedBoxes() { ui::setMessageHandler({}); }
 };
 
 QSize selectionSize()
 {
     Program program;
-    ui::Form *form = ui::Show(new frmSelectCar);
+    ui::Form *form = ui::Show(new SelectionWindow);
     const QSize size = form ? form->size() : QSize(458, 363);
     ui::Unload(form);
     settle();
@@ -139,7 +139,7 @@ BENCHMARK(BM_StartupToSelection)->Unit(benchmark::kMicrosecond);
 
 void BM_SelectionShowUnload(benchmark::State &state)
 {
-    paintSelection(state, [] { return ui::Show(new frmSelectCar); });
+    paintSelection(state, [] { return ui::Show(new SelectionWindow); });
 }
 BENCHMARK(BM_SelectionShowUnload)->Unit(benchmark::kMicrosecond);
 
@@ -165,7 +165,7 @@ void BM_OpenMainScreen(benchmark::State &state)
     Program program;
     CountedBoxes boxes;
     for (auto _ : state) {
-        ui::Form *screen = frmMainScreen::open(static_cast<qint16>(program.data.year().toInt()),
+        ui::Form *screen = VehicleWindow::open(static_cast<qint16>(program.data.year().toInt()),
                                                program.data.description(), {});
         if (!screen || boxes.count) {
             state.SkipWithError("the main screen did not open cleanly");
@@ -185,7 +185,7 @@ QSize mainScreenSize()
 {
     Program program;
     CountedBoxes boxes;
-    ui::Form *screen = frmMainScreen::open(static_cast<qint16>(program.data.year().toInt()),
+    ui::Form *screen = VehicleWindow::open(static_cast<qint16>(program.data.year().toInt()),
                                            program.data.description(), {});
     return screen ? screen->size() : QSize(800, 600);
 }

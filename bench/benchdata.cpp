@@ -1,12 +1,12 @@
 #include "benchdata.h"
 
-#include "fuel/fillfacts.h"
-#include "fuel/fuellogfile.h"
-#include "maintlog/entryfacts.h"
-#include "maintlog/maintlogfile.h"
-#include "store/datafiles.h"
-#include "store/registry.h"
-#include "store/schedule.h"
+#include "core/fuel/fillfacts.h"
+#include "core/fuel/fuellogfile.h"
+#include "core/maintlog/entryfacts.h"
+#include "core/maintlog/maintlogfile.h"
+#include "core/store/datafiles.h"
+#include "core/store/registry.h"
+#include "core/store/schedule.h"
 
 #include <QDir>
 #include <QFile>

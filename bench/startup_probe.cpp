@@ -4,10 +4,10 @@
 // With "memory <year> <description>" it opens that vehicle's main screen and
 // both log viewers instead, and once all three have painted prints its peak
 // memory ("peak_kb N") and ends.
-#include "app/forms.h"
-#include "status/frmmainscreen.h"
-#include "ui/forms.h"
-#include "ui/version.h"
+#include "gui/app/startup.h"
+#include "gui/status/vehiclewindow.h"
+#include "gui/widgets/forms.h"
+#include "core/version.h"
 
 #include <cstdio>
 
@@ -82,11 +82,11 @@ int main(int argc, char *argv[])
                                 QStringLiteral("frmviewmaint")});
     app.installEventFilter(memory ? static_cast<QObject *>(&allPainted) : &watch);
     if (memory) {
-        frmMainScreen *main = frmMainScreen::open(static_cast<qint16>(QString::fromLocal8Bit(argv[2]).toInt()),
+        VehicleWindow *main = VehicleWindow::open(static_cast<qint16>(QString::fromLocal8Bit(argv[2]).toInt()),
                                                   QString::fromLocal8Bit(argv[3]), {});
         if (main) {
-            main->Command8_Click();
-            main->Command3_Click();
+            main->viewFuelLog();
+            main->viewMaintenanceLog();
         }
     } else {
         StartProgram();

@@ -2,8 +2,8 @@
 // make a schedule that a vehicle's schedule file keeps unchanged.
 #include "fuzzsupport.h"
 
-#include "store/datafiles.h"
-#include "store/schedule.h"
+#include "core/store/datafiles.h"
+#include "core/store/schedule.h"
 
 using namespace store;
 

@@ -6,9 +6,9 @@
 // back whole; a row to check that is left out is not added.
 #include "fuzzsupport.h"
 
-#include "fuel/fuellogfile.h"
-#include "maintlog/maintlogfile.h"
-#include "transfer/importing.h"
+#include "core/fuel/fuellogfile.h"
+#include "core/maintlog/maintlogfile.h"
+#include "core/transfer/importing.h"
 
 #include <algorithm>
 #include <cmath>

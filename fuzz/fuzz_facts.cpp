@@ -5,9 +5,9 @@
 // those fill-ups is never NaN and its average stays between its stretches.
 #include "fuzzsupport.h"
 
-#include "fuel/economy.h"
-#include "fuel/fillfacts.h"
-#include "maintlog/entryfacts.h"
+#include "core/fuel/economy.h"
+#include "core/fuel/fillfacts.h"
+#include "core/maintlog/entryfacts.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 // the viewer rewrites reads back as the same fuel-ups.
 #include "fuzzsupport.h"
 
-#include "fuel/fuellogfile.h"
+#include "core/fuel/fuellogfile.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 // A help text file, read as rows of record fields.
 #include "fuzzsupport.h"
 
-#include "app/selection.h"
+#include "core/app/selection.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

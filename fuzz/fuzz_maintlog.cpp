@@ -2,7 +2,7 @@
 // that the viewer rewrites reads back as the same entries.
 #include "fuzzsupport.h"
 
-#include "maintlog/maintlogfile.h"
+#include "core/maintlog/maintlogfile.h"
 
 using namespace maintlog;
 

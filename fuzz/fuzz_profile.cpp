@@ -2,7 +2,7 @@
 // it, and what the rewrite leaves must read again with today's date.
 #include "fuzzsupport.h"
 
-#include "backup/profile.h"
+#include "core/backup/profile.h"
 
 using namespace backup;
 

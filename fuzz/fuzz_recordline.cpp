@@ -2,8 +2,8 @@
 // reader hands back must survive being written and read again.
 #include "fuzzsupport.h"
 
-#include "store/recordline.h"
-#include "store/values.h"
+#include "core/store/recordline.h"
+#include "core/store/values.h"
 
 #include <QRegularExpression>
 

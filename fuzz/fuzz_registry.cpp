@@ -2,7 +2,7 @@
 // reads is written back by WriteRegistry and reads the same.
 #include "fuzzsupport.h"
 
-#include "store/registry.h"
+#include "core/store/registry.h"
 
 using namespace store;
 

@@ -2,7 +2,7 @@
 // and reads as the same 35 items.
 #include "fuzzsupport.h"
 
-#include "store/schedule.h"
+#include "core/store/schedule.h"
 
 using namespace store;
 

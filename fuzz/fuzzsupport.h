@@ -2,7 +2,7 @@
 // What every reader target shares: a temporary working folder holding
 // TVNDATA, made current once, a way to put the input bytes into a file, and
 // the checks that several targets make.
-#include "store/schedule.h"
+#include "core/store/schedule.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -2,11 +2,11 @@
 
 #include "cli/due.h"
 #include "cli/notify.h"
-#include "status/dueoverview.h"
-#include "store/datafiles.h"
-#include "transfer/exportcommand.h"
-#include "ui/clock.h"
-#include "ui/notifier.h"
+#include "core/status/dueoverview.h"
+#include "core/store/datafiles.h"
+#include "cli/exportcommand.h"
+#include "core/platform/clock.h"
+#include "core/platform/notifier.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "cli/due.h"
 
-#include "status/dueoverview.h"
+#include "core/status/dueoverview.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

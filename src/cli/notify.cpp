@@ -1,10 +1,10 @@
 #include "cli/notify.h"
 
 #include "cli/status.h"
-#include "status/dueoverview.h"
-#include "store/datafiles.h"
-#include "store/registry.h"
-#include "ui/notifier.h"
+#include "core/status/dueoverview.h"
+#include "core/store/datafiles.h"
+#include "core/store/registry.h"
+#include "core/platform/notifier.h"
 
 #include <QDir>
 #include <QFile>

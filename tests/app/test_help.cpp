@@ -1,9 +1,9 @@
-#include "app/frmabout.h"
-#include "app/frmhelp.h"
-#include "app/frmsplash.h"
-#include "app/selection.h"
+#include "gui/app/aboutdialog.h"
+#include "gui/app/helpviewer.h"
+#include "gui/app/splashscreen.h"
+#include "core/app/selection.h"
 #include "testsupport.h"
-#include "ui/forms.h"
+#include "gui/widgets/forms.h"
 
 #include <QFile>
 #include <QLabel>
@@ -31,7 +31,7 @@ protected:
     // As a help button opens it: the viewer that is open already stays as it is.
     void openHelp(const char *file, const store::VehicleUnits &units = {})
     {
-        ui::Open<frmhelp>([file, units] { return new frmhelp(QString::fromLatin1(file), units); });
+        ui::Open<HelpViewer>([file, units] { return new HelpViewer(QString::fromLatin1(file), units); });
     }
 };
 
@@ -143,7 +143,7 @@ TEST_F(HelpTest, anOwnersHelpTextKeepsWhatItCannotSayInTheUnits)
 
 TEST_F(HelpTest, aboutShowsTheVersion)
 {
-    ui::Form *about = ui::Show(new frmAbout);
+    ui::Form *about = ui::Show(new AboutDialog);
     ASSERT_NE(about, nullptr);
     EXPECT_EQ(about->findChild<QLabel *>(QStringLiteral("lblVersion"))->text(), QStringLiteral("Version 1.1.0"));
     EXPECT_EQ(about->windowTitle(), QStringLiteral("About Torvane"));
@@ -152,7 +152,7 @@ TEST_F(HelpTest, aboutShowsTheVersion)
 // The splash names the version of the build, and no platform of the past.
 TEST_F(HelpTest, splashShowsTheVersionOfTheBuild)
 {
-    ui::Form *splash = ui::Load(new frmTorvaneSplash);
+    ui::Form *splash = ui::Load(new SplashScreen);
     ASSERT_NE(splash, nullptr);
     EXPECT_EQ(splash->findChild<QLabel *>(QStringLiteral("lblVersion"))->text(), QStringLiteral("Version 1.1.0"));
     for (const QLabel *label : splash->findChildren<QLabel *>())

@@ -1,21 +1,21 @@
 // Every form used from the keyboard alone: the Tab order, Enter and Escape,
 // the names a screen reader announces, and the main screen's due lists.
-#include "app/frmabout.h"
-#include "app/frmhelp.h"
-#include "app/frmselectcar.h"
-#include "app/frmsplash.h"
-#include "backup/frmbackup.h"
-#include "fuel/fuellogfile.h"
-#include "setup/frmgetinfo.h"
-#include "setup/frmsetupscreen.h"
-#include "status/frmmainscreen.h"
-#include "status/frmserviceupdate.h"
-#include "store/registry.h"
-#include "store/schedule.h"
+#include "gui/app/aboutdialog.h"
+#include "gui/app/helpviewer.h"
+#include "gui/app/selectionwindow.h"
+#include "gui/app/splashscreen.h"
+#include "gui/backup/backupdialog.h"
+#include "core/fuel/fuellogfile.h"
+#include "gui/setup/newvehicledialog.h"
+#include "gui/setup/setupscreen.h"
+#include "gui/status/vehiclewindow.h"
+#include "gui/status/servicedialog.h"
+#include "core/store/registry.h"
+#include "core/store/schedule.h"
 #include "testsupport.h"
-#include "ui/controls.h"
-#include "ui/forms.h"
-#include "ui/msgbox.h"
+#include "gui/widgets/controls.h"
+#include "gui/widgets/forms.h"
+#include "gui/widgets/msgbox.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -98,11 +98,11 @@ protected:
     }
 
     // The vehicle's main screen as the selection screen opens it.
-    static frmMainScreen *openMainScreen()
+    static VehicleWindow *openMainScreen()
     {
-        return frmMainScreen::open(1999, kCar, [] { frmSelectCar::showScreen(std::make_shared<app::ProgramState>()); });
+        return VehicleWindow::open(1999, kCar, [] { SelectionWindow::showScreen(std::make_shared<app::ProgramState>()); });
     }
-    static frmMainScreen *mainScreen() { return ui::FindAs<frmMainScreen>(); }
+    static VehicleWindow *mainScreen() { return ui::FindAs<VehicleWindow>(); }
 
     // Opens the form as the program would reach it; message boxes on the way
     // are answered with their first button.
@@ -114,15 +114,15 @@ protected:
         switch (c.before) {
         case Before::Nothing:
             if (name == QLatin1String("frmTorvaneSplash"))
-                form = ui::Load(new frmTorvaneSplash); // shown, it would make way for the selection screen
+                form = ui::Load(new SplashScreen); // shown, it would make way for the selection screen
             else if (name == QLatin1String("frmSelectCar"))
-                form = ui::Show(new frmSelectCar);
+                form = ui::Show(new SelectionWindow);
             else if (name == QLatin1String("frmhelp"))
-                form = ui::Show(new frmhelp(QStringLiteral("select.txt")));
+                form = ui::Show(new HelpViewer(QStringLiteral("select.txt")));
             else if (name == QLatin1String("frmAbout"))
-                form = ui::Show(new frmAbout);
+                form = ui::Show(new AboutDialog);
             else if (name == QLatin1String("frmBackup"))
-                form = ui::Show(new frmBackup(false));
+                form = ui::Show(new BackupDialog(false));
             break;
         case Before::NewVehicle: {
             auto wizard = std::make_shared<setup::Wizard>();
@@ -134,19 +134,19 @@ protected:
                                       QStringLiteral("frmOtherMaint"), QStringLiteral("frmFluidCheck"),
                                       QStringLiteral("frmNonRoutMaint")};
             if (name == QLatin1String("frmGetInfo"))
-                form = ui::Show(new frmGetInfo(wizard));
+                form = ui::Show(new NewVehicleDialog(wizard));
             else if (screens.contains(name))
                 form = ui::Show(new SetupScreen(setup::SetupPhase(screens.indexOf(name)), wizard));
             break;
         }
         case Before::ServiceUpdate:
-            if (frmMainScreen *main = openMainScreen()) {
-                main->lstmi_DblClick(0);
-                form = ui::FindAs<frmServiceUpdate>();
+            if (VehicleWindow *main = openMainScreen()) {
+                main->openMileageRow(0);
+                form = ui::FindAs<ServiceDialog>();
             }
             break;
         case Before::MainScreen: {
-            frmMainScreen *main = openMainScreen();
+            VehicleWindow *main = openMainScreen();
             if (!main || name == QLatin1String("frmMainScreen")) {
                 form = main;
                 break;
@@ -324,7 +324,7 @@ TEST_F(KeyboardTest, enterAndEscapeDoWhatTheDefaultAndCancelButtonsSay)
         ui::Form *form = open(c.form);
         ASSERT_NE(form, nullptr) << what;
         MsgBoxScript boxes;
-        boxes.expect(QString(), ui::vbCancel); // the printer is not ready
+        boxes.expect(QString(), ui::Cancel); // the printer is not ready
         focus(form, c.focus);
         press(form, c.key);
         processEvents();
@@ -366,8 +366,8 @@ TEST_F(KeyboardTest, enterOnCancelCancelsAndEnterElsewhereIsOk)
     EXPECT_EQ(readFile(QStringLiteral("TVNDATA/Bob'r LX")), before);
 
     // Enter in the mileage box: OK, the service is recorded.
-    mainScreen()->lstmi_DblClick(0);
-    dialog = ui::FindAs<frmServiceUpdate>();
+    mainScreen()->openMileageRow(0);
+    dialog = ui::FindAs<ServiceDialog>();
     ASSERT_NE(dialog, nullptr);
     focus(dialog, "txtmi");
     MsgBoxScript boxes;
@@ -380,7 +380,7 @@ TEST_F(KeyboardTest, enterOnCancelCancelsAndEnterElsewhereIsOk)
 
     // The mileage dialog: Escape keeps the registry, Enter in the box stores.
     ASSERT_NE(mainScreen(), nullptr);
-    mainScreen()->Command1_Click();
+    mainScreen()->updateMileage();
     ui::Form *mileage = ui::Find(QStringLiteral("frmmiupdate"));
     ASSERT_NE(mileage, nullptr);
     focus(mileage, "txtnewmi");
@@ -389,7 +389,7 @@ TEST_F(KeyboardTest, enterOnCancelCancelsAndEnterElsewhereIsOk)
     processEvents();
     EXPECT_FALSE(loaded("frmmiupdate"));
     EXPECT_TRUE(readFile(QStringLiteral("TVNDATA/carinfo.dat")).contains("\"30000\""));
-    mainScreen()->Command1_Click();
+    mainScreen()->updateMileage();
     mileage = ui::Find(QStringLiteral("frmmiupdate"));
     ASSERT_NE(mileage, nullptr);
     focus(mileage, "txtnewmi");
@@ -454,12 +454,12 @@ TEST_F(KeyboardTest, everyBoxListGridAndDropDownHasAName)
 
 TEST_F(KeyboardTest, dueListsWorkWithArrowsAndEnter)
 {
-    frmMainScreen *main = openMainScreen();
+    VehicleWindow *main = openMainScreen();
     ASSERT_NE(main, nullptr);
     // An active window, so that the lists see the focus arrive.
     ASSERT_TRUE(QTest::qWaitForWindowActive(main));
     const status::VehicleSession &m = main->session();
-    using List = frmMainScreen::DueList;
+    using List = VehicleWindow::DueList;
     auto *lstmi = main->findChild<QListWidget *>(QStringLiteral("lstmi"));
     ASSERT_GT(lstmi->count(), 3);
 
@@ -481,7 +481,7 @@ TEST_F(KeyboardTest, dueListsWorkWithArrowsAndEnter)
 
     // Enter opens the service update on that row, as a double-click does.
     press(main, Qt::Key_Return);
-    frmServiceUpdate *dialog = ui::FindAs<frmServiceUpdate>();
+    ServiceDialog *dialog = ui::FindAs<ServiceDialog>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->FromMileList());
     EXPECT_TRUE(loaded("frmMainScreen"));
@@ -500,7 +500,7 @@ TEST_F(KeyboardTest, dueListsWorkWithArrowsAndEnter)
     EXPECT_EQ(main->SelectedDueIndex(List::Date), row);
     EXPECT_EQ(main->SelectedDueIndex(List::Mileage), first + 1) << "each list keeps its own row";
     press(main, Qt::Key_Enter);
-    dialog = ui::FindAs<frmServiceUpdate>();
+    dialog = ui::FindAs<ServiceDialog>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_FALSE(dialog->FromMileList());
     EXPECT_EQ(dialog->findChild<QLabel *>(QStringLiteral("lblsvc"))->text(),
@@ -509,7 +509,7 @@ TEST_F(KeyboardTest, dueListsWorkWithArrowsAndEnter)
 
 TEST_F(KeyboardTest, selectionScreenOpensAVehicleWithDownAndEnter)
 {
-    ui::Form *select = ui::Show(new frmSelectCar);
+    ui::Form *select = ui::Show(new SelectionWindow);
     ASSERT_NE(select, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowActive(select));
     ASSERT_EQ(select->focusWidget()->objectName(), QStringLiteral("lstCarlist"));
@@ -532,7 +532,7 @@ TEST_F(KeyboardTest, afterARestoreDownAndEnterOpenTheFirstVehicle)
     writeFile(QStringLiteral("TVNDATA/bkinfo.dat"),
               "\"" + QDir::currentPath().toUtf8() + "/TVNBACKUP\",\"" + QDir::currentPath().toUtf8()
                   + "/TVNDATA\",#2026-12-01#,\"30\"\r\n");
-    ui::Form *select = ui::Show(new frmSelectCar);
+    ui::Form *select = ui::Show(new SelectionWindow);
     ASSERT_NE(select, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowActive(select));
     testsupport::MsgBoxScript boxes;

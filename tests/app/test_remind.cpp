@@ -1,11 +1,11 @@
 // "Remind me at login": the owner's override of the autostart entry, and the
 // selection screen's check box that switches it.
-#include "app/forms.h"
-#include "app/frmselectcar.h"
+#include "gui/app/startup.h"
+#include "gui/app/selectionwindow.h"
 #include "testsupport.h"
-#include "ui/autostart.h"
-#include "ui/forms.h"
-#include "ui/msgbox.h"
+#include "core/platform/autostart.h"
+#include "gui/widgets/forms.h"
+#include "gui/widgets/msgbox.h"
 
 #include <QCheckBox>
 
@@ -168,7 +168,7 @@ TEST_F(RemindTest, CheckBoxFollowsAndSwitchesTheEntry)
 {
     write(at(QStringLiteral("TVNDATA/carinfo.dat")), "");
     write(m_entry, kHidden);
-    auto *form = qobject_cast<frmSelectCar *>(ui::Show(new frmSelectCar));
+    auto *form = qobject_cast<SelectionWindow *>(ui::Show(new SelectionWindow));
     ASSERT_TRUE(form);
     auto *box = form->findChild<QCheckBox *>(QStringLiteral("chkRemind"));
     ASSERT_TRUE(box);
@@ -197,7 +197,7 @@ TEST_F(RemindTest, CheckBoxFollowsAndSwitchesTheEntry)
     ASSERT_EQ(boxes.calls.size(), 1);
     EXPECT_TRUE(boxes.calls[0].text.startsWith(QStringLiteral("Error: Could not change the reminder at login. ")))
         << boxes.calls[0].text.toStdString();
-    EXPECT_EQ(boxes.calls[0].style, ui::vbExclamation);
+    EXPECT_EQ(boxes.calls[0].style, ui::Warning);
     ui::Unload(form);
 }
 

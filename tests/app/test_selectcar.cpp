@@ -1,12 +1,12 @@
-#include "app/forms.h"
-#include "app/frmselectcar.h"
-#include "backup/frmbackup.h"
-#include "setup/frmgetinfo.h"
-#include "status/frmmainscreen.h"
-#include "store/schedule.h"
+#include "gui/app/startup.h"
+#include "gui/app/selectionwindow.h"
+#include "gui/backup/backupdialog.h"
+#include "gui/setup/newvehicledialog.h"
+#include "gui/status/vehiclewindow.h"
+#include "core/store/schedule.h"
 #include "testsupport.h"
-#include "ui/forms.h"
-#include "ui/msgbox.h"
+#include "gui/widgets/forms.h"
+#include "gui/widgets/msgbox.h"
 
 #include <QDir>
 #include <QListWidget>
@@ -38,9 +38,9 @@ protected:
         return out;
     }
 
-    frmSelectCar *open() { return qobject_cast<frmSelectCar *>(ui::Show(new frmSelectCar)); }
-    QListWidget *list(frmSelectCar *f) { return f->findChild<QListWidget *>(QStringLiteral("lstCarlist")); }
-    QStringList rows(frmSelectCar *f)
+    SelectionWindow *open() { return qobject_cast<SelectionWindow *>(ui::Show(new SelectionWindow)); }
+    QListWidget *list(SelectionWindow *f) { return f->findChild<QListWidget *>(QStringLiteral("lstCarlist")); }
+    QStringList rows(SelectionWindow *f)
     {
         QStringList out;
         for (int i = 0; i < list(f)->count(); ++i)
@@ -49,12 +49,12 @@ protected:
     }
     static void answerYesToBoth(MsgBoxScript &boxes)
     {
-        boxes.expect(QStringLiteral("Are you SURE you want to delete the selected vehicle?"), ui::vbYes)
+        boxes.expect(QStringLiteral("Are you SURE you want to delete the selected vehicle?"), ui::Yes)
             .expect(QStringLiteral(
                         "Are you REALLY SURE you want to delete the selected vehicle in the 'Select Vehicle' section?"),
-                    ui::vbYes);
+                    ui::Yes);
     }
-    void select(frmSelectCar *f, int row)
+    void select(SelectionWindow *f, int row)
     {
         list(f)->setCurrentRow(row);
     }
@@ -70,21 +70,21 @@ protected:
 TEST_F(SelectCarTest, emptyRegistry_listsOnlySetupNewCarSelected)
 {
     writeFile(QStringLiteral("TVNDATA/carinfo.dat"), "");
-    frmSelectCar *f = open();
+    SelectionWindow *f = open();
     ASSERT_TRUE(f);
     EXPECT_EQ(rows(f), QStringList{QStringLiteral("<Setup New Car>")});
     EXPECT_EQ(list(f)->currentRow(), 0);
 
     MsgBoxScript boxes;
     boxes.expect(QStringLiteral("Error: You can't delete that!"));
-    f->Command2_Click();
+    f->deleteVehicle();
     EXPECT_EQ(boxes.calls.size(), 1);
     EXPECT_EQ(boxes.calls.value(0).style, 48);
 
-    f->Command1_Click();
+    f->selectVehicle();
     processEvents();
     EXPECT_EQ(ui::Find(QStringLiteral("frmSelectCar")), nullptr);
-    auto *profile = ui::FindAs<frmGetInfo>();
+    auto *profile = ui::FindAs<NewVehicleDialog>();
     ASSERT_NE(profile, nullptr);
     EXPECT_TRUE(profile->wizard().NewVehicleSetup);
     EXPECT_EQ(profile->wizard().vehicle->Schedule[35].trimmedDescription(), QStringLiteral("Item 35"));
@@ -93,7 +93,7 @@ TEST_F(SelectCarTest, emptyRegistry_listsOnlySetupNewCarSelected)
 TEST_F(SelectCarTest, listsVehiclesInFileOrderWithNothingSelected)
 {
     writeFile(QStringLiteral("TVNDATA/carinfo.dat"), kThreeVehicles);
-    frmSelectCar *f = open();
+    SelectionWindow *f = open();
     EXPECT_EQ(rows(f), (QStringList{QStringLiteral("1999 Bob's Bomber LX"), QStringLiteral("2004 My Truck"),
                                     QStringLiteral("2010 Golf GT"), QStringLiteral("<Setup New Car>")}));
     EXPECT_TRUE(list(f)->selectedItems().isEmpty());
@@ -102,10 +102,10 @@ TEST_F(SelectCarTest, listsVehiclesInFileOrderWithNothingSelected)
     boxes.expect(QStringLiteral("Error: No item selected"))
         .expect(QStringLiteral("Error: No item selected to delete"))
         .expect(QStringLiteral("Error: You can't delete that!"));
-    f->Command1_Click();
-    f->Command2_Click();
+    f->selectVehicle();
+    f->deleteVehicle();
     select(f, 3);
-    f->Command2_Click();
+    f->deleteVehicle();
     EXPECT_TRUE(boxes.allConsumed());
     EXPECT_EQ(boxes.calls.value(0).style, 0);
 }
@@ -114,12 +114,12 @@ TEST_F(SelectCarTest, openingAVehicle_setsYearAndDescriptionAndShowsMainScreen)
 {
     writeFile(QStringLiteral("TVNDATA/carinfo.dat"), kThreeVehicles);
     ASSERT_TRUE(store::writeScheduleFile(QStringLiteral("Bob'r LX"), store::Schedule()));
-    frmSelectCar *f = open();
+    SelectionWindow *f = open();
     select(f, 0);
     MsgBoxScript boxes; // the vehicle's fuel log and pictures are missing
     f->openSelectedEntry();
     processEvents();
-    auto *main = ui::FindAs<frmMainScreen>();
+    auto *main = ui::FindAs<VehicleWindow>();
     ASSERT_NE(main, nullptr);
     EXPECT_EQ(main->session().CurrentVehicle.Year, 1999);
     EXPECT_EQ(main->session().CurrentVehicle.Description, QStringLiteral("Bob's Bomber LX"));
@@ -127,7 +127,7 @@ TEST_F(SelectCarTest, openingAVehicle_setsYearAndDescriptionAndShowsMainScreen)
     EXPECT_EQ(ui::Find(QStringLiteral("frmSelectCar")), nullptr);
 
     // Closing it brings a selection screen back.
-    main->Command7_Click();
+    main->returnToSelection();
     processEvents();
     EXPECT_NE(ui::Find(QStringLiteral("frmSelectCar")), nullptr);
     EXPECT_FALSE(m_ended);
@@ -141,11 +141,11 @@ TEST_F(SelectCarTest, deletingTheSecondOfThree_keepsOrderAndRemovesItsFiles)
     const QByteArray facts = "#2026-01-05#,45000,10,\"NO\",\"NO\",1.5,15\r\n";
     for (const char *name : {"My Truck.gfc", "My Truck.lfc", "Bob'r LX.gfc"})
         writeFile(QStringLiteral("TVNDATA/") + QString::fromUtf8(name), facts);
-    frmSelectCar *f = open();
+    SelectionWindow *f = open();
     select(f, 1);
     MsgBoxScript boxes;
     answerYesToBoth(boxes);
-    f->Command2_Click();
+    f->deleteVehicle();
     EXPECT_EQ(boxes.calls.value(0).style, 4);
     // The units go with the vehicle, so that no later one of its stem inherits them.
     EXPECT_FALSE(exists(QStringLiteral("TVNDATA/My Truck.uni")));
@@ -172,14 +172,14 @@ TEST_F(SelectCarTest, staleList_deletesTheVehicleOfTheSelectedEntry)
 {
     const QList<QByteArray> lines = kThreeVehicles.split('\n');
     writeFile(QStringLiteral("TVNDATA/carinfo.dat"), lines.at(0) + '\n' + lines.at(2) + '\n');
-    frmSelectCar *f = open();
+    SelectionWindow *f = open();
     ASSERT_EQ(rows(f), (QStringList{QStringLiteral("1999 Bob's Bomber LX"), QStringLiteral("2010 Golf GT"),
                                     QStringLiteral("<Setup New Car>")}));
     threeVehiclesWithFiles();
     select(f, 1);
     MsgBoxScript boxes;
     answerYesToBoth(boxes);
-    f->Command2_Click();
+    f->deleteVehicle();
     EXPECT_TRUE(boxes.allConsumed());
     EXPECT_EQ(boxes.calls.size(), 2);
     EXPECT_EQ(readFile(QStringLiteral("TVNDATA/carinfo.dat")), lines.at(0) + '\n' + lines.at(1) + '\n');
@@ -196,13 +196,13 @@ TEST_F(SelectCarTest, staleList_deletesTheVehicleOfTheSelectedEntry)
 TEST_F(SelectCarTest, entryWithoutARecord_isRefusedAndTheListRefilled)
 {
     threeVehiclesWithFiles();
-    frmSelectCar *f = open();
+    SelectionWindow *f = open();
     const QList<QByteArray> lines = kThreeVehicles.split('\n');
     const QByteArray twoLeft = lines.at(0) + '\n' + lines.at(2) + '\n';
     writeFile(QStringLiteral("TVNDATA/carinfo.dat"), twoLeft);
     select(f, 1);
     MsgBoxScript boxes;
-    f->Command2_Click();
+    f->deleteVehicle();
     EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral(
                                  "Error: The selected vehicle is no longer in carinfo.dat. The list has been refreshed.")});
     EXPECT_EQ(boxes.calls.value(0).style, 48);
@@ -224,10 +224,10 @@ TEST_F(SelectCarTest, restore_refillsTheList)
     writeFile(QStringLiteral("TVNDATA/bkinfo.dat"),
               "\"" + QDir::currentPath().toUtf8() + "/TVNBACKUP\",\"" + QDir::currentPath().toUtf8()
                   + "/TVNDATA\",#2026-12-01#,\"30\"\r\n");
-    frmSelectCar *f = open();
+    SelectionWindow *f = open();
     ASSERT_EQ(rows(f).size(), 3);
     MsgBoxScript boxes;
-    f->Command6_Click();
+    f->restoreBackup();
     ASSERT_EQ(boxes.calls.size(), 1);
     EXPECT_TRUE(boxes.calls.value(0).text.startsWith(QStringLiteral("Restore completed successfully")));
     EXPECT_EQ(readFile(QStringLiteral("TVNDATA/carinfo.dat")), kThreeVehicles);
@@ -241,24 +241,24 @@ TEST_F(SelectCarTest, deleteAndRestoreWaitUntilTheOpenVehicleIsClosed)
 {
     threeVehiclesWithFiles();
     writeFile(QStringLiteral("TVNDATA/bkinfo.dat"), "\"/nowhere\",\"/nowhere\",#2026-12-01#,\"30\"\r\n");
-    frmSelectCar *f = open();
+    SelectionWindow *f = open();
     // What counts is that a vehicle's screen is open; a plain one stands in.
     ui::Show(new ui::Form(QStringLiteral("frmMainScreen")));
     select(f, 1);
     MsgBoxScript boxes;
-    f->Command2_Click();
-    f->Command6_Click();
+    f->deleteVehicle();
+    f->restoreBackup();
     EXPECT_EQ(boxes.texts(), (QStringList{QStringLiteral("Please close the open vehicle first."),
                                           QStringLiteral("Please close the open vehicle first.")}));
     EXPECT_EQ(readFile(QStringLiteral("TVNDATA/carinfo.dat")), kThreeVehicles);
     EXPECT_EQ(rows(f).size(), 4);
 
     ui::Unload(QStringLiteral("frmMainScreen"));
-    f->Command3_Click(); // Backup...
-    ASSERT_NE(ui::FindAs<frmBackup>(), nullptr);
+    f->openBackup(); // Backup...
+    ASSERT_NE(ui::FindAs<BackupDialog>(), nullptr);
     MsgBoxScript asked;
-    asked.expect(QString(), ui::vbNo);
-    f->Command2_Click();
+    asked.expect(QString(), ui::No);
+    f->deleteVehicle();
     EXPECT_EQ(asked.texts(), QStringList{QStringLiteral("Are you SURE you want to delete the selected vehicle?")})
         << "the backup screen is not a vehicle's";
 }
@@ -267,13 +267,13 @@ TEST_F(SelectCarTest, answeringNoToEitherQuestion_changesNothing)
 {
     for (int noAt : {0, 1}) {
         threeVehiclesWithFiles();
-        frmSelectCar *f = open();
+        SelectionWindow *f = open();
         select(f, 0);
         MsgBoxScript boxes;
-        boxes.expect(QString(), noAt == 0 ? ui::vbNo : ui::vbYes);
+        boxes.expect(QString(), noAt == 0 ? ui::No : ui::Yes);
         if (noAt == 1)
-            boxes.expect(QString(), ui::vbNo);
-        f->Command2_Click();
+            boxes.expect(QString(), ui::No);
+        f->deleteVehicle();
         EXPECT_EQ(rows(f).size(), 4) << noAt;
         EXPECT_EQ(readFile(QStringLiteral("TVNDATA/carinfo.dat")), kThreeVehicles);
         EXPECT_TRUE(exists(QStringLiteral("TVNDATA/Bob'r LX")));
@@ -287,10 +287,10 @@ TEST_F(SelectCarTest, vehicleWithoutScheduleFile_keepsItsLogsButLeavesTheRegistr
 {
     threeVehiclesWithFiles();
     QFile::remove(QStringLiteral("TVNDATA/Bob'r LX"));
-    frmSelectCar *f = open();
+    SelectionWindow *f = open();
     select(f, 0);
     MsgBoxScript boxes;
-    f->Command2_Click();
+    f->deleteVehicle();
     EXPECT_EQ(boxes.calls.size(), 2);
     EXPECT_TRUE(exists(QStringLiteral("TVNDATA/Bob'r LX.gas")));
     EXPECT_TRUE(exists(QStringLiteral("TVNDATA/Bob'r LX.log")));
@@ -305,12 +305,12 @@ TEST_F(SelectCarTest, aFileThatCannotBeDeleted_isNamedWithItsReason)
     threeVehiclesWithFiles();
     QFile::remove(QStringLiteral("TVNDATA/My Truck.gas"));
     ASSERT_TRUE(QDir().mkpath(QStringLiteral("TVNDATA/My Truck.gas/inside")));
-    frmSelectCar *f = open();
+    SelectionWindow *f = open();
     select(f, 1);
     MsgBoxScript boxes;
     answerYesToBoth(boxes);
     boxes.expectWithReason(QStringLiteral("Error: The vehicle was deleted, but not all of its files."));
-    f->Command2_Click();
+    f->deleteVehicle();
     EXPECT_TRUE(boxes.allConsumed());
     EXPECT_TRUE(boxes.calls.value(2).text.contains(QStringLiteral("TVNDATA/My Truck.gas: ")))
         << boxes.calls.value(2).text.toStdString();
@@ -323,16 +323,16 @@ TEST_F(SelectCarTest, aFileThatCannotBeDeleted_isNamedWithItsReason)
 TEST_F(SelectCarTest, registryRewriteFails_deletesNothingAndShowsTheVehicleAgain)
 {
     threeVehiclesWithFiles();
-    frmSelectCar *f = open();
+    SelectionWindow *f = open();
     select(f, 1);
     MsgBoxScript boxes;
-    boxes.expect(QString(), ui::vbYes).expect(QString(), ui::vbYes)
+    boxes.expect(QString(), ui::Yes).expect(QString(), ui::Yes)
         .expectWithReason(QStringLiteral("Fatal Error. Could not access file. You may need to restore from backup."));
 
     {
         // A file size limit makes every write fail while reads go on.
         testsupport::WriteLimit limit(16);
-        f->Command2_Click();
+        f->deleteVehicle();
     }
 
     EXPECT_TRUE(boxes.allConsumed());
@@ -348,7 +348,7 @@ TEST_F(SelectCarTest, missingFiles_showTheirMessages)
 {
     MsgBoxScript boxes;
     boxes.expect(QStringLiteral("Fatal Error: Could not open or find file carinfo.dat in the TVNDATA directory."));
-    frmSelectCar *f = open();
+    SelectionWindow *f = open();
     EXPECT_EQ(list(f)->count(), 0);
     ui::Unload(f);
     processEvents();
@@ -358,16 +358,16 @@ TEST_F(SelectCarTest, missingFiles_showTheirMessages)
     QFile::remove(QStringLiteral("TVNDATA/srcfile.txt"));
     boxes.expect(QStringLiteral("Fatal Error: Could not find or open file srcfile.txt in the TVNDATA directory."));
     f = open();
-    f->Command1_Click();
+    f->selectVehicle();
     EXPECT_TRUE(boxes.allConsumed());
-    EXPECT_EQ(ui::FindAs<frmGetInfo>(), nullptr);
+    EXPECT_EQ(ui::FindAs<NewVehicleDialog>(), nullptr);
     EXPECT_NE(ui::Find(QStringLiteral("frmSelectCar")), nullptr);
 }
 
 TEST_F(SelectCarTest, closingTheWindowWritesSettingsButExitDoesNot)
 {
     writeFile(QStringLiteral("TVNDATA/carinfo.dat"), "");
-    frmSelectCar *f = open();
+    SelectionWindow *f = open();
     f->close();
     processEvents();
     EXPECT_TRUE(m_ended);
@@ -382,7 +382,7 @@ TEST_F(SelectCarTest, closingTheWindowWritesSettingsButExitDoesNot)
     // A profile without reminders, so that Exit ends the program at once.
     writeFile(QStringLiteral("TVNDATA/bkinfo.dat"), "\"/media/usb/TVNBACKUP\",\"/x/TVNDATA\",#2026-12-01#,\"0\"\r\n");
     f = open();
-    f->Command5_Click();
+    f->exitProgram();
     processEvents();
     EXPECT_TRUE(m_ended);
     EXPECT_EQ(ui::FormsCount(), 0);
@@ -394,13 +394,13 @@ TEST_F(SelectCarTest, closingTheWindowWritesSettingsButExitDoesNot)
 TEST_F(SelectCarTest, exitWithAReminderDueShowsTheBackupScreenInstead)
 {
     writeFile(QStringLiteral("TVNDATA/carinfo.dat"), "");
-    frmSelectCar *f = open();
-    f->Command5_Click(); // no backup profile yet: a reminder is due
+    SelectionWindow *f = open();
+    f->exitProgram(); // no backup profile yet: a reminder is due
     processEvents();
     EXPECT_TRUE(f->program().BackupDue);
     EXPECT_FALSE(m_ended);
-    ASSERT_NE(ui::FindAs<frmBackup>(), nullptr);
-    EXPECT_TRUE(ui::FindAs<frmBackup>()->BackupDue());
+    ASSERT_NE(ui::FindAs<BackupDialog>(), nullptr);
+    EXPECT_TRUE(ui::FindAs<BackupDialog>()->BackupDue());
     EXPECT_NE(ui::Find(QStringLiteral("frmSelectCar")), nullptr);
 }
 

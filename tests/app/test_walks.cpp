@@ -2,17 +2,17 @@
 // from Modify Setup, from the log viewers and from the selection screen.
 // Every screen that closes must leave the others whole; the suite's
 // sanitizer run catches a screen used after it was unloaded or deleted twice.
-#include "app/forms.h"
-#include "app/frmselectcar.h"
-#include "backup/frmbackup.h"
-#include "fuel/fuellogfile.h"
-#include "setup/frmsetupscreen.h"
-#include "status/frmmainscreen.h"
-#include "store/registry.h"
-#include "store/schedule.h"
+#include "gui/app/startup.h"
+#include "gui/app/selectionwindow.h"
+#include "gui/backup/backupdialog.h"
+#include "core/fuel/fuellogfile.h"
+#include "gui/setup/setupscreen.h"
+#include "gui/status/vehiclewindow.h"
+#include "core/store/registry.h"
+#include "core/store/schedule.h"
 #include "testsupport.h"
-#include "ui/forms.h"
-#include "ui/msgbox.h"
+#include "gui/widgets/forms.h"
+#include "gui/widgets/msgbox.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -73,8 +73,8 @@ protected:
         ASSERT_TRUE(selection());
     }
 
-    static frmSelectCar *selection() { return ui::FindAs<frmSelectCar>(); }
-    static frmMainScreen *mainScreen() { return ui::FindAs<frmMainScreen>(); }
+    static SelectionWindow *selection() { return ui::FindAs<SelectionWindow>(); }
+    static VehicleWindow *mainScreen() { return ui::FindAs<VehicleWindow>(); }
     static QListWidget *vehicleList() { return selection()->findChild<QListWidget *>(QStringLiteral("lstCarlist")); }
     // The loaded forms, in the order they were loaded.
     static QStringList screens()
@@ -236,7 +236,7 @@ TEST_F(WalkTest, everyWayBackFromTheSelectionScreen)
     click("frmBackup", "Command4");    // Exit Backup: no reminder was due
     EXPECT_EQ(screens(), QStringList{"frmSelectCar"});
     click("frmSelectCar", "Command3");
-    m_boxes->expect(QStringLiteral("Backup Settings Saved. Would you like to backup now?"), ui::vbNo);
+    m_boxes->expect(QStringLiteral("Backup Settings Saved. Would you like to backup now?"), ui::No);
     click("frmBackup", "Command3"); // Save Settings
     EXPECT_EQ(screens(), QStringList{"frmSelectCar"});
     EXPECT_FALSE(m_ended);

@@ -2,7 +2,7 @@
 // Core tests run in their own temporary working folder holding an empty
 // TVNDATA, with today fixed.
 #include "datadir.h"
-#include "ui/clock.h"
+#include "core/platform/clock.h"
 
 #include <QByteArray>
 #include <QDir>

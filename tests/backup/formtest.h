@@ -1,11 +1,11 @@
 #pragma once
 // The backup form tests: a working folder with one vehicle's data files and
 // scripted message boxes.
-#include "backup/forms.h"
-#include "backup/frmbackup.h"
+#include "gui/backup/backupprompts.h"
+#include "gui/backup/backupdialog.h"
 #include "testsupport.h"
-#include "ui/forms.h"
-#include "ui/msgbox.h"
+#include "gui/widgets/forms.h"
+#include "gui/widgets/msgbox.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -54,16 +54,16 @@ protected:
 
     // The backup screen as the selection screen opens it; a plain form stands
     // in for the selection screen it returns to.
-    static frmBackup *openBackup(bool backupDue = false)
+    static BackupDialog *openBackup(bool backupDue = false)
     {
-        auto *f = new frmBackup(backupDue);
-        QObject::connect(f, &frmBackup::exited, [] {
+        auto *f = new BackupDialog(backupDue);
+        QObject::connect(f, &BackupDialog::exited, [] {
             if (!ui::Find(QStringLiteral("frmSelectCar")))
                 ui::Show(new ui::Form(QStringLiteral("frmSelectCar")));
         });
-        return qobject_cast<frmBackup *>(ui::Show(f));
+        return qobject_cast<BackupDialog *>(ui::Show(f));
     }
-    static frmBackup *backupScreen() { return ui::FindAs<frmBackup>(); }
+    static BackupDialog *backupScreen() { return ui::FindAs<BackupDialog>(); }
     template <class T> static T *child(QWidget *form, const char *name)
     {
         return form ? form->findChild<T *>(QString::fromLatin1(name)) : nullptr;

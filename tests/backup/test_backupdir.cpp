@@ -1,4 +1,5 @@
-#include "backup/backupdir.h"
+#include "core/backup/backupdir.h"
+#include "core/platform/filesystem.h"
 #include "coretest.h"
 
 #include <QFileInfo>
@@ -63,10 +64,10 @@ TEST_F(BackupDirTest, dataFolderAndWhatLiesInside_resolvedThroughLinksAndDots)
     };
     for (const Case &c : cases) {
         const QString dir = at(QString::fromLatin1(c.dir));
-        EXPECT_EQ(backup::isSameOrInside(dir, data()), c.refused) << c.dir << " -> " << backup::resolvedPath(dir).toStdString();
+        EXPECT_EQ(ui::fs::isSameOrInside(dir, data()), c.refused) << c.dir << " -> " << ui::fs::resolvedPath(dir).toStdString();
     }
     // The data folder as written in a profile need not be resolved either.
-    EXPECT_TRUE(backup::isSameOrInside(at(QStringLiteral("TVNDATA/a")), at(QStringLiteral("datalink"))));
+    EXPECT_TRUE(ui::fs::isSameOrInside(at(QStringLiteral("TVNDATA/a")), at(QStringLiteral("datalink"))));
 }
 
 // Hidden files are copied (a vehicle's stem may begin with a period); the

@@ -1,6 +1,6 @@
-#include "backup/backupdir.h"
+#include "core/backup/backupdir.h"
 #include "formtest.h"
-#include "ui/clock.h"
+#include "core/platform/clock.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -18,10 +18,10 @@ const QDate kToday(2026, 12, 13);
 class FrmBackupTest : public BackupFormTest {
 protected:
     // The backup screen with the directory typed in, ready for "BACKUP NOW!".
-    frmBackup *openWithDir(const QString &dir)
+    BackupDialog *openWithDir(const QString &dir)
     {
         writeProfile(QStringLiteral("/elsewhere"), kToday.addDays(-3), "30");
-        frmBackup *f = openBackup();
+        BackupDialog *f = openBackup();
         if (f)
             box(f, "txtdir")->setText(dir);
         m_profileBefore = profile();
@@ -33,7 +33,7 @@ protected:
 TEST_F(FrmBackupTest, load_withoutProfile_showsTheDefaultsAndWritesThem)
 {
     MsgBoxScript boxes;
-    frmBackup *f = openBackup();
+    BackupDialog *f = openBackup();
     ASSERT_TRUE(f);
     EXPECT_TRUE(child<QCheckBox>(f, "chkbackup")->isChecked());
     EXPECT_TRUE(box(f, "txtbkdays")->isEnabled());
@@ -60,7 +60,7 @@ TEST_F(FrmBackupTest, load_showsWhatTheProfileHolds)
         SCOPED_TRACE(c.name);
         MsgBoxScript boxes;
         writeFile(QStringLiteral("TVNDATA/bkinfo.dat"), c.line);
-        frmBackup *f = openBackup();
+        BackupDialog *f = openBackup();
         ASSERT_TRUE(f);
         EXPECT_EQ(child<QCheckBox>(f, "chkbackup")->isChecked(), c.checked);
         EXPECT_EQ(box(f, "txtbkdays")->isEnabled(), c.checked);
@@ -78,7 +78,7 @@ TEST_F(FrmBackupTest, saveSettings_checkedWithZeroDays_isRefused)
 {
     writeProfile(QStringLiteral("/media/usb/B"), kToday.addDays(-3), "0");
     const QByteArray before = profile();
-    frmBackup *f = openBackup();
+    BackupDialog *f = openBackup();
     ASSERT_TRUE(f);
     auto *check = child<QCheckBox>(f, "chkbackup");
     check->click();
@@ -86,9 +86,9 @@ TEST_F(FrmBackupTest, saveSettings_checkedWithZeroDays_isRefused)
     EXPECT_EQ(box(f, "txtbkdays")->text(), QStringLiteral("0"));
 
     MsgBoxScript boxes;
-    f->Command3_Click();
+    f->saveSettings();
     EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("Error: Invalid number of days between backup.")});
-    EXPECT_EQ(boxes.calls.value(0).style, int(ui::vbExclamation));
+    EXPECT_EQ(boxes.calls.value(0).style, int(ui::Warning));
     EXPECT_EQ(f->focusWidget(), box(f, "txtbkdays"));
     EXPECT_EQ(profile(), before);
     EXPECT_EQ(backupScreen(), f);
@@ -101,17 +101,17 @@ TEST_F(FrmBackupTest, saveSettings_checkedWithZeroDays_isRefused)
 
 TEST_F(FrmBackupTest, saveSettings_writesTheScreenThenReturnsToTheSelection)
 {
-    for (const int answer : {int(ui::vbNo), int(ui::vbYes)}) {
-        SCOPED_TRACE(answer == ui::vbYes ? "backup now" : "no backup");
-        const QString target = cwd() + (answer == ui::vbYes ? QStringLiteral("/yes") : QStringLiteral("/no"));
-        frmBackup *f = openWithDir(target);
+    for (const int answer : {int(ui::No), int(ui::Yes)}) {
+        SCOPED_TRACE(answer == ui::Yes ? "backup now" : "no backup");
+        const QString target = cwd() + (answer == ui::Yes ? QStringLiteral("/yes") : QStringLiteral("/no"));
+        BackupDialog *f = openWithDir(target);
         ASSERT_TRUE(f);
         child<QCheckBox>(f, "chkbackup")->click(); // no reminder
         MsgBoxScript boxes;
         boxes.expect(kSaved, answer);
-        f->Command3_Click();
+        f->saveSettings();
         processEvents();
-        if (answer == ui::vbYes) {
+        if (answer == ui::Yes) {
             EXPECT_EQ(boxes.texts(), (QStringList{kSaved, backuptest::kDone}));
             EXPECT_EQ(files(target), (QStringList{QStringLiteral("Golff GT"), QStringLiteral("bkinfo.dat"),
                                                   QStringLiteral("carinfo.dat")}));
@@ -119,7 +119,7 @@ TEST_F(FrmBackupTest, saveSettings_writesTheScreenThenReturnsToTheSelection)
             EXPECT_EQ(boxes.texts(), QStringList{kSaved});
             EXPECT_FALSE(QFileInfo::exists(target));
         }
-        EXPECT_EQ(boxes.calls.value(0).style, int(ui::vbYesNo));
+        EXPECT_EQ(boxes.calls.value(0).style, int(ui::YesNo));
         EXPECT_EQ(profile(), profileLine(target, dataDir(), kToday, "0"));
         EXPECT_FALSE(backupScreen());
         EXPECT_TRUE(ui::Find(QStringLiteral("frmSelectCar")));
@@ -131,18 +131,18 @@ TEST_F(FrmBackupTest, aProfileThatCannotBeWritten_isNeverReportedAsSaved)
 {
     ASSERT_TRUE(QDir().mkdir(dataDir() + QStringLiteral("/bkinfo.dat"))); // a folder where the file belongs
     const QString target = cwd() + QStringLiteral("/TVNBACKUP");
-    frmBackup *f = openBackup();
+    BackupDialog *f = openBackup();
     ASSERT_TRUE(f);
     box(f, "txtdir")->setText(target);
     MsgBoxScript boxes;
-    f->Command3_Click();
+    f->saveSettings();
     EXPECT_EQ(boxes.firstLines(), QStringList{QStringLiteral("Error: Backup settings could not be saved.")});
     EXPECT_NE(boxes.firstLines(), boxes.texts()) << "with the reason";
-    EXPECT_EQ(boxes.calls.value(0).style, int(ui::vbCritical));
+    EXPECT_EQ(boxes.calls.value(0).style, int(ui::Critical));
     EXPECT_EQ(backupScreen(), f) << "the screen stays so the settings are not lost";
 
     boxes.calls.clear();
-    f->Command2_Click();
+    f->backUpNow();
     EXPECT_EQ(boxes.firstLines(), QStringList{backuptest::kBackupFailed}) << "the copy is made, the profile is not";
     EXPECT_EQ(readFile(QStringLiteral("TVNBACKUP/carinfo.dat")), backuptest::kCars);
 }
@@ -153,12 +153,12 @@ TEST_F(FrmBackupTest, backupNow_intoAnExistingFolder_replacesSameNamesAndLeavesO
     ASSERT_TRUE(QDir().mkdir(target));
     writeFile(QStringLiteral("TVNBACKUP/carinfo.dat"), "stale");
     writeFile(QStringLiteral("TVNBACKUP/notes.txt"), "mine");
-    frmBackup *f = openWithDir(target);
+    BackupDialog *f = openWithDir(target);
     ASSERT_TRUE(f);
     MsgBoxScript boxes;
-    f->Command2_Click();
+    f->backUpNow();
     EXPECT_EQ(boxes.texts(), QStringList{backuptest::kDone});
-    EXPECT_EQ(boxes.calls.value(0).style, int(ui::vbInformation));
+    EXPECT_EQ(boxes.calls.value(0).style, int(ui::Information));
     EXPECT_EQ(readFile(QStringLiteral("TVNBACKUP/carinfo.dat")), backuptest::kCars);
     EXPECT_EQ(readFile(QStringLiteral("TVNBACKUP/Golff GT")), QByteArray("the schedule\r\n"));
     EXPECT_EQ(readFile(QStringLiteral("TVNBACKUP/notes.txt")), QByteArray("mine"));
@@ -172,12 +172,12 @@ TEST_F(FrmBackupTest, backupNow_intoTheDataFolder_isRefusedBeforeAnythingIsCopie
     ASSERT_TRUE(QFile::link(dataDir(), cwd() + QStringLiteral("/datalink")));
     for (const char *dir : {"/TVNDATA", "/TVNDATA/", "/TVNDATA/../TVNDATA", "/datalink", "/TVNDATA/inner"}) {
         SCOPED_TRACE(dir);
-        frmBackup *f = openWithDir(cwd() + QString::fromLatin1(dir));
+        BackupDialog *f = openWithDir(cwd() + QString::fromLatin1(dir));
         ASSERT_TRUE(f);
         MsgBoxScript boxes;
-        f->Command2_Click();
+        f->backUpNow();
         EXPECT_EQ(boxes.texts(), QStringList{backuptest::kBackupFailed});
-        EXPECT_EQ(boxes.calls.value(0).style, int(ui::vbCritical));
+        EXPECT_EQ(boxes.calls.value(0).style, int(ui::Critical));
         EXPECT_EQ(files(dataDir()), (QStringList{QStringLiteral("Golff GT"), QStringLiteral("bkinfo.dat"),
                                                  QStringLiteral("carinfo.dat")}));
         EXPECT_EQ(readFile(QStringLiteral("TVNDATA/carinfo.dat")), backuptest::kCars);
@@ -201,8 +201,8 @@ TEST_F(FrmBackupTest, backupNow_pathsThatCannotTakeTheBackup)
         {QStringLiteral("TVNBACKUP"), 0, {backup::incompletePathMessage()}},
         {cwd() + QStringLiteral("/plain.txt/TVNBACKUP"), 0, {backuptest::kBackupFailed}},
         {cwd() + QStringLiteral("/no/such/TVNBACKUP"), 0, {backuptest::kBackupFailed}},
-        {otherDisk, ui::vbCancel, {backuptest::kDiskPrompt}},
-        {otherDisk, ui::vbOK, {backuptest::kDiskPrompt, backuptest::kBackupFailed}},
+        {otherDisk, ui::Cancel, {backuptest::kDiskPrompt}},
+        {otherDisk, ui::Ok, {backuptest::kDiskPrompt, backuptest::kBackupFailed}},
     };
     EXPECT_EQ(backup::incompletePathMessage(),
               QStringLiteral("Error: Backup directory must be a complete path (for example: /media/usb/TVNBACKUP)"));
@@ -211,15 +211,15 @@ TEST_F(FrmBackupTest, backupNow_pathsThatCannotTakeTheBackup)
         if (c.dir == otherDisk && !haveProc)
             continue;
         SCOPED_TRACE(c.dir.toStdString());
-        frmBackup *f = openWithDir(c.dir);
+        BackupDialog *f = openWithDir(c.dir);
         ASSERT_TRUE(f);
         MsgBoxScript boxes;
         if (c.promptAnswer)
             boxes.expect(backuptest::kDiskPrompt, c.promptAnswer);
-        f->Command2_Click();
+        f->backUpNow();
         EXPECT_EQ(boxes.firstLines(), c.texts);
         if (c.texts.first() == backuptest::kDiskPrompt) {
-            EXPECT_EQ(boxes.calls.value(0).style, int(ui::vbOKCancel));
+            EXPECT_EQ(boxes.calls.value(0).style, int(ui::OkCancel));
         }
         EXPECT_EQ(profile(), m_profileBefore);
         EXPECT_EQ(files(cwd()), workingFolder) << "nothing made in the working folder";
@@ -236,16 +236,16 @@ TEST_F(FrmBackupTest, aDirectoryWithADoubleQuote_isRefusedBeforeAnythingIsWritte
     const QString refusal = QStringLiteral("Error: Backup directory cannot contain a double quote (\").");
     for (const bool save : {false, true}) {
         SCOPED_TRACE(save ? "Save Settings" : "BACKUP NOW!");
-        frmBackup *f = openWithDir(target);
+        BackupDialog *f = openWithDir(target);
         ASSERT_TRUE(f);
         MsgBoxScript boxes;
         if (save)
-            f->Command3_Click();
+            f->saveSettings();
         else
-            f->Command2_Click();
+            f->backUpNow();
         processEvents();
         EXPECT_EQ(boxes.texts(), QStringList{refusal});
-        EXPECT_EQ(boxes.calls.value(0).style, int(ui::vbExclamation));
+        EXPECT_EQ(boxes.calls.value(0).style, int(ui::Warning));
         EXPECT_EQ(f->focusWidget(), box(f, "txtdir"));
         EXPECT_EQ(profile(), m_profileBefore);
         EXPECT_FALSE(QFileInfo::exists(target));
@@ -285,17 +285,17 @@ TEST_F(FrmBackupTest, backupNow_aWriteThatFails_reportsItAndKeepsWhatWasCopied)
     ASSERT_TRUE(QDir().mkdir(target));
     writeFile(QStringLiteral("TVNBACKUP/zz big.gas"), "the old backup of it");
     writeFile(QStringLiteral("TVNDATA/zz big.gas"), QByteArray(1 << 20, 'g'));
-    frmBackup *f = openWithDir(target);
+    BackupDialog *f = openWithDir(target);
     ASSERT_TRUE(f);
     MsgBoxScript boxes;
     {
         FileSizeLimit limit(256 * 1024);
         ASSERT_TRUE(limit.ok());
-        f->Command2_Click();
+        f->backUpNow();
     }
     EXPECT_EQ(boxes.firstLines(), QStringList{backuptest::kBackupFailed});
     EXPECT_TRUE(boxes.calls.value(0).text.contains(QStringLiteral("zz big.gas"))) << "the file that failed";
-    EXPECT_EQ(boxes.calls.value(0).style, int(ui::vbCritical));
+    EXPECT_EQ(boxes.calls.value(0).style, int(ui::Critical));
     EXPECT_EQ(files(target), (QStringList{QStringLiteral("Golff GT"), QStringLiteral("bkinfo.dat"),
                                           QStringLiteral("carinfo.dat"), QStringLiteral("zz big.gas")}))
         << "no half-written or temporary file left";
@@ -309,9 +309,9 @@ TEST_F(FrmBackupTest, exitBackup_endsTheProgramOnlyAfterAReminder)
     for (const bool due : {false, true}) {
         SCOPED_TRACE(due ? "reminder" : "no reminder");
         ui::Show(new ui::Form(QStringLiteral("frmSelectCar")));
-        frmBackup *f = openBackup(due);
+        BackupDialog *f = openBackup(due);
         ASSERT_TRUE(f);
-        f->Command4_Click();
+        f->exitBackup();
         processEvents();
         EXPECT_FALSE(backupScreen());
         EXPECT_EQ(m_ended, due);
@@ -329,7 +329,7 @@ TEST_F(FrmBackupTest, theDaysBoxFollowsTheCheckBoxHoweverItChanges)
     for (StateChange how : {StateChange::Click, StateChange::SetChecked, StateChange::AccessibleToggle}) {
         SCOPED_TRACE(testsupport::stateChangeName(how));
         writeProfile(QStringLiteral("/media/usb/B"), kToday.addDays(-3), "30");
-        frmBackup *f = openBackup();
+        BackupDialog *f = openBackup();
         ASSERT_TRUE(f);
         auto *check = child<QCheckBox>(f, "chkbackup");
         ASSERT_TRUE(check->isChecked());

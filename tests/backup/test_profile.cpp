@@ -1,4 +1,4 @@
-#include "backup/profile.h"
+#include "core/backup/profile.h"
 #include "coretest.h"
 
 using backup::BackupProfile;

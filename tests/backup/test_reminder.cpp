@@ -1,5 +1,5 @@
-#include "app/forms.h"
-#include "app/frmselectcar.h"
+#include "gui/app/startup.h"
+#include "gui/app/selectionwindow.h"
 #include "formtest.h"
 
 #include <QPushButton>
@@ -23,15 +23,15 @@ protected:
     {
         BackupFormTest::SetUp();
     }
-    frmSelectCar *selection() { return ui::FindAs<frmSelectCar>(); }
-    frmSelectCar *openSelection() { return qobject_cast<frmSelectCar *>(ui::Show(new frmSelectCar(m_program))); }
+    SelectionWindow *selection() { return ui::FindAs<SelectionWindow>(); }
+    SelectionWindow *openSelection() { return qobject_cast<SelectionWindow *>(ui::Show(new SelectionWindow(m_program))); }
 
     // What lives as long as the program, handed to each selection screen.
     const std::shared_ptr<app::ProgramState> m_program = std::make_shared<app::ProgramState>();
     void exitProgram()
     {
         ASSERT_TRUE(selection());
-        selection()->Command5_Click();
+        selection()->exitProgram();
         processEvents();
     }
 };
@@ -83,7 +83,7 @@ TEST_F(ExitReminderTest, exit_withADamagedProfile_reportsItOnceAndShowsTheBackup
     MsgBoxScript boxes;
     exitProgram();
     EXPECT_EQ(boxes.texts(), QStringList{kCorrupt});
-    EXPECT_EQ(boxes.calls.value(0).style, int(ui::vbCritical));
+    EXPECT_EQ(boxes.calls.value(0).style, int(ui::Critical));
     EXPECT_TRUE(backupScreen());
     EXPECT_FALSE(m_ended);
     EXPECT_EQ(profile(), profileLine(QDir::homePath() + QStringLiteral("/TVNBACKUP"), dataDir(), kToday, "30"))
@@ -147,7 +147,7 @@ TEST_F(ExitReminderTest, exit_withADamagedProfileThatCannotBeDeleted_isDueWithou
     EXPECT_TRUE(m_program->BackupDue);
     ASSERT_TRUE(backupScreen());
     EXPECT_EQ(profile(), damaged);
-    backupScreen()->Command4_Click();
+    backupScreen()->exitBackup();
     processEvents();
     EXPECT_TRUE(m_ended);
     EXPECT_EQ(boxes.calls.size(), 1);
@@ -158,10 +158,10 @@ TEST_F(ExitReminderTest, backupDue_carriesOverToALaterExitBackup)
     writeProfile(QStringLiteral("/media/usb/B"), kToday.addDays(-30), "30");
     openSelection();
     MsgBoxScript boxes;
-    boxes.expect(kSaved, ui::vbNo);
+    boxes.expect(kSaved, ui::No);
     exitProgram();
     ASSERT_TRUE(backupScreen());
-    backupScreen()->Command3_Click();
+    backupScreen()->saveSettings();
     processEvents();
     EXPECT_FALSE(backupScreen());
     ASSERT_TRUE(selection()) << "Save Settings goes back to the selection screen";
@@ -169,16 +169,16 @@ TEST_F(ExitReminderTest, backupDue_carriesOverToALaterExitBackup)
 
     // A vehicle opened and closed again: the selection screen shown then is
     // a new one, and the reminder's result goes on with the program.
-    frmSelectCar *first = selection();
+    SelectionWindow *first = selection();
     ui::Unload(first);
-    frmSelectCar::showScreen(m_program);
+    SelectionWindow::showScreen(m_program);
     processEvents();
     ASSERT_TRUE(selection());
     EXPECT_NE(selection(), first);
 
     child<QPushButton>(selection(), "Command3")->click(); // "Backup..."
     ASSERT_TRUE(backupScreen());
-    backupScreen()->Command4_Click();
+    backupScreen()->exitBackup();
     processEvents();
     EXPECT_TRUE(m_ended);
     EXPECT_EQ(boxes.texts(), QStringList{kSaved});

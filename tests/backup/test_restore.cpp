@@ -1,7 +1,7 @@
 #include "formtest.h"
 
-#include "app/selection.h"
-#include "store/units.h"
+#include "core/app/selection.h"
+#include "core/store/units.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -28,11 +28,11 @@ protected:
     // BACKUP NOW! on the backup screen, which succeeds and is closed again.
     static void backUpNow()
     {
-        frmBackup *f = openBackup();
+        BackupDialog *f = openBackup();
         ASSERT_TRUE(f);
         {
             MsgBoxScript boxes;
-            f->Command2_Click();
+            f->backUpNow();
             ASSERT_EQ(boxes.texts(), QStringList{backuptest::kDone});
         }
         ui::Unload(f);
@@ -55,7 +55,7 @@ TEST_F(RestoreTest, backUpChangeAVehicleRestore_bringsTheEarlierDataBack)
     MsgBoxScript boxes;
     RestoreData();
     ASSERT_EQ(boxes.calls.size(), 1);
-    EXPECT_EQ(boxes.calls[0].style, int(ui::vbInformation));
+    EXPECT_EQ(boxes.calls[0].style, int(ui::Information));
     EXPECT_TRUE(boxes.calls[0].text.startsWith(QStringLiteral("Restore completed successfully\n")));
     EXPECT_TRUE(boxes.calls[0].text.contains(rescueDir())) << "says where the replaced files are";
     EXPECT_EQ(readFile(QStringLiteral("TVNDATA/carinfo.dat")), backuptest::kCars);
@@ -158,7 +158,7 @@ TEST_F(RestoreTest, withoutAProfile_saysSoAndDoesNothing)
     MsgBoxScript boxes;
     RestoreData();
     EXPECT_EQ(boxes.texts(), QStringList{kNoProfile});
-    EXPECT_EQ(boxes.calls.value(0).style, int(ui::vbOKOnly));
+    EXPECT_EQ(boxes.calls.value(0).style, int(ui::OkOnly));
     EXPECT_FALSE(QFileInfo::exists(rescueDir()));
 }
 
@@ -168,7 +168,7 @@ TEST_F(RestoreTest, aDamagedProfile_isReportedAndDropped)
     MsgBoxScript boxes;
     RestoreData();
     EXPECT_EQ(boxes.texts(), QStringList{backuptest::kCorrupt});
-    EXPECT_EQ(boxes.calls.value(0).style, int(ui::vbCritical));
+    EXPECT_EQ(boxes.calls.value(0).style, int(ui::Critical));
     EXPECT_FALSE(exists(QStringLiteral("TVNDATA/bkinfo.dat")));
     EXPECT_EQ(readFile(QStringLiteral("TVNDATA/carinfo.dat")), backuptest::kCars);
 }
@@ -188,7 +188,7 @@ TEST_F(RestoreTest, aRestoreThatCannotRun_changesNothing)
         {"backup is missing", cwd() + QStringLiteral("/gone"), dataDir(), 0, {kNoAccess}},
         {"data folder has moved", cwd() + QStringLiteral("/TVNBACKUP"), cwd() + QStringLiteral("/old/TVNDATA"), 0,
          {kCopyFailed}},
-        {"disk prompt cancelled", QStringLiteral("/proc/self"), dataDir(), ui::vbCancel, {kRestorePrompt}},
+        {"disk prompt cancelled", QStringLiteral("/proc/self"), dataDir(), ui::Cancel, {kRestorePrompt}},
     };
     for (const Case &c : cases) {
         if (c.promptAnswer && !haveProc)
@@ -201,7 +201,7 @@ TEST_F(RestoreTest, aRestoreThatCannotRun_changesNothing)
             boxes.expect(kRestorePrompt, c.promptAnswer);
         RestoreData();
         EXPECT_EQ(boxes.firstLines(), c.texts);
-        EXPECT_EQ(boxes.calls.value(0).style, int(c.promptAnswer ? ui::vbOKCancel : ui::vbExclamation));
+        EXPECT_EQ(boxes.calls.value(0).style, int(c.promptAnswer ? ui::OkCancel : ui::Warning));
         EXPECT_EQ(readFile(QStringLiteral("TVNDATA/carinfo.dat")), backuptest::kCars);
         EXPECT_EQ(profile(), line);
         EXPECT_FALSE(QFileInfo::exists(rescueDir()));

@@ -8,29 +8,30 @@
 // What each input means for a box comes from a small table per kind of box
 // (mileage, miles, months, ...): refused (with the reason), accepted (with
 // the value it stores), or decided by the box's own limits.
-#include "app/frmselectcar.h"
-#include "backup/backupdir.h"
-#include "backup/frmbackup.h"
-#include "backup/profile.h"
-#include "fuel/fillfacts.h"
-#include "fuel/frmfuelupdate.h"
-#include "fuel/fuellogfile.h"
-#include "maintlog/entryfacts.h"
-#include "maintlog/frmmaintadd.h"
-#include "maintlog/maintlogfile.h"
-#include "setup/estimates.h"
-#include "setup/frmgetinfo.h"
-#include "setup/frmsetupscreen.h"
-#include "status/frmmainscreen.h"
-#include "status/frmserviceupdate.h"
-#include "store/money.h"
-#include "store/registry.h"
-#include "store/schedule.h"
-#include "store/values.h"
+#include "gui/app/selectionwindow.h"
+#include "core/backup/backupdir.h"
+#include "core/platform/filesystem.h"
+#include "gui/backup/backupdialog.h"
+#include "core/backup/profile.h"
+#include "core/fuel/fillfacts.h"
+#include "gui/fuel/fuelupdialog.h"
+#include "core/fuel/fuellogfile.h"
+#include "core/maintlog/entryfacts.h"
+#include "gui/maintlog/maintenanceentrydialog.h"
+#include "core/maintlog/maintlogfile.h"
+#include "core/setup/estimates.h"
+#include "gui/setup/newvehicledialog.h"
+#include "gui/setup/setupscreen.h"
+#include "gui/status/vehiclewindow.h"
+#include "gui/status/servicedialog.h"
+#include "core/store/money.h"
+#include "core/store/registry.h"
+#include "core/store/schedule.h"
+#include "core/store/values.h"
 #include "testsupport.h"
-#include "ui/controls.h"
-#include "ui/forms.h"
-#include "ui/msgbox.h"
+#include "gui/widgets/controls.h"
+#include "gui/widgets/forms.h"
+#include "gui/widgets/msgbox.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -534,26 +535,26 @@ bool loaded(const char *form)
 // The selection screen, as every screen that closes brings it back.
 void showSelection()
 {
-    frmSelectCar::showScreen(std::make_shared<app::ProgramState>());
+    SelectionWindow::showScreen(std::make_shared<app::ProgramState>());
 }
 
 // The vehicle's main screen as the selection screen opens it.
-frmMainScreen *openMainScreen()
+VehicleWindow *openMainScreen()
 {
-    frmMainScreen *main = frmMainScreen::open(1999, kCar, showSelection);
+    VehicleWindow *main = VehicleWindow::open(1999, kCar, showSelection);
     EXPECT_NE(main, nullptr);
     return main;
 }
 
-frmMainScreen *mainScreen()
+VehicleWindow *mainScreen()
 {
-    return ui::FindAs<frmMainScreen>();
+    return ui::FindAs<VehicleWindow>();
 }
 
 // Opens a dialog of the main screen by its button.
 ui::Form *openFromMainScreen(const char *button, const char *form)
 {
-    frmMainScreen *main = openMainScreen();
+    VehicleWindow *main = openMainScreen();
     if (!main)
         return nullptr;
     if (auto *b = main->findChild<QPushButton *>(QString::fromLatin1(button)))
@@ -605,7 +606,7 @@ public:
         wizard->NewVehicleSetup = true;
         EXPECT_TRUE(store::readDefaultCatalogue(wizard->vehicle->Schedule));
         wizard->showSelection = showSelection;
-        return ui::Show(new frmGetInfo(wizard));
+        return ui::Show(new NewVehicleDialog(wizard));
     }
     void prefill(ui::Form *form, const BoxDef &tested) override
     {
@@ -860,11 +861,11 @@ public:
     }
     ui::Form *open() override
     {
-        frmMainScreen *main = openMainScreen();
+        VehicleWindow *main = openMainScreen();
         if (!main)
             return nullptr;
-        main->lstmi_DblClick(0);
-        auto *form = ui::FindAs<frmServiceUpdate>();
+        main->openMileageRow(0);
+        auto *form = ui::FindAs<ServiceDialog>();
         if (form) {
             m_item = form->itemNo();
             m_description = main->session().Schedule[m_item].Description;
@@ -979,7 +980,7 @@ public:
     void leave(ui::Form *form, const BoxDef &box) override
     {
         if (box.name == QLatin1String("txtnewdate"))
-            static_cast<frmfuelupdate *>(form)->txtnewdate_LostFocus();
+            static_cast<FuelUpDialog *>(form)->dateBoxLeftFocus();
     }
     void checkStored(const Case &c, const Snapshot &before, const Snapshot &after, const QStringList &) override
     {
@@ -1050,7 +1051,7 @@ public:
     void leave(ui::Form *form, const BoxDef &box) override
     {
         if (box.name == QLatin1String("txtmaintdt"))
-            static_cast<frmmaintadd *>(form)->txtmaintdt_LostFocus();
+            static_cast<MaintenanceEntryDialog *>(form)->dateBoxLeftFocus();
     }
     void checkStored(const Case &c, const Snapshot &before, const Snapshot &after, const QStringList &) override
     {
@@ -1103,8 +1104,8 @@ public:
         ++m_opened;
         EXPECT_TRUE(QDir().mkpath(base));
         m_target = base + QStringLiteral("/target");
-        auto *backup = new frmBackup(false);
-        QObject::connect(backup, &frmBackup::exited, showSelection);
+        auto *backup = new BackupDialog(false);
+        QObject::connect(backup, &BackupDialog::exited, showSelection);
         return ui::Show(backup);
     }
     void prefill(ui::Form *form, const BoxDef &tested) override
@@ -1118,7 +1119,7 @@ public:
     {
         // Saving stays a save: no backup on top of it.
         if (m_action == SaveSettings && c.expect.accepted)
-            boxes.expect(kSavedQuestion, ui::vbNo);
+            boxes.expect(kSavedQuestion, ui::No);
     }
     void checkStored(const Case &c, const Snapshot &before, const Snapshot &after,
                      const QStringList &shown) override
@@ -1130,7 +1131,7 @@ public:
         backup::BackupProfile profile;
         ASSERT_TRUE(backup::readProfile(profile)) << c.where;
         EXPECT_EQ(profile.BackupDir, dir) << c.where;
-        EXPECT_EQ(profile.DataDir, backup::dataDirFullPath()) << c.where;
+        EXPECT_EQ(profile.DataDir, ui::fs::dataDirFullPath()) << c.where;
         EXPECT_EQ(profile.LastRemindDate, kToday) << c.where;
         EXPECT_EQ(backup::remindDaysValue(profile.RemindDays), valueOf(c, QStringLiteral("txtbkdays")).toDouble())
             << c.where;
@@ -1229,7 +1230,7 @@ protected:
         ASSERT_TRUE(fuel::rewriteFuelLog(kStem, log));
         writeFile(QStringLiteral("TVNDATA/Bob'r LX.log"), "#2026-01-01#,\"Maintenance log started\",26400\r\n");
         ASSERT_TRUE(backup::writeProfile(
-            {at(QStringLiteral("first-backup")), backup::dataDirFullPath(), QDate(2026, 12, 1), QStringLiteral("30")}));
+            {at(QStringLiteral("first-backup")), ui::fs::dataDirFullPath(), QDate(2026, 12, 1), QStringLiteral("30")}));
         m_baseline = snapshot();
     }
 

@@ -3,8 +3,8 @@
 // whose items are all off until a test turns some on.
 #include "datadir.h"
 
-#include "store/registry.h"
-#include "store/schedule.h"
+#include "core/store/registry.h"
+#include "core/store/schedule.h"
 
 #include <QList>
 

@@ -3,12 +3,12 @@
 #include "clitest.h"
 #include "mounts.h"
 
-#include "store/changes.h"
-#include "store/registrychanges.h"
-#include "store/schedule.h"
-#include "store/units.h"
-#include "store/values.h"
-#include "ui/filesystem.h"
+#include "core/store/changes.h"
+#include "core/store/registrychanges.h"
+#include "core/store/schedule.h"
+#include "core/store/units.h"
+#include "core/store/values.h"
+#include "core/platform/filesystem.h"
 
 #include <QDirIterator>
 #include <QJsonArray>

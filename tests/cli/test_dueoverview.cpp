@@ -1,8 +1,8 @@
 #include "clitest.h"
 #include "duecases.h"
 
-#include "status/dueoverview.h"
-#include "transfer/tables.h"
+#include "core/status/dueoverview.h"
+#include "core/transfer/tables.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "clitest.h"
 
 #include "cli/notify.h"
-#include "setup/unitchange.h"
-#include "status/dueoverview.h"
-#include "ui/notifier.h"
+#include "core/setup/unitchange.h"
+#include "core/status/dueoverview.h"
+#include "core/platform/notifier.h"
 
 #include <QTextStream>
 #include <gtest/gtest.h>

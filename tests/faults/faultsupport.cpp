@@ -1,6 +1,6 @@
 #include "faultsupport.h"
 
-#include "store/values.h"
+#include "core/store/values.h"
 
 #include <QDir>
 #include <QDirIterator>

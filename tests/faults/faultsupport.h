@@ -4,10 +4,10 @@
 // nothing: a write is made to fail by a file size limit, a data folder that
 // is a regular file, or a data folder that is missing.
 #include "datadir.h"
-#include "fuel/fuellog.h"
-#include "maintlog/maintlog.h"
-#include "store/registry.h"
-#include "store/schedule.h"
+#include "core/fuel/fuellog.h"
+#include "core/maintlog/maintlog.h"
+#include "core/store/registry.h"
+#include "core/store/schedule.h"
 
 #include <QByteArray>
 #include <QList>

@@ -4,19 +4,19 @@
 // is as intended, and the vehicle still opens.
 #include "faultsupport.h"
 
-#include "fuel/fillfacts.h"
-#include "fuel/fuellogfile.h"
-#include "fuel/fuelupchange.h"
-#include "maintlog/entryfacts.h"
-#include "maintlog/maintlogfile.h"
-#include "setup/profile.h"
-#include "setup/unitchange.h"
-#include "status/servicechange.h"
-#include "store/changes.h"
-#include "store/datafiles.h"
-#include "store/registry.h"
-#include "store/schedule.h"
-#include "store/units.h"
+#include "core/fuel/fillfacts.h"
+#include "core/fuel/fuellogfile.h"
+#include "core/fuel/fuelupchange.h"
+#include "core/maintlog/entryfacts.h"
+#include "core/maintlog/maintlogfile.h"
+#include "core/setup/profile.h"
+#include "core/setup/unitchange.h"
+#include "core/status/servicechange.h"
+#include "core/store/changes.h"
+#include "core/store/datafiles.h"
+#include "core/store/registry.h"
+#include "core/store/schedule.h"
+#include "core/store/units.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,8 +3,8 @@
 // copied is left behind.
 #include "faultsupport.h"
 
-#include "backup/backupdir.h"
-#include "ui/filesystem.h"
+#include "core/backup/backupdir.h"
+#include "core/platform/filesystem.h"
 
 #include <QDir>
 #include <QFileInfo>

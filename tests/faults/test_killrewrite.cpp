@@ -3,12 +3,12 @@
 // version (an append either there or not), and reads without error.
 #include "faultsupport.h"
 
-#include "backup/profile.h"
-#include "fuel/fuellogfile.h"
-#include "maintlog/maintlogfile.h"
-#include "store/datafiles.h"
-#include "store/registry.h"
-#include "store/schedule.h"
+#include "core/backup/profile.h"
+#include "core/fuel/fuellogfile.h"
+#include "core/maintlog/maintlogfile.h"
+#include "core/store/datafiles.h"
+#include "core/store/registry.h"
+#include "core/store/schedule.h"
 
 #include <QDir>
 #include <QFile>

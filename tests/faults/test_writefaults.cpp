@@ -3,14 +3,14 @@
 // whole by its reader.
 #include "faultsupport.h"
 
-#include "app/selection.h"
-#include "backup/profile.h"
-#include "fuel/fuellogfile.h"
-#include "maintlog/maintlogfile.h"
-#include "store/datafiles.h"
-#include "store/recordline.h"
-#include "store/registry.h"
-#include "store/schedule.h"
+#include "core/app/selection.h"
+#include "core/backup/profile.h"
+#include "core/fuel/fuellogfile.h"
+#include "core/maintlog/maintlogfile.h"
+#include "core/store/datafiles.h"
+#include "core/store/recordline.h"
+#include "core/store/registry.h"
+#include "core/store/schedule.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,11 +2,11 @@
 // The fuel forms' fixture: a working folder with a registered vehicle
 // "My Truck" (stem "My Truck"), opened as the main screen opens it, and a
 // stand-in for the main screen that counts the fuel-ups it is told of.
-#include "fuel/frmfuelupdate.h"
-#include "fuel/frmviewgas.h"
-#include "status/vehiclesession.h"
+#include "gui/fuel/fuelupdialog.h"
+#include "gui/fuel/fuellogview.h"
+#include "core/status/vehiclesession.h"
 #include "testsupport.h"
-#include "ui/forms.h"
+#include "gui/widgets/forms.h"
 
 #include <QTableWidget>
 
@@ -31,13 +31,13 @@ protected:
     }
 
     // The dialogs as the main screen opens them; a stored fuel-up is counted.
-    frmfuelupdate *openFuelUp(FuelUpHandOver handOver = {})
+    FuelUpDialog *openFuelUp(FuelUpHandOver handOver = {})
     {
-        auto *f = new frmfuelupdate(m_vehicle, std::move(handOver));
-        QObject::connect(f, &frmfuelupdate::fuelUpRecorded, [this] { ++m_fuelUpsRecorded; });
-        return qobject_cast<frmfuelupdate *>(ui::Show(f));
+        auto *f = new FuelUpDialog(m_vehicle, std::move(handOver));
+        QObject::connect(f, &FuelUpDialog::fuelUpRecorded, [this] { ++m_fuelUpsRecorded; });
+        return qobject_cast<FuelUpDialog *>(ui::Show(f));
     }
-    frmviewgas *openViewer() { return qobject_cast<frmviewgas *>(ui::Show(new frmviewgas(m_vehicle))); }
+    FuelLogView *openViewer() { return qobject_cast<FuelLogView *>(ui::Show(new FuelLogView(m_vehicle))); }
 
     static QString gasFile() { return QStringLiteral("TVNDATA/My Truck.gas"); }
 

@@ -1,4 +1,4 @@
-#include "fuel/economy.h"
+#include "core/fuel/economy.h"
 #include "workedlogs.h"
 
 #include <gtest/gtest.h>

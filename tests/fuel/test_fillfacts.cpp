@@ -1,9 +1,9 @@
 #include "datadir.h"
-#include "fuel/fillfacts.h"
-#include "fuel/fuellogfile.h"
-#include "fuel/fuelupchange.h"
-#include "store/datafiles.h"
-#include "store/vehiclefiles.h"
+#include "core/fuel/fillfacts.h"
+#include "core/fuel/fuellogfile.h"
+#include "core/fuel/fuelupchange.h"
+#include "core/store/datafiles.h"
+#include "core/store/vehiclefiles.h"
 
 #include <gtest/gtest.h>
 

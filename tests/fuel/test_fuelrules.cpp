@@ -1,5 +1,5 @@
-#include "fuel/fuelrules.h"
-#include "ui/dates.h"
+#include "core/fuel/fuelrules.h"
+#include "core/platform/dates.h"
 
 #include <gtest/gtest.h>
 

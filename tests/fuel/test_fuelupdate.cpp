@@ -1,8 +1,8 @@
-#include "fuel/frmfuelupdate.h"
+#include "gui/fuel/fuelupdialog.h"
 #include "fueltest.h"
-#include "fuel/fillfacts.h"
-#include "store/money.h"
-#include "ui/msgbox.h"
+#include "core/fuel/fillfacts.h"
+#include "core/store/money.h"
+#include "gui/widgets/msgbox.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -44,22 +44,22 @@ protected:
         writeFile(gasFile(), "#2026-10-01#,44500,0,0\r\n#2026-11-02#,44895,14,28.2\r\n");
     }
 
-    frmfuelupdate *open(FuelUpHandOver handOver = {})
+    FuelUpDialog *open(FuelUpHandOver handOver = {})
     {
-        frmfuelupdate *f = openFuelUp(std::move(handOver));
+        FuelUpDialog *f = openFuelUp(std::move(handOver));
         EXPECT_NE(f, nullptr);
         return f;
     }
-    static QString label(frmfuelupdate *f, const char *name)
+    static QString label(FuelUpDialog *f, const char *name)
     {
         return f->findChild<QLabel *>(QString::fromLatin1(name))->text();
     }
-    static QLineEdit *box(frmfuelupdate *f, const char *name)
+    static QLineEdit *box(FuelUpDialog *f, const char *name)
     {
         return f->findChild<QLineEdit *>(QString::fromLatin1(name));
     }
     // Types into the three boxes and presses OK.
-    static void enter(frmfuelupdate *f, const char *mileage, const char *gallons)
+    static void enter(FuelUpDialog *f, const char *mileage, const char *gallons)
     {
         box(f, "txtnewmi")->setText(QString::fromLatin1(mileage));
         box(f, "txtnewgas")->setText(QString::fromLatin1(gallons));
@@ -77,7 +77,7 @@ TEST_F(FuelUpdateTest, loadFillsTheScreenFromTheFuelLog)
     } cases[] = {{45000, "105"}, {44895, "N/A"}, {44890, "-5"}};
     for (const Case &c : cases) {
         m_vehicle->CurrentVehicle.Mileage = c.current;
-        frmfuelupdate *f = open();
+        FuelUpDialog *f = open();
         EXPECT_EQ(label(f, "lbllastupdated"), QStringLiteral("11/2/2026"));
         EXPECT_EQ(label(f, "lbllastmi"), QStringLiteral("44895"));
         EXPECT_EQ(label(f, "lblcurmi"), QString::number(c.current));
@@ -98,7 +98,7 @@ TEST_F(FuelUpdateTest, emptyLogShowsTheZeroDate)
 {
     m_vehicle->FuelLog.clear();
     m_vehicle->FuelCount = 0;
-    frmfuelupdate *f = open();
+    FuelUpDialog *f = open();
     EXPECT_EQ(label(f, "lbllastupdated"), QStringLiteral("12/30/1899"));
     EXPECT_EQ(label(f, "lbllastmi"), QStringLiteral("0"));
     EXPECT_EQ(label(f, "lblmitravelled"), QStringLiteral("45000"));
@@ -106,9 +106,9 @@ TEST_F(FuelUpdateTest, emptyLogShowsTheZeroDate)
 
 TEST_F(FuelUpdateTest, higherMileageAsksThenRaisesTheRegistryAndAppends)
 {
-    frmfuelupdate *f = open();
+    FuelUpDialog *f = open();
     MsgBoxScript boxes;
-    boxes.expect(kRaise, ui::vbOK);
+    boxes.expect(kRaise, ui::Ok);
     enter(f, "045210", "11.5");
     EXPECT_TRUE(boxes.allConsumed());
     EXPECT_EQ(boxes.calls.size(), 1);
@@ -143,7 +143,7 @@ TEST_F(FuelUpdateTest, aTopUpWithItsPriceInTheOwnersNumberForm)
         QLocale::setDefault(c.locale);
         writeFile(gasFile(), "#2026-10-01#,44500,0,0\r\n#2026-11-02#,44895,14,28.2\r\n");
         QFile::remove(fuel::fillFactsPath(QStringLiteral("My Truck")));
-        frmfuelupdate *f = open();
+        FuelUpDialog *f = open();
         f->findChild<QCheckBox *>(QStringLiteral("chkfull"))->setChecked(false);
         box(f, "txtprice")->setText(QString::fromLatin1(c.price));
         box(f, "txttotal")->setText(QString::fromLatin1(c.total));
@@ -171,9 +171,9 @@ TEST_F(FuelUpdateTest, aFullTankAfterATopUpCountsEveryGallonSinceTheLastFullTank
     m.FuelFacts = QList<fuel::FillFacts>(3);
     m.FuelFacts[2].full = false;
     m.FuelCount = 3;
-    frmfuelupdate *f = open();
+    FuelUpDialog *f = open();
     MsgBoxScript boxes;
-    boxes.expect(kRaise, ui::vbOK);
+    boxes.expect(kRaise, ui::Ok);
     enter(f, "45231", "10");
     EXPECT_TRUE(boxes.allConsumed());
     EXPECT_EQ(boxes.calls.size(), 1) << boxes.texts().join(u'|').toStdString();
@@ -185,7 +185,7 @@ TEST_F(FuelUpdateTest, aFullTankAfterATopUpCountsEveryGallonSinceTheLastFullTank
 
 TEST_F(FuelUpdateTest, aPriceThatIsNoAmountStopsAtItsBox)
 {
-    frmfuelupdate *f = open();
+    FuelUpDialog *f = open();
     box(f, "txtprice")->setText(QStringLiteral("cheap"));
     MsgBoxScript boxes;
     boxes.expect(store::notAmountMessage());
@@ -204,9 +204,9 @@ TEST_F(FuelUpdateTest, raisingTheMileageStartsFromTheRegistryOnDisk)
     const QByteArray bob = "\"1999\",\"Bob's Bomber LX\",\"27999\",\"YES\",\"YES\",\"Bob'r LX\",#2000-01-14#\r\n";
     ASSERT_EQ(m_vehicle->Registry.size(), 2);
     writeFile(QStringLiteral("TVNDATA/carinfo.dat"), truck);
-    frmfuelupdate *f = open();
+    FuelUpDialog *f = open();
     MsgBoxScript boxes;
-    boxes.expect(kRaise, ui::vbOK);
+    boxes.expect(kRaise, ui::Ok);
     enter(f, "45210", "11.5");
     EXPECT_TRUE(boxes.allConsumed());
     EXPECT_EQ(readFile(QStringLiteral("TVNDATA/carinfo.dat")),
@@ -217,7 +217,7 @@ TEST_F(FuelUpdateTest, raisingTheMileageStartsFromTheRegistryOnDisk)
     const QByteArray gas = readFile(gasFile());
     f = open();
     MsgBoxScript refused;
-    refused.expect(kRaise, ui::vbOK)
+    refused.expect(kRaise, ui::Ok)
         .expect(QStringLiteral("Error. The fuel-up could not be stored: TVNDATA/carinfo.dat: no such vehicle\n"
                                "Nothing was changed."));
     enter(f, "45210", "11.5");
@@ -229,7 +229,7 @@ TEST_F(FuelUpdateTest, raisingTheMileageStartsFromTheRegistryOnDisk)
 
 TEST_F(FuelUpdateTest, pendingMileageUpdateRaisesWithoutAsking)
 {
-    frmfuelupdate *f = open({true, QStringLiteral("45210")});
+    FuelUpDialog *f = open({true, QStringLiteral("45210")});
     EXPECT_EQ(box(f, "txtnewmi")->text(), QStringLiteral("45210"));
     MsgBoxScript boxes;
     enter(f, "45210", "11.5");
@@ -241,7 +241,7 @@ TEST_F(FuelUpdateTest, pendingMileageUpdateRaisesWithoutAsking)
 
 TEST_F(FuelUpdateTest, mileageNotAboveCurrentLeavesTheRegistryAlone)
 {
-    frmfuelupdate *f = open();
+    FuelUpDialog *f = open();
     MsgBoxScript boxes;
     enter(f, "45000", "4");
     EXPECT_TRUE(boxes.calls.isEmpty());
@@ -262,11 +262,11 @@ TEST_F(FuelUpdateTest, stopsThatWriteNothing)
         {"no gallons", "45000", "abc", {{"Error. Gallons used must be greater than zero", 0}}},
         {"digits only", "45,000", "4", {{"Error. No periods, commas, or non-numeric input allowed", 0}}},
         {"empty odometer", "", "4", {{"Error. Please enter the mileage.", 0}}},
-        {"raise cancelled", "45100", "7.5", {{kRaise, ui::vbCancel}}},
-        {"implausible answered No", "45000", "20", {{"Are you sure the values you entered are correct?", ui::vbNo}}},
+        {"raise cancelled", "45100", "7.5", {{kRaise, ui::Cancel}}},
+        {"implausible answered No", "45000", "20", {{"Are you sure the values you entered are correct?", ui::No}}},
     };
     for (const Case &c : cases) {
-        frmfuelupdate *f = open();
+        FuelUpDialog *f = open();
         MsgBoxScript boxes;
         for (const auto &b : c.boxes)
             boxes.expect(b.first, b.second);
@@ -285,9 +285,9 @@ TEST_F(FuelUpdateTest, stopsThatWriteNothing)
 
 TEST_F(FuelUpdateTest, aFailedWriteNamesTheFileAndStoresNothing)
 {
-    frmfuelupdate *f = open();
+    FuelUpDialog *f = open();
     MsgBoxScript boxes;
-    boxes.expect(kRaise, ui::vbOK)
+    boxes.expect(kRaise, ui::Ok)
         .expect(QStringLiteral("Error. The fuel-up could not be stored: TVNDATA/My Truck.gas: File too large\n"
                                "Nothing was changed."));
     {
@@ -305,7 +305,7 @@ TEST_F(FuelUpdateTest, aFailedWriteNamesTheFileAndStoresNothing)
 
 TEST_F(FuelUpdateTest, cancelWritesNothing)
 {
-    frmfuelupdate *f = open();
+    FuelUpDialog *f = open();
     box(f, "txtnewgas")->setText(QStringLiteral("11.5"));
     f->findChild<QPushButton *>(QStringLiteral("Command2"))->click();
     processEvents();
@@ -316,16 +316,16 @@ TEST_F(FuelUpdateTest, cancelWritesNothing)
 
 TEST_F(FuelUpdateTest, dateBoxIsNormalisedWhenLeft)
 {
-    frmfuelupdate *f = open();
+    FuelUpDialog *f = open();
     QLineEdit *date = box(f, "txtnewdate");
     MsgBoxScript boxes;
     date->setText(QStringLiteral("12-1-26"));
-    f->txtnewdate_LostFocus();
+    f->dateBoxLeftFocus();
     EXPECT_EQ(date->text(), QStringLiteral("12/1/2026"));
     EXPECT_TRUE(boxes.calls.isEmpty());
 
     date->setText(QStringLiteral("13/45/26"));
-    f->txtnewdate_LostFocus();
+    f->dateBoxLeftFocus();
     EXPECT_EQ(boxes.texts(),
               QStringList{"Error. You entered the date in an invalid format. Use mm-dd-yy format."});
     EXPECT_EQ(boxes.calls.value(0).style, 48);
@@ -335,7 +335,7 @@ TEST_F(FuelUpdateTest, dateBoxIsNormalisedWhenLeft)
 TEST_F(FuelUpdateTest, unreadableDateAtOkSaysTheDateIsInvalid)
 {
     for (const char *typed : {"soon", "31/31/26"}) {
-        frmfuelupdate *f = open();
+        FuelUpDialog *f = open();
         box(f, "txtnewdate")->setText(QString::fromLatin1(typed));
         MsgBoxScript boxes;
         boxes.expect(QStringLiteral("Error. You entered the date in an invalid format. Use mm-dd-yy format."));
@@ -372,8 +372,8 @@ TEST_F(FuelUpdateTest, aFullLogRefusesTheFuelUpAndSaysWhatToDo)
         if (count == 1500)
             boxes.expect(full);
         else
-            boxes.expect(kRaise, ui::vbOK);
-        frmfuelupdate *f = open();
+            boxes.expect(kRaise, ui::Ok);
+        FuelUpDialog *f = open();
         enter(f, "45210", "11.5");
         EXPECT_TRUE(boxes.allConsumed()) << count << boxes.texts().join(QLatin1Char('|')).toStdString();
         if (count == 1500) {

@@ -1,8 +1,8 @@
-#include "fuel/frmviewgas.h"
+#include "gui/fuel/fuellogview.h"
 #include "fueltest.h"
-#include "fuel/fillfacts.h"
-#include "store/money.h"
-#include "ui/msgbox.h"
+#include "core/fuel/fillfacts.h"
+#include "core/store/money.h"
+#include "gui/widgets/msgbox.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -41,20 +41,20 @@ QByteArray records(int count)
 
 class ViewGasTest : public fueltest::FuelFormTest {
 protected:
-    frmviewgas *open()
+    FuelLogView *open()
     {
-        frmviewgas *f = openViewer();
+        FuelLogView *f = openViewer();
         EXPECT_NE(f, nullptr);
         return f;
     }
-    static QTableWidget *grid(frmviewgas *f) { return f->findChild<QTableWidget *>(QStringLiteral("grdfuel")); }
+    static QTableWidget *grid(FuelLogView *f) { return f->findChild<QTableWidget *>(QStringLiteral("grdfuel")); }
 };
 
 TEST_F(ViewGasTest, showsTheLogInOdometerOrder)
 {
     writeFile(gasFile(), kThreeRecords);
     MsgBoxScript boxes;
-    frmviewgas *f = open();
+    FuelLogView *f = open();
     EXPECT_TRUE(boxes.calls.isEmpty());
     QTableWidget *g = grid(f);
     QStringList headers;
@@ -82,7 +82,7 @@ TEST_F(ViewGasTest, theGridShowsEveryColumnBesideTheChart)
               "#2026-11-01#,45300,10,\"YES\",\"YES\",1234567.5678,12345675.68\r\n");
     // Captions in other units make the window measure itself twice.
     m_vehicle->CurrentVehicle.Units = {store::UnitSystem::KilometresLitres, true};
-    frmviewgas *f = open();
+    FuelLogView *f = open();
     f->show();
     QApplication::processEvents();
     QTableWidget *g = grid(f);
@@ -107,11 +107,11 @@ TEST_F(ViewGasTest, deletionsThatAreRefused)
         {"no click", 0, 0, {kNoItem}},
         {"an empty row", 5, 0, {kNoItem}},
         {"the first row", 1, 0, {kFirst}},
-        {"answered No", 2, ui::vbNo, {kSure}},
+        {"answered No", 2, ui::No, {kSure}},
     };
     writeFile(gasFile(), kThreeRecords);
     for (const Case &c : cases) {
-        frmviewgas *f = open();
+        FuelLogView *f = open();
         if (c.clickedRow > 0)
             clickRow(grid(f), c.clickedRow);
         else
@@ -132,10 +132,10 @@ TEST_F(ViewGasTest, deletionsThatAreRefused)
 TEST_F(ViewGasTest, deletingRowTwoOfThreeRewritesTheFileSorted)
 {
     writeFile(gasFile(), kThreeRecords);
-    frmviewgas *f = open();
+    FuelLogView *f = open();
     clickRow(grid(f), 2);
     MsgBoxScript boxes;
-    f->Command3_Click();
+    f->deleteSelectedEntry();
     EXPECT_EQ(boxes.texts(), (QStringList{kSure, kRestart}));
     EXPECT_EQ(boxes.calls.value(0).style, 4);
     EXPECT_EQ(boxes.calls.value(1).style, 64);
@@ -155,23 +155,23 @@ TEST_F(ViewGasTest, deletingRowTwoOfThreeRewritesTheFileSorted)
 
     // A second deletion needs a new click.
     boxes.calls.clear();
-    f->Command3_Click();
+    f->deleteSelectedEntry();
     EXPECT_EQ(boxes.texts(), QStringList{kNoItem});
     clickRow(grid(f), 2);
-    f->Command3_Click();
+    f->deleteSelectedEntry();
     EXPECT_EQ(readFile(gasFile()), QByteArray("#2026-10-01#,45000,0,0\r\n"));
 }
 
 TEST_F(ViewGasTest, failedRewriteNamesTheFileAndKeepsIt)
 {
     writeFile(gasFile(), kThreeRecords);
-    frmviewgas *f = open();
+    FuelLogView *f = open();
     clickRow(grid(f), 2);
     MsgBoxScript boxes;
     {
         testsupport::WriteLimit limit(10);
         ASSERT_TRUE(limit.ok());
-        f->Command3_Click();
+        f->deleteSelectedEntry();
     }
     ASSERT_EQ(boxes.texts().size(), 3);
     EXPECT_EQ(boxes.texts().mid(0, 2), (QStringList{kSure, kRestart}));
@@ -209,7 +209,7 @@ TEST_F(ViewGasTest, logsAtAndPastTheLimitCanBePruned)
     for (const Case &c : cases) {
         writeFile(gasFile(), c.content);
         MsgBoxScript boxes;
-        frmviewgas *f = open();
+        FuelLogView *f = open();
         EXPECT_EQ(boxes.texts(), c.loadBoxes) << c.what;
         if (c.lastFilledRow > 0) {
             EXPECT_FALSE(rowTexts(grid(f), c.lastFilledRow).value(1).isEmpty()) << c.what;
@@ -220,10 +220,10 @@ TEST_F(ViewGasTest, logsAtAndPastTheLimitCanBePruned)
         boxes.calls.clear();
         clickRow(grid(f), 2);
         if (c.prunable) {
-            boxes.expect(kSure, ui::vbYes);
+            boxes.expect(kSure, ui::Yes);
             boxes.expect(kRestart);
         }
-        f->Command3_Click();
+        f->deleteSelectedEntry();
         if (c.prunable) {
             EXPECT_TRUE(boxes.allConsumed()) << c.what << boxes.texts().join(QLatin1Char('|')).toStdString();
             // The second record (10100 miles) is gone, every other one stays.
@@ -246,14 +246,14 @@ TEST_F(ViewGasTest, logsAtAndPastTheLimitCanBePruned)
 TEST_F(ViewGasTest, aDeletionNeverWritesBackRowsLoadedBeforeTheFileChanged)
 {
     writeFile(gasFile(), kThreeRecords);
-    frmviewgas *f = open();
+    FuelLogView *f = open();
     const QByteArray added = "#2026-12-01#,45900,10,28.5\r\n";
     writeFile(gasFile(), kThreeRecords + added);
     clickRow(grid(f), 2);
     MsgBoxScript boxes;
     boxes.expect(QStringLiteral("The gas log has changed since it was shown. It is now shown as it is; please "
                                 "select the entry to delete again."));
-    f->Command3_Click();
+    f->deleteSelectedEntry();
     EXPECT_TRUE(boxes.allConsumed()) << boxes.texts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(boxes.calls.value(0).style, 48);
     EXPECT_EQ(readFile(gasFile()), kThreeRecords + added);
@@ -263,9 +263,9 @@ TEST_F(ViewGasTest, aDeletionNeverWritesBackRowsLoadedBeforeTheFileChanged)
     // Picked again, the row goes and the new fuel-up stays.
     boxes.calls.clear();
     clickRow(grid(f), 2);
-    boxes.expect(kSure, ui::vbYes);
+    boxes.expect(kSure, ui::Yes);
     boxes.expect(kRestart);
-    f->Command3_Click();
+    f->deleteSelectedEntry();
     EXPECT_TRUE(boxes.allConsumed()) << boxes.texts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(readFile(gasFile()), QByteArray("#2026-10-01#,45000,0,0\r\n"
                                               "#2026-11-20#,45615,11.5,27.3913\r\n"
@@ -276,7 +276,7 @@ TEST_F(ViewGasTest, missingLogShowsTheLoadMessageAndStaysOpen)
 {
     MsgBoxScript boxes;
     boxes.expect(kLoadError);
-    frmviewgas *f = open();
+    FuelLogView *f = open();
     EXPECT_TRUE(boxes.allConsumed());
     EXPECT_EQ(boxes.calls.value(0).style, 16);
     EXPECT_EQ(ui::Find(QStringLiteral("frmviewgas")), f);
@@ -295,9 +295,9 @@ TEST_F(ViewGasTest, printsTheFuelUsageReport)
 {
     writeFile(gasFile(), kThreeRecords);
     m_vehicle->AvgMpg = 28.5; // the main screen's, before a deletion: the report counts the log it prints
-    frmviewgas *f = open();
+    FuelLogView *f = open();
     MsgBoxScript boxes;
-    boxes.expect(kPrinterReady, ui::vbOK);
+    boxes.expect(kPrinterReady, ui::Ok);
     f->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
     EXPECT_EQ(boxes.calls.size(), 1);
     EXPECT_EQ(boxes.calls.value(0).style, 1);
@@ -327,11 +327,11 @@ TEST_F(ViewGasTest, printsTheFuelUsageReport)
 TEST_F(ViewGasTest, printingThatDoesNotHappen)
 {
     writeFile(gasFile(), kThreeRecords);
-    frmviewgas *f = open();
+    FuelLogView *f = open();
     {
         MsgBoxScript boxes;
-        boxes.expect(kPrinterReady, ui::vbCancel);
-        f->Command1_Click();
+        boxes.expect(kPrinterReady, ui::Cancel);
+        f->print();
         EXPECT_EQ(boxes.calls.size(), 1);
         EXPECT_FALSE(m_printer->begun);
     }
@@ -339,7 +339,7 @@ TEST_F(ViewGasTest, printingThatDoesNotHappen)
         // The print dialog cancelled: nothing printed, nothing more shown.
         m_printer->cancelDialog = true;
         MsgBoxScript boxes;
-        f->Command1_Click();
+        f->print();
         EXPECT_EQ(boxes.texts(), QStringList{kPrinterReady});
         EXPECT_TRUE(m_printer->lines.isEmpty());
         m_printer->cancelDialog = false;
@@ -347,7 +347,7 @@ TEST_F(ViewGasTest, printingThatDoesNotHappen)
     {
         m_printer->failPrinting = true;
         MsgBoxScript boxes;
-        f->Command1_Click();
+        f->print();
         EXPECT_EQ(boxes.texts(),
                   (QStringList{kPrinterReady,
                                "Fatal Error: Unable to open fuel file, or printer is not ready or not available."}));
@@ -358,7 +358,7 @@ TEST_F(ViewGasTest, printingThatDoesNotHappen)
 TEST_F(ViewGasTest, returnClosesWithoutReloadingTheMainScreen)
 {
     writeFile(gasFile(), kThreeRecords);
-    frmviewgas *f = open();
+    FuelLogView *f = open();
     f->findChild<QPushButton *>(QStringLiteral("Command2"))->click();
     processEvents();
     EXPECT_EQ(ui::Find(QStringLiteral("frmviewgas")), nullptr);
@@ -367,7 +367,7 @@ TEST_F(ViewGasTest, returnClosesWithoutReloadingTheMainScreen)
 
 // The chart beside the grid: the series whose legend entry starts with the
 // name (a level's entry goes on with its figure), empty when not drawn.
-QList<QPointF> chartLine(frmviewgas *f, const QString &name, QString *legend = nullptr)
+QList<QPointF> chartLine(FuelLogView *f, const QString &name, QString *legend = nullptr)
 {
     auto *view = f->findChild<QChartView *>(QStringLiteral("chtfuel"));
     if (!view || !view->isVisibleTo(f))
@@ -390,7 +390,7 @@ QList<double> odometers(const QList<QPointF> &points)
     return out;
 }
 
-bool saysNoChart(frmviewgas *f)
+bool saysNoChart(FuelLogView *f)
 {
     auto *label = f->findChild<QLabel *>(QStringLiteral("lblnochart"));
     auto *view = f->findChild<QChartView *>(QStringLiteral("chtfuel"));
@@ -410,7 +410,7 @@ QByteArray tenRecords()
 TEST_F(ViewGasTest, chartFollowsEachDeletion)
 {
     writeFile(gasFile(), tenRecords());
-    frmviewgas *f = open();
+    FuelLogView *f = open();
     const QString fuelUps = QStringLiteral("Each fuel-up");
     EXPECT_EQ(odometers(chartLine(f, fuelUps)),
               (QList<double>{10300, 10600, 10900, 11200, 11500, 11800, 12100, 12400, 12700}));
@@ -425,7 +425,7 @@ TEST_F(ViewGasTest, chartFollowsEachDeletion)
     // Deleting the 11200 fuel-up redraws at once: nine records, new groups.
     clickRow(grid(f), 5);
     MsgBoxScript boxes;
-    f->Command3_Click();
+    f->deleteSelectedEntry();
     ASSERT_EQ(boxes.texts(), (QStringList{kSure, kRestart}));
     EXPECT_EQ(odometers(chartLine(f, fuelUps)),
               (QList<double>{10300, 10600, 10900, 11500, 11800, 12100, 12400, 12700}));
@@ -439,7 +439,7 @@ TEST_F(ViewGasTest, chartFollowsEachDeletion)
 
     // Eight records have no trend, so no halves.
     clickRow(grid(f), 2);
-    f->Command3_Click();
+    f->deleteSelectedEntry();
     EXPECT_EQ(chartLine(f, fuelUps).size(), 7);
     EXPECT_TRUE(chartLine(f, QStringLiteral("Earlier half")).isEmpty());
     EXPECT_EQ(chartLine(f, QStringLiteral("Average")).size(), 2);
@@ -448,12 +448,12 @@ TEST_F(ViewGasTest, chartFollowsEachDeletion)
 TEST_F(ViewGasTest, fewerThanTwoFuelUpsShowATextInsteadOfAChart)
 {
     writeFile(gasFile(), kThreeRecords);
-    frmviewgas *f = open();
+    FuelLogView *f = open();
     EXPECT_EQ(odometers(chartLine(f, QStringLiteral("Each fuel-up"))), (QList<double>{45300, 45615}));
     EXPECT_FALSE(saysNoChart(f));
     clickRow(grid(f), 2);
     MsgBoxScript boxes;
-    f->Command3_Click();
+    f->deleteSelectedEntry();
     EXPECT_TRUE(saysNoChart(f));
     ui::Unload(f);
     processEvents();
@@ -465,7 +465,7 @@ TEST_F(ViewGasTest, fewerThanTwoFuelUpsShowATextInsteadOfAChart)
 TEST_F(ViewGasTest, keyboardPicksARowDeletesItAndLeaves)
 {
     writeFile(gasFile(), kThreeRecords);
-    frmviewgas *f = open();
+    FuelLogView *f = open();
     QTableWidget *g = grid(f);
     // Keys go where the focus is.
     auto press = [f](Qt::Key key) { QTest::keyClick(f->focusWidget() ? f->focusWidget() : f, key); };
@@ -513,7 +513,7 @@ TEST_F(ViewGasTest, aWeekWithATopUpAndAMissedFillUp)
     facts[4].missedBefore = true;
     facts[5].total = 35;
     ASSERT_TRUE(fuel::rewriteFillFacts(stem, fuel::readFuelLog(stem).records, facts));
-    frmviewgas *f = open();
+    FuelLogView *f = open();
     QTableWidget *g = grid(f);
     auto column = [g](int col) {
         QStringList texts;
@@ -530,7 +530,7 @@ TEST_F(ViewGasTest, aWeekWithATopUpAndAMissedFillUp)
     EXPECT_EQ(column(6).at(5), store::formatMoney(35));
 
     MsgBoxScript boxes;
-    boxes.expect(kPrinterReady, ui::vbOK);
+    boxes.expect(kPrinterReady, ui::Ok);
     f->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
     const QStringList printed = m_printer->texts();
     EXPECT_TRUE(printed.contains(QStringLiteral("Average Gas Mileage: 28.33"))) << printed.join(u'\n').toStdString();
@@ -542,8 +542,8 @@ TEST_F(ViewGasTest, aWeekWithATopUpAndAMissedFillUp)
     // The top-up goes: the full tank after it now counts its own 8 gallons
     // alone, and every other fill-up keeps its facts.
     clickRow(g, 3);
-    boxes.expect(kSure, ui::vbYes).expect(kRestart);
-    f->Command3_Click();
+    boxes.expect(kSure, ui::Yes).expect(kRestart);
+    f->deleteSelectedEntry();
     EXPECT_TRUE(boxes.allConsumed()) << boxes.texts().join(u'|').toStdString();
     EXPECT_EQ(column(3).mid(0, 5), (QStringList{".00", "30.00", "37.50", "", "25.00"}));
     EXPECT_EQ(column(4).mid(0, 5), (QStringList{"", "Full", "Full", "Full (missed before)", "Full"}));
@@ -556,14 +556,14 @@ TEST_F(ViewGasTest, aRowThatSortsBeforeTheBaselineByMistakeCanBeDeleted)
 {
     // An empty odometer box once stored a fill-up at 0.
     writeFile(gasFile(), "#2026-10-01#,45000,0,0\r\n#2026-11-01#,45300,10,30\r\n#2026-11-02#,0,10,-4500\r\n");
-    frmviewgas *f = open();
+    FuelLogView *f = open();
     MsgBoxScript boxes;
     clickRow(grid(f), 2); // the baseline, second in odometer order
     boxes.expect(QStringLiteral("Error: You cannot delete the first record"));
-    f->Command3_Click();
+    f->deleteSelectedEntry();
     clickRow(grid(f), 1);
-    boxes.expect(kSure, ui::vbYes).expect(kRestart);
-    f->Command3_Click();
+    boxes.expect(kSure, ui::Yes).expect(kRestart);
+    f->deleteSelectedEntry();
     EXPECT_TRUE(boxes.allConsumed()) << boxes.texts().join(u'|').toStdString();
     EXPECT_EQ(readFile(gasFile()), QByteArray("#2026-10-01#,45000,0,0\r\n#2026-11-01#,45300,10,30\r\n"));
 }
@@ -578,7 +578,7 @@ TEST_F(ViewGasTest, underAGermanLocaleEveryFigureHasTheDecimalComma)
     const QByteArray log = "#2026-10-01#,45000,0,0\r\n#2026-11-01#,45531,42.5,12.4941176\r\n"
                            "#2026-11-20#,46031,40.4,12.3762376\r\n";
     writeFile(gasFile(), log);
-    frmviewgas *f = open();
+    FuelLogView *f = open();
     QTableWidget *g = grid(f);
     EXPECT_EQ(g->item(1, 2)->text(), QStringLiteral("42,50"));
     EXPECT_EQ(g->item(1, 3)->text(), QStringLiteral("8,00"));
@@ -588,7 +588,7 @@ TEST_F(ViewGasTest, underAGermanLocaleEveryFigureHasTheDecimalComma)
     EXPECT_TRUE(chart->chart()->localizeNumbers());
 
     MsgBoxScript boxes;
-    boxes.expect(kPrinterReady, ui::vbOK);
+    boxes.expect(kPrinterReady, ui::Ok);
     f->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
     const QStringList printed = m_printer->texts();
     QLocale::setDefault(before);
@@ -604,7 +604,7 @@ TEST_F(ViewGasTest, aKilometreVehicleShowsAndPrintsLitresAndLitresPer100Kilometr
     m_vehicle->CurrentVehicle.Units = {store::UnitSystem::KilometresLitres, true};
     writeFile(gasFile(), "#2026-10-01#,45000,0,0\r\n#2026-11-01#,45500,40,12.5\r\n#2026-11-20#,46000,50,10\r\n");
     m_vehicle->AvgMpg = 1000.0 / 90;
-    frmviewgas *f = open();
+    FuelLogView *f = open();
     QTableWidget *g = grid(f);
     QStringList headings;
     for (int c = 0; c < g->columnCount(); ++c)
@@ -615,7 +615,7 @@ TEST_F(ViewGasTest, aKilometreVehicleShowsAndPrintsLitresAndLitresPer100Kilometr
     EXPECT_EQ(g->item(0, 3)->text(), QStringLiteral(".00")); // the baseline has no use to show
 
     MsgBoxScript boxes;
-    boxes.expect(kPrinterReady, ui::vbOK);
+    boxes.expect(kPrinterReady, ui::Ok);
     f->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
     const QStringList expected = {
         "",

@@ -3,9 +3,9 @@
 // forgotten fill-ups, nothing but top-ups), with the economy each row, the
 // average and the current figure must show. Distances and volumes are in
 // the vehicle's own units, so the same log serves km/L, L/100 km and MPG.
-#include "fuel/economy.h"
-#include "fuel/fillfacts.h"
-#include "fuel/fuellog.h"
+#include "core/fuel/economy.h"
+#include "core/fuel/fillfacts.h"
+#include "core/fuel/fuellog.h"
 
 #include <QList>
 

@@ -1,9 +1,9 @@
 #include "datadir.h"
-#include "maintlog/entryfacts.h"
-#include "maintlog/maintlogfile.h"
-#include "maintlog/maintrules.h"
-#include "store/vehiclefiles.h"
-#include "ui/dates.h"
+#include "core/maintlog/entryfacts.h"
+#include "core/maintlog/maintlogfile.h"
+#include "core/maintlog/maintrules.h"
+#include "core/store/vehiclefiles.h"
+#include "core/platform/dates.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "maintlog/entryfacts.h"
-#include "maintlog/frmmaintadd.h"
-#include "maintlog/frmviewmaint.h"
-#include "store/money.h"
+#include "core/maintlog/entryfacts.h"
+#include "gui/maintlog/maintenanceentrydialog.h"
+#include "gui/maintlog/maintenancelogview.h"
+#include "core/store/money.h"
 #include "testsupport.h"
-#include "ui/forms.h"
-#include "ui/msgbox.h"
+#include "gui/widgets/forms.h"
+#include "gui/widgets/msgbox.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -50,9 +50,9 @@ protected:
     // The open vehicle, as the main screen hands it to its dialogs.
     const std::shared_ptr<status::VehicleSession> m_vehicle = std::make_shared<status::VehicleSession>();
 
-    frmviewmaint *openViewer()
+    MaintenanceLogView *openViewer()
     {
-        auto *f = qobject_cast<frmviewmaint *>(ui::Show(new frmviewmaint(m_vehicle)));
+        auto *f = qobject_cast<MaintenanceLogView *>(ui::Show(new MaintenanceLogView(m_vehicle)));
         EXPECT_NE(f, nullptr);
         return f;
     }
@@ -84,7 +84,7 @@ TEST_F(MaintLogTest, viewerShowsTheLogInFileOrder)
 {
     writeFile(logFile(), kThreeEntries);
     MsgBoxScript boxes;
-    frmviewmaint *f = openViewer();
+    MaintenanceLogView *f = openViewer();
     EXPECT_TRUE(boxes.calls.isEmpty());
     QTableWidget *g = grid(f);
     EXPECT_EQ(g->columnCount(), 4);
@@ -106,12 +106,12 @@ TEST_F(MaintLogTest, costsAreShownPrintedAndDeletedWithTheirEntries)
     facts[1].cost = 49.9;
     facts[2].cost = 12;
     ASSERT_TRUE(maintlog::rewriteEntryFacts(stem, maintlog::readMaintLog(stem).entries, facts));
-    frmviewmaint *f = openViewer();
+    MaintenanceLogView *f = openViewer();
     EXPECT_EQ(rowTexts(grid(f), 2).value(3), store::formatMoney(49.9));
     EXPECT_EQ(rowTexts(grid(f), 1).value(3), QString());
 
     MsgBoxScript boxes;
-    boxes.expect(kPrinterReady, ui::vbOK);
+    boxes.expect(kPrinterReady, ui::Ok);
     f->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
     const QStringList printed = m_printer->texts();
     EXPECT_TRUE(std::any_of(printed.begin(), printed.end(), [](const QString &l) {
@@ -120,8 +120,8 @@ TEST_F(MaintLogTest, costsAreShownPrintedAndDeletedWithTheirEntries)
     })) << printed.join(u'\n').toStdString();
 
     clickRow(grid(f), 2);
-    boxes.expect(kSure, ui::vbYes);
-    f->Command3_Click();
+    boxes.expect(kSure, ui::Yes);
+    f->deleteSelectedEntry();
     EXPECT_TRUE(boxes.allConsumed());
     EXPECT_EQ(rowTexts(grid(f), 2).value(3), store::formatMoney(12));
     const QList<maintlog::LogEntry> left = maintlog::readMaintLog(stem).entries;
@@ -138,11 +138,11 @@ TEST_F(MaintLogTest, deletionsThatAreRefused)
     } cases[] = {
         {"no click", 0, 0, {kNoItem}},
         {"an empty row", 5, 0, {kNoItem}},
-        {"answered No", 2, ui::vbNo, {kSure}},
+        {"answered No", 2, ui::No, {kSure}},
     };
     writeFile(logFile(), kThreeEntries);
     for (const Case &c : cases) {
-        frmviewmaint *f = openViewer();
+        MaintenanceLogView *f = openViewer();
         if (c.clickedRow > 0)
             clickRow(grid(f), c.clickedRow);
         MsgBoxScript boxes;
@@ -159,10 +159,10 @@ TEST_F(MaintLogTest, deletionsThatAreRefused)
 TEST_F(MaintLogTest, deletingEntryTwoOfThreeKeepsTheOthersInOrder)
 {
     writeFile(logFile(), kThreeEntries);
-    frmviewmaint *f = openViewer();
+    MaintenanceLogView *f = openViewer();
     clickRow(grid(f), 2);
     MsgBoxScript boxes;
-    f->Command3_Click();
+    f->deleteSelectedEntry();
     EXPECT_EQ(boxes.texts(), QStringList{kSure});
     EXPECT_EQ(readFile(logFile()), QByteArray("#2026-10-01#,\"Maintenance log started\",45000\r\n"
                                               "#2026-12-01#,\"Wipers, front and rear\",45800\r\n"));
@@ -172,12 +172,12 @@ TEST_F(MaintLogTest, deletingEntryTwoOfThreeKeepsTheOthersInOrder)
 
     // A second deletion needs a new click; the first entry may go too.
     boxes.calls.clear();
-    f->Command3_Click();
+    f->deleteSelectedEntry();
     EXPECT_EQ(boxes.texts(), QStringList{kNoItem});
     clickRow(grid(f), 1);
-    f->Command3_Click();
+    f->deleteSelectedEntry();
     clickRow(grid(f), 1);
-    f->Command3_Click();
+    f->deleteSelectedEntry();
     EXPECT_EQ(readFile(logFile()), QByteArray());
     EXPECT_TRUE(exists(logFile()));
     closeAll(f);
@@ -192,13 +192,13 @@ TEST_F(MaintLogTest, deletingEntryTwoOfThreeKeepsTheOthersInOrder)
 TEST_F(MaintLogTest, failedRewriteNamesTheFileAndKeepsIt)
 {
     writeFile(logFile(), kThreeEntries);
-    frmviewmaint *f = openViewer();
+    MaintenanceLogView *f = openViewer();
     clickRow(grid(f), 2);
     MsgBoxScript boxes;
     {
         testsupport::WriteLimit limit(10);
         ASSERT_TRUE(limit.ok());
-        f->Command3_Click();
+        f->deleteSelectedEntry();
     }
     EXPECT_EQ(boxes.texts(), (QStringList{kSure, QStringLiteral("Error. The deletion could not be stored: ") + logFile()
                                                      + QStringLiteral(": File too large\nNothing was changed.")}));
@@ -229,7 +229,7 @@ TEST_F(MaintLogTest, logsAtAndPastTheLimitCanBePruned)
     for (const Case &c : cases) {
         writeFile(logFile(), c.content);
         MsgBoxScript boxes;
-        frmviewmaint *f = openViewer();
+        MaintenanceLogView *f = openViewer();
         EXPECT_EQ(boxes.texts(), c.loadBoxes) << c.what;
         EXPECT_FALSE(rowTexts(grid(f), c.lastFilledRow).value(1).isEmpty()) << c.what;
         EXPECT_TRUE(rowTexts(grid(f), c.lastFilledRow + 1).value(1).isEmpty()) << c.what;
@@ -237,8 +237,8 @@ TEST_F(MaintLogTest, logsAtAndPastTheLimitCanBePruned)
         boxes.calls.clear();
         clickRow(grid(f), 1);
         if (c.prunable)
-            boxes.expect(kSure, ui::vbYes);
-        f->Command3_Click();
+            boxes.expect(kSure, ui::Yes);
+        f->deleteSelectedEntry();
         if (c.prunable) {
             EXPECT_TRUE(boxes.allConsumed()) << c.what;
             EXPECT_EQ(readFile(logFile()), c.content.mid(c.content.indexOf("\r\n") + 2)) << c.what;
@@ -256,14 +256,14 @@ TEST_F(MaintLogTest, logsAtAndPastTheLimitCanBePruned)
 TEST_F(MaintLogTest, aDeletionNeverWritesBackRowsLoadedBeforeTheFileChanged)
 {
     writeFile(logFile(), kThreeEntries);
-    frmviewmaint *f = openViewer();
+    MaintenanceLogView *f = openViewer();
     const QByteArray added = "#2026-12-13#,\"NEW brake pads\",45900\r\n";
     writeFile(logFile(), kThreeEntries + added);
     clickRow(grid(f), 2);
     MsgBoxScript boxes;
     boxes.expect(QStringLiteral("The maintenance log has changed since it was shown. It is now shown as it is; "
                                 "please select the entry to delete again."));
-    f->Command3_Click();
+    f->deleteSelectedEntry();
     EXPECT_TRUE(boxes.allConsumed()) << boxes.texts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(boxes.calls.value(0).style, 48);
     EXPECT_EQ(readFile(logFile()), kThreeEntries + added);
@@ -272,8 +272,8 @@ TEST_F(MaintLogTest, aDeletionNeverWritesBackRowsLoadedBeforeTheFileChanged)
     // Picked again, entry 2 goes and the new one stays.
     boxes.calls.clear();
     clickRow(grid(f), 2);
-    boxes.expect(kSure, ui::vbYes);
-    f->Command3_Click();
+    boxes.expect(kSure, ui::Yes);
+    f->deleteSelectedEntry();
     EXPECT_TRUE(boxes.allConsumed()) << boxes.texts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(readFile(logFile()), QByteArray("#2026-10-01#,\"Maintenance log started\",45000\r\n"
                                               "#2026-12-01#,\"Wipers, front and rear\",45800\r\n")
@@ -292,9 +292,9 @@ QString zones(const QStringList &items)
 TEST_F(MaintLogTest, printsTheLogWithTheDescriptionInColumn32)
 {
     writeFile(logFile(), kThreeEntries);
-    frmviewmaint *f = openViewer();
+    MaintenanceLogView *f = openViewer();
     MsgBoxScript boxes;
-    boxes.expect(kPrinterReady, ui::vbOK);
+    boxes.expect(kPrinterReady, ui::Ok);
     f->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
     EXPECT_EQ(boxes.calls.size(), 1);
 
@@ -324,9 +324,9 @@ TEST_F(MaintLogTest, printingALongLogPrintsEveryLine)
 {
     writeFile(logFile(), entries(1600));
     MsgBoxScript boxes;
-    frmviewmaint *f = openViewer();
+    MaintenanceLogView *f = openViewer();
     boxes.calls.clear();
-    f->Command1_Click();
+    f->print();
     EXPECT_EQ(boxes.texts(), QStringList{kPrinterReady});
     EXPECT_EQ(m_printer->lines.size(), 5 + 1600);
     EXPECT_TRUE(m_printer->texts().last().endsWith(QStringLiteral("Entry 1600")));
@@ -335,17 +335,17 @@ TEST_F(MaintLogTest, printingALongLogPrintsEveryLine)
 TEST_F(MaintLogTest, printingThatDoesNotHappen)
 {
     writeFile(logFile(), kThreeEntries);
-    frmviewmaint *f = openViewer();
+    MaintenanceLogView *f = openViewer();
     {
         MsgBoxScript boxes;
-        boxes.expect(kPrinterReady, ui::vbCancel);
-        f->Command1_Click();
+        boxes.expect(kPrinterReady, ui::Cancel);
+        f->print();
         EXPECT_FALSE(m_printer->begun);
     }
     {
         m_printer->cancelDialog = true;
         MsgBoxScript boxes;
-        f->Command1_Click();
+        f->print();
         EXPECT_EQ(boxes.texts(), QStringList{kPrinterReady});
         EXPECT_TRUE(m_printer->lines.isEmpty());
         m_printer->cancelDialog = false;
@@ -353,7 +353,7 @@ TEST_F(MaintLogTest, printingThatDoesNotHappen)
     {
         m_printer->failPrinting = true;
         MsgBoxScript boxes;
-        f->Command1_Click();
+        f->print();
         EXPECT_EQ(boxes.texts(), (QStringList{kPrinterReady, kPrintError}));
         EXPECT_EQ(boxes.calls.value(1).style, 16);
         m_printer->failPrinting = false;
@@ -363,7 +363,7 @@ TEST_F(MaintLogTest, printingThatDoesNotHappen)
         QFile::remove(logFile());
         MsgBoxScript boxes;
         m_printer->begun = false;
-        f->Command1_Click();
+        f->print();
         EXPECT_EQ(boxes.texts(), (QStringList{kPrinterReady, kPrintError}));
         EXPECT_FALSE(m_printer->begun);
     }
@@ -373,18 +373,18 @@ TEST_F(MaintLogTest, printingThatDoesNotHappen)
 
 class MaintAddTest : public MaintLogTest {
 protected:
-    frmmaintadd *openDialog()
+    MaintenanceEntryDialog *openDialog()
     {
-        auto *f = qobject_cast<frmmaintadd *>(ui::Show(new frmmaintadd(m_vehicle)));
+        auto *f = qobject_cast<MaintenanceEntryDialog *>(ui::Show(new MaintenanceEntryDialog(m_vehicle)));
         EXPECT_NE(f, nullptr);
         return f;
     }
-    static QLineEdit *box(frmmaintadd *f, const char *name)
+    static QLineEdit *box(MaintenanceEntryDialog *f, const char *name)
     {
         return f->findChild<QLineEdit *>(QString::fromLatin1(name));
     }
     // Fills the boxes given (null leaves a box as loaded) and presses OK.
-    void add(frmmaintadd *f, const char *date, const char *mileage, const char *description)
+    void add(MaintenanceEntryDialog *f, const char *date, const char *mileage, const char *description)
     {
         if (date)
             box(f, "txtmaintdt")->setText(QString::fromUtf8(date));
@@ -402,7 +402,7 @@ protected:
 TEST_F(MaintAddTest, anEntryAddedWhileTheViewerIsOpenIsKept)
 {
     writeFile(logFile(), kThreeEntries);
-    frmviewmaint *viewer = openViewer();
+    MaintenanceLogView *viewer = openViewer();
     MsgBoxScript boxes;
     add(openDialog(), nullptr, nullptr, "NEW brake pads");
     EXPECT_TRUE(boxes.calls.isEmpty()) << boxes.texts().join(QLatin1Char('|')).toStdString();
@@ -411,7 +411,7 @@ TEST_F(MaintAddTest, anEntryAddedWhileTheViewerIsOpenIsKept)
     clickRow(grid(viewer), 2);
     boxes.expect(QStringLiteral("The maintenance log has changed since it was shown. It is now shown as it is; "
                                 "please select the entry to delete again."));
-    viewer->Command3_Click();
+    viewer->deleteSelectedEntry();
     EXPECT_EQ(readFile(logFile()), kThreeEntries + added);
 }
 
@@ -428,7 +428,7 @@ TEST_F(MaintAddTest, aFullLogRefusesTheEntryAndSaysWhatToDo)
         MsgBoxScript boxes;
         if (count >= 1500)
             boxes.expect(full);
-        frmmaintadd *f = openDialog();
+        MaintenanceEntryDialog *f = openDialog();
         add(f, nullptr, "45000", "Oil");
         EXPECT_TRUE(boxes.allConsumed()) << count;
         EXPECT_EQ(boxes.calls.value(0).style, count >= 1500 ? 48 : 0) << count;
@@ -442,7 +442,7 @@ TEST_F(MaintAddTest, aFullLogRefusesTheEntryAndSaysWhatToDo)
 TEST_F(MaintAddTest, defaultsAppendTodayAnEmptyTextAndTheCurrentMileage)
 {
     writeFile(logFile(), "#2026-10-01#,\"Maintenance log started\",45000\r\n");
-    frmmaintadd *f = openDialog();
+    MaintenanceEntryDialog *f = openDialog();
     EXPECT_EQ(box(f, "txtmaintdt")->text(), QStringLiteral("12/13/2026"));
     EXPECT_EQ(box(f, "txtmaintmi")->text(), QStringLiteral("45000"));
     EXPECT_EQ(box(f, "txtmaintdesc")->text(), QString());
@@ -467,12 +467,12 @@ TEST_F(MaintAddTest, checksInOrder)
     } cases[] = {
         {"tomorrow", "12/14/2026", "45000", "x", {{"Error. Date can't be greater than current date", 0}}, ""},
         {"two months back", "10/13/2026", "45000", "x", {}, "#2026-10-13#,\"x\",45000\r\n"},
-        {"a day older, No", "10/12/2026", "45000", "x", {{kOld, ui::vbNo}}, ""},
-        {"a day older, Yes", "10/12/2026", "45000", "x", {{kOld, ui::vbYes}}, "#2026-10-12#,\"x\",45000\r\n"},
+        {"a day older, No", "10/12/2026", "45000", "x", {{kOld, ui::No}}, ""},
+        {"a day older, Yes", "10/12/2026", "45000", "x", {{kOld, ui::Yes}}, "#2026-10-12#,\"x\",45000\r\n"},
         {"1000 above", "12/13/2026", "46000", "x", {}, "#2026-12-13#,\"x\",46000\r\n"},
-        {"1001 above", "12/13/2026", "46001", "x", {{kFar, ui::vbNo}}, ""},
+        {"1001 above", "12/13/2026", "46001", "x", {{kFar, ui::No}}, ""},
         {"1000 below", "12/13/2026", "44000", "x", {}, "#2026-12-13#,\"x\",44000\r\n"},
-        {"1001 below", "12/13/2026", "43999", "x", {{kFar, ui::vbYes}}, "#2026-12-13#,\"x\",43999\r\n"},
+        {"1001 below", "12/13/2026", "43999", "x", {{kFar, ui::Yes}}, "#2026-12-13#,\"x\",43999\r\n"},
         {"empty mileage", "12/13/2026", "", "x", {{"Error. Please enter the mileage.", 0}}, ""},
         {"a period", "12/13/2026", "27999.5", "x", {{"Error. No periods, commas, or non-numeric input allowed", 0}}, ""},
         {"a comma", "12/13/2026", "27,999", "x", {{"Error. No periods, commas, or non-numeric input allowed", 0}}, ""},
@@ -485,7 +485,7 @@ TEST_F(MaintAddTest, checksInOrder)
     };
     for (const Case &c : cases) {
         QFile::remove(logFile());
-        frmmaintadd *f = openDialog();
+        MaintenanceEntryDialog *f = openDialog();
         MsgBoxScript boxes;
         for (const auto &b : c.boxes)
             boxes.expect(b.first, b.second);
@@ -503,7 +503,7 @@ TEST_F(MaintAddTest, aCostTypedWithTheLocalesDecimalCommaGoesBesideTheEntry)
 {
     const QLocale before;
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-    frmmaintadd *f = openDialog();
+    MaintenanceEntryDialog *f = openDialog();
     box(f, "txtmaintcost")->setText(QStringLiteral("49,90"));
     MsgBoxScript boxes;
     add(f, nullptr, nullptr, "Oil");
@@ -517,7 +517,7 @@ TEST_F(MaintAddTest, aCostTypedWithTheLocalesDecimalCommaGoesBesideTheEntry)
 TEST_F(MaintAddTest, twoEntriesOfOneDayStayInTheOrderAdded)
 {
     for (const char *description : {"Oil", "Filter"}) {
-        frmmaintadd *f = openDialog();
+        MaintenanceEntryDialog *f = openDialog();
         add(f, nullptr, nullptr, description);
     }
     EXPECT_EQ(readFile(logFile()), QByteArray("#2026-12-13#,\"Oil\",45000\r\n#2026-12-13#,\"Filter\",45000\r\n"));
@@ -526,7 +526,7 @@ TEST_F(MaintAddTest, twoEntriesOfOneDayStayInTheOrderAdded)
 TEST_F(MaintAddTest, failedAppendNamesTheFileAndStaysOpen)
 {
     writeFile(logFile(), QByteArray(40, 'x') + "\r\n");
-    frmmaintadd *f = openDialog();
+    MaintenanceEntryDialog *f = openDialog();
     MsgBoxScript boxes;
     boxes.expect(QStringLiteral("Error. The entry could not be stored: ") + logFile()
                  + QStringLiteral(": File too large\nNothing was changed."));
@@ -543,21 +543,21 @@ TEST_F(MaintAddTest, failedAppendNamesTheFileAndStaysOpen)
 
 TEST_F(MaintAddTest, dateBoxIsNormalisedWhenLeft)
 {
-    frmmaintadd *f = openDialog();
+    MaintenanceEntryDialog *f = openDialog();
     QLineEdit *date = box(f, "txtmaintdt");
     MsgBoxScript boxes;
     date->setText(QStringLiteral("12-1-26"));
-    f->txtmaintdt_LostFocus();
+    f->dateBoxLeftFocus();
     EXPECT_EQ(date->text(), QStringLiteral("12/1/2026"));
     date->setText(QStringLiteral("12-41-26"));
-    f->txtmaintdt_LostFocus();
+    f->dateBoxLeftFocus();
     EXPECT_EQ(boxes.texts(), QStringList{"Error. You entered the date in an invalid format. Use mm-dd-yy."});
     EXPECT_EQ(boxes.calls.value(0).style, 48);
 }
 
 TEST_F(MaintAddTest, cancelWritesNothing)
 {
-    frmmaintadd *f = openDialog();
+    MaintenanceEntryDialog *f = openDialog();
     box(f, "txtmaintdesc")->setText(QStringLiteral("Oil"));
     f->findChild<QPushButton *>(QStringLiteral("cmdcancel"))->click();
     processEvents();
@@ -576,12 +576,12 @@ TEST_F(MaintAddTest, aKilometreVehicleAsksPastFifteenHundredKilometresInItsOwnWo
     } cases[] = {{"46500", false}, {"46501", true}, {"43500", false}, {"43499", true}};
     for (const auto &c : cases) {
         QFile::remove(logFile());
-        frmmaintadd *f = openDialog();
+        MaintenanceEntryDialog *f = openDialog();
         EXPECT_EQ(f->findChild<QLabel *>(QStringLiteral("Label4"))->text(), QStringLiteral("Odometer"));
         MsgBoxScript boxes;
         if (c.asked)
             boxes.expect(QStringLiteral("You entered a substantially higher or lower odometer reading. Is this correct?"),
-                         ui::vbNo);
+                         ui::No);
         add(f, "12/13/2026", c.mileage, "x");
         EXPECT_TRUE(boxes.allConsumed()) << c.mileage;
         EXPECT_EQ(dialogOpen(), c.asked) << c.mileage;

@@ -4,11 +4,11 @@
 // returns to) are stand-ins, and the screens shown by their names.
 #include "testsupport.h"
 
-#include "setup/frmgetinfo.h"
-#include "setup/frmsetupscreen.h"
-#include "setup/wizard.h"
-#include "ui/controls.h"
-#include "ui/forms.h"
+#include "gui/setup/newvehicledialog.h"
+#include "gui/setup/setupscreen.h"
+#include "gui/setup/wizard.h"
+#include "gui/widgets/controls.h"
+#include "gui/widgets/forms.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -41,7 +41,7 @@ protected:
     ui::Form *show(const QString &form)
     {
         if (form == QLatin1String("frmGetInfo"))
-            return ui::Show(new frmGetInfo(m_wizard));
+            return ui::Show(new NewVehicleDialog(m_wizard));
         const QStringList screens{QStringLiteral("frmRoutMaint1"), QStringLiteral("frmRoutMaint2"),
                                   QStringLiteral("frmOtherMaint"), QStringLiteral("frmFluidCheck"),
                                   QStringLiteral("frmNonRoutMaint")};

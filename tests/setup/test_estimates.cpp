@@ -1,5 +1,5 @@
-#include "setup/estimates.h"
-#include "store/values.h"
+#include "core/setup/estimates.h"
+#include "core/store/values.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "setupformtest.h"
 
-#include "store/changes.h"
-#include "store/recordline.h"
-#include "store/registry.h"
-#include "store/schedule.h"
-#include "ui/msgbox.h"
+#include "core/store/changes.h"
+#include "core/store/recordline.h"
+#include "core/store/registry.h"
+#include "core/store/schedule.h"
+#include "gui/widgets/msgbox.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -93,7 +93,7 @@ TEST_F(GetInfoTest, aRefusalSendsTheOwnerBackToTheBox)
         if (c.message) {
             EXPECT_EQ(boxes.calls[0].text, QString::fromUtf8(c.message));
         }
-        EXPECT_EQ(boxes.calls[0].style, ui::vbExclamation);
+        EXPECT_EQ(boxes.calls[0].style, ui::Warning);
         EXPECT_EQ(focusName(kForm), QString::fromUtf8(c.focus));
         EXPECT_TRUE(loaded(kForm));
         EXPECT_FALSE(loaded(QStringLiteral("frmRoutMaint1")));
@@ -157,16 +157,16 @@ TEST_F(GetInfoTest, zeroMileageIsConfirmedFirst)
     const QString question = QStringLiteral("Are you sure that the current mileage of your car is 0?");
     {
         testsupport::MsgBoxScript boxes;
-        boxes.expect(question, ui::vbNo);
+        boxes.expect(question, ui::No);
         fill("2010", "Golf GT", "");
         clickContinue();
         ASSERT_EQ(boxes.calls.size(), 1);
-        EXPECT_EQ(boxes.calls[0].style, ui::vbYesNo);
+        EXPECT_EQ(boxes.calls[0].style, ui::YesNo);
         EXPECT_EQ(focusName(kForm), QStringLiteral("txtcurmi"));
         EXPECT_EQ(readFile(QStringLiteral("TVNDATA/carinfo.dat")), kTaurusLine);
     }
     testsupport::MsgBoxScript boxes;
-    boxes.expect(question, ui::vbYes);
+    boxes.expect(question, ui::Yes);
     fill("2010", "Golf GT", "0");
     clickContinue();
     EXPECT_TRUE(exists(QStringLiteral("TVNDATA/Golff GT.gas")));
@@ -183,7 +183,7 @@ TEST_F(GetInfoTest, aMissingRegistryRegistersNothing)
     boxes.expect(QString::fromUtf8(kFileError));
     fill("1999", "Bob's Bomber LX", "27999");
     clickContinue();
-    EXPECT_EQ(boxes.calls.value(0).style, ui::vbExclamation);
+    EXPECT_EQ(boxes.calls.value(0).style, ui::Warning);
     EXPECT_FALSE(exists(QStringLiteral("TVNDATA/carinfo.dat")));
     EXPECT_FALSE(exists(QStringLiteral("TVNDATA/Bob'r LX.gas")));
     EXPECT_TRUE(loaded(kForm));
@@ -233,7 +233,7 @@ TEST_F(GetInfoTest, aFileThatCannotBeWrittenRegistersNothing)
             clickContinue();
             store::changeseam::setHook({});
             ASSERT_EQ(boxes.calls.size(), 1);
-            EXPECT_EQ(boxes.calls[0].style, ui::vbExclamation);
+            EXPECT_EQ(boxes.calls[0].style, ui::Warning);
             EXPECT_TRUE(boxes.calls[0].text.contains(file + QStringLiteral(": No space left on device")))
                 << boxes.calls[0].text.toStdString();
             EXPECT_TRUE(boxes.calls[0].text.endsWith(QStringLiteral("Nothing was changed.")));

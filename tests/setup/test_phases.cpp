@@ -1,7 +1,7 @@
 #include "coretest.h"
 
-#include "setup/estimates.h"
-#include "setup/phases.h"
+#include "core/setup/estimates.h"
+#include "core/setup/phases.h"
 
 #include <functional>
 

@@ -1,10 +1,10 @@
 #include "coretest.h"
 
-#include "setup/profile.h"
-#include "store/recordline.h"
-#include "store/registry.h"
-#include "store/schedule.h"
-#include "store/units.h"
+#include "core/setup/profile.h"
+#include "core/store/recordline.h"
+#include "core/store/registry.h"
+#include "core/store/schedule.h"
+#include "core/store/units.h"
 
 using setup::ProfileBox;
 using setup::ProfileCheck;

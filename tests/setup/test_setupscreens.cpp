@@ -1,9 +1,9 @@
 #include "setupformtest.h"
 
-#include "app/frmhelp.h"
-#include "setup/unitchange.h"
-#include "store/schedule.h"
-#include "ui/msgbox.h"
+#include "gui/app/helpviewer.h"
+#include "core/setup/unitchange.h"
+#include "core/store/schedule.h"
+#include "gui/widgets/msgbox.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -52,9 +52,9 @@ protected:
     QList<Seen> watch(QLineEdit *box)
     {
         m_seen.clear();
-        ui::setMsgBoxHandler([this, box](const QString &text, int style) {
+        ui::setMessageHandler([this, box](const QString &text, int style) {
             m_seen.append({text, style, isRed(box), box->text()});
-            return int(ui::vbOK);
+            return int(ui::Ok);
         });
         return m_seen;
     }
@@ -209,7 +209,7 @@ TEST_F(SetupScreensTest, aBadMileageBoxTurnsRedIsEmptiedAndStaysRed)
     clickContinue(kPhase1);
     ASSERT_EQ(m_seen.size(), 1);
     EXPECT_EQ(m_seen[0].text, QStringLiteral("Invalid Input. No commas, periods, or non-numeric data allowed."));
-    EXPECT_EQ(m_seen[0].style, ui::vbExclamation);
+    EXPECT_EQ(m_seen[0].style, ui::Warning);
     EXPECT_TRUE(m_seen[0].red);                               // red before the message
     EXPECT_EQ(m_seen[0].boxText, QStringLiteral("3,000"));    // emptied after it
     EXPECT_EQ(miles->text(), QString());
@@ -257,7 +257,7 @@ TEST_F(SetupScreensTest, aDoubleQuoteInAnOwnDescriptionIsRefused)
     watch(own);
     clickContinue(kPhase1b);
     ASSERT_EQ(m_seen.size(), 1);
-    EXPECT_EQ(m_seen[0].style, ui::vbExclamation);
+    EXPECT_EQ(m_seen[0].style, ui::Warning);
     EXPECT_TRUE(isRed(own));
     EXPECT_EQ(focusName(kPhase1b), own->objectName());
     EXPECT_TRUE(loaded(kPhase1b));
@@ -307,7 +307,7 @@ TEST_F(SetupScreensTest, helpButtonsNameTheirHelpText)
     for (const auto &c : cases) {
         show(c.form);
         child<QPushButton>(c.form, QStringLiteral("Command2"))->click();
-        EXPECT_EQ(ui::FindAs<frmhelp>()->HelpFile(), QString::fromUtf8(c.file));
+        EXPECT_EQ(ui::FindAs<HelpViewer>()->HelpFile(), QString::fromUtf8(c.file));
         EXPECT_TRUE(loaded(QStringLiteral("frmhelp")));
         EXPECT_TRUE(loaded(c.form));
         ui::Unload(QStringLiteral("frmhelp"));
@@ -361,7 +361,7 @@ TEST_F(SetupScreensTest, modificationKeepsTheDatesAndSavesTheChanges)
     boxes.expect(QStringLiteral("You must go through all of the setup screens to save your modifications."));
     show(kPhase1);
     ASSERT_EQ(boxes.calls.size(), 1);
-    EXPECT_EQ(boxes.calls[0].style, ui::vbInformation);
+    EXPECT_EQ(boxes.calls[0].style, ui::Information);
     box(kPhase1, "txtmi_inc", 1)->setText(QStringLiteral("5000"));
     box(kPhase1, "txtlast_mi", 1)->setText(QStringLiteral("20000"));
     for (const QString &form : {kPhase1, kPhase1b, kPhase2, kPhase3}) {
@@ -394,7 +394,7 @@ TEST_F(SetupScreensTest, aFailedWriteIsReportedAndTheMainScreenStillOpens)
     processEvents();
     EXPECT_TRUE(boxes.allConsumed());
     EXPECT_TRUE(boxes.calls.value(0).text.contains(QStringLiteral("Bob'r LX"))) << "the file that failed";
-    EXPECT_EQ(boxes.calls.value(0).style, ui::vbCritical);
+    EXPECT_EQ(boxes.calls.value(0).style, ui::Critical);
     EXPECT_TRUE(loaded(QStringLiteral("frmMainScreen")));
 }
 
@@ -473,7 +473,7 @@ TEST_F(SetupScreensTest, modifySetupChangesTheUnitsAfterOneQuestion)
     EXPECT_TRUE(question.contains(QStringLiteral(" miles -> "))) << question.toStdString();
 
     // No: nothing changes, the choice goes back.
-    boxes.expect(question, ui::vbNo);
+    boxes.expect(question, ui::No);
     units->setCurrentIndex(2);
     emit units->activated(2);
     EXPECT_EQ(units->currentText(), QStringLiteral("Miles, US gallons (MPG)"));
@@ -481,7 +481,7 @@ TEST_F(SetupScreensTest, modifySetupChangesTheUnitsAfterOneQuestion)
     EXPECT_EQ(readFile(QStringLiteral("TVNDATA/Bob'r LX")), schedule);
 
     // Yes: every file converted at once, the screen shows the schedule in km.
-    boxes.expect(question, ui::vbYes);
+    boxes.expect(question, ui::Yes);
     units->setCurrentIndex(2);
     emit units->activated(2);
     EXPECT_TRUE(boxes.allConsumed());

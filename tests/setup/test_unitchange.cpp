@@ -1,13 +1,13 @@
 #include "coretest.h"
 
-#include "fuel/fillfacts.h"
-#include "fuel/fuellogfile.h"
-#include "maintlog/entryfacts.h"
-#include "maintlog/maintlogfile.h"
-#include "setup/unitchange.h"
-#include "store/changes.h"
-#include "store/registry.h"
-#include "store/schedule.h"
+#include "core/fuel/fillfacts.h"
+#include "core/fuel/fuellogfile.h"
+#include "core/maintlog/entryfacts.h"
+#include "core/maintlog/maintlogfile.h"
+#include "core/setup/unitchange.h"
+#include "core/store/changes.h"
+#include "core/store/registry.h"
+#include "core/store/schedule.h"
 
 #include <QDir>
 

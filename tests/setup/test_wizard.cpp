@@ -1,8 +1,8 @@
 #include "setupformtest.h"
 
-#include "store/registry.h"
-#include "store/schedule.h"
-#include "ui/msgbox.h"
+#include "core/store/registry.h"
+#include "core/store/schedule.h"
+#include "gui/widgets/msgbox.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -83,7 +83,7 @@ TEST_F(WizardTest, aNewVehicleFromProfileToMainScreen)
 TEST_F(WizardTest, anEmptyMileageConfirmedAsZeroIsRegisteredAsZero)
 {
     testsupport::MsgBoxScript boxes;
-    boxes.expect(QStringLiteral("Are you sure that the current mileage of your car is 0?"), ui::vbYes);
+    boxes.expect(QStringLiteral("Are you sure that the current mileage of your car is 0?"), ui::Yes);
     status::VehicleSession &m = vehicle();
     wizard().NewVehicleSetup = true;
     ASSERT_TRUE(store::readDefaultCatalogue(m.Schedule));

@@ -1,7 +1,7 @@
 #pragma once
 // The edges of the due classes, shared by the main screen's rules and by
 // every caller of them.
-#include "status/duelists.h"
+#include "core/status/duelists.h"
 
 #include <QDate>
 #include <vector>

@@ -3,12 +3,12 @@
 // overdue, due, due-soon and not-due items, a fuel log and a maintenance log.
 #include "testsupport.h"
 
-#include "fuel/fuellogfile.h"
-#include "status/frmmainscreen.h"
-#include "store/registry.h"
-#include "store/schedule.h"
-#include "ui/forms.h"
-#include "ui/msgbox.h"
+#include "core/fuel/fuellogfile.h"
+#include "gui/status/vehiclewindow.h"
+#include "core/store/registry.h"
+#include "core/store/schedule.h"
+#include "gui/widgets/forms.h"
+#include "gui/widgets/msgbox.h"
 
 #include <QFile>
 #include <QLabel>
@@ -86,15 +86,15 @@ protected:
     // The vehicle's main screen as the selection screen opens it. The
     // selection screen it brings back is counted, and a plain form stands in
     // for it, so that the program goes on as it would.
-    frmMainScreen *openMain()
+    VehicleWindow *openMain()
     {
-        return frmMainScreen::open(1999, kCar, [this] {
+        return VehicleWindow::open(1999, kCar, [this] {
             ++m_selectionShown;
             if (!ui::Find(QStringLiteral("frmSelectCar")))
                 ui::Show(new ui::Form(QStringLiteral("frmSelectCar")));
         });
     }
-    static frmMainScreen *mainScreen() { return ui::FindAs<frmMainScreen>(); }
+    static VehicleWindow *mainScreen() { return ui::FindAs<VehicleWindow>(); }
 
     template <class T> static T *child(QWidget *form, const char *name)
     {

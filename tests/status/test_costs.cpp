@@ -1,4 +1,4 @@
-#include "status/costs.h"
+#include "core/status/costs.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "statustest.h"
 
-#include "fuel/fillfacts.h"
-#include "maintlog/entryfacts.h"
-#include "status/frmcosts.h"
+#include "core/fuel/fillfacts.h"
+#include "core/maintlog/entryfacts.h"
+#include "gui/status/costsview.h"
 
 #include <QDir>
 #include <QLocale>
@@ -53,18 +53,18 @@ protected:
                         .done());
     }
 
-    frmCosts *openCosts()
+    CostsView *openCosts()
     {
-        frmMainScreen *main = openMain();
+        VehicleWindow *main = openMain();
         if (!main)
             return nullptr;
         auto *button = child<QPushButton>(main, "Command11");
         EXPECT_EQ(button->text(), QStringLiteral("View/Print Costs"));
         button->click();
-        return ui::FindAs<frmCosts>();
+        return ui::FindAs<CostsView>();
     }
 
-    static QList<QStringList> grid(frmCosts *f)
+    static QList<QStringList> grid(CostsView *f)
     {
         QList<QStringList> out;
         auto *g = child<QTableWidget>(f, "grdcosts");
@@ -127,7 +127,7 @@ TEST_F(CostsViewTest, showsEachYearAndAllTimeInTheOwnersLocale)
     for (const auto &c : cases) {
         QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
         testsupport::MsgBoxScript boxes;
-        frmCosts *f = openCosts();
+        CostsView *f = openCosts();
         ASSERT_NE(f, nullptr) << c.locale;
         EXPECT_TRUE(boxes.calls.isEmpty()) << boxes.texts().join(u'|').toStdString();
         EXPECT_EQ(grid(f), c.grid) << c.locale;
@@ -158,9 +158,9 @@ TEST_F(CostsViewTest, printsTheTableInTwoPartsWithItsNote)
     writeCosts();
     QLocale::setDefault(QLocale(QStringLiteral("en_US")));
     testsupport::MsgBoxScript boxes;
-    frmCosts *f = openCosts();
+    CostsView *f = openCosts();
     ASSERT_NE(f, nullptr);
-    boxes.expect(QStringLiteral("Make sure printer is ready to print, then press OK"), ui::vbOK);
+    boxes.expect(QStringLiteral("Make sure printer is ready to print, then press OK"), ui::Ok);
     child<QPushButton>(f, "Command1")->click();
     EXPECT_TRUE(boxes.allConsumed());
     const QStringList printed = m_printer->texts();
@@ -186,7 +186,7 @@ TEST_F(CostsViewTest, aLogWithoutPricesSaysSo)
     writeVehicle();
     QLocale::setDefault(QLocale(QStringLiteral("en_US")));
     testsupport::MsgBoxScript boxes;
-    frmCosts *f = openCosts();
+    CostsView *f = openCosts();
     ASSERT_NE(f, nullptr);
     const QList<QStringList> g = grid(f);
     ASSERT_EQ(g.size(), 3); // header, 2026, all time
@@ -207,7 +207,7 @@ TEST_F(CostsViewTest, filesThatCannotBeReadAreSaidAndShowNoFigures)
     writeFile(QStringLiteral("TVNDATA/Bob'r LX.gfc"), "#2025-08-01#,27000,10,\"MAYBE\",\"NO\",3,30\r\n");
     {
         testsupport::MsgBoxScript boxes;
-        frmCosts *f = openCosts();
+        CostsView *f = openCosts();
         ASSERT_NE(f, nullptr);
         // Said once, by the main screen that opened the view, with its reason.
         EXPECT_EQ(boxes.texts(),
@@ -221,11 +221,11 @@ TEST_F(CostsViewTest, filesThatCannotBeReadAreSaidAndShowNoFigures)
     }
     writeFile(QStringLiteral("TVNDATA/Bob'r LX.log"), "#2025-07-01#,\"Maintenance log started\",oops\r\n");
     testsupport::MsgBoxScript boxes;
-    frmMainScreen *main = openMain();
+    VehicleWindow *main = openMain();
     ASSERT_NE(main, nullptr);
     boxes.calls.clear();
     child<QPushButton>(main, "Command11")->click();
-    frmCosts *f = ui::FindAs<frmCosts>();
+    CostsView *f = ui::FindAs<CostsView>();
     ASSERT_NE(f, nullptr);
     ASSERT_FALSE(boxes.calls.isEmpty());
     EXPECT_TRUE(boxes.calls.last().text.startsWith(

@@ -1,9 +1,9 @@
-#include "status/duelists.h"
+#include "core/status/duelists.h"
 
 #include "duecases.h"
 
-#include "store/schedule.h"
-#include "store/values.h"
+#include "core/store/schedule.h"
+#include "core/store/values.h"
 #include "datadir.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "status/fuelchart.h"
-#include "status/fuelsummary.h"
+#include "core/fuel/fuelchart.h"
+#include "core/fuel/fuelsummary.h"
 
 #include <gtest/gtest.h>
 

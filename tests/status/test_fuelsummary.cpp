@@ -1,4 +1,4 @@
-#include "status/fuelsummary.h"
+#include "core/fuel/fuelsummary.h"
 
 #include <gtest/gtest.h>
 

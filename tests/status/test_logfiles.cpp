@@ -1,8 +1,8 @@
-#include "fuel/fuellogfile.h"
-#include "fuel/fuelrules.h"
-#include "maintlog/maintlogfile.h"
-#include "store/registry.h"
-#include "status/fuelsummary.h"
+#include "core/fuel/fuellogfile.h"
+#include "core/fuel/fuelrules.h"
+#include "core/maintlog/maintlogfile.h"
+#include "core/store/registry.h"
+#include "core/fuel/fuelsummary.h"
 #include "datadir.h"
 
 #include <QDir>

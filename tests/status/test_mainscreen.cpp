@@ -1,12 +1,12 @@
 #include "statustest.h"
 
-#include "app/frmhelp.h"
-#include "fuel/fillfacts.h"
-#include "setup/frmsetupscreen.h"
-#include "status/duelists.h"
-#include "status/frmmiupdate.h"
-#include "status/frmserviceupdate.h"
-#include "ui/controls.h"
+#include "gui/app/helpviewer.h"
+#include "core/fuel/fillfacts.h"
+#include "gui/setup/setupscreen.h"
+#include "core/status/duelists.h"
+#include "gui/status/mileagedialog.h"
+#include "gui/status/servicedialog.h"
+#include "gui/widgets/controls.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -40,7 +40,7 @@ TEST_F(MainScreenTest, LoadShowsListsInDueOrderNoticeAndFuelSummary)
 {
     writeVehicle();
     testsupport::MsgBoxScript boxes;
-    frmMainScreen *f = openMain();
+    VehicleWindow *f = openMain();
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(boxes.calls.isEmpty()) << boxes.texts().join(u'|').toStdString();
 
@@ -66,8 +66,8 @@ TEST_F(MainScreenTest, LoadShowsListsInDueOrderNoticeAndFuelSummary)
     EXPECT_EQ(m.CurrentVehicle.RegistryIndex, 2);
     EXPECT_EQ(m.Due.DueMiLast, 3);
     EXPECT_EQ(m.Due.DueDtLast, 4);
-    EXPECT_EQ(f->SelectedDueIndex(frmMainScreen::DueList::Mileage), -1);
-    EXPECT_EQ(f->SelectedDueIndex(frmMainScreen::DueList::Date), -1);
+    EXPECT_EQ(f->SelectedDueIndex(VehicleWindow::DueList::Mileage), -1);
+    EXPECT_EQ(f->SelectedDueIndex(VehicleWindow::DueList::Date), -1);
 
     EXPECT_EQ(caption(f, "lblcurgasmi"), QStringLiteral("33"));
     EXPECT_EQ(caption(f, "lblavggasmi"), QStringLiteral("30"));
@@ -104,7 +104,7 @@ TEST_F(MainScreenTest, FuelFiguresCountFullTanksAndFallBackWhenTheirFactsCannotB
             facts[row].full = false;
         ASSERT_TRUE(fuel::rewriteFillFacts(kStem, log, facts));
         testsupport::MsgBoxScript boxes;
-        frmMainScreen *f = openMain();
+        VehicleWindow *f = openMain();
         ASSERT_NE(f, nullptr);
         EXPECT_TRUE(boxes.calls.isEmpty()) << boxes.texts().join(u'|').toStdString();
         EXPECT_EQ(caption(f, "lblcurgasmi"), QString::fromLatin1(c.current));
@@ -117,7 +117,7 @@ TEST_F(MainScreenTest, FuelFiguresCountFullTanksAndFallBackWhenTheirFactsCannotB
     writeFile(fuel::fillFactsPath(kStem), "#2026-01-08#,27000,10,\"MAYBE\",\"NO\",\"\",\"\"\r\n");
     testsupport::MsgBoxScript boxes;
     boxes.expectWithReason(fuel::unreadableFillFactsMessage());
-    frmMainScreen *f = openMain();
+    VehicleWindow *f = openMain();
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(boxes.allConsumed());
     EXPECT_EQ(caption(f, "lblcurgasmi"), QStringLiteral("33"));
@@ -131,7 +131,7 @@ TEST_F(MainScreenTest, VehicleWithoutLogsHasTheirButtonsOffAndNoGasFigures)
 {
     writeVehicle(QStringLiteral("7"), false, false);
     testsupport::MsgBoxScript boxes;
-    frmMainScreen *f = openMain();
+    VehicleWindow *f = openMain();
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(boxes.calls.isEmpty());
     EXPECT_EQ(caption(f, "lblCurMi"), QStringLiteral("000007"));
@@ -182,7 +182,7 @@ TEST_F(MainScreenTest, AVehicleNotReadWholeIsNeverActedOn)
         // A kilometre vehicle open before must leave nothing of its units behind.
         writeVehicle();
         writeFile(units, "\"KM\",\"L/100KM\"\r\n");
-        frmMainScreen *before = openMain();
+        VehicleWindow *before = openMain();
         ASSERT_NE(before, nullptr);
         ASSERT_TRUE(before->session().CurrentVehicle.Units.metric());
         ui::Unload(before);
@@ -193,7 +193,7 @@ TEST_F(MainScreenTest, AVehicleNotReadWholeIsNeverActedOn)
         const QMap<QString, QByteArray> files = filesUnder(QStringLiteral("TVNDATA"));
         testsupport::MsgBoxScript boxes;
         boxes.expectWithReason(kFatal);
-        frmMainScreen *f = openMain();
+        VehicleWindow *f = openMain();
         ASSERT_NE(f, nullptr);
         ASSERT_EQ(boxes.calls.size(), 1);
         EXPECT_EQ(boxes.calls.at(0).style, 16);
@@ -209,17 +209,17 @@ TEST_F(MainScreenTest, AVehicleNotReadWholeIsNeverActedOn)
             EXPECT_TRUE(child<QPushButton>(f, way)->isEnabled()) << way;
 
         // Nor does a way round the buttons reach the vehicle.
-        f->lstmi_Click(0);
-        f->lstmi_DblClick(0);
-        f->lstdt_Enter();
-        f->btnDueByMi_Click();
-        f->Command1_Click();
-        f->Command10_Click();
-        f->Command2_Click();
-        f->Command3_Click();
-        f->Command8_Click();
-        f->cmdExport_Click();
-        f->Command4_Click();
+        f->selectMileageRow(0);
+        f->openMileageRow(0);
+        f->openCurrentDateRow();
+        f->performMileageRowService();
+        f->updateMileage();
+        f->recordFuelUp();
+        f->addMaintenanceEntry();
+        f->viewMaintenanceLog();
+        f->viewFuelLog();
+        f->exportSchedule();
+        f->modifySetup();
         processEvents();
         EXPECT_EQ(ui::Find(QStringLiteral("frmMainScreen")), f);
         for (const char *dialog : {"frmServiceUpdate", "frmmiupdate", "frmfuelupdate", "frmmaintadd", "frmviewmaint",
@@ -242,7 +242,7 @@ TEST_F(MainScreenTest, AMissingPictureLeavesTheVehicleReadable)
     QFile::remove(QStringLiteral("mybomb.bmp"));
     testsupport::MsgBoxScript boxes;
     boxes.expectWithReason(kFatal);
-    frmMainScreen *f = openMain();
+    VehicleWindow *f = openMain();
     ASSERT_NE(f, nullptr);
     ASSERT_EQ(boxes.calls.size(), 1);
     EXPECT_TRUE(boxes.calls.at(0).text.contains(QStringLiteral("mybomb.bmp")));
@@ -271,7 +271,7 @@ TEST_F(MainScreenTest, GasLogsAtAndPastTheLimit)
         writeVehicle();
         writeFile(QStringLiteral("TVNDATA/Bob'r LX.gas"), log(count));
         testsupport::MsgBoxScript boxes;
-        frmMainScreen *f = openMain();
+        VehicleWindow *f = openMain();
         ASSERT_NE(f, nullptr);
         if (count == 1500) {
             EXPECT_TRUE(boxes.calls.isEmpty()) << boxes.texts().join(u'|').toStdString();
@@ -294,7 +294,7 @@ TEST_F(MainScreenTest, RegistryThatDidNotLoadIsNeverWrittenBack)
     writeVehicle();
     writeFile(QStringLiteral("TVNDATA/carinfo.dat"), readFile(QStringLiteral("TVNDATA/carinfo.dat")) + "\"broken");
     testsupport::MsgBoxScript boxes;
-    frmMainScreen *f = openMain();
+    VehicleWindow *f = openMain();
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(boxes.firstLines(), QStringList{kFatal});
     EXPECT_TRUE(f->session().Registry.isEmpty());
@@ -320,34 +320,34 @@ TEST_F(MainScreenTest, MissingScheduleEndsTheProgram)
 TEST_F(MainScreenTest, UpdateButtonsNeedARowOfTheirOwnList)
 {
     writeVehicle();
-    frmMainScreen *f = openMain();
+    VehicleWindow *f = openMain();
     ASSERT_NE(f, nullptr);
     const QString noItem = QStringLiteral("Error. No item selected. Please click on an item first.");
     testsupport::MsgBoxScript boxes;
 
-    f->btnDueByMi_Click();
-    f->btnDueByDate_Click();
+    f->performMileageRowService();
+    f->performDateRowService();
     EXPECT_EQ(boxes.texts(), (QStringList{noItem, noItem}));
     EXPECT_EQ(boxes.calls.at(0).style, 16);
 
     // A row picked in the date list leaves the mileage list without one.
-    f->lstdt_Click(4);
-    f->btnDueByMi_Click();
+    f->selectDateRow(4);
+    f->performMileageRowService();
     EXPECT_EQ(boxes.texts().size(), 3);
     EXPECT_EQ(ui::Find(QStringLiteral("frmServiceUpdate")), nullptr);
 
     // A double-click where no row is does nothing.
-    f->lstmi_DblClick(-1);
-    f->lstdt_DblClick(-1);
+    f->openMileageRow(-1);
+    f->openDateRow(-1);
     EXPECT_EQ(ui::Find(QStringLiteral("frmServiceUpdate")), nullptr);
-    EXPECT_EQ(f->SelectedDueIndex(frmMainScreen::DueList::Date), 4);
-    EXPECT_EQ(f->SelectedDueIndex(frmMainScreen::DueList::Mileage), -1);
+    EXPECT_EQ(f->SelectedDueIndex(VehicleWindow::DueList::Date), 4);
+    EXPECT_EQ(f->SelectedDueIndex(VehicleWindow::DueList::Mileage), -1);
 
     // A row clicked in the mileage list, then the date list's Update: the
     // date list's own row (4, item 15), not its row 1.
-    f->lstmi_Click(1);
-    f->btnDueByDate_Click();
-    auto *dialog = ui::FindAs<frmServiceUpdate>();
+    f->selectMileageRow(1);
+    f->performDateRowService();
+    auto *dialog = ui::FindAs<ServiceDialog>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->itemNo(), 15);
     EXPECT_FALSE(dialog->FromMileList());
@@ -355,8 +355,8 @@ TEST_F(MainScreenTest, UpdateButtonsNeedARowOfTheirOwnList)
     processEvents();
 
     // And the mileage list's Update opens its row 1 (item 2).
-    f->btnDueByMi_Click();
-    dialog = ui::FindAs<frmServiceUpdate>();
+    f->performMileageRowService();
+    dialog = ui::FindAs<ServiceDialog>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->itemNo(), 2);
     EXPECT_TRUE(dialog->FromMileList());
@@ -368,11 +368,11 @@ TEST_F(MainScreenTest, UpdateButtonsNeedARowOfTheirOwnList)
 TEST_F(MainScreenTest, UpdateUnderAListWithoutAPickedRowSaysSo)
 {
     writeVehicle();
-    frmMainScreen *f = openMain();
+    VehicleWindow *f = openMain();
     ASSERT_NE(f, nullptr);
     testsupport::MsgBoxScript boxes;
-    f->lstmi_Click(0);
-    f->btnDueByDate_Click();
+    f->selectMileageRow(0);
+    f->performDateRowService();
     EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("Error. No item selected. Please click on an item first.")});
     EXPECT_EQ(ui::Find(QStringLiteral("frmServiceUpdate")), nullptr);
 }
@@ -380,20 +380,20 @@ TEST_F(MainScreenTest, UpdateUnderAListWithoutAPickedRowSaysSo)
 TEST_F(MainScreenTest, ClickingARowPicksItInItsOwnList)
 {
     writeVehicle();
-    frmMainScreen *f = openMain();
+    VehicleWindow *f = openMain();
     ASSERT_NE(f, nullptr);
     auto *lstmi = child<QListWidget>(f, "lstmi");
     auto *lstdt = child<QListWidget>(f, "lstdt");
     lstmi->setCurrentRow(2);
-    EXPECT_EQ(f->SelectedDueIndex(frmMainScreen::DueList::Mileage), 2);
+    EXPECT_EQ(f->SelectedDueIndex(VehicleWindow::DueList::Mileage), 2);
     lstdt->setCurrentRow(0);
-    EXPECT_EQ(f->SelectedDueIndex(frmMainScreen::DueList::Date), 0);
-    EXPECT_EQ(f->SelectedDueIndex(frmMainScreen::DueList::Mileage), 2);
+    EXPECT_EQ(f->SelectedDueIndex(VehicleWindow::DueList::Date), 0);
+    EXPECT_EQ(f->SelectedDueIndex(VehicleWindow::DueList::Mileage), 2);
     emit lstmi->itemClicked(lstmi->item(1));
-    EXPECT_EQ(f->SelectedDueIndex(frmMainScreen::DueList::Mileage), 1);
+    EXPECT_EQ(f->SelectedDueIndex(VehicleWindow::DueList::Mileage), 1);
     // A double-click acts on the row clicked.
     emit lstdt->itemDoubleClicked(lstdt->item(3));
-    auto *dialog = ui::FindAs<frmServiceUpdate>();
+    auto *dialog = ui::FindAs<ServiceDialog>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->itemNo(), 2);
 }
@@ -405,14 +405,14 @@ TEST_F(MainScreenTest, EveryWayOutShowsTheSelectionScreen)
     for (int way = 0; way < 3; ++way) {
         SCOPED_TRACE(way);
         m_selectionShown = 0;
-        frmMainScreen *f = openMain();
+        VehicleWindow *f = openMain();
         ASSERT_NE(f, nullptr);
         if (way == 0)
             f->close();
         else if (way == 1)
-            f->Command7_Click();
+            f->returnToSelection();
         else
-            f->Command4_Click();
+            f->modifySetup();
         processEvents();
         EXPECT_EQ(ui::Find(QStringLiteral("frmMainScreen")), nullptr);
         EXPECT_GE(m_selectionShown, 1);
@@ -430,16 +430,16 @@ TEST_F(MainScreenTest, EveryWayOutShowsTheSelectionScreen)
 TEST_F(MainScreenTest, ClosingTheScreenClosesItsDialogsAndViewers)
 {
     writeVehicle();
-    frmMainScreen *f = openMain();
+    VehicleWindow *f = openMain();
     ASSERT_NE(f, nullptr);
     testsupport::MsgBoxScript boxes;
-    f->lstmi_DblClick(0);
-    f->Command1_Click();
-    f->Command8_Click();
-    f->Command3_Click();
+    f->openMileageRow(0);
+    f->updateMileage();
+    f->viewFuelLog();
+    f->viewMaintenanceLog();
     for (const char *name : {"frmServiceUpdate", "frmmiupdate", "frmviewgas", "frmviewmaint"})
         ASSERT_NE(ui::Find(QString::fromLatin1(name)), nullptr) << name;
-    f->Command7_Click();
+    f->returnToSelection();
     processEvents();
     for (const char *name : {"frmServiceUpdate", "frmmiupdate", "frmviewgas", "frmviewmaint"})
         EXPECT_EQ(ui::Find(QString::fromLatin1(name)), nullptr) << name;
@@ -450,25 +450,25 @@ TEST_F(MainScreenTest, ClosingTheScreenClosesItsDialogsAndViewers)
 TEST_F(MainScreenTest, ALoadStartsAfreshAndHelpNamesItsText)
 {
     writeVehicle();
-    frmMainScreen *f = openMain();
+    VehicleWindow *f = openMain();
     ASSERT_NE(f, nullptr);
     testsupport::MsgBoxScript boxes;
-    f->lstmi_Click(3);
-    f->Command1_Click();
-    auto *mileage = ui::FindAs<frmmiupdate>();
+    f->selectMileageRow(3);
+    f->updateMileage();
+    auto *mileage = ui::FindAs<MileageDialog>();
     ASSERT_NE(mileage, nullptr);
-    boxes.expect(QString(), ui::vbNo);
-    mileage->cmdupdategas_Click(); // refused: the hand-over stays pending
+    boxes.expect(QString(), ui::No);
+    mileage->saveAndRecordFuelUp(); // refused: the hand-over stays pending
     EXPECT_TRUE(f->FuelUpdatePending());
     f->reload();
     processEvents();
-    frmMainScreen *again = mainScreen();
+    VehicleWindow *again = mainScreen();
     ASSERT_NE(again, nullptr);
     EXPECT_NE(again, f);
     EXPECT_FALSE(again->FuelUpdatePending());
-    EXPECT_EQ(again->SelectedDueIndex(frmMainScreen::DueList::Mileage), -1);
-    again->Command9_Click();
-    auto *help = ui::FindAs<frmhelp>();
+    EXPECT_EQ(again->SelectedDueIndex(VehicleWindow::DueList::Mileage), -1);
+    again->showHelp();
+    auto *help = ui::FindAs<HelpViewer>();
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(help->HelpFile(), QStringLiteral("mnscreen.txt"));
 }
@@ -479,10 +479,10 @@ TEST_F(MainScreenTest, HelpSpeaksTheVehiclesUnits)
     ASSERT_TRUE(QFile::copy(QStringLiteral(TORVANE_DATA_DIR "/mnscreen.txt"), QStringLiteral("mnscreen.txt")));
     writeVehicle();
     writeFile(QStringLiteral("TVNDATA/") + kStem + QStringLiteral(".uni"), "\"KM\",\"L/100KM\"\r\n");
-    frmMainScreen *f = openMain();
+    VehicleWindow *f = openMain();
     ASSERT_NE(f, nullptr);
-    f->Command9_Click();
-    auto *help = ui::FindAs<frmhelp>();
+    f->showHelp();
+    auto *help = ui::FindAs<HelpViewer>();
     ASSERT_NE(help, nullptr);
     QStringList shown;
     auto *list = help->findChild<QListWidget *>(QStringLiteral("lsthelp"));

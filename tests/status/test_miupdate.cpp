@@ -1,8 +1,8 @@
 #include "statustest.h"
 
-#include "fuel/frmfuelupdate.h"
-#include "status/frmmiupdate.h"
-#include "store/recordline.h"
+#include "gui/fuel/fuelupdialog.h"
+#include "gui/status/mileagedialog.h"
+#include "core/store/recordline.h"
 
 #include <QLabel>
 #include <QDir>
@@ -19,15 +19,15 @@ const QString kMuchHigher = QStringLiteral("You entered a substantially higher m
 
 class MileageUpdateTest : public StatusFormTest {
 protected:
-    frmmiupdate *open()
+    MileageDialog *open()
     {
         m_main = openMain();
         if (!m_main)
             return nullptr;
-        m_main->Command1_Click();
-        return ui::FindAs<frmmiupdate>();
+        m_main->updateMileage();
+        return ui::FindAs<MileageDialog>();
     }
-    static void type(frmmiupdate *d, const QString &text) { child<QLineEdit>(d, "txtnewmi")->setText(text); }
+    static void type(MileageDialog *d, const QString &text) { child<QLineEdit>(d, "txtnewmi")->setText(text); }
     QList<store::VehicleRecord> registry()
     {
         QList<store::VehicleRecord> r;
@@ -35,7 +35,7 @@ protected:
         return r;
     }
 
-    frmMainScreen *m_main = nullptr;
+    VehicleWindow *m_main = nullptr;
 };
 
 } // namespace
@@ -44,12 +44,12 @@ TEST_F(MileageUpdateTest, OnlyTheCurrentVehiclesMileageAndDateChange)
 {
     writeVehicle();
     const QList<store::VehicleRecord> before = registry();
-    frmmiupdate *d = open();
+    MileageDialog *d = open();
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(caption(d, "lblcurmi"), QStringLiteral("30000"));
     type(d, QStringLiteral("0031000"));
     testsupport::MsgBoxScript boxes;
-    d->cmdok_Click();
+    d->save();
     processEvents();
     EXPECT_TRUE(boxes.calls.isEmpty());
 
@@ -62,7 +62,7 @@ TEST_F(MileageUpdateTest, OnlyTheCurrentVehiclesMileageAndDateChange)
     EXPECT_EQ(after.at(1).Description, before.at(1).Description);
 
     EXPECT_EQ(ui::Find(QStringLiteral("frmmiupdate")), nullptr);
-    auto *reloaded = ui::FindAs<frmMainScreen>(QStringLiteral("frmMainScreen"));
+    auto *reloaded = ui::FindAs<VehicleWindow>(QStringLiteral("frmMainScreen"));
     ASSERT_NE(reloaded, nullptr);
     EXPECT_NE(reloaded, m_main);
     EXPECT_EQ(caption(reloaded, "lblCurMi"), QStringLiteral("031000"));
@@ -82,11 +82,11 @@ TEST_F(MileageUpdateTest, AStaleRegistryNeverBringsBackADeletedVehicle)
     };
     ASSERT_EQ(readFile(QStringLiteral("TVNDATA/carinfo.dat")), one + bobAt("30000", "2026-11-02") + two);
 
-    frmmiupdate *d = open();
+    MileageDialog *d = open();
     ASSERT_NE(d, nullptr);
     type(d, QStringLiteral("30500"));
     testsupport::MsgBoxScript boxes;
-    d->cmdok_Click();
+    d->save();
     processEvents();
     ASSERT_EQ(readFile(QStringLiteral("TVNDATA/carinfo.dat")), one + bobAt("30500", "2026-12-13") + two);
     ASSERT_NE(mainScreen(), nullptr);
@@ -94,22 +94,22 @@ TEST_F(MileageUpdateTest, AStaleRegistryNeverBringsBackADeletedVehicle)
 
     // "Other car one" is deleted while this main screen stays open.
     writeFile(QStringLiteral("TVNDATA/carinfo.dat"), bobAt("30500", "2026-12-13") + two);
-    mainScreen()->Command1_Click();
-    d = ui::FindAs<frmmiupdate>();
+    mainScreen()->updateMileage();
+    d = ui::FindAs<MileageDialog>();
     ASSERT_NE(d, nullptr);
     type(d, QStringLiteral("31000"));
-    d->cmdok_Click();
+    d->save();
     processEvents();
     EXPECT_TRUE(boxes.calls.isEmpty());
     EXPECT_EQ(readFile(QStringLiteral("TVNDATA/carinfo.dat")), bobAt("31000", "2026-12-13") + two);
 
     // The open vehicle itself is gone: nothing is written, and it says so.
     writeFile(QStringLiteral("TVNDATA/carinfo.dat"), two);
-    mainScreen()->Command1_Click();
-    d = ui::FindAs<frmmiupdate>();
+    mainScreen()->updateMileage();
+    d = ui::FindAs<MileageDialog>();
     ASSERT_NE(d, nullptr);
     type(d, QStringLiteral("31200"));
-    d->cmdok_Click();
+    d->save();
     processEvents();
     ASSERT_EQ(boxes.calls.size(), 1);
     EXPECT_TRUE(boxes.calls.at(0).text.startsWith(QStringLiteral("Error. The new mileage could not be stored: ")))
@@ -130,23 +130,23 @@ TEST_F(MileageUpdateTest, QuestionsAndRefusals)
         int answer;
         bool written;
     } cases[] = {
-        {"30000", {kNotHigher}, ui::vbNo, false},
-        {"29999", {kNotHigher}, ui::vbNo, false},
-        {"31001", {kMuchHigher}, ui::vbNo, false},
+        {"30000", {kNotHigher}, ui::No, false},
+        {"29999", {kNotHigher}, ui::No, false},
+        {"31001", {kMuchHigher}, ui::No, false},
         {"31,000", {QStringLiteral("Error. No periods, commas, or other non-numeric input allowed")}, 0, false},
         {"", {QStringLiteral("Error. Please enter the new mileage.")}, 0, false},
-        {"30000", {kNotHigher}, ui::vbYes, true},
+        {"30000", {kNotHigher}, ui::Yes, true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed);
         writeFile(QStringLiteral("TVNDATA/carinfo.dat"), registryBefore);
-        frmmiupdate *d = open();
+        MileageDialog *d = open();
         ASSERT_NE(d, nullptr);
         type(d, QString::fromLatin1(c.typed));
         testsupport::MsgBoxScript boxes;
         if (c.answer)
             boxes.expect(QString(), c.answer);
-        d->cmdok_Click();
+        d->save();
         processEvents();
         EXPECT_EQ(boxes.texts(), c.questions);
         EXPECT_EQ(readFile(QStringLiteral("TVNDATA/carinfo.dat")) != registryBefore, c.written);
@@ -163,7 +163,7 @@ TEST_F(MileageUpdateTest, QuestionsAndRefusals)
 TEST_F(MileageUpdateTest, FailedRegistryWriteChangesNothing)
 {
     writeVehicle();
-    frmmiupdate *d = open();
+    MileageDialog *d = open();
     ASSERT_NE(d, nullptr);
     // A folder where the file should be cannot be replaced.
     ASSERT_TRUE(QFile::remove(QStringLiteral("TVNDATA/carinfo.dat")));
@@ -171,7 +171,7 @@ TEST_F(MileageUpdateTest, FailedRegistryWriteChangesNothing)
     const QList<store::VehicleRecord> memoryBefore = m_main->session().Registry;
     type(d, QStringLiteral("30500"));
     testsupport::MsgBoxScript boxes;
-    d->cmdok_Click();
+    d->save();
     processEvents();
     ASSERT_EQ(boxes.calls.size(), 1);
     EXPECT_EQ(boxes.calls.at(0).style, 16);
@@ -201,33 +201,33 @@ TEST_F(MileageUpdateTest, CancelChangesNoFileAndKeepsThePendingHandOver)
 {
     writeVehicle();
     const QByteArray registryBefore = readFile(QStringLiteral("TVNDATA/carinfo.dat"));
-    frmmiupdate *d = open();
+    MileageDialog *d = open();
     ASSERT_NE(d, nullptr);
     testsupport::MsgBoxScript boxes;
-    boxes.expect(kNotHigher, ui::vbNo);
+    boxes.expect(kNotHigher, ui::No);
     type(d, QStringLiteral("29000"));
-    d->cmdupdategas_Click();
-    d->cmdcancel_Click();
+    d->saveAndRecordFuelUp();
+    d->cancel();
     processEvents();
     EXPECT_EQ(readFile(QStringLiteral("TVNDATA/carinfo.dat")), registryBefore);
     EXPECT_EQ(ui::Find(QStringLiteral("frmmiupdate")), nullptr);
     EXPECT_TRUE(m_main->FuelUpdatePending());
 
-    m_main->Command1_Click();
-    d = ui::FindAs<frmmiupdate>();
+    m_main->updateMileage();
+    d = ui::FindAs<MileageDialog>();
     ASSERT_NE(d, nullptr);
     EXPECT_TRUE(d->FuelUpdatePending());
     type(d, QStringLiteral("30400"));
-    d->cmdok_Click();
+    d->save();
     processEvents();
-    ASSERT_NE(ui::FindAs<frmfuelupdate>(), nullptr);
+    ASSERT_NE(ui::FindAs<FuelUpDialog>(), nullptr);
     EXPECT_EQ(m_main->NewMileage(), QStringLiteral("30400"));
 }
 
 TEST_F(MileageUpdateTest, FuelButtonNeedsAFuelLog)
 {
     writeVehicle(QStringLiteral("30000"), false, true);
-    frmmiupdate *d = open();
+    MileageDialog *d = open();
     ASSERT_NE(d, nullptr);
     EXPECT_FALSE(child<QPushButton>(d, "cmdupdategas")->isEnabled());
 }
@@ -235,17 +235,17 @@ TEST_F(MileageUpdateTest, FuelButtonNeedsAFuelLog)
 TEST_F(MileageUpdateTest, FuelButtonHandsTheMileageToTheFuelUpScreen)
 {
     writeVehicle();
-    frmmiupdate *d = open();
+    MileageDialog *d = open();
     ASSERT_NE(d, nullptr);
     type(d, QStringLiteral("30500"));
-    d->cmdupdategas_Click();
+    d->saveAndRecordFuelUp();
     processEvents();
     EXPECT_TRUE(m_main->FuelUpdatePending());
     EXPECT_EQ(m_main->NewMileage(), QStringLiteral("30500"));
     // Stored with the fill-up, as one change, or not at all.
     EXPECT_EQ(registry().at(1).Mileage, QStringLiteral("30000"));
     EXPECT_EQ(ui::Find(QStringLiteral("frmmiupdate")), nullptr);
-    auto *fuelUp = ui::FindAs<frmfuelupdate>();
+    auto *fuelUp = ui::FindAs<FuelUpDialog>();
     ASSERT_NE(fuelUp, nullptr);
     EXPECT_EQ(child<QLineEdit>(fuelUp, "txtnewmi")->text(), QStringLiteral("30500"));
     // The main screen still shows the old mileage until the fuel-up completes.
@@ -255,9 +255,9 @@ TEST_F(MileageUpdateTest, FuelButtonHandsTheMileageToTheFuelUpScreen)
     // A completed fuel-up reloads the main screen, which shows the new mileage.
     child<QLineEdit>(fuelUp, "txtnewgas")->setText(QStringLiteral("10"));
     testsupport::MsgBoxScript boxes;
-    fuelUp->Command1_Click();
+    fuelUp->save();
     processEvents();
-    EXPECT_EQ(ui::FindAs<frmfuelupdate>(), nullptr);
+    EXPECT_EQ(ui::FindAs<FuelUpDialog>(), nullptr);
     ASSERT_NE(mainScreen(), nullptr);
     EXPECT_NE(mainScreen(), m_main);
     EXPECT_EQ(caption(mainScreen(), "lblCurMi"), QStringLiteral("030500"));
@@ -269,7 +269,7 @@ TEST_F(MileageUpdateTest, AKilometreVehiclesCaptionsShowWhole)
 {
     writeVehicle();
     writeFile(QStringLiteral("TVNDATA/") + kStem + QStringLiteral(".uni"), "\"KM\",\"L/100KM\"\r\n");
-    frmmiupdate *f = open();
+    MileageDialog *f = open();
     ASSERT_NE(f, nullptr);
     for (const char *name : {"Label1", "Label2", "Label3"}) {
         auto *label = f->findChild<QLabel *>(QString::fromLatin1(name));
@@ -289,7 +289,7 @@ TEST_F(MileageUpdateTest, SevenDigitsShowWholeInEveryUnitSystem)
         writeVehicle();
         writeFile(QStringLiteral("TVNDATA/") + kStem + QStringLiteral(".uni"), line);
         testsupport::MsgBoxScript boxes;
-        frmmiupdate *d = open();
+        MileageDialog *d = open();
         ASSERT_NE(d, nullptr);
         ASSERT_TRUE(boxes.calls.isEmpty()) << boxes.texts().join(u'|').toStdString();
         auto *box = child<QLineEdit>(d, "txtnewmi");

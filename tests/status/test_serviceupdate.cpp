@@ -1,9 +1,9 @@
 #include "statustest.h"
 
-#include "maintlog/entryfacts.h"
-#include "maintlog/maintlogfile.h"
-#include "store/money.h"
-#include "status/frmserviceupdate.h"
+#include "core/maintlog/entryfacts.h"
+#include "core/maintlog/maintlogfile.h"
+#include "core/store/money.h"
+#include "gui/status/servicedialog.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
@@ -18,16 +18,16 @@ const QString kOld = QStringLiteral("You are entering a date that is over two mo
 class ServiceUpdateTest : public StatusFormTest {
 protected:
     // Opens the dialog on a row of the mileage or the date list.
-    frmServiceUpdate *open(bool fromMileList, int row)
+    ServiceDialog *open(bool fromMileList, int row)
     {
         m_main = openMain();
         if (!m_main)
             return nullptr;
         if (fromMileList)
-            m_main->lstmi_DblClick(row);
+            m_main->openMileageRow(row);
         else
-            m_main->lstdt_DblClick(row);
-        return ui::FindAs<frmServiceUpdate>(QStringLiteral("frmServiceUpdate"));
+            m_main->openDateRow(row);
+        return ui::FindAs<ServiceDialog>(QStringLiteral("frmServiceUpdate"));
     }
     store::ServiceItem storedItem(int n)
     {
@@ -35,15 +35,15 @@ protected:
         EXPECT_TRUE(store::readScheduleFile(kStem, s));
         return s[n];
     }
-    void type(frmServiceUpdate *d, const QString &date, const QString &mileage)
+    void type(ServiceDialog *d, const QString &date, const QString &mileage)
     {
         child<QLineEdit>(d, "txtdt")->setText(date);
         child<QLineEdit>(d, "txtmi")->setText(mileage);
     }
-    void choose(frmServiceUpdate *d, const char *option) { child<QRadioButton>(d, option)->setChecked(true); }
+    void choose(ServiceDialog *d, const char *option) { child<QRadioButton>(d, option)->setChecked(true); }
     QByteArray logBefore() { return readFile(QStringLiteral("TVNDATA/Bob'r LX.log")); }
 
-    frmMainScreen *m_main = nullptr;
+    VehicleWindow *m_main = nullptr;
 };
 
 } // namespace
@@ -65,7 +65,7 @@ TEST_F(ServiceUpdateTest, LoadShowsTheItemAndOffersOnlyWhatApplies)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.item);
-        frmMainScreen *main = openMain();
+        VehicleWindow *main = openMain();
         ASSERT_NE(main, nullptr);
         const status::VehicleSession &m = main->session();
         int row = -1;
@@ -74,8 +74,8 @@ TEST_F(ServiceUpdateTest, LoadShowsTheItemAndOffersOnlyWhatApplies)
             if ((c.fromMile ? m.Due.DueMiItems : m.Due.DueDtItems)[size_t(k)] == c.item)
                 row = k;
         ASSERT_GE(row, 0);
-        c.fromMile ? main->lstmi_DblClick(row) : main->lstdt_DblClick(row);
-        auto *d = ui::FindAs<frmServiceUpdate>(QStringLiteral("frmServiceUpdate"));
+        c.fromMile ? main->openMileageRow(row) : main->openDateRow(row);
+        auto *d = ui::FindAs<ServiceDialog>(QStringLiteral("frmServiceUpdate"));
         ASSERT_NE(d, nullptr);
         EXPECT_EQ(d->itemNo(), c.item);
         EXPECT_EQ(child<QRadioButton>(d, "optmi")->isEnabled(), c.optmi);
@@ -93,15 +93,15 @@ TEST_F(ServiceUpdateTest, LoadShowsTheItemAndOffersOnlyWhatApplies)
 TEST_F(ServiceUpdateTest, LabelsOfAMileageRowAndADateRow)
 {
     writeVehicle();
-    frmServiceUpdate *d = open(true, 0);
+    ServiceDialog *d = open(true, 0);
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(caption(d, "lblsvc"), description(1).trimmed()); // without the blanks that fill the field
     EXPECT_EQ(caption(d, "lblinc"), QStringLiteral("3000"));
     EXPECT_EQ(caption(d, "lbldtmi"), QStringLiteral("29000"));
-    d->Command2_Click();
+    d->cancel();
     processEvents();
-    m_main->lstdt_DblClick(0);
-    d = ui::FindAs<frmServiceUpdate>(QStringLiteral("frmServiceUpdate"));
+    m_main->openDateRow(0);
+    d = ui::FindAs<ServiceDialog>(QStringLiteral("frmServiceUpdate"));
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(caption(d, "lblinc"), QStringLiteral("24"));
     EXPECT_EQ(caption(d, "lbldtmi"), QStringLiteral("10/1/2026"));
@@ -110,12 +110,12 @@ TEST_F(ServiceUpdateTest, LabelsOfAMileageRowAndADateRow)
 TEST_F(ServiceUpdateTest, ServicePerformedWritesScheduleAndLogThenReloads)
 {
     writeVehicle();
-    frmServiceUpdate *d = open(true, 0);
+    ServiceDialog *d = open(true, 0);
     ASSERT_NE(d, nullptr);
     type(d, QStringLiteral("12/1/2026"), QStringLiteral("29950"));
     testsupport::MsgBoxScript boxes;
     const QByteArray log = logBefore();
-    d->Command1_Click();
+    d->save();
     processEvents();
     EXPECT_TRUE(boxes.calls.isEmpty()) << boxes.texts().join(u'|').toStdString();
 
@@ -124,11 +124,11 @@ TEST_F(ServiceUpdateTest, ServicePerformedWritesScheduleAndLogThenReloads)
     EXPECT_EQ(item.LastDate, QDate(2026, 12, 1));
     EXPECT_EQ(logBefore(), log + "#2026-12-01#,\"" + description(1).toLatin1() + "\",29950\r\n");
     EXPECT_EQ(ui::Find(QStringLiteral("frmServiceUpdate")), nullptr);
-    auto *reloaded = ui::FindAs<frmMainScreen>(QStringLiteral("frmMainScreen"));
+    auto *reloaded = ui::FindAs<VehicleWindow>(QStringLiteral("frmMainScreen"));
     ASSERT_NE(reloaded, nullptr);
     EXPECT_NE(reloaded, m_main);
     EXPECT_EQ(rows(reloaded, "lstmi").value(2), QStringLiteral(" 32950 ") + description(1));
-    EXPECT_EQ(reloaded->SelectedDueIndex(frmMainScreen::DueList::Mileage), -1);
+    EXPECT_EQ(reloaded->SelectedDueIndex(VehicleWindow::DueList::Mileage), -1);
 }
 
 TEST_F(ServiceUpdateTest, QuestionsAnsweredNoChangeNothing)
@@ -141,19 +141,19 @@ TEST_F(ServiceUpdateTest, QuestionsAnsweredNoChangeNothing)
         QList<int> answers; // to the questions in order
         const char *focus;
     } cases[] = {
-        {"12/13/2026", "30001", {ui::vbNo}, "txtmi"},
-        {"10/12/2026", "30001", {ui::vbYes, ui::vbNo}, "txtdt"},
-        {"12/14/2026", "30000", {ui::vbNo}, "txtdt"},
+        {"12/13/2026", "30001", {ui::No}, "txtmi"},
+        {"10/12/2026", "30001", {ui::Yes, ui::No}, "txtdt"},
+        {"12/14/2026", "30000", {ui::No}, "txtdt"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.mileage);
-        frmServiceUpdate *d = open(true, 0);
+        ServiceDialog *d = open(true, 0);
         ASSERT_NE(d, nullptr);
         type(d, QString::fromLatin1(c.date), QString::fromLatin1(c.mileage));
         testsupport::MsgBoxScript boxes;
         for (int a : c.answers)
             boxes.expect(QString(), a);
-        d->Command1_Click();
+        d->save();
         processEvents();
         EXPECT_EQ(boxes.calls.size(), c.answers.size());
         EXPECT_TRUE(boxes.allConsumed());
@@ -171,12 +171,12 @@ TEST_F(ServiceUpdateTest, QuestionsAnsweredNoChangeNothing)
 TEST_F(ServiceUpdateTest, QuestionsAnsweredYesGoOn)
 {
     writeVehicle();
-    frmServiceUpdate *d = open(true, 0);
+    ServiceDialog *d = open(true, 0);
     ASSERT_NE(d, nullptr);
     type(d, QStringLiteral("10/12/2026"), QStringLiteral("30001"));
     testsupport::MsgBoxScript boxes;
-    boxes.expect(kHigher, ui::vbYes).expect(kOld, ui::vbYes);
-    d->Command1_Click();
+    boxes.expect(kHigher, ui::Yes).expect(kOld, ui::Yes);
+    d->save();
     processEvents();
     EXPECT_TRUE(boxes.allConsumed());
     EXPECT_EQ(storedItem(1).LastMileage, 30001);
@@ -192,12 +192,12 @@ TEST_F(ServiceUpdateTest, AServicesCostGoesBesideItsLogLine)
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     const QByteArray log = logBefore();
     for (const char *cost : {"viel", "89,90"}) {
-        frmServiceUpdate *d = open(true, 0);
+        ServiceDialog *d = open(true, 0);
         ASSERT_NE(d, nullptr);
         type(d, QStringLiteral("12/1/2026"), QStringLiteral("29950"));
         child<QLineEdit>(d, "txtcost")->setText(QString::fromLatin1(cost));
         testsupport::MsgBoxScript boxes;
-        d->Command1_Click();
+        d->save();
         processEvents();
         if (QByteArray(cost) == "viel") {
             EXPECT_EQ(boxes.texts(), QStringList{store::notAmountMessage()});
@@ -231,11 +231,11 @@ TEST_F(ServiceUpdateTest, UnreadableBoxesAreRefusedAndNothingIsStored)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.mileage);
-        frmServiceUpdate *d = open(true, 0);
+        ServiceDialog *d = open(true, 0);
         ASSERT_NE(d, nullptr);
         type(d, QString::fromLatin1(c.date), QString::fromLatin1(c.mileage));
         testsupport::MsgBoxScript boxes;
-        d->Command1_Click();
+        d->save();
         processEvents();
         ASSERT_EQ(boxes.calls.size(), 1);
         EXPECT_EQ(boxes.calls.at(0).style, c.style);
@@ -251,9 +251,9 @@ TEST_F(ServiceUpdateTest, UnreadableBoxesAreRefusedAndNothingIsStored)
 TEST_F(ServiceUpdateTest, WithoutAMaintenanceLogOnlyTheScheduleChanges)
 {
     writeVehicle(QStringLiteral("30000"), true, false);
-    frmServiceUpdate *d = open(true, 0);
+    ServiceDialog *d = open(true, 0);
     ASSERT_NE(d, nullptr);
-    d->Command1_Click();
+    d->save();
     processEvents();
     EXPECT_EQ(storedItem(1).LastMileage, 30000);
     EXPECT_FALSE(exists(QStringLiteral("TVNDATA/Bob'r LX.log")));
@@ -265,10 +265,10 @@ TEST_F(ServiceUpdateTest, LogThatCannotBeWrittenStopsTheUpdate)
     QFile::remove(QStringLiteral("TVNDATA/Bob'r LX.log"));
     ASSERT_TRUE(QDir().mkdir(QStringLiteral("TVNDATA/Bob'r LX.log")));
     const QByteArray scheduleBefore = readFile(QStringLiteral("TVNDATA/Bob'r LX"));
-    frmServiceUpdate *d = open(true, 0);
+    ServiceDialog *d = open(true, 0);
     ASSERT_NE(d, nullptr);
     testsupport::MsgBoxScript boxes;
-    d->Command1_Click();
+    d->save();
     processEvents();
     ASSERT_EQ(boxes.texts().size(), 1);
     EXPECT_TRUE(boxes.texts().at(0).startsWith(QStringLiteral("Error. The service could not be stored: TVNDATA/Bob'r LX.log: ")))
@@ -297,20 +297,20 @@ TEST_F(ServiceUpdateTest, WaitingAndResettingMoveTheDueValues)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.option);
         ASSERT_TRUE(store::writeScheduleFile(kStem, schedule));
-        frmMainScreen *main = openMain();
+        VehicleWindow *main = openMain();
         ASSERT_NE(main, nullptr);
         const status::VehicleSession &m = main->session();
         int row = -1;
         for (int k = 0; k <= (c.fromMile ? m.Due.DueMiLast : m.Due.DueDtLast); ++k)
             if ((c.fromMile ? m.Due.DueMiItems : m.Due.DueDtItems)[size_t(k)] == 4)
                 row = k;
-        c.fromMile ? main->lstmi_DblClick(row) : main->lstdt_DblClick(row);
-        auto *d = ui::FindAs<frmServiceUpdate>(QStringLiteral("frmServiceUpdate"));
+        c.fromMile ? main->openMileageRow(row) : main->openDateRow(row);
+        auto *d = ui::FindAs<ServiceDialog>(QStringLiteral("frmServiceUpdate"));
         ASSERT_NE(d, nullptr);
         choose(d, c.option);
         testsupport::MsgBoxScript boxes;
         const QByteArray log = logBefore();
-        d->Command1_Click();
+        d->save();
         processEvents();
         EXPECT_TRUE(boxes.calls.isEmpty());
         EXPECT_EQ(storedItem(4).LastMileage, c.lastMileage);
@@ -325,27 +325,27 @@ TEST_F(ServiceUpdateTest, CancelWritesNothingAndKeepsTheSelection)
 {
     writeVehicle();
     const QByteArray scheduleBefore = readFile(QStringLiteral("TVNDATA/Bob'r LX"));
-    frmServiceUpdate *d = open(true, 2);
+    ServiceDialog *d = open(true, 2);
     ASSERT_NE(d, nullptr);
     choose(d, "opti");
-    d->Command2_Click();
+    d->cancel();
     processEvents();
     EXPECT_EQ(readFile(QStringLiteral("TVNDATA/Bob'r LX")), scheduleBefore);
     EXPECT_EQ(ui::Find(QStringLiteral("frmServiceUpdate")), nullptr);
     EXPECT_EQ(ui::Find(QStringLiteral("frmMainScreen")), m_main);
-    EXPECT_EQ(m_main->SelectedDueIndex(frmMainScreen::DueList::Mileage), 2);
+    EXPECT_EQ(m_main->SelectedDueIndex(VehicleWindow::DueList::Mileage), 2);
 }
 
 TEST_F(ServiceUpdateTest, DialogHoldsOnToItsItem)
 {
     writeVehicle();
-    frmServiceUpdate *d = open(true, 0); // item 1
+    ServiceDialog *d = open(true, 0); // item 1
     ASSERT_NE(d, nullptr);
-    m_main->lstdt_Click(3);              // the date list's item 2
-    m_main->lstdt_DblClick(4);           // raises the open dialog
+    m_main->selectDateRow(3);              // the date list's item 2
+    m_main->openDateRow(4);           // raises the open dialog
     EXPECT_EQ(ui::Find(QStringLiteral("frmServiceUpdate")), d);
     choose(d, "opti");
-    d->Command1_Click();
+    d->save();
     processEvents();
     EXPECT_EQ(storedItem(1).LastMileage, 29000);
     EXPECT_EQ(storedItem(2).LastMileage, 27000);
@@ -370,7 +370,7 @@ TEST_F(ServiceUpdateTest, TheWholeDescriptionCanBeReadAndNoCaptionIsClipped)
         SCOPED_TRACE(text.toStdString());
         schedule[1].setDescription(text);
         writeVehicle();
-        frmServiceUpdate *d = open(true, 0);
+        ServiceDialog *d = open(true, 0);
         ASSERT_NE(d, nullptr);
         ASSERT_EQ(d->itemNo(), 1);
         processEvents();
@@ -415,14 +415,14 @@ TEST_F(ServiceUpdateTest, AFullMaintenanceLogRefusesTheServiceAndSaysWhatToDo)
         full += "#2026-01-01#,\"Entry\"," + QByteArray::number(20000 + i) + "\r\n";
     writeFile(QStringLiteral("TVNDATA/Bob'r LX.log"), full);
     const QByteArray scheduleBefore = readFile(QStringLiteral("TVNDATA/Bob'r LX"));
-    frmServiceUpdate *d = open(true, 0);
+    ServiceDialog *d = open(true, 0);
     ASSERT_NE(d, nullptr);
     testsupport::MsgBoxScript boxes;
     boxes.expect(QStringLiteral(
         "The maintenance log is full: it holds 1500 entries, the most Torvane keeps, so this entry cannot be added. "
         "Delete old entries in the maintenance log (View/Print Maintenance Log, then Delete Entry) and enter it "
         "again."));
-    d->Command1_Click();
+    d->save();
     processEvents();
     EXPECT_TRUE(boxes.allConsumed()) << boxes.texts().join(u'|').toStdString();
     EXPECT_EQ(boxes.calls.value(0).style, 48);
@@ -433,7 +433,7 @@ TEST_F(ServiceUpdateTest, AFullMaintenanceLogRefusesTheServiceAndSaysWhatToDo)
     // Waiting or resetting writes no log line and goes on.
     boxes.calls.clear();
     choose(d, "opti");
-    d->Command1_Click();
+    d->save();
     processEvents();
     EXPECT_TRUE(boxes.calls.isEmpty()) << boxes.texts().join(u'|').toStdString();
     EXPECT_EQ(storedItem(1).LastMileage, 29000);

@@ -1,6 +1,6 @@
-#include "status/updatechecks.h"
+#include "core/status/updatechecks.h"
 
-#include "ui/dates.h"
+#include "core/platform/dates.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // left.
 #include "storetest.h"
 
-#include "store/changes.h"
-#include "store/datafiles.h"
+#include "core/store/changes.h"
+#include "core/store/datafiles.h"
 
 #include <QDir>
 #include <QMap>

@@ -1,4 +1,4 @@
-#include "store/datafiles.h"
+#include "core/store/datafiles.h"
 #include "storetest.h"
 
 #include <QFileInfo>

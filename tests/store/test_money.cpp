@@ -1,7 +1,7 @@
-#include "store/money.h"
-#include "store/schedule.h"
-#include "store/units.h"
-#include "store/vehiclefiles.h"
+#include "core/store/money.h"
+#include "core/store/schedule.h"
+#include "core/store/units.h"
+#include "core/store/vehiclefiles.h"
 
 #include <gtest/gtest.h>
 

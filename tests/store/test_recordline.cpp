@@ -1,5 +1,5 @@
-#include "store/recordline.h"
-#include "store/values.h"
+#include "core/store/recordline.h"
+#include "core/store/values.h"
 #include "storetest.h"
 
 #include <QRegularExpression>

@@ -1,5 +1,5 @@
-#include "store/datafiles.h"
-#include "store/registry.h"
+#include "core/store/datafiles.h"
+#include "core/store/registry.h"
 #include "storetest.h"
 
 using namespace store;

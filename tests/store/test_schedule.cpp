@@ -1,7 +1,7 @@
-#include "store/datafiles.h"
-#include "store/recordline.h"
-#include "store/schedule.h"
-#include "store/values.h"
+#include "core/store/datafiles.h"
+#include "core/store/recordline.h"
+#include "core/store/schedule.h"
+#include "core/store/values.h"
 #include "storetest.h"
 
 using namespace store;

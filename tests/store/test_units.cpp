@@ -1,6 +1,6 @@
 #include "storetest.h"
 
-#include "store/units.h"
+#include "core/store/units.h"
 
 #include <QLocale>
 

@@ -1,9 +1,9 @@
 #include "testsupport.h"
 
-#include "ui/clock.h"
-#include "ui/dates.h"
-#include "ui/forms.h"
-#include "ui/msgbox.h"
+#include "core/platform/clock.h"
+#include "core/platform/dates.h"
+#include "gui/widgets/forms.h"
+#include "gui/widgets/msgbox.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -45,13 +45,13 @@ void changeState(QAbstractButton *button, bool checked, StateChange how)
 }
 
 MsgBoxScript::MsgBoxScript()
-    : m_previous(ui::setMsgBoxHandler([this](const QString &text, int style) { return answer(text, style); }))
+    : m_previous(ui::setMessageHandler([this](const QString &text, int style) { return answer(text, style); }))
 {
 }
 
 MsgBoxScript::~MsgBoxScript()
 {
-    ui::setMsgBoxHandler(m_previous);
+    ui::setMessageHandler(m_previous);
 }
 
 MsgBoxScript &MsgBoxScript::expect(const QString &text, int answer)
@@ -103,8 +103,8 @@ int MsgBoxScript::answer(const QString &text, int style)
     }
     if (result == 0) {
         switch (style & 7) {
-        case ui::vbYesNo: return ui::vbYes;
-        default: return ui::vbOK;
+        case ui::YesNo: return ui::Yes;
+        default: return ui::Ok;
         }
     }
     return result;
@@ -142,9 +142,9 @@ void WorkDirTest::SetUp()
     m_ended = false;
     ui::setEndHandler([this] { m_ended = true; });
     // A box no test scripted would wait for a click no one makes.
-    ui::setMsgBoxHandler([](const QString &text, int style) {
+    ui::setMessageHandler([](const QString &text, int style) {
         ADD_FAILURE() << "unexpected message box: " << text.toStdString();
-        return (style & 7) == ui::vbYesNo ? int(ui::vbYes) : int(ui::vbOK);
+        return (style & 7) == ui::YesNo ? int(ui::Yes) : int(ui::Ok);
     });
     auto printer = std::make_unique<ui::RecordingPrinter>();
     m_printer = printer.get();
@@ -157,7 +157,7 @@ void WorkDirTest::TearDown()
     processEvents();
     ui::resetProgramEnded();
     ui::setEndHandler({});
-    ui::setMsgBoxHandler({});
+    ui::setMessageHandler({});
     ui::setFileDialogHandler({});
     ui::setPrinter(nullptr);
     ui::setToday(QDate());

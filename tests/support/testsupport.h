@@ -2,9 +2,9 @@
 // What the form tests share: a temporary working folder with TVNDATA, a
 // scripted message box, a fixed today and a recording printer.
 #include "datadir.h"
-#include "ui/filedialog.h"
-#include "ui/msgbox.h"
-#include "ui/printer.h"
+#include "gui/widgets/filedialog.h"
+#include "gui/widgets/msgbox.h"
+#include "gui/widgets/printer.h"
 
 #include <QDate>
 #include <QList>
@@ -57,7 +57,7 @@ private:
         bool withReason = false;
     };
     QList<Expected> m_expected;
-    ui::MsgBoxHandler m_previous;
+    ui::MessageHandler m_previous;
 };
 
 // File dialogs that a test answers: each call takes the next path given to

@@ -1,6 +1,6 @@
-#include "transfer/cells.h"
-#include "transfer/fillupcolumns.h"
-#include "ui/dates.h"
+#include "core/transfer/cells.h"
+#include "core/transfer/fillupcolumns.h"
+#include "core/platform/dates.h"
 
 #include <gtest/gtest.h>
 

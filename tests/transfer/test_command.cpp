@@ -1,6 +1,7 @@
 #include "transfertest.h"
 
-#include "transfer/exportcommand.h"
+#include "cli/exportcommand.h"
+#include "core/transfer/exportfile.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>

@@ -1,10 +1,10 @@
 #include "transfertest.h"
 
-#include "fuel/fillfacts.h"
-#include "maintlog/entryfacts.h"
-#include "store/units.h"
-#include "transfer/importing.h"
-#include "transfer/tables.h"
+#include "core/fuel/fillfacts.h"
+#include "core/maintlog/entryfacts.h"
+#include "core/store/units.h"
+#include "core/transfer/importing.h"
+#include "core/transfer/tables.h"
 
 #include <QFile>
 #include <QMap>

@@ -4,10 +4,10 @@
 // preview that names every row the spreadsheet changed.
 #include "transfertest.h"
 
-#include "fuel/fuelrules.h"
-#include "store/values.h"
-#include "transfer/importing.h"
-#include "transfer/tables.h"
+#include "core/fuel/fuelrules.h"
+#include "core/store/values.h"
+#include "core/transfer/importing.h"
+#include "core/transfer/tables.h"
 
 using namespace transfertest;
 using transfer::Import;

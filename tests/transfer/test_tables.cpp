@@ -1,8 +1,8 @@
 #include "transfertest.h"
 
-#include "transfer/csv.h"
-#include "transfer/importing.h"
-#include "transfer/tables.h"
+#include "core/transfer/csv.h"
+#include "core/transfer/importing.h"
+#include "core/transfer/tables.h"
 
 #include <QDir>
 

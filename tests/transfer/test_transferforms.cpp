@@ -1,14 +1,14 @@
 #include "transfertest.h"
 
-#include "fuel/fillfacts.h"
-#include "fuel/frmviewgas.h"
-#include "maintlog/frmviewmaint.h"
-#include "status/frmmainscreen.h"
+#include "core/fuel/fillfacts.h"
+#include "gui/fuel/fuellogview.h"
+#include "gui/maintlog/maintenancelogview.h"
+#include "gui/status/vehiclewindow.h"
 #include "testsupport.h"
-#include "transfer/importing.h"
-#include "transfer/tables.h"
-#include "ui/forms.h"
-#include "ui/msgbox.h"
+#include "core/transfer/importing.h"
+#include "core/transfer/tables.h"
+#include "gui/widgets/forms.h"
+#include "gui/widgets/msgbox.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -41,8 +41,8 @@ protected:
         ASSERT_TRUE(m_vehicle->readRegistry());
         ASSERT_TRUE(m_vehicle->readUnits());
     }
-    ui::Form *openFuelViewer() { return ui::Show(new frmviewgas(m_vehicle)); }
-    ui::Form *openMaintenanceViewer() { return ui::Show(new frmviewmaint(m_vehicle)); }
+    ui::Form *openFuelViewer() { return ui::Show(new FuelLogView(m_vehicle)); }
+    ui::Form *openMaintenanceViewer() { return ui::Show(new MaintenanceLogView(m_vehicle)); }
 
     std::shared_ptr<status::VehicleSession> m_vehicle;
 
@@ -112,7 +112,7 @@ TEST_F(TransferFormTest, aCancelledExportWritesNothingAndAFailedOneSaysSo)
     EXPECT_TRUE(boxes.calls[0].text.startsWith(
         QStringLiteral("Error: The maintenance log could not be exported. Nothing was written.")))
         << boxes.calls[0].text.toStdString();
-    EXPECT_EQ(boxes.calls[0].style, ui::vbCritical);
+    EXPECT_EQ(boxes.calls[0].style, ui::Critical);
     EXPECT_FALSE(QFile::exists(path));
 }
 
@@ -141,7 +141,7 @@ TEST_F(TransferFormTest, mainScreenExportsTheScheduleWithItsDueClasses)
     for (const char *picture : {"go!.bmp", "slow.bmp", "stop.bmp", "mybomb.bmp"})
         ASSERT_TRUE(QFile::copy(QStringLiteral(TORVANE_DATA_DIR "/") + QString::fromLatin1(picture),
                                 QString::fromLatin1(picture)));
-    ui::Form *main = frmMainScreen::open(0, kCar, {});
+    ui::Form *main = VehicleWindow::open(0, kCar, {});
     ASSERT_NE(main, nullptr);
     FileDialogScript files;
     files.answer(m_dir.filePath(QStringLiteral("schedule.csv")));

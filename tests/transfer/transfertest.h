@@ -4,11 +4,11 @@
 // two logs are empty. Today is 13 December 2026; dates are typed M/d/yyyy.
 #include "datadir.h"
 
-#include "fuel/fuellogfile.h"
-#include "maintlog/maintlogfile.h"
-#include "store/schedule.h"
-#include "ui/clock.h"
-#include "ui/dates.h"
+#include "core/fuel/fuellogfile.h"
+#include "core/maintlog/maintlogfile.h"
+#include "core/store/schedule.h"
+#include "core/platform/clock.h"
+#include "core/platform/dates.h"
 
 #include <QLocale>
 

@@ -1,6 +1,6 @@
 #include "testsupport.h"
-#include "ui/forms.h"
-#include "ui/msgbox.h"
+#include "gui/widgets/forms.h"
+#include "gui/widgets/msgbox.h"
 
 #include <QStringList>
 
@@ -16,18 +16,18 @@ public:
     bool unloadInLoad = false;
 
 protected:
-    void Form_Load() override
+    void load() override
     {
         g_events << objectName() + QStringLiteral(".load");
         if (unloadInLoad)
             ui::Unload(this);
     }
-    bool Form_QueryUnload() override
+    bool keepLoaded() override
     {
         g_events << objectName() + QStringLiteral(".query");
         return refuseUnload;
     }
-    void Form_Unload() override { g_events << objectName() + QStringLiteral(".unload"); }
+    void unloading() override { g_events << objectName() + QStringLiteral(".unload"); }
 };
 
 // A second probe type, for the screens of which one is open at a time.
@@ -141,9 +141,9 @@ TEST_F(FormsTest, endDestroysEveryFormWithoutHandlers)
 TEST_F(FormsTest, messageBoxesGoThroughTheReplaceableHandler)
 {
     testsupport::MsgBoxScript boxes;
-    boxes.expect(QStringLiteral("Continue?"), ui::vbNo);
-    EXPECT_EQ(ui::MsgBox(QStringLiteral("Continue?"), ui::vbYesNo + ui::vbQuestion), ui::vbNo);
-    EXPECT_EQ(ui::MsgBox(QStringLiteral("Done"), ui::vbOKCancel), ui::vbOK);
+    boxes.expect(QStringLiteral("Continue?"), ui::No);
+    EXPECT_EQ(ui::showMessage(QStringLiteral("Continue?"), ui::YesNo + ui::Question), ui::No);
+    EXPECT_EQ(ui::showMessage(QStringLiteral("Done"), ui::OkCancel), ui::Ok);
     ASSERT_EQ(boxes.calls.size(), 2);
     EXPECT_EQ(boxes.calls.at(0).style, 36);
 }

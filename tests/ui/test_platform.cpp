@@ -1,9 +1,9 @@
 #include "mounts.h"
 #include "testsupport.h"
-#include "ui/clock.h"
-#include "ui/dates.h"
-#include "ui/filesystem.h"
-#include "ui/printer.h"
+#include "core/platform/clock.h"
+#include "core/platform/dates.h"
+#include "core/platform/filesystem.h"
+#include "gui/widgets/printer.h"
 
 #include <QDir>
 #include <QFile>

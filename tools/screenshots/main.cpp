@@ -1,17 +1,17 @@
 // Renders the README's pictures: the selection screen, a main screen with
 // items due, a setup screen, the fuel log viewer and a printed report (PDF).
 // Usage: torvane_screenshots <output folder>
-#include "app/frmselectcar.h"
-#include "fuel/fuellogfile.h"
-#include "maintlog/maintlogfile.h"
-#include "store/datafiles.h"
-#include "store/registry.h"
-#include "store/schedule.h"
-#include "ui/clock.h"
-#include "ui/dates.h"
-#include "ui/forms.h"
-#include "ui/msgbox.h"
-#include "ui/printer.h"
+#include "gui/app/selectionwindow.h"
+#include "core/fuel/fuellogfile.h"
+#include "core/maintlog/maintlogfile.h"
+#include "core/store/datafiles.h"
+#include "core/store/registry.h"
+#include "core/store/schedule.h"
+#include "core/platform/clock.h"
+#include "core/platform/dates.h"
+#include "gui/widgets/forms.h"
+#include "gui/widgets/msgbox.h"
+#include "gui/widgets/printer.h"
 
 #include <QApplication>
 #include <QDir>
@@ -123,11 +123,11 @@ int main(int argc, char *argv[])
     ui::setShortDateFormat(QStringLiteral("M/d/yyyy"));
     writeDemoVehicle();
     // Every question is answered with its first button; nothing waits.
-    ui::setMsgBoxHandler([](const QString &, int style) { return (style & 7) == ui::vbYesNo ? ui::vbYes : ui::vbOK; });
+    ui::setMessageHandler([](const QString &, int style) { return (style & 7) == ui::YesNo ? ui::Yes : ui::Ok; });
     ui::setEndHandler([] {});
 
     bool ok = true;
-    auto *select = qobject_cast<frmSelectCar *>(ui::Show(new frmSelectCar));
+    auto *select = qobject_cast<SelectionWindow *>(ui::Show(new SelectionWindow));
     select->findChild<QListWidget *>(QStringLiteral("lstCarlist"))->setCurrentRow(0);
     ok &= grab(QStringLiteral("frmSelectCar"), out + QStringLiteral("/selection.png"));
     select->openSelectedEntry();

@@ -1,0 +1,85 @@
+#include "cli/exportcommand.h"
+#include "core/transfer/exportfile.h"
+
+#include "core/app/selection.h"
+#include "cli/status.h"
+#include "core/store/datafiles.h"
+#include "core/store/registry.h"
+#include "core/store/units.h"
+#include "core/transfer/tables.h"
+#include "core/platform/clock.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace transfer {
+
+int exportCommand(const QString &tableName, const QString &vehicle, const QString &output, QTextStream &out,
+                  QTextStream &err)
+{
+    if (const QString problem = output.isEmpty() ? QString() : exportTargetProblem(output); !problem.isEmpty()) {
+        err << QStringLiteral("torvane: the file could not be written: %1\n").arg(problem);
+        return cli::kNotWritten;
+    }
+    Table table;
+    if (!tableFromName(tableName, table)) {
+        err << QStringLiteral("torvane: unknown table \"%1\"; choose fuel, maintenance or schedule\n").arg(tableName);
+        return cli::kCannotRead;
+    }
+    QList<store::VehicleRecord> records;
+    QString why;
+    if (!store::readVehicles(records, &why)) {
+        err << QStringLiteral("torvane: the vehicle registry could not be read: %1\n").arg(why);
+        return cli::kCannotRead;
+    }
+    const QString wanted = vehicle.trimmed();
+    QList<int> matches;
+    for (int i = 0; i < records.size(); ++i) {
+        const store::VehicleRecord &r = records.at(i);
+        if (r.Description.trimmed().compare(wanted, Qt::CaseInsensitive) == 0
+            || app::vehicleEntry(r).trimmed().compare(wanted, Qt::CaseInsensitive) == 0)
+            matches << i;
+    }
+    if (matches.isEmpty()) {
+        err << QStringLiteral("torvane: no vehicle \"%1\"; the vehicles are:\n").arg(vehicle);
+        for (const store::VehicleRecord &r : records)
+            err << QStringLiteral("  %1\n").arg(app::vehicleEntry(r));
+        return cli::kCannotRead;
+    }
+    if (matches.size() > 1) {
+        err << QStringLiteral("torvane: \"%1\" names more than one vehicle; give its year too:\n").arg(vehicle);
+        for (int i : matches)
+            err << QStringLiteral("  %1\n").arg(app::vehicleEntry(records.at(i)));
+        return cli::kCannotRead;
+    }
+
+    // The registry completes the vehicle as the main screen's load does.
+    store::CurrentVehicleState current;
+    current.Description = records.at(matches.constFirst()).Description;
+    QList<store::VehicleRecord> registry;
+    if (!store::ReadRegistry(registry, current, &why) || current.RegistryIndex < 1) {
+        err << QStringLiteral("torvane: the vehicle registry could not be read: %1\n").arg(why);
+        return cli::kCannotRead;
+    }
+    if (!store::readVehicleUnits(current.FileStem, current.Units, &why)) {
+        err << QStringLiteral("torvane: the vehicle's units could not be read: %1\n").arg(why);
+        return cli::kCannotRead;
+    }
+    const Exported exported = exportTable(table, current, ui::today());
+    if (!exported.ok) {
+        err << QStringLiteral("torvane: %1\n").arg(exported.error);
+        return cli::kCannotRead;
+    }
+    if (output.isEmpty()) {
+        out << exported.csv;
+        return cli::kDone;
+    }
+    if (!writeExportFile(output, exported.csv, &why)) {
+        err << QStringLiteral("torvane: the file could not be written: %1\n").arg(why);
+        return cli::kNotWritten;
+    }
+    return cli::kDone;
+}
+
+} // namespace transfer

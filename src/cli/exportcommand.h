@@ -1,0 +1,18 @@
+#pragma once
+// The export as a command: no window, the CSV on standard output or in a
+// file.
+#include <QString>
+#include <QTextStream>
+
+namespace transfer {
+
+// Exports one table ("fuel", "maintenance" or "schedule") of the vehicle
+// named by its description or by its year and description (case ignored),
+// to the output file or, when it is "", to out. Returns the command line's
+// exit status: 0 done, 2 the data cannot be read or the vehicle or table is
+// unknown, 3 the output file cannot be written; every failure is explained
+// on err.
+int exportCommand(const QString &table, const QString &vehicle, const QString &output, QTextStream &out,
+                  QTextStream &err);
+
+} // namespace transfer

@@ -1,0 +1,179 @@
+#include "core/fuel/economy.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace fuel {
+
+namespace {
+
+QList<qsizetype> odometerOrder(const QList<FuelRecord> &records)
+{
+    QList<qsizetype> order(records.size());
+    std::iota(order.begin(), order.end(), qsizetype(0));
+    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+        return records.at(a).Mileage < records.at(b).Mileage;
+    });
+    return order;
+}
+
+const FillFacts &factsAt(const QList<FillFacts> &facts, qsizetype i)
+{
+    static const FillFacts none;
+    return i < facts.size() ? facts.at(i) : none;
+}
+
+bool needsTanks(const QList<FillFacts> &facts)
+{
+    return std::any_of(facts.begin(), facts.end(), [](const FillFacts &f) { return !f.full || f.missedBefore; });
+}
+
+// A reading without fuel after the first (an imported log's own start, a
+// line written by hand) among fill-ups starts afresh: the distance to it was
+// driven on fuel nobody logged, and must count in no figure.
+bool readsWithoutFuelLater(const QList<FuelRecord> &fileOrder, const QList<qsizetype> &order)
+{
+    const auto later = order.begin() + std::min<qsizetype>(1, order.size());
+    const auto withoutFuel = [&](qsizetype i) { return !(fileOrder.at(i).Gallons > 0); };
+    return std::any_of(later, order.end(), withoutFuel) && !std::all_of(later, order.end(), withoutFuel);
+}
+
+} // namespace
+
+double fuelUpMpg(qint32 mileage, qint32 lastMileage, double gallons)
+{
+    return (double(mileage) - double(lastMileage)) / gallons;
+}
+
+bool averageMpg(const QList<FuelRecord> &fileOrder, double &out)
+{
+    if (fileOrder.size() < 2)
+        return false;
+    double totalGallons = 0;
+    for (const FuelRecord &r : fileOrder) {
+        if (r.Gallons > 0)
+            totalGallons += r.Gallons;
+    }
+    if (totalGallons == 0)
+        return false;
+    out = (double(fileOrder.last().Mileage) - fileOrder.first().Mileage) / totalGallons;
+    return true;
+}
+
+FuelEconomy fuelEconomy(const QList<FuelRecord> &fileOrder, const QList<FillFacts> &facts)
+{
+    FuelEconomy e;
+    e.order = odometerOrder(fileOrder);
+    e.byTanks = needsTanks(facts) || readsWithoutFuelLater(fileOrder, e.order);
+    const qsizetype n = fileOrder.size();
+    e.rowEconomy.resize(n);
+
+    if (!e.byTanks) {
+        for (qsizetype row = 0; row < n; ++row)
+            e.rowEconomy[row] = double(fileOrder.at(e.order.at(row)).Mpg);
+        double average = 0;
+        if (averageMpg(fileOrder, average))
+            e.average = average;
+        if (n > 1)
+            e.current = double(fileOrder.last().Mpg);
+        return e;
+    }
+
+    double distance = 0, volume = 0;
+    std::optional<qsizetype> start; // row of the last full tank
+    double sinceStart = 0;
+    bool missedSinceStart = false;
+    for (qsizetype row = 0; row < n; ++row) {
+        const FuelRecord &r = fileOrder.at(e.order.at(row));
+        const FillFacts &f = factsAt(facts, e.order.at(row));
+        if (start) {
+            sinceStart += double(r.Gallons);
+            missedSinceStart = missedSinceStart || f.missedBefore;
+        }
+        if (!f.full)
+            continue;
+        if (!start) {
+            // The first full tank only starts the first stretch.
+            if (row == 0)
+                e.rowEconomy[row] = double(r.Mpg);
+        } else {
+            Segment s;
+            s.from = *start;
+            s.to = row;
+            s.fromMileage = fileOrder.at(e.order.at(*start)).Mileage;
+            s.toMileage = r.Mileage;
+            s.distance = double(s.toMileage) - double(s.fromMileage);
+            s.volume = sinceStart;
+            s.missed = missedSinceStart;
+            if (s.known()) {
+                e.rowEconomy[row] = s.economy();
+                distance += s.distance;
+                volume += s.volume;
+                e.current = s.economy();
+            }
+            e.segments.append(s);
+        }
+        start = row;
+        sinceStart = 0;
+        missedSinceStart = false;
+    }
+    if (volume > 0)
+        e.average = distance / volume;
+    return e;
+}
+
+QList<FuelRecord> FuelEconomy::segmentRecords() const
+{
+    QList<FuelRecord> out;
+    for (const Segment &s : segments) {
+        if (!s.known())
+            continue;
+        if (out.isEmpty()) {
+            FuelRecord first;
+            first.Mileage = s.fromMileage;
+            out.append(first);
+        }
+        FuelRecord r;
+        r.Mileage = s.toMileage;
+        r.Gallons = float(s.volume);
+        r.Mpg = float(s.economy());
+        out.append(r);
+    }
+    return out;
+}
+
+OpenTank openTank(const QList<FuelRecord> &fileOrder, const QList<FillFacts> &facts)
+{
+    OpenTank tank;
+    for (qsizetype i : odometerOrder(fileOrder))
+        tank = afterFillUp(tank, fileOrder.at(i).Mileage, double(fileOrder.at(i).Gallons), factsAt(facts, i));
+    return tank;
+}
+
+OpenTank afterFillUp(OpenTank tank, qint32 mileage, double volume, const FillFacts &facts)
+{
+    if (facts.full)
+        return {true, mileage, 0, false};
+    if (tank.started) {
+        tank.volume += volume;
+        tank.missed = tank.missed || facts.missedBefore;
+    }
+    return tank;
+}
+
+NewFillUpEconomy newFillUpEconomy(const NewFillUp &fillUp, const OpenTank &tank)
+{
+    NewFillUpEconomy out;
+    if (!fillUp.full || fillUp.missedBefore || !tank.started || tank.missed)
+        return out;
+    out.measured = true;
+    out.economy = fuelUpMpg(fillUp.mileage, tank.fromMileage, tank.volume + fillUp.volume);
+    return out;
+}
+
+OpenTank tankFrom(qint32 lastMileage)
+{
+    return {true, lastMileage, 0, false};
+}
+
+} // namespace fuel

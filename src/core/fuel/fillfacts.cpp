@@ -1,0 +1,162 @@
+#include "core/fuel/fillfacts.h"
+
+#include "core/fuel/fuellogfile.h"
+#include "core/store/datafiles.h"
+#include "core/store/factfiles.h"
+#include "core/store/recordline.h"
+#include "core/store/vehiclefiles.h"
+
+#include <QFile>
+#include <QHash>
+
+#include <algorithm>
+#include <cmath>
+
+namespace fuel {
+
+namespace {
+
+// A volume read back from a line written in double precision and the same
+// volume in a log rewritten in single precision differ in the seventh digit.
+bool sameVolume(double a, double b)
+{
+    return std::abs(a - b) <= 2e-6 * std::max(std::abs(a), std::abs(b)) + 1e-9;
+}
+
+bool sameAmount(const std::optional<double> &a, const std::optional<double> &b)
+{
+    return a.has_value() == b.has_value() && (!a || *a == *b);
+}
+
+QString withFacts(store::RecordWriter &writer, const FillFacts &facts)
+{
+    writer.text(store::yesNo(facts.full)).text(store::yesNo(facts.missedBefore));
+    store::writeAmount(writer, facts.price);
+    store::writeAmount(writer, facts.total);
+    return writer.line();
+}
+
+} // namespace
+
+bool operator==(const FillFacts &a, const FillFacts &b)
+{
+    return a.full == b.full && a.missedBefore == b.missedBefore && sameAmount(a.price, b.price)
+        && sameAmount(a.total, b.total);
+}
+
+FillFacts withCost(FillFacts facts, double volume)
+{
+    if (facts.price && !facts.total)
+        facts.total = *facts.price * volume;
+    else if (facts.total && !facts.price && volume > 0)
+        facts.price = *facts.total / volume;
+    return facts;
+}
+
+void convertFillFacts(QList<FillFacts> &facts, const store::VehicleUnits &from, const store::VehicleUnits &to)
+{
+    // A price per volume goes the other way of a volume.
+    const double perUnit = store::convertVolume(1.0, from, to);
+    for (FillFacts &f : facts) {
+        if (f.price)
+            f.price = *f.price / perUnit;
+    }
+}
+
+QString fillFactsPath(const QString &stem)
+{
+    return store::vehicleFilePath(stem, store::VehicleFile::FuelFacts);
+}
+
+FillFactsRead readFillFacts(const QString &stem)
+{
+    FillFactsRead result;
+    static_cast<store::FactsRead &>(result) =
+        store::readFactsFile(fillFactsPath(stem), [&result](store::RecordReader &reader, QString &bad) {
+            KeyedFillFacts line;
+            if (!reader.readDate(line.date) || !reader.readInt32(line.mileage) || !reader.readReal(line.volume)
+                || !store::readYesNo(reader, line.facts.full, bad)
+                || !store::readYesNo(reader, line.facts.missedBefore, bad)
+                || !store::readAmount(reader, line.facts.price, bad)
+                || !store::readAmount(reader, line.facts.total, bad))
+                return false;
+            result.lines.append(line);
+            return true;
+        });
+    if (!result.readable)
+        result.lines.clear();
+    return result;
+}
+
+QList<FillFacts> matchFillFacts(const QList<FuelRecord> &records, const QList<KeyedFillFacts> &lines)
+{
+    return store::matchFacts<FillFacts>(
+        records, lines, [](const FuelRecord &r) { return std::pair{r.FuelDate.toJulianDay(), r.Mileage}; },
+        [](const KeyedFillFacts &l) { return std::pair{l.date.toJulianDay(), l.mileage}; },
+        [](const FuelRecord &r, const KeyedFillFacts &l) { return sameVolume(r.Gallons, l.volume); });
+}
+
+LogFacts fillFactsOf(const QString &stem, const QList<FuelRecord> &records)
+{
+    const FillFactsRead read = readFillFacts(stem);
+    return store::logFacts(read, matchFillFacts(records, read.lines));
+}
+
+QString unreadableFillFactsMessage()
+{
+    return QStringLiteral("The partial fill-ups and prices of this vehicle's gas log cannot be read, so its gas "
+                          "mileage counts every fill-up as a full tank and its costs leave out fuel. You may need "
+                          "to restore from backup.");
+}
+
+QString fillFactsLine(const FuelRecord &record, const FillFacts &facts)
+{
+    store::RecordWriter writer;
+    writer.date(record.FuelDate).integer(record.Mileage).single(record.Gallons);
+    return withFacts(writer, facts);
+}
+
+QString fillFactsLine(const FuelUpRecord &record, const FillFacts &facts)
+{
+    store::RecordWriter writer;
+    writer.date(record.FuelDate).integer(record.Mileage).real(record.Gallons);
+    return withFacts(writer, facts);
+}
+
+namespace {
+
+QString lineOf(const FuelRecord &record, const FillFacts &facts)
+{
+    return fillFactsLine(record, facts);
+}
+
+} // namespace
+
+bool rewriteFillFacts(const QString &stem, const QList<FuelRecord> &records, const QList<FillFacts> &facts,
+                      QString *error)
+{
+    bool anyFacts = false;
+    const QStringList lines = store::factsLines(records, facts, lineOf, anyFacts);
+    return store::rewriteFacts(fillFactsPath(stem), lines, anyFacts, error);
+}
+
+bool addFillUp(QList<store::FileChange> &changes, const QString &stem, const FuelUpRecord &record,
+               const FillFacts &facts, QString *error)
+{
+    return store::addLineWithFacts(changes, fuelLogPath(stem), fuelLineDouble(record), fillFactsPath(stem),
+                                   fillFactsLine(record, facts), facts.isDefault(), error);
+}
+
+store::ChangeResult rewriteFuelLogWithFacts(const QString &label, const QString &stem,
+                                            const QList<FuelRecord> &records, const QList<FillFacts> &facts)
+{
+    QStringList logLines;
+    for (const FuelRecord &record : records)
+        logLines << fuelLineSingle(record);
+    bool anyFacts = false;
+    const QStringList lines = store::factsLines(records, facts, lineOf, anyFacts);
+    return store::rewriteLogWithFacts(label, fuelLogPath(stem), logLines, fillFactsPath(stem), lines, anyFacts,
+                                      readFillFacts(stem).readable);
+}
+
+} // namespace fuel

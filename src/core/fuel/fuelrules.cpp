@@ -1,0 +1,207 @@
+#include "core/fuel/fuelrules.h"
+
+#include "core/fuel/fuellogfile.h"
+#include "core/store/money.h"
+#include "core/store/values.h"
+#include "core/platform/dates.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace fuel {
+
+namespace {
+
+constexpr double kMaxPlausibleMpg = 80;
+
+FuelUpResult stopAt(FuelUpField field)
+{
+    FuelUpResult result;
+    result.kind = FuelUpResult::Stopped;
+    result.focus = field;
+    return result;
+}
+
+FuelUpResult invalid()
+{
+    FuelUpResult result;
+    result.kind = FuelUpResult::Invalid;
+    return result;
+}
+
+} // namespace
+
+double mostPlausibleMpg(const store::VehicleUnits &units)
+{
+    return units.system == store::UnitSystem::MilesUsGallons
+        ? kMaxPlausibleMpg
+        : double(store::roundNumber(store::convertEconomy(kMaxPlausibleMpg, {}, units)));
+}
+
+bool isImplausibleMpg(double mpg, double avgMpg, const store::VehicleUnits &units)
+{
+    return mpg > mostPlausibleMpg(units) || mpg < 0.8 * avgMpg || mpg > 1.2 * avgMpg;
+}
+
+bool readWholeNumber(const QString &text, double &out)
+{
+    static const QRegularExpression number(
+        QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
+    const QString t = text.trimmed();
+    if (!number.match(t).hasMatch())
+        return false;
+    bool ok = false;
+    const double value = t.toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        return false;
+    out = value;
+    return true;
+}
+
+FuelUpResult checkFuelUp(const FuelUpInput &in, const FuelUpAsk &ask)
+{
+    const QDate date = ui::parseDate(in.dateText);
+    if (!date.isValid()) {
+        ask(FuelUpPrompt::InvalidDate);
+        return stopAt(FuelUpField::Date);
+    }
+    if (date > in.today) {
+        ask(FuelUpPrompt::FutureDate);
+        return stopAt(FuelUpField::Date);
+    }
+    if (store::isOldDate(date, in.today) && !ask(FuelUpPrompt::OldDate))
+        return stopAt(FuelUpField::Date);
+
+    if (!store::IsAllDigits(in.mileageText)) {
+        ask(FuelUpPrompt::MileageNotDigits);
+        return stopAt(FuelUpField::Mileage);
+    }
+    // Read as 0, an empty box would store a fill-up that sorts first.
+    if (in.mileageText.isEmpty()) {
+        ask(FuelUpPrompt::NoMileage);
+        return stopAt(FuelUpField::Mileage);
+    }
+    qint32 mileage = 0;
+    if (!store::toInt32(store::Val(in.mileageText), mileage))
+        return invalid();
+    if (mileage <= in.last.Mileage && !ask(FuelUpPrompt::BelowLastMileage))
+        return stopAt(FuelUpField::Mileage);
+    if (qint64(mileage) > qint64(in.currentMileage) + store::mileageBand(in.units)
+        && !ask(FuelUpPrompt::FarAboveCurrent))
+        return stopAt(FuelUpField::Mileage);
+
+    // The leading number decides whether there are gallons at all ("5x" has
+    // 5); the whole text must then be one number. Both in the locale's form
+    // or with a period.
+    double wholeGallons = 0;
+    const bool whole = store::readDecimal(in.gallonsText, wholeGallons, in.locale);
+    const double gallons = whole ? wholeGallons : store::leadingDecimal(in.gallonsText, in.locale);
+    if (!(gallons > 0)) {
+        ask(FuelUpPrompt::NoGallons);
+        return stopAt(FuelUpField::Gallons);
+    }
+    if (!whole)
+        return invalid();
+
+    FillFacts facts;
+    facts.full = in.full;
+    facts.missedBefore = in.missedBefore;
+    const struct {
+        const QString &text;
+        std::optional<double> &amount;
+        FuelUpField field;
+    } amounts[] = {{in.priceText, facts.price, FuelUpField::Price}, {in.totalText, facts.total, FuelUpField::Total}};
+    for (const auto &a : amounts) {
+        double value = 0;
+        switch (store::readMoney(a.text, value, in.locale)) {
+        case store::MoneyText::Empty:
+            break;
+        case store::MoneyText::Amount:
+            a.amount = value;
+            break;
+        case store::MoneyText::Invalid:
+            ask(FuelUpPrompt::CostNotAmount);
+            return stopAt(a.field);
+        }
+    }
+    facts = withCost(facts, gallons);
+
+    const NewFillUpEconomy economy = newFillUpEconomy({mileage, wholeGallons, in.full, in.missedBefore},
+                                                      in.tank.value_or(tankFrom(in.last.Mileage)));
+    if (economy.measured && isImplausibleMpg(economy.economy, in.avgMpg, in.units) && !ask(FuelUpPrompt::Implausible))
+        return stopAt(FuelUpField::None);
+
+    FuelUpResult result;
+    if (mileage > in.currentMileage) {
+        if (!in.fuelUpdatePending && !ask(FuelUpPrompt::RaiseCurrentMileage))
+            return stopAt(FuelUpField::None);
+        result.raiseMileage = true;
+    }
+    result.kind = FuelUpResult::Accepted;
+    result.record.FuelDate = date;
+    result.record.Mileage = mileage;
+    result.record.Gallons = gallons;
+    result.record.Mpg = economy.economy;
+    result.facts = facts;
+    return result;
+}
+
+namespace {
+
+// A figure's text without the zero before its decimal separator.
+QString withoutLeadingZero(QString text, const QLocale &locale)
+{
+    const QString zero = locale.zeroDigit() + locale.decimalPoint();
+    const QString minus = locale.negativeSign();
+    if (text.startsWith(zero))
+        text.remove(0, locale.zeroDigit().size());
+    else if (text.startsWith(minus + zero))
+        text.remove(minus.size(), locale.zeroDigit().size());
+    return text;
+}
+
+} // namespace
+
+QString formatHashPoint00(double value, const QLocale &locale)
+{
+    return withoutLeadingZero(store::decimalText(value, 2, store::Places::Exactly, locale), locale);
+}
+
+QString formatZeroPoint00(double value, const QLocale &locale)
+{
+    QString text = store::decimalText(std::abs(value), 2, store::Places::Exactly, locale);
+    if (text.indexOf(locale.decimalPoint()) < 2 * locale.zeroDigit().size())
+        text.prepend(locale.zeroDigit());
+    if (value < 0 && store::roundDecimal(value, 2) != 0)
+        text.prepend(locale.negativeSign());
+    return text;
+}
+
+QString volumeText(double volume, const QLocale &locale)
+{
+    return store::decimalText(volume, 3, store::Places::UpTo, locale, 7);
+}
+
+qsizetype baselineRow(const QList<FuelRecord> &sorted)
+{
+    for (qsizetype row = 0; row < sorted.size(); ++row) {
+        if (sorted.at(row).Gallons == 0)
+            return row;
+    }
+    return 0;
+}
+
+store::LogWords fuelLogWords(const store::VehicleUnits &units)
+{
+    return {store::inUnits(QStringLiteral("gas log"), units), QStringLiteral("fuel-ups"),
+            store::inUnits(QStringLiteral("View/Print Gas Log"), units), QStringLiteral("fuel-up"), kMaxFuelRecords};
+}
+
+bool fuelLogFull(const QString &stem)
+{
+    const FuelLogRead read = readFuelLog(stem, kMaxFuelRecords);
+    return store::logIsFull(read, read.records.size(), kMaxFuelRecords);
+}
+
+} // namespace fuel

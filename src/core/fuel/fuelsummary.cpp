@@ -1,0 +1,173 @@
+#include "core/fuel/fuelsummary.h"
+
+#include "core/store/values.h"
+
+#include <QLocale>
+
+#include <algorithm>
+#include <cmath>
+
+namespace status {
+
+bool trendFromHalves(double earlier, double later, Trend &out)
+{
+    if (earlier > later) {
+        if (later == 0)
+            return false;
+        if (earlier / later >= 1.05) {
+            out = {QStringLiteral("FALLING "), kTrendRed};
+            return true;
+        }
+    } else if (later > earlier) {
+        if (earlier == 0)
+            return false;
+        if (later / earlier >= 1.05) {
+            out = {QStringLiteral("RISING "), kTrendWhite};
+            return true;
+        }
+    }
+    out = {QStringLiteral("STEADY "), kTrendButtonText};
+    return true;
+}
+
+Trend trendInUnits(const Trend &economyTrend, const store::VehicleUnits &units)
+{
+    if (!units.consumption())
+        return economyTrend;
+    Trend shown = economyTrend;
+    if (economyTrend.text.startsWith(QLatin1String("RISING")))
+        shown.text = QStringLiteral("FALLING ");
+    else if (economyTrend.text.startsWith(QLatin1String("FALLING")))
+        shown.text = QStringLiteral("RISING ");
+    return shown;
+}
+
+bool fuelTrendGroups(const QList<fuel::FuelRecord> &sorted, TrendGroups &out)
+{
+    const qsizetype n = sorted.size();
+    if (n <= 8)
+        return false;
+    const qsizetype g = n / 4;
+    TrendGroups groups;
+    for (int q = 0; q < 4; ++q) {
+        // Group q holds records 2 + q*g .. 1 + (q+1)*g, numbered from 1.
+        groups.first[q] = 1 + q * g;
+        groups.last[q] = std::min<qsizetype>(groups.first[q] + g, n);
+        double sum = 0;
+        for (qsizetype i = groups.first[q]; i < groups.last[q]; ++i)
+            sum += sorted.at(i).Mpg;
+        groups.averages[q] = float(sum / double(groups.last[q] - groups.first[q]));
+    }
+    // In float: halving is exact, so this rounds once, as the sum in double
+    // rounded to single precision would.
+    groups.earlier = (groups.averages[0] + groups.averages[1]) / 2;
+    groups.later = (groups.averages[2] + groups.averages[3]) / 2;
+    out = groups;
+    return true;
+}
+
+bool fuelTrend(const QList<fuel::FuelRecord> &sorted, Trend &out)
+{
+    TrendGroups groups;
+    if (!fuelTrendGroups(sorted, groups)) {
+        out = {QStringLiteral("N/A"), kTrendBlack};
+        return true;
+    }
+    return trendFromHalves(groups.earlier, groups.later, out);
+}
+
+QString oneDecimal(double value, int significantDigits)
+{
+    return store::decimalText(value, 1, store::Places::UpTo, QLocale(), significantDigits);
+}
+
+QString notMeasuredText()
+{
+    return QStringLiteral("Not yet measured");
+}
+
+bool summariseFuelLog(const QList<fuel::FuelRecord> &fileOrder, FuelState state, FuelSummary &out,
+                      const store::VehicleUnits &units, QString *error)
+{
+    return summariseFuelLog(fileOrder, {}, state, out, units, error);
+}
+
+namespace {
+
+// The log by tanks: every figure from the measured stretches.
+bool summariseByTanks(const fuel::FuelEconomy &economy, FuelState state, FuelSummary &out,
+                      const store::VehicleUnits &units, QString *error)
+{
+    FuelSummary summary;
+    const auto shown = [&](const std::optional<double> &figure) {
+        return figure ? oneDecimal(store::displayedEconomy(*figure, units)) : notMeasuredText();
+    };
+    summary.current = shown(economy.current);
+    summary.average = shown(economy.average);
+    state.avgMpg = economy.average.value_or(0);
+    if (!fuelTrend(economy.segmentRecords(), summary.trend)) {
+        if (error)
+            *error = QStringLiteral("trend halves divide by zero");
+        return false;
+    }
+    summary.trend = trendInUnits(summary.trend, units);
+    out = summary;
+    return true;
+}
+
+} // namespace
+
+bool summariseFuelLog(const QList<fuel::FuelRecord> &fileOrder, const QList<fuel::FillFacts> &facts,
+                      FuelState state, FuelSummary &out, const store::VehicleUnits &units, QString *error)
+{
+    const qsizetype n = fileOrder.size();
+    const fuel::FuelEconomy economy = fuel::fuelEconomy(fileOrder, facts);
+    state.log = fileOrder;
+    state.count = int(n);
+    const auto sortState = [&] {
+        state.log.clear();
+        for (qsizetype i : economy.order)
+            state.log.append(fileOrder.at(i));
+        if (state.facts) {
+            state.facts->clear();
+            for (qsizetype i : economy.order)
+                state.facts->append(i < facts.size() ? facts.at(i) : fuel::FillFacts());
+        }
+    };
+    if (economy.byTanks) {
+        sortState();
+        return summariseByTanks(economy, state, out, units, error);
+    }
+
+    FuelSummary summary;
+    summary.current = summary.average = QStringLiteral("N/A");
+    if (n > 1) {
+        double average = 0;
+        if (!averageMpg(fileOrder, average)) {
+            if (error)
+                *error = QStringLiteral("no gallons to divide by");
+            return false;
+        }
+        state.avgMpg = average;
+        // The field holds single precision: seven digits of it are the figure.
+        const double current = fileOrder.last().Mpg;
+        summary.current = units.consumption() ? oneDecimal(store::displayedEconomy(current, units))
+                                              : oneDecimal(current, 7);
+        summary.average = oneDecimal(store::displayedEconomy(state.avgMpg, units));
+    } else {
+        // No figure of another vehicle may stand for this one.
+        state.avgMpg = 0;
+    }
+
+    sortState();
+    if (!fuelTrend(state.log, summary.trend)) {
+        if (error)
+            *error = QStringLiteral("trend halves divide by zero");
+        return false;
+    }
+    summary.trend = trendInUnits(summary.trend, units);
+    out = summary;
+    return true;
+}
+
+} // namespace status

@@ -1,0 +1,72 @@
+#include "core/platform/dates.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+
+namespace ui {
+namespace {
+QString g_format;
+
+int windowYear(const QString &digits)
+{
+    const int y = digits.toInt();
+    if (digits.size() > 2)
+        return y;
+    return y < 30 ? 2000 + y : 1900 + y;
+}
+} // namespace
+
+QString shortDateFormat()
+{
+    if (!g_format.isEmpty())
+        return g_format;
+    // A system without a configured locale gets the month-first form the
+    // program has always used, rather than the C locale's spelled months.
+    if (QLocale::system().language() == QLocale::C)
+        return QStringLiteral("M/d/yyyy");
+    QString f = QLocale::system().dateFormat(QLocale::ShortFormat);
+    if (!f.contains(QLatin1String("yyyy")))
+        f.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    return f;
+}
+
+void setShortDateFormat(const QString &format)
+{
+    g_format = format;
+}
+
+QString formatShortDate(const QDate &date)
+{
+    return QLocale::system().toString(date, shortDateFormat());
+}
+
+QDate parseDate(const QString &text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return {};
+    // The system's own form first (it may spell month names).
+    const QDate own = QLocale::system().toDate(t, shortDateFormat());
+    if (own.isValid())
+        return own;
+
+    static const QRegularExpression numeric(
+        QStringLiteral("^(\\d{1,4})\\s*[/.-]\\s*(\\d{1,2})\\s*[/.-]\\s*(\\d{1,4})$"));
+    const auto m = numeric.match(t);
+    if (!m.hasMatch())
+        return {};
+    const QString a = m.captured(1), b = m.captured(2), c = m.captured(3);
+    if (a.size() >= 3)
+        return QDate(a.toInt(), b.toInt(), c.toInt());
+
+    const QString f = shortDateFormat();
+    const bool dayFirst = f.indexOf(QLatin1Char('d')) >= 0
+                          && f.indexOf(QLatin1Char('d')) < f.indexOf(QLatin1Char('M'));
+    const int year = windowYear(c);
+    QDate d = dayFirst ? QDate(year, b.toInt(), a.toInt()) : QDate(year, a.toInt(), b.toInt());
+    if (!d.isValid() && dayFirst)
+        d = QDate(year, a.toInt(), b.toInt()); // mm-dd-yy typed on a day-first system
+    return d;
+}
+
+} // namespace ui

@@ -1,0 +1,190 @@
+#include "core/platform/filesystem.h"
+
+#include "core/store/datafiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QRegularExpression>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace ui::fs {
+
+namespace {
+// In the data folder; a backup and a restore pass it by (listFiles).
+const QString kLockName = QStringLiteral(".torvane.lock");
+} // namespace
+
+QString dirQuery(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists() || !info.isFile() || info.isHidden())
+        return {};
+    return info.fileName();
+}
+
+bool isOwnWorkFile(const QString &name, const QStringList &names)
+{
+    if (name == kLockName || name == kLockName + QLatin1String(".rmlock"))
+        return true;
+    // QSaveFile's temporary: "<target>.XXXXXX". A vehicle's files (an 8
+    // character stem, alone or with ".gas" or ".log") never have this form.
+    static const QRegularExpression temporary(QStringLiteral("^(.{8,})\\.[A-Za-z0-9]{6}$"));
+    const QRegularExpressionMatch m = temporary.match(name);
+    return m.hasMatch() && names.contains(m.captured(1));
+}
+
+QStringList listFiles(const QString &folder)
+{
+    // Files and links to files; no folders, devices, pipes or broken links.
+    const QStringList all = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    QStringList out;
+    for (const QString &name : all) {
+        if (!isOwnWorkFile(name, all))
+            out << name;
+    }
+    return out;
+}
+
+bool copyFile(const QString &from, const QString &to, QString *error)
+{
+    QFile in(from);
+    if (!in.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = store::fileError(from, in.errorString());
+        return false;
+    }
+    const QByteArray bytes = in.readAll();
+    if (in.error() != QFileDevice::NoError) {
+        if (error)
+            *error = store::fileError(from, in.errorString());
+        return false;
+    }
+    QString why;
+    if (!store::rewriteBytes(to, bytes, &why)) {
+        if (error)
+            *error = store::fileError(to, why);
+        return false;
+    }
+    return true;
+}
+
+bool removeFile(const QString &path)
+{
+    return QFileInfo(path).isFile() && QFile::remove(path);
+}
+
+bool makeDir(const QString &path)
+{
+    if (QFileInfo::exists(path))
+        return false;
+    return QDir().mkdir(path);
+}
+
+bool setCurrentDir(const QString &path)
+{
+    return QDir::setCurrent(path);
+}
+
+bool onSameFileSystem(const QString &a, const QString &b)
+{
+    struct stat first = {}, second = {};
+    return ::stat(QFile::encodeName(a).constData(), &first) == 0
+        && ::stat(QFile::encodeName(b).constData(), &second) == 0 && first.st_dev == second.st_dev;
+}
+
+bool canEnterDir(const QString &path)
+{
+    return QFileInfo(path).isDir() && ::access(QFile::encodeName(path).constData(), X_OK) == 0;
+}
+
+DataFolderClaim claimDataFolder()
+{
+    DataFolderClaim claim;
+    const QString folder = QFileInfo(store::dataDirName()).canonicalFilePath();
+    if (folder.isEmpty())
+        return claim;
+    auto lock = std::make_unique<QLockFile>(QDir(folder).filePath(kLockName));
+    lock->setStaleLockTime(0); // stale only when its process is gone
+    errno = 0;
+    if (lock->tryLock(0)) {
+        claim.lock = std::move(lock);
+        return claim;
+    }
+    const int why = errno;
+    if (lock->error() == QLockFile::LockFailedError) {
+        claim.heldElsewhere = true;
+        return claim;
+    }
+    // The system's reason: a folder that cannot be written is no program
+    // running elsewhere.
+    const QString reason = why != 0 ? QString::fromLocal8Bit(std::strerror(why))
+                                    : QStringLiteral("the folder cannot be written");
+    claim.error = QStringLiteral("%1: the lock file %2 cannot be made: %3")
+                      .arg(QDir::toNativeSeparators(folder), kLockName, reason);
+    return claim;
+}
+
+// The longest start of an absolute path that exists, with its links and
+// dots resolved by the system; the remaining names go to `rest`.
+QString existingStart(const QString &path, QStringList *rest)
+{
+    QString p = QDir::fromNativeSeparators(path);
+    if (QDir::isRelativePath(p))
+        p = QDir::currentPath() + u'/' + p;
+    for (;;) {
+        while (p.size() > 1 && p.endsWith(u'/'))
+            p.chop(1);
+        const QFileInfo info(p);
+        if (info.exists()) {
+            const QString canonical = info.canonicalFilePath();
+            if (!canonical.isEmpty())
+                return canonical;
+        }
+        const qsizetype slash = p.lastIndexOf(u'/');
+        if (slash < 0 || p == QLatin1String("/"))
+            return p;
+        if (rest)
+            rest->prepend(p.mid(slash + 1));
+        p = p.left(slash);
+        if (p.isEmpty())
+            p = QStringLiteral("/");
+    }
+}
+
+QString dataDirFullPath()
+{
+    return QDir::toNativeSeparators(QDir(QDir::currentPath()).filePath(store::dataDirName()));
+}
+
+QString resolvedPath(const QString &path)
+{
+    QStringList rest;
+    QString p = existingStart(path, &rest);
+    if (!rest.isEmpty())
+        p += u'/' + rest.join(u'/');
+    return QDir::cleanPath(p);
+}
+
+bool isSamePath(const QString &a, const QString &b)
+{
+    return resolvedPath(a).compare(resolvedPath(b), Qt::CaseSensitive) == 0;
+}
+
+bool isSameOrInside(const QString &dir, const QString &folder)
+{
+    const QString d = resolvedPath(dir);
+    QString f = resolvedPath(folder);
+    if (d.compare(f, Qt::CaseSensitive) == 0)
+        return true;
+    if (!f.endsWith(u'/'))
+        f += u'/';
+    return d.startsWith(f, Qt::CaseSensitive);
+}
+
+} // namespace ui::fs

@@ -1,0 +1,188 @@
+#include "core/store/datafiles.h"
+
+#include "core/store/recordline.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace store {
+
+QString dataDirName()
+{
+    return QStringLiteral("TVNDATA");
+}
+
+QString dataPath(const QString &fileName)
+{
+    return dataDirName() + u'/' + fileName;
+}
+
+bool rewriteFile(const QString &path, const QStringList &lines, QString *error)
+{
+    return rewriteBytes(path, lines.join(QString()).toUtf8(), error);
+}
+
+bool writeWhole(QFileDevice &file, const QByteArray &bytes)
+{
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
+}
+
+bool rewriteBytes(const QString &path, const QByteArray &bytes, QString *error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    // flush() before commit(): commit() itself does not notice a buffered
+    // write that fails on close (a full disk), and would rename the short
+    // file over the good one.
+    if (!writeWhole(file, bytes) || !file.flush()) {
+        if (error)
+            *error = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+char16_t code(char c)
+{
+    return char16_t(uchar(c));
+}
+
+char16_t code(QChar c)
+{
+    return c.unicode();
+}
+
+bool isBlank(char16_t c)
+{
+    return c == u' ' || c == u'\t';
+}
+
+bool isBlankOrLineEnd(char16_t c)
+{
+    return isBlank(c) || c == u'\r' || c == u'\n';
+}
+
+// Where the last line's content ends: after its last field and any blanks
+// behind it, before its line end and any blank lines that follow. The
+// characters of a decoded text and the bytes of its file agree on these.
+template <class Text>
+qsizetype endOfContent(const Text &text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && isBlankOrLineEnd(code(text.at(end - 1))))
+        --end;
+    if (end == 0)
+        return 0;
+    while (end < text.size() && isBlank(code(text.at(end))))
+        ++end;
+    return end;
+}
+
+// A plain append only onto a file that is UTF-8 and ends in exactly one
+// line end: anything else (a last line without its end, blank lines after
+// it, Windows-1252 text from an older installation) would give a file that
+// reads back otherwise. Such a file is rewritten whole, in UTF-8, with the
+// new line at its end.
+bool takesPlainAppend(const QByteArray &old)
+{
+    const qsizetype end = endOfContent(old);
+    const QByteArray tail = old.mid(end);
+    bool utf8 = true;
+    decodeText(old, &utf8);
+    return utf8 && (old.isEmpty() || (end > 0 && (tail == "\r\n" || tail == "\n")));
+}
+
+QStringList rewrittenWithLine(const QByteArray &old, const QString &line)
+{
+    const QString text = decodeText(old);
+    const qsizetype textEnd = endOfContent(text);
+    QStringList lines;
+    if (textEnd > 0)
+        lines << text.left(textEnd) + QStringLiteral("\r\n");
+    lines << line;
+    return lines;
+}
+
+} // namespace
+
+QByteArray bytesWithLine(const QByteArray &old, const QString &line)
+{
+    if (takesPlainAppend(old))
+        return old + line.toUtf8();
+    return rewrittenWithLine(old, line).join(QString()).toUtf8();
+}
+
+bool appendLine(const QString &path, const QString &line, QString *error)
+{
+    QByteArray old;
+    {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly)) {
+            old = file.readAll();
+            if (file.error() != QFileDevice::NoError) {
+                if (error)
+                    *error = file.errorString();
+                return false;
+            }
+        } else if (QFileInfo::exists(path)) {
+            if (error)
+                *error = file.errorString();
+            return false;
+        }
+    }
+    // Written whole beside the old file and renamed over it: an append in
+    // place can be cut by a kill where its bytes cross a page.
+    return rewriteBytes(path, bytesWithLine(old, line), error);
+}
+
+QString fileError(const QString &path, const QString &why)
+{
+    return path + QStringLiteral(": ") + why;
+}
+
+RecordsRead readRecords(const QString &path, int limit, const QString &noun,
+                        const std::function<bool(RecordReader &)> &readOne)
+{
+    RecordsRead result;
+    RecordReader reader;
+    QString why;
+    if (!RecordReader::open(path, reader, &why)) {
+        result.error = fileError(path, why);
+        return result;
+    }
+    for (int count = 0; !reader.atEnd(); ++count) {
+        if (limit >= 0 && count >= limit) {
+            result.tooMany = true;
+            result.error = fileError(path, QStringLiteral("more than %1 %2").arg(limit).arg(noun));
+            return result;
+        }
+        if (!readOne(reader)) {
+            result.error = fileError(path, reader.errorString());
+            return result;
+        }
+    }
+    result.complete = true;
+    return result;
+}
+
+} // namespace store

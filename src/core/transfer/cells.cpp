@@ -1,0 +1,216 @@
+#include "core/transfer/cells.h"
+
+#include "core/fuel/fuelrules.h"
+#include "core/store/recordline.h"
+#include "core/store/values.h"
+#include "core/platform/dates.h"
+
+#include <QLocale>
+
+#include <algorithm>
+#include <cmath>
+
+namespace transfer {
+
+namespace {
+
+// "a.b.c": three numbers with one of / . - between them, and what follows
+// after blanks (a time of day) or after the "T" of the ISO form.
+struct NumericDate {
+    QStringView part[3];
+    int value[3] = {0, 0, 0};
+    QStringView rest;
+
+    bool yearFirst() const { return part[0].size() == 4; }
+    bool dayAndMonthFirst() const { return part[0].size() <= 2 && part[1].size() <= 2; }
+    // Day and month before the year, both in 1..12 and different: two readings.
+    bool unclear() const
+    {
+        return dayAndMonthFirst() && value[0] >= 1 && value[0] <= 12 && value[1] >= 1 && value[1] <= 12
+               && value[0] != value[1];
+    }
+};
+
+bool splitNumericDate(QStringView t, NumericDate &out)
+{
+    qsizetype i = 0;
+    QChar separator;
+    for (int k = 0; k < 3; ++k) {
+        if (k > 0) {
+            const bool ok = k == 1 ? (i < t.size() && (t[i] == u'/' || t[i] == u'.' || t[i] == u'-'))
+                                   : (i < t.size() && t[i] == separator);
+            if (!ok)
+                return false;
+            separator = t[i++];
+        }
+        const qsizetype from = i;
+        int value = 0;
+        while (i < t.size() && t[i] >= u'0' && t[i] <= u'9' && i - from < 4)
+            value = value * 10 + (t[i++].unicode() - u'0');
+        out.part[k] = t.mid(from, i - from);
+        out.value[k] = value;
+        if (out.part[k].isEmpty() || (i < t.size() && t[i].isDigit()))
+            return false;
+    }
+    out.rest = {};
+    if (i == t.size())
+        return true;
+    if (t[i] == u'T' && out.yearFirst()) {
+        out.rest = t.mid(i + 1);
+        return !out.rest.isEmpty();
+    }
+    out.rest = t.mid(i);
+    return t[i].isSpace();
+}
+
+// Digits with at most one `mark` between them, read exactly as the
+// standard reading would (a whole number of up to 15 digits divided once by
+// a power of ten is correctly rounded): the common cell without the cost of
+// the general reading.
+bool plainDecimal(QStringView t, QChar mark, double &out)
+{
+    static constexpr double kPowers[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    qint64 digits = 0;
+    int count = 0, decimals = -1;
+    for (const QChar c : t) {
+        if (c >= u'0' && c <= u'9') {
+            if (++count > 15)
+                return false;
+            digits = digits * 10 + (c.unicode() - u'0');
+            if (decimals >= 0)
+                ++decimals;
+        } else if (c == mark && decimals < 0) {
+            decimals = 0;
+        } else {
+            return false;
+        }
+    }
+    if (count == 0)
+        return false;
+    out = double(digits) / kPowers[std::max(decimals, 0)];
+    return true;
+}
+
+// The rest after a date as the record line's reader takes a time of day.
+QString timeOf(QStringView rest)
+{
+    const QStringView time = rest.trimmed();
+    return time.isEmpty() ? QString() : u' ' + time.toString();
+}
+
+} // namespace
+
+void DateEvidence::see(const QString &cell, int line)
+{
+    NumericDate d;
+    if (!splitNumericDate(QStringView(cell).trimmed(), d) || d.yearFirst() || !d.dayAndMonthFirst())
+        return;
+    const int a = d.value[0], b = d.value[1];
+    if (a > 12 && b >= 1 && b <= 12 && dayFirstLine == 0) {
+        dayFirstLine = line;
+        dayFirstText = cell.trimmed();
+    } else if (b > 12 && a >= 1 && a <= 12 && monthFirstLine == 0) {
+        monthFirstLine = line;
+        monthFirstText = cell.trimmed();
+    } else if (d.unclear() && unclearLine == 0) {
+        unclearLine = line;
+        unclearText = cell.trimmed();
+    }
+}
+
+DateOrder DateEvidence::order() const
+{
+    if (conflicting())
+        return DateOrder::Unknown;
+    if (dayFirstLine > 0)
+        return DateOrder::DayFirst;
+    if (monthFirstLine > 0)
+        return DateOrder::MonthFirst;
+    return DateOrder::Unknown;
+}
+
+QDate readDateCell(const QString &cell, DateOrder order)
+{
+    const QStringView t = QStringView(cell).trimmed();
+    NumericDate d;
+    if (!splitNumericDate(t, d)) {
+        // A month spelt out, in the system's own form.
+        if (t.size() > 40 || !std::any_of(t.begin(), t.end(), [](QChar c) { return c.isLetter(); })
+            || !std::any_of(t.begin(), t.end(), [](QChar c) { return c.isDigit(); }))
+            return {};
+        const QDate date = QLocale::system().toDate(t.toString(), ui::shortDateFormat());
+        // Only a date the log's own line reads back: a year of four digits.
+        return date.isValid() && date.year() >= 1 && date.year() <= 9999 ? date : QDate();
+    }
+    int year = 0, month = 0, day = 0;
+    if (d.yearFirst() && d.part[1].size() <= 2 && d.part[2].size() <= 2) {
+        year = d.value[0];
+        month = d.value[1];
+        day = d.value[2];
+    } else if (d.dayAndMonthFirst() && (d.part[2].size() == 2 || d.part[2].size() == 4)) {
+        if (d.unclear() && order == DateOrder::Unknown)
+            return {};
+        const bool dayFirst = order == DateOrder::DayFirst;
+        month = d.value[dayFirst ? 1 : 0];
+        day = d.value[dayFirst ? 0 : 1];
+        year = d.value[2];
+    } else {
+        return {};
+    }
+    if (d.part[2].size() == 2 || !d.rest.isEmpty()) {
+        // Two-digit years and times of day as the record line reads them.
+        const QString text = d.yearFirst()
+                                 ? QStringLiteral("%1-%2-%3").arg(year).arg(month).arg(day)
+                                 : QStringLiteral("%1/%2/%3").arg(month).arg(day).arg(d.part[2].toString());
+        return store::parseRecordDate(text + timeOf(d.rest));
+    }
+    return year >= 1 ? QDate(year, month, day) : QDate();
+}
+
+bool readVolumeCell(const QString &cell, double &out)
+{
+    const QString t = cell.trimmed();
+    if (plainDecimal(t, u'.', out) || plainDecimal(t, u',', out) || fuel::readWholeNumber(t, out))
+        return true;
+    if (t.contains(u'.') || t.count(u',') != 1)
+        return false;
+    QString point = t;
+    point.replace(u',', u'.');
+    return fuel::readWholeNumber(point, out);
+}
+
+bool readOdometerCell(const QString &cell, double &out)
+{
+    const QString t = cell.trimmed();
+    // "45.000" is 45000 to a German and 45 to an American.
+    const qsizetype mark = std::max(t.indexOf(u'.'), t.indexOf(u','));
+    const auto digits = [&t](qsizetype from, qsizetype to) {
+        return std::all_of(t.begin() + from, t.begin() + to, [](QChar c) { return c.isDigit(); });
+    };
+    if (mark > 0 && mark <= 3 && t.size() == mark + 4 && digits(0, mark) && digits(mark + 1, t.size()))
+        return false;
+    double value = 0;
+    if (!plainDecimal(t, u'.', value) && !fuel::readWholeNumber(t, value))
+        return false;
+    if (value < 0 || value != std::floor(value))
+        return false;
+    out = value;
+    return true;
+}
+
+QString previewNumber(double value, int decimals)
+{
+    // The screens' one form (rounding, the locale's separator), so that the
+    // preview reads as the viewer will.
+    if (decimals >= 0) {
+        if (value == 0 || store::roundDecimal(value, decimals) != 0)
+            return store::decimalText(value, decimals, store::Places::Exactly);
+    } else if (value == std::trunc(value) && std::abs(value) < 1e15) {
+        return store::decimalText(value, 0, store::Places::Exactly);
+    }
+    QLocale own;
+    own.setNumberOptions(QLocale::OmitGroupSeparator);
+    return own.toString(value, 'g', 7);
+}
+
+} // namespace transfer

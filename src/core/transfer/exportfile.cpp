@@ -1,0 +1,44 @@
+#include "core/transfer/exportfile.h"
+
+#include "core/platform/filesystem.h"
+#include "core/store/datafiles.h"
+#include "core/transfer/tables.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace transfer {
+
+QString exportTargetProblem(const QString &path)
+{
+    const QString data = ui::fs::dataDirFullPath();
+    if (!ui::fs::isSameOrInside(path, data))
+        return {};
+    return QStringLiteral("%1 is in Torvane's data folder %2, where it would replace the program's own files. "
+                          "Choose a file outside that folder.")
+        .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(ui::fs::resolvedPath(data)));
+}
+
+bool writeExportFile(const QString &path, const QString &csv, QString *error)
+{
+    if (const QString problem = exportTargetProblem(path); !problem.isEmpty()) {
+        if (error)
+            *error = problem;
+        return false;
+    }
+    const QFileInfo target(path);
+    if (!target.exists() || target.isFile())
+        return writeCsvFile(path, csv, error);
+    // A pipe, a terminal or a device: its reader is waiting on this very node.
+    QFile file(path);
+    const QByteArray bytes = csv.toUtf8();
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !store::writeWhole(file, bytes)) {
+        if (error)
+            *error = store::fileError(path, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+} // namespace transfer

@@ -1,0 +1,1086 @@
+#include "core/transfer/importing.h"
+
+#include "core/store/registrychanges.h"
+
+#include "core/fuel/fuellogfile.h"
+#include "core/fuel/fuelrules.h"
+#include "core/maintlog/maintlogfile.h"
+#include "core/fuel/economy.h"
+#include "core/store/changes.h"
+#include "core/store/registry.h"
+#include "core/store/registrychanges.h"
+#include "core/store/schedule.h"
+#include "core/store/values.h"
+#include "core/transfer/fillupcolumns.h"
+#include "core/platform/clock.h"
+#include "core/platform/dates.h"
+
+#include <QFile>
+#include <QHash>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <functional>
+#include <queue>
+
+namespace transfer {
+
+namespace {
+
+// Far more than 1500 rows of any log, even with the many columns of another
+// tracker; a bigger file is not a log, and the preview stays quick.
+constexpr qint64 kMaxFileBytes = 8 * 1024 * 1024;
+// Values of a vehicle column offered to pick from.
+constexpr int kMaxVehicles = 50;
+
+QString quoted(const QString &text)
+{
+    return u'"' + text + u'"';
+}
+
+// A cell quoted in a sentence, cut where it is long.
+QString shownCell(const QString &text)
+{
+    return quoted(text.size() > 40 ? text.left(40) + QStringLiteral("...") : text);
+}
+
+QString field(const CsvRow &row, int column)
+{
+    return column >= 0 && column < row.fields.size() ? row.fields.at(column) : QString();
+}
+
+bool isBlankRow(const CsvRow &row)
+{
+    return std::all_of(row.fields.begin(), row.fields.end(), [](const QString &f) {
+        return std::all_of(f.begin(), f.end(), [](QChar c) { return c.isSpace(); });
+    });
+}
+
+bool sameEntry(const maintlog::LogEntry &a, const maintlog::LogEntry &b)
+{
+    return a.EntryDate == b.EntryDate && a.Mileage == b.Mileage && a.Description == b.Description;
+}
+
+// The same text for the same entry, and only for it.
+QString entryKey(const maintlog::LogEntry &e)
+{
+    return QString::number(e.EntryDate.toJulianDay()) + u'|' + QString::number(e.Mileage) + u'|' + e.Description;
+}
+
+QString shownDate(const QDate &date)
+{
+    return ui::formatShortDate(date);
+}
+
+QString volumeWord(const store::VehicleUnits &units)
+{
+    return store::inUnits(QStringLiteral("gallons"), units);
+}
+
+QString fullReason(int limit, const char *what)
+{
+    return QStringLiteral("the log is full: it can hold at most %1 %2").arg(limit).arg(QLatin1String(what));
+}
+
+// "litre" of "litres", "imperial gallon" of "imperial gallons".
+QString singular(const QString &units)
+{
+    return units.endsWith(u's') ? units.chopped(1) : units;
+}
+
+QString dateOrderName(DateOrder order)
+{
+    return order == DateOrder::DayFirst ? QStringLiteral("day first") : QStringLiteral("month first");
+}
+
+// The first kListedRows items by line (then by the order added) of any
+// number added; the rest are only counted, and their text is never made.
+class Listing {
+public:
+    template <typename Make>
+    void add(int line, Make text)
+    {
+        ++m_count;
+        const Item probe{line, m_order, {}};
+        if (int(m_heap.size()) >= kListedRows && !(probe < m_heap.top()))
+            return;
+        m_heap.push({line, m_order++, text()});
+        if (int(m_heap.size()) > kListedRows)
+            m_heap.pop();
+    }
+    int count() const { return m_count; }
+    template <typename Out>
+    QList<Out> sorted(const std::function<Out(int, const QString &)> &make) const
+    {
+        auto heap = m_heap;
+        QList<Out> out;
+        while (!heap.empty()) {
+            out.prepend(make(heap.top().line, heap.top().text));
+            heap.pop();
+        }
+        return out;
+    }
+
+private:
+    struct Item {
+        int line;
+        int order;
+        QString text;
+        bool operator<(const Item &o) const { return line < o.line || (line == o.line && order < o.order); }
+    };
+    std::priority_queue<Item> m_heap; // the last listed on top
+    int m_count = 0;
+    int m_order = 0;
+};
+
+// What both logs read of every row: the vehicle's rows, their date and
+// odometer reading checked and in the vehicle's units, and the preview's
+// refusals and notes.
+class RowReader {
+public:
+    RowReader(const ImportFile &file, const ImportChoices &choices, const ImportVehicle &vehicle, LogKind kind,
+              ImportPreview &preview)
+        : m_file(file), m_choices(choices), m_vehicle(vehicle), m_kind(kind), m_preview(preview), m_today(ui::today())
+    {
+    }
+
+    // Looks over the whole file first: the order of its dates and the
+    // vehicles it names. False, with the problem set, when nothing can be
+    // read until the owner decides.
+    bool start();
+
+    // Each data row of the vehicle whose date and odometer reading are sound.
+    void forEachRow(const std::function<void(const CsvRow &, const QDate &, qint32)> &take);
+
+    template <typename Make>
+    void refuse(int line, Make reason)
+    {
+        m_refusals.add(line, reason);
+    }
+    template <typename Make>
+    void note(int line, Make text)
+    {
+        m_notes.add(line, [&] { return QStringLiteral("line %1: %2").arg(line).arg(text()); });
+    }
+    void fileNote(const QString &text) { m_fileNotes << text; }
+    // Puts the refusals and notes into the preview.
+    void finish();
+
+    const FileUnits &units() const { return m_units; }
+
+private:
+    bool fail(const QString &problem)
+    {
+        m_preview.problem = problem;
+        return false;
+    }
+    bool chooseVehicle();
+    bool readDate(const CsvRow &row, QDate &date);
+    bool readOdometer(const CsvRow &row, qint32 &odometer);
+    void noteUnits();
+
+    const ImportFile &m_file;
+    const ImportChoices &m_choices;
+    const ImportVehicle &m_vehicle;
+    LogKind m_kind;
+    ImportPreview &m_preview;
+    QDate m_today;
+    FileUnits m_units;
+    int m_vehicleColumn = -1;
+    QList<int> m_vehicleRows; // rows per value of the vehicle column
+    int m_emptyVehicleRows = 0;
+    Listing m_refusals;
+    Listing m_notes;
+    QStringList m_fileNotes;
+};
+
+bool RowReader::start()
+{
+    const ColumnMap &map = m_choices.columns;
+    const QList<Need> missing = unplaced(map, m_kind);
+    if (!missing.isEmpty()) {
+        QStringList names;
+        for (Need n : missing)
+            names << needName(n);
+        return fail(QStringLiteral("Choose the column that holds: %1.").arg(names.join(QStringLiteral(", "))));
+    }
+
+    m_vehicleColumn = vehicleColumn(m_file.header);
+    for (Need need : needs(m_kind)) {
+        if (map.at(need) == m_vehicleColumn)
+            m_vehicleColumn = -1; // "vehicle description" describes the work
+    }
+    int dataRows = 0;
+    readCsvRows(m_file.text, m_file.separator, [&](const CsvRow &row) {
+        if (row.line <= m_file.headerLine || isBlankRow(row))
+            return true;
+        ++dataRows;
+        m_preview.dates.see(field(row, map.date), row.line);
+        if (m_vehicleColumn >= 0) {
+            const QString value = field(row, m_vehicleColumn).trimmed();
+            const qsizetype at = m_preview.vehicles.indexOf(value);
+            if (value.isEmpty()) {
+                ++m_emptyVehicleRows;
+            } else if (at >= 0) {
+                ++m_vehicleRows[at];
+            } else if (m_preview.vehicles.size() < kMaxVehicles) {
+                m_preview.vehicles << value;
+                m_vehicleRows << 1;
+            }
+        }
+        return true;
+    });
+    if (dataRows == 0)
+        return fail(QStringLiteral("The file holds no rows below its header."));
+    if (!chooseVehicle())
+        return false;
+
+    const DateEvidence &dates = m_preview.dates;
+    m_preview.dateOrder = dates.order();
+    if (dates.conflicting() || (dates.needsOrder() && m_preview.dateOrder == DateOrder::Unknown)) {
+        m_preview.dateOrder = m_choices.dateOrder;
+        if (m_preview.dateOrder == DateOrder::Unknown && dates.conflicting())
+            return fail(QStringLiteral("The dates of this file are written both day first (line %1: %2) and month first "
+                                       "(line %3: %4). Choose the order in which to read them; a date that cannot be "
+                                       "read so is refused.")
+                            .arg(dates.dayFirstLine)
+                            .arg(quoted(dates.dayFirstText))
+                            .arg(dates.monthFirstLine)
+                            .arg(quoted(dates.monthFirstText)));
+        if (m_preview.dateOrder == DateOrder::Unknown) {
+            const QDate dayFirst = readDateCell(dates.unclearText, DateOrder::DayFirst);
+            const QDate monthFirst = readDateCell(dates.unclearText, DateOrder::MonthFirst);
+            const QString longForm = QStringLiteral("d MMMM yyyy");
+            return fail(QStringLiteral("The dates of this file can be read day first or month first (line %1: %2 is "
+                                       "%3 or %4). Choose the order in which to read them.")
+                            .arg(dates.unclearLine)
+                            .arg(quoted(dates.unclearText), dayFirst.toString(longForm),
+                                 monthFirst.toString(longForm)));
+        }
+        fileNote(QStringLiteral("Dates are read %1, as chosen.").arg(dateOrderName(m_preview.dateOrder)));
+    } else if (m_preview.dateOrder != DateOrder::Unknown) {
+        const bool dayFirst = m_preview.dateOrder == DateOrder::DayFirst;
+        fileNote(QStringLiteral("Dates are read %1, as line %2 shows (%3).")
+                     .arg(dateOrderName(m_preview.dateOrder))
+                     .arg(dayFirst ? dates.dayFirstLine : dates.monthFirstLine)
+                     .arg(quoted(dayFirst ? dates.dayFirstText : dates.monthFirstText)));
+    }
+
+    if (m_file.separator != u',')
+        fileNote(QStringLiteral("The file is %1 separated.").arg(separatorName(m_file.separator)));
+    if (m_file.utf16)
+        fileNote(QStringLiteral("The file is UTF-16 text."));
+    if (m_file.wide)
+        fileNote(QStringLiteral("The file has more than %1 columns; the first %1 are read.").arg(kMaxColumns));
+    noteUnits();
+    m_preview.ready = true;
+    return true;
+}
+
+bool RowReader::chooseVehicle()
+{
+    if (m_preview.vehicles.size() < 2)
+        return true;
+    const QString column = m_file.header.value(m_vehicleColumn);
+    QString chosen = m_choices.vehicle;
+    if (!m_preview.vehicles.contains(chosen)) {
+        chosen.clear();
+        for (const QString &v : std::as_const(m_preview.vehicles)) {
+            if (v.compare(m_vehicle.description.trimmed(), Qt::CaseInsensitive) == 0)
+                chosen = v;
+        }
+    }
+    if (chosen.isEmpty())
+        return fail(QStringLiteral("The file holds the rows of %1 vehicles (column %2). Choose the vehicle whose rows "
+                                   "to import.")
+                        .arg(m_preview.vehicles.size())
+                        .arg(quoted(column)));
+    m_preview.vehicle = chosen;
+    int all = m_emptyVehicleRows;
+    for (int rows : std::as_const(m_vehicleRows))
+        all += rows;
+    fileNote(QStringLiteral("Only the rows of %1 (column %2) are read: %3 of %4.")
+                 .arg(quoted(chosen), quoted(column))
+                 .arg(m_vehicleRows.at(m_preview.vehicles.indexOf(chosen)))
+                 .arg(all));
+    return true;
+}
+
+void RowReader::noteUnits()
+{
+    const ColumnMap &map = m_choices.columns;
+    m_units = fileUnits(m_file.header, map);
+    const store::VehicleUnits &units = m_vehicle.units;
+    if (!sameUnit(m_units.distance, units))
+        fileNote(QStringLiteral("Odometer readings are in %1, as column %2 shows, and are converted to %3.")
+                     .arg(unitName(m_units.distance), quoted(m_units.distanceFrom), store::distanceUnit(units)));
+    if (m_kind != LogKind::Fuel)
+        return;
+    if (m_units.volume == VolumeUnit::Unnamed)
+        fileNote(QStringLiteral("The column %1 names no unit; its volumes are taken as %2, the vehicle's unit.")
+                     .arg(quoted(m_file.header.value(map.gallons)), volumeName(units)));
+    else if (!sameUnit(m_units.volume, units))
+        fileNote(QStringLiteral("Volumes are in %1, as column %2 shows, and are converted to %3.")
+                     .arg(unitName(m_units.volume), quoted(m_units.volumeFrom), volumeName(units)));
+}
+
+bool RowReader::readDate(const CsvRow &row, QDate &date)
+{
+    const QString text = field(row, m_choices.columns.date);
+    date = readDateCell(text, m_preview.dateOrder);
+    if (!date.isValid()) {
+        refuse(row.line, [&] { return QStringLiteral("unreadable date %1").arg(shownCell(text)); });
+        return false;
+    }
+    if (date == store::zeroDate()) {
+        refuse(row.line, [&] {
+            return QStringLiteral("the date %1 is the program's empty date, not a day").arg(shownDate(date));
+        });
+        return false;
+    }
+    if (date > m_today) {
+        refuse(row.line, [&] { return QStringLiteral("dated %1, after today").arg(shownDate(date)); });
+        return false;
+    }
+    // A model year is sold from the year before.
+    if (m_vehicle.year > 0 && date.year() < m_vehicle.year - 1) {
+        refuse(row.line, [&] {
+            return QStringLiteral("dated %1, more than a year before the vehicle's model year %2")
+                .arg(shownDate(date))
+                .arg(m_vehicle.year);
+        });
+        return false;
+    }
+    return true;
+}
+
+bool RowReader::readOdometer(const CsvRow &row, qint32 &odometer)
+{
+    const QString text = field(row, m_choices.columns.odometer);
+    double value = 0;
+    if (readOdometerCell(text, value)) {
+        if (!sameUnit(m_units.distance, m_vehicle.units))
+            value = store::convertDistance(value, unitsOf(m_units.distance), m_vehicle.units);
+        if (store::toInt32(value, odometer))
+            return true;
+    }
+    refuse(row.line, [&] { return QStringLiteral("unreadable odometer %1").arg(shownCell(text)); });
+    return false;
+}
+
+void RowReader::forEachRow(const std::function<void(const CsvRow &, const QDate &, qint32)> &take)
+{
+    const bool severalVehicles = m_preview.vehicles.size() >= 2;
+    const int headerFields = int(m_file.header.size());
+    readCsvRows(m_file.text, m_file.separator, [&](const CsvRow &row) {
+        if (row.line <= m_file.headerLine || isBlankRow(row))
+            return true;
+        if (severalVehicles) {
+            const QString value = field(row, m_vehicleColumn).trimmed();
+            if (value.isEmpty()) {
+                refuse(row.line, [&] {
+                    return QStringLiteral("names no vehicle in column %1").arg(quoted(m_file.header.value(m_vehicleColumn)));
+                });
+                return true;
+            }
+            if (value != m_preview.vehicle)
+                return true;
+        }
+        if (row.unclosed) {
+            refuse(row.line, [] { return QStringLiteral("a quoted field is not closed before the end of the file"); });
+            return true;
+        }
+        const bool extra = (row.cut && !m_file.wide)
+                           || std::any_of(row.fields.begin() + std::min<qsizetype>(headerFields, row.fields.size()),
+                                          row.fields.end(), [](const QString &f) { return !f.trimmed().isEmpty(); });
+        if (extra) {
+            refuse(row.line, [&] {
+                return m_file.separator == u','
+                           ? QStringLiteral("the row has more fields than the header: a number with a decimal comma "
+                                            "must stand in quotes in a comma separated file")
+                           : QStringLiteral("the row has more fields than the header");
+            });
+            return true;
+        }
+        QDate date;
+        qint32 odometer = 0;
+        if (readDate(row, date) && readOdometer(row, odometer))
+            take(row, date, odometer);
+        return true;
+    });
+}
+
+void RowReader::finish()
+{
+    m_preview.refused = m_refusals.sorted<Refusal>([](int line, const QString &reason) { return Refusal{line, reason}; });
+    m_preview.refusedCount = m_refusals.count();
+    m_preview.notes = m_fileNotes;
+    m_preview.notes << m_notes.sorted<QString>([](int, const QString &text) { return text; });
+    if (m_notes.count() > kListedRows)
+        m_preview.notes << QStringLiteral("... and %1 more notes.").arg(m_notes.count() - kListedRows);
+}
+
+// A fuel row read whole, waiting for the checks that compare it with the
+// log and with the other rows.
+struct FuelRow {
+    int line = 0;
+    QDate date;
+    qint32 odometer = 0;
+    double gallons = 0;
+    fuel::FillFacts facts; // its price and total both filled when either is given
+    QString costDoubt;     // the price and the total given do not agree
+};
+
+// The lines of a facts file for a log's lines: none until the first line
+// with a fact, then one for each, as the fuel-up dialog and the entry
+// dialog start and go on with the file.
+template <typename Facts>
+QStringList factLinesFrom(const QStringList &lines, const QList<Facts> &facts)
+{
+    const auto first = std::find_if(facts.begin(), facts.end(), [](const Facts &f) { return !f.isDefault(); });
+    return lines.mid(first - facts.begin());
+}
+
+QString economyDoubt(double mpg, double avgMpg, const store::VehicleUnits &units)
+{
+    const QString unit = store::economyUnit(units);
+    const double shown = store::displayedEconomy(mpg, units);
+    const QString economy = QStringLiteral("economy %1 %2").arg(previewNumber(shown, 2), unit);
+    const double most = fuel::mostPlausibleMpg(units);
+    if (mpg > most) {
+        return QStringLiteral("%1: %2 than %3 %4")
+            .arg(economy, units.consumption() ? QStringLiteral("less") : QStringLiteral("more"),
+                 previewNumber(store::displayedEconomy(most, units), 2), unit);
+    }
+    const double average = store::displayedEconomy(avgMpg, units);
+    return QStringLiteral("%1: %2% %3 the average %4 %5")
+        .arg(economy)
+        .arg(std::lround(std::abs(shown / average - 1) * 100))
+        .arg(shown > average ? QStringLiteral("above") : QStringLiteral("below"))
+        .arg(previewNumber(average, 2), unit);
+}
+
+} // namespace
+
+int importLimit(LogKind kind)
+{
+    return kind == LogKind::Fuel ? fuel::kMaxFuelRecords : maintlog::kMaxLogEntries;
+}
+
+double largestFillUp(const store::VehicleUnits &units)
+{
+    return double(store::roundNumber(store::convertVolume(kLargestFillUpGallons, {}, units)));
+}
+
+ImportVehicle importVehicle(const QString &stem)
+{
+    ImportVehicle vehicle;
+    vehicle.stem = stem;
+    QList<store::VehicleRecord> records;
+    store::readVehicles(records);
+    for (const store::VehicleRecord &r : std::as_const(records)) {
+        if (r.FileStem == stem) {
+            vehicle.description = r.Description;
+            vehicle.year = r.Year.trimmed().toInt();
+        }
+    }
+    // Without a readable units file the import counts in miles, as the log does.
+    store::readVehicleUnits(stem, vehicle.units);
+    return vehicle;
+}
+
+bool readImportFile(const QByteArray &bytes, ImportFile &out, QString *problem)
+{
+    const auto fail = [problem](const QString &why) {
+        if (problem)
+            *problem = why;
+        return false;
+    };
+    const CsvText text = decodeCsvFile(bytes);
+    if (!text.ok)
+        return fail(text.problem);
+    out = ImportFile();
+    out.text = text.text;
+    out.utf16 = text.utf16;
+    out.separator = detectSeparator(out.text);
+    readCsvRows(out.text, out.separator, [&out](const CsvRow &row) {
+        if (isSeparatorLine(row, out.separator) || isBlankRow(row))
+            return true;
+        out.header = row.fields;
+        out.headerLine = row.line;
+        out.wide = row.cut;
+        return false;
+    });
+    if (out.headerLine == 0)
+        return fail(QStringLiteral("The file holds only blank lines."));
+    if (out.header.size() == 1) {
+        const QString only = out.header.constFirst();
+        for (const QChar separator : {u';', u',', u'\t'}) {
+            if (only.contains(separator))
+                return fail(QStringLiteral("The file has one column, whose cells hold whole lines (%1): each line was "
+                                           "saved as one quoted text. Save it again as CSV with the %2 as separator.")
+                                .arg(shownCell(only), separatorName(separator)));
+        }
+        return fail(QStringLiteral("The file has one column: its first line (%1) holds no comma, semicolon or tab "
+                                   "between the names of its columns.")
+                        .arg(shownCell(only)));
+    }
+    return true;
+}
+
+ImportPreview previewFuelImport(const ImportFile &file, const ImportChoices &choices, const ImportVehicle &vehicle,
+                                const QList<fuel::FuelRecord> &log, const QList<fuel::FillFacts> &logFacts)
+{
+    ImportPreview preview;
+    RowReader reader(file, choices, vehicle, LogKind::Fuel, preview);
+    if (!reader.start())
+        return preview;
+    const store::VehicleUnits &units = vehicle.units;
+    const QString gallonsWord = volumeWord(units);
+    const FillUpColumns fillUps = findFillUpColumns(file.header);
+    const VolumeUnit pricedIn = priceUnit(file.header, fillUps, reader.units().volume);
+    if (fillUps.price >= 0 && !sameUnit(pricedIn, units))
+        reader.fileNote(QStringLiteral("Prices are per %1, as column %2 shows, and are converted to prices per %3.")
+                            .arg(singular(unitName(pricedIn)), quoted(file.header.value(fillUps.price)),
+                                 singular(volumeName(units))));
+    const int volumeColumn = choices.columns.gallons;
+    const double largest = largestFillUp(units);
+
+    QList<FuelRow> rows;
+    QList<std::pair<qint32, int>> skipped; // fill-ups not imported: odometer, line
+    bool commaNoted = false;
+    reader.forEachRow([&](const CsvRow &row, const QDate &date, qint32 odometer) {
+        const QString text = field(row, volumeColumn);
+        double value = 0;
+        if (!readVolumeCell(text, value)) {
+            reader.refuse(row.line, [&] { return QStringLiteral("unreadable %1 %2").arg(gallonsWord, shownCell(text)); });
+            return;
+        }
+        if (value < 0) {
+            reader.refuse(row.line, [&] { return QStringLiteral("%1 below zero %2").arg(gallonsWord, shownCell(text)); });
+            return;
+        }
+        if (text.contains(u',') && !commaNoted) {
+            commaNoted = true;
+            reader.fileNote(QStringLiteral("Volumes are read with a decimal comma (line %1: %2).")
+                                .arg(row.line)
+                                .arg(quoted(text.trimmed())));
+        }
+        const auto skip = [&](const QString &reason) {
+            reader.refuse(row.line, [&] { return reason; });
+            skipped << std::pair{odometer, row.line};
+        };
+        const FileUnits &fileUnits = reader.units();
+        const double gallons = sameUnit(fileUnits.volume, units)
+                                   ? value
+                                   : store::convertVolume(value, unitsOf(fileUnits.volume), units);
+        if (gallons > 0 && gallons < kSmallestFillUp) {
+            skip(QStringLiteral("%1 %2: less than %3, too little for a fill-up")
+                     .arg(previewNumber(gallons), gallonsWord, previewNumber(kSmallestFillUp)));
+            return;
+        }
+        if (gallons > largest) {
+            QString reason = QStringLiteral("no tank holds %1 %2").arg(previewNumber(gallons), gallonsWord);
+            const QString digits = text.trimmed();
+            if (digits.size() >= 4 && std::all_of(digits.begin(), digits.end(), [](QChar c) { return c.isDigit(); })
+                && gallons / 1000 <= largest)
+                reason += QStringLiteral(" (a spreadsheet may have read %1.%2 as %3)")
+                              .arg(digits.chopped(3), digits.right(3), digits);
+            skip(reason);
+            return;
+        }
+        QString why;
+        fuel::FillFacts facts;
+        if (!readFillFacts(fillUps, file.header, row, facts, &why)) {
+            skip(why);
+            return;
+        }
+        if (facts.price && !sameUnit(pricedIn, units))
+            facts.price = *facts.price / store::convertVolume(1.0, unitsOf(pricedIn), units);
+        QString costDoubt;
+        if (facts.price && facts.total) {
+            // A receipt rounds its total; more than that is another price or unit.
+            const double made = *facts.price * gallons;
+            if (std::abs(made - *facts.total) > std::max(0.05, 0.02 * *facts.total))
+                costDoubt = QStringLiteral("its price %1 for %2 %3 makes %4, not its total %5")
+                                .arg(previewNumber(*facts.price), previewNumber(gallons), gallonsWord,
+                                     previewNumber(made, 2), previewNumber(*facts.total, 2));
+        }
+        rows << FuelRow{row.line, date, odometer, gallons, fuel::withCost(facts, gallons), costDoubt};
+    });
+    if (!std::is_sorted(rows.begin(), rows.end(),
+                        [](const FuelRow &a, const FuelRow &b) { return a.odometer < b.odometer; }))
+        reader.fileNote(QStringLiteral("The rows are taken in odometer order, not in the order of the file."));
+    std::stable_sort(rows.begin(), rows.end(), [](const FuelRow &a, const FuelRow &b) { return a.odometer < b.odometer; });
+
+    // The log's own fill-ups stand; a row may come before or after them,
+    // never between two of them, whose economy already counts its distance.
+    // The lowest of them counts from the reading before it when it has an
+    // economy (one before it was deleted).
+    qint32 logLow = 0, logHigh = 0;
+    QHash<qint32, qsizetype> logAt; // the first record at each odometer reading
+    for (qsizetype i = 0; i < log.size(); ++i) {
+        const fuel::FuelRecord &r = log.at(i);
+        if (i == 0 || r.Mileage < logLow)
+            logLow = qint32(std::clamp(r.Mileage - std::round(double(r.Mpg) * double(r.Gallons)), 0.0,
+                                       double(r.Mileage)));
+        logHigh = i == 0 ? r.Mileage : std::max(logHigh, r.Mileage);
+        logAt.insert(r.Mileage, logAt.value(r.Mileage, i));
+    }
+    const int limit = importLimit(LogKind::Fuel);
+    QList<FuelRow> kept;
+    for (const FuelRow &r : std::as_const(rows)) {
+        if (logAt.contains(r.odometer)) {
+            const fuel::FuelRecord &same = log.at(logAt.value(r.odometer));
+            reader.refuse(r.line, [&] {
+                return same.FuelDate == r.date
+                           ? QStringLiteral("the log already holds a fuel-up on this date at this odometer")
+                           : QStringLiteral("the log already holds a fuel-up at this odometer (%1)")
+                                 .arg(shownDate(same.FuelDate));
+            });
+            continue;
+        }
+        if (!log.isEmpty() && r.odometer > logLow && r.odometer < logHigh) {
+            reader.refuse(r.line, [&] {
+                return QStringLiteral("between two fill-ups of the log (%1 to %2), whose economy already counts "
+                                      "its distance")
+                    .arg(previewNumber(logLow), previewNumber(logHigh));
+            });
+            continue;
+        }
+        if (!kept.isEmpty() && kept.constLast().odometer == r.odometer) {
+            const FuelRow &twin = kept.constLast();
+            if (twin.date == r.date && twin.gallons == r.gallons)
+                reader.note(r.line, [&] { return QStringLiteral("repeats line %1; added once").arg(twin.line); });
+            else
+                reader.refuse(r.line, [&] { return QStringLiteral("the same odometer as line %1").arg(twin.line); });
+            continue;
+        }
+        if (log.size() + kept.size() >= limit) {
+            reader.refuse(r.line, [] { return fullReason(fuel::kMaxFuelRecords, "fuel-ups"); });
+            continue;
+        }
+        kept << r;
+    }
+
+    std::sort(skipped.begin(), skipped.end());
+
+    // A fill-up not imported lies between these two readings.
+    const auto skippedBetween = [&skipped](qint32 from, qint32 to) {
+        const auto it = std::upper_bound(skipped.cbegin(), skipped.cend(), std::pair{from, INT_MAX});
+        return it != skipped.cend() && it->first < to ? it : skipped.cend();
+    };
+
+    // The average the fuel-up dialog compares with: the log's own, or, for a
+    // log too short to have one, the distance over the fuel of each stretch
+    // from a full tank to a full tank of the log with the file's rows (a
+    // reading without fuel, as a log's first record, starts a stretch and
+    // adds none; a stretch across a fill-up not imported lacks its fuel and
+    // one with a missed fill-up has no figure: both are left out).
+    double average = 0;
+    if (const std::optional<double> own = fuel::fuelEconomy(log, logFacts).average) {
+        average = *own;
+    } else {
+        struct Point {
+            qint32 odometer;
+            double gallons;
+            fuel::FillFacts facts;
+        };
+        QList<Point> all;
+        for (qsizetype i = 0; i < log.size(); ++i)
+            all << Point{log.at(i).Mileage, double(log.at(i).Gallons), logFacts.value(i)};
+        for (const FuelRow &r : std::as_const(kept))
+            all << Point{r.odometer, r.gallons, r.facts};
+        std::stable_sort(all.begin(), all.end(), [](const Point &a, const Point &b) { return a.odometer < b.odometer; });
+        double distance = 0, gallons = 0;
+        fuel::OpenTank tank;
+        for (const Point &p : std::as_const(all)) {
+            if (p.gallons > 0 && p.facts.full && !p.facts.missedBefore && tank.started && !tank.missed
+                && skippedBetween(tank.fromMileage, p.odometer) == skipped.cend()) {
+                distance += p.odometer - tank.fromMileage;
+                gallons += tank.volume + p.gallons;
+            }
+            tank = fuel::afterFillUp(tank, p.odometer, p.gallons, p.facts);
+        }
+        average = gallons > 0 ? distance / gallons : 0;
+    }
+
+    // Merged in odometer order; each added fuel-up takes its Mpg as the
+    // fuel-up dialog computes it, from the tank the fill-ups kept before it
+    // leave open. A first record is a starting point, as the log's own first
+    // record is.
+    struct Slot {
+        qint32 odometer;
+        qsizetype index; // into the log, or into kept
+        bool own;
+    };
+    QList<Slot> merged;
+    for (qsizetype i = 0; i < log.size(); ++i)
+        merged << Slot{log.at(i).Mileage, i, true};
+    for (qsizetype i = 0; i < kept.size(); ++i)
+        merged << Slot{kept.at(i).odometer, i, false};
+    std::stable_sort(merged.begin(), merged.end(), [](const Slot &x, const Slot &y) { return x.odometer < y.odometer; });
+    bool havePrevious = false;
+    fuel::FuelUpRecord previous;
+    int previousLine = 0; // 0 for the log's own
+    fuel::OpenTank tank;
+    QStringList factLines; // one per record of the merged log
+    for (const Slot &s : std::as_const(merged)) {
+        if (s.own) {
+            const fuel::FuelRecord &r = log.at(s.index);
+            const fuel::FillFacts facts = logFacts.value(s.index);
+            preview.fuelLog << r;
+            preview.fuelLogFacts << facts;
+            preview.fuelLines << fuel::fuelLineSingle(r);
+            factLines << fuel::fillFactsLine(r, facts);
+            previous = r;
+            previousLine = 0;
+            havePrevious = true;
+            tank = fuel::afterFillUp(tank, r.Mileage, double(r.Gallons), facts);
+            continue;
+        }
+        const FuelRow &r = kept.at(s.index);
+        fuel::FuelUpRecord record(r.date, r.odometer, r.gallons, 0);
+        QStringList doubts;
+        // A top-up, or a fill-up after a missed one, has no economy of its own to question.
+        if (r.gallons > 0) {
+            const fuel::NewFillUpEconomy economy =
+                fuel::newFillUpEconomy({r.odometer, r.gallons, r.facts.full, r.facts.missedBefore}, tank);
+            if (economy.measured) {
+                record.Mpg = economy.economy;
+                // Without any average only the ceiling is asked about.
+                if (fuel::isImplausibleMpg(record.Mpg, average > 0 ? average : record.Mpg, units))
+                    doubts << economyDoubt(record.Mpg, average, units);
+                for (auto it = skippedBetween(tank.fromMileage, r.odometer); it != skipped.cend() && it->first < r.odometer;
+                     ++it)
+                    doubts << QStringLiteral("its economy runs across line %1, which is not imported").arg(it->second);
+            }
+        }
+        if (havePrevious && r.date < previous.FuelDate)
+            doubts << (previousLine > 0 ? QStringLiteral("dated %1, before line %2 (%3) at a lower odometer")
+                                              .arg(shownDate(r.date))
+                                              .arg(previousLine)
+                                              .arg(shownDate(previous.FuelDate))
+                                        : QStringLiteral("dated %1, before the log's fill-up at %2 (%3)")
+                                              .arg(shownDate(r.date), previewNumber(previous.Mileage),
+                                                   shownDate(previous.FuelDate)));
+        if (!r.costDoubt.isEmpty())
+            doubts << r.costDoubt;
+        if (!doubts.isEmpty()) {
+            const bool included = !choices.left.contains(r.line);
+            preview.checks << Check{r.line, doubts.join(QStringLiteral("; ")), included};
+            if (!included) {
+                const std::pair left{r.odometer, r.line};
+                skipped.insert(std::upper_bound(skipped.cbegin(), skipped.cend(), left), left);
+                continue;
+            }
+        }
+        preview.fuelAdded << record;
+        preview.fuelAddedFacts << r.facts;
+        preview.acceptedLines << r.line;
+        preview.fuelLog << fuel::FuelRecord{record.FuelDate, record.Mileage, float(record.Gallons), float(record.Mpg)};
+        preview.fuelLogFacts << r.facts;
+        preview.fuelLines << fuel::fuelLineDouble(record);
+        factLines << fuel::fillFactsLine(record, r.facts);
+        previous = record;
+        previousLine = r.line;
+        havePrevious = true;
+        tank = fuel::afterFillUp(tank, r.odometer, r.gallons, r.facts);
+    }
+    preview.fuelFactLines = factLinesFrom(factLines, preview.fuelLogFacts);
+    reader.finish();
+    return preview;
+}
+
+ImportPreview previewMaintenanceImport(const ImportFile &file, const ImportChoices &choices,
+                                       const ImportVehicle &vehicle, const QList<maintlog::LogEntry> &log,
+                                       const QList<maintlog::EntryFacts> &logFacts)
+{
+    ImportPreview preview;
+    RowReader reader(file, choices, vehicle, LogKind::Maintenance, preview);
+    if (!reader.start())
+        return preview;
+
+    struct Entry {
+        int line;
+        maintlog::LogEntry entry;
+        QStringList notes;
+        maintlog::EntryFacts facts;
+    };
+    const int costAt = costColumn(file.header);
+    QList<Entry> entries;
+    reader.forEachRow([&](const CsvRow &row, const QDate &date, qint32 odometer) {
+        Entry e{row.line, {date, odometer, {}}, {}, {}};
+        QString why;
+        if (!readEntryFacts(costAt, file.header, row, e.facts, &why)) {
+            reader.refuse(row.line, [&] { return why; });
+            return;
+        }
+        QString text = fromSpreadsheetText(field(row, choices.columns.description));
+        // The log's line has no escape for a double quote nor room for a
+        // line break; the record writer would change them silently.
+        if (text.contains(u'"')) {
+            text.replace(u'"', u'\'');
+            e.notes << QStringLiteral("double quotes in the description become apostrophes");
+        }
+        if (text.contains(u'\n') || text.contains(u'\r')) {
+            text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+            text.replace(u'\r', u' ');
+            text.replace(u'\n', u' ');
+            e.notes << QStringLiteral("line breaks in the description become blanks");
+        }
+        bool control = false;
+        for (QChar &c : text) {
+            if (c.category() == QChar::Other_Control && c != u'\t') {
+                c = u' ';
+                control = true;
+            }
+        }
+        if (control)
+            e.notes << QStringLiteral("control characters in the description become blanks");
+        if (store::characterCount(text) > store::kDescriptionLength) {
+            text = store::firstCharacters(text, store::kDescriptionLength);
+            e.notes << QStringLiteral("description cut to its first %1 characters").arg(store::kDescriptionLength);
+        }
+        e.entry.Description = text;
+        entries << e;
+    });
+
+    // A file that lists the newest entry first is added oldest first.
+    const bool newestFirst =
+        entries.size() > 1
+        && std::is_sorted(entries.begin(), entries.end(),
+                          [](const Entry &a, const Entry &b) { return a.entry.EntryDate > b.entry.EntryDate; })
+        && entries.constFirst().entry.EntryDate > entries.constLast().entry.EntryDate;
+    if (newestFirst) {
+        std::reverse(entries.begin(), entries.end());
+        reader.fileNote(QStringLiteral("The file lists the newest entry first; the entries are added oldest first."));
+    }
+
+    const int limit = importLimit(LogKind::Maintenance);
+    QSet<QString> inLog;
+    for (const maintlog::LogEntry &x : log)
+        inLog.insert(entryKey(x));
+    QHash<QString, int> added; // line of each entry added
+    for (const Entry &e : std::as_const(entries)) {
+        const QString key = entryKey(e.entry);
+        if (inLog.contains(key)) {
+            reader.refuse(e.line, [] { return QStringLiteral("the log already holds this entry"); });
+            continue;
+        }
+        if (added.contains(key)) {
+            reader.note(e.line, [&] { return QStringLiteral("repeats line %1; added once").arg(added.value(key)); });
+            continue;
+        }
+        if (log.size() + preview.entriesAdded.size() >= limit) {
+            reader.refuse(e.line, [] { return fullReason(maintlog::kMaxLogEntries, "entries"); });
+            continue;
+        }
+        for (const QString &n : e.notes)
+            reader.note(e.line, [&] { return n; });
+        preview.entriesAdded << e.entry;
+        preview.entriesAddedFacts << e.facts;
+        preview.acceptedLines << e.line;
+        added.insert(key, e.line);
+    }
+    preview.maintLog = log + preview.entriesAdded;
+    for (qsizetype i = 0; i < log.size(); ++i)
+        preview.maintLogFacts << logFacts.value(i);
+    preview.maintLogFacts << preview.entriesAddedFacts;
+    QStringList factLines;
+    for (qsizetype i = 0; i < preview.maintLog.size(); ++i)
+        factLines << maintlog::entryFactsLine(preview.maintLog.at(i), preview.maintLogFacts.at(i));
+    preview.maintFactLines = factLinesFrom(factLines, preview.maintLogFacts);
+    reader.finish();
+    return preview;
+}
+
+Import::Import(LogKind kind, QString stem) : m_kind(kind)
+{
+    m_vehicle.stem = std::move(stem);
+}
+
+bool Import::open(const QString &path)
+{
+    m_problem.clear();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_problem = QStringLiteral("The file could not be read: %1").arg(file.errorString());
+        return false;
+    }
+    if (file.size() > kMaxFileBytes) {
+        m_problem = QStringLiteral("The file is too large to be a log (more than %1 MB).")
+                        .arg(kMaxFileBytes / (1024 * 1024));
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        m_problem = QStringLiteral("The file could not be read: %1").arg(file.errorString());
+        return false;
+    }
+    if (!readImportFile(bytes, m_file, &m_problem))
+        return false;
+    m_vehicle = importVehicle(m_vehicle.stem);
+    // Adding means rewriting the log; one that was not read whole would lose
+    // what was not read.
+    if (m_kind == LogKind::Fuel) {
+        const fuel::FuelLogRead log = fuel::readFuelLog(m_vehicle.stem, -1);
+        if (!log.complete) {
+            m_problem = QStringLiteral("The fuel log could not be read whole, so nothing can be added to it: %1")
+                            .arg(log.error);
+            return false;
+        }
+        const fuel::LogFacts facts = fuel::fillFactsOf(m_vehicle.stem, log.records);
+        if (facts.unreadable) {
+            m_problem = QStringLiteral("The partial fill-ups and prices of the fuel log cannot be read, so nothing "
+                                       "can be added to it: %1")
+                            .arg(facts.error);
+            return false;
+        }
+        m_fuelLog = log.records;
+        m_fuelFacts = facts.facts;
+    } else {
+        const maintlog::MaintLogRead log = maintlog::readMaintLog(m_vehicle.stem, -1);
+        if (!log.complete) {
+            m_problem =
+                QStringLiteral("The maintenance log could not be read whole, so nothing can be added to it: %1")
+                    .arg(log.error);
+            return false;
+        }
+        const maintlog::LogFacts facts = maintlog::entryFactsOf(m_vehicle.stem, log.entries);
+        if (facts.unreadable) {
+            m_problem = QStringLiteral("The costs of the maintenance log cannot be read, so nothing can be added "
+                                       "to it: %1")
+                            .arg(facts.error);
+            return false;
+        }
+        m_maintLog = log.entries;
+        m_maintFacts = facts.facts;
+    }
+    m_choices = ImportChoices();
+    m_choices.columns = findColumns(m_file.header, m_kind, m_vehicle.units);
+    rebuild();
+    return true;
+}
+
+void Import::setColumn(Need need, int column)
+{
+    m_choices.columns.at(need) = column;
+    rebuild();
+}
+
+void Import::setDateOrder(DateOrder order)
+{
+    m_choices.dateOrder = order;
+    rebuild();
+}
+
+void Import::setVehicle(const QString &value)
+{
+    m_choices.vehicle = value;
+    rebuild();
+}
+
+void Import::setIncluded(int line, bool included)
+{
+    if (included)
+        m_choices.left.remove(line);
+    else
+        m_choices.left.insert(line);
+    rebuild();
+}
+
+void Import::rebuild()
+{
+    m_preview = m_kind == LogKind::Fuel
+                    ? previewFuelImport(m_file, m_choices, m_vehicle, m_fuelLog, m_fuelFacts)
+                    : previewMaintenanceImport(m_file, m_choices, m_vehicle, m_maintLog, m_maintFacts);
+}
+
+bool Import::commit(QString *error, bool *unfinished) const
+{
+    if (unfinished)
+        *unfinished = false;
+    const auto fail = [error](const QString &why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    if (!m_preview.ready || m_preview.acceptedLines.isEmpty())
+        return fail(QStringLiteral("There are no rows to add."));
+    // The preview was made from the log as it stood; a fuel-up or an entry
+    // added meanwhile, or a fact changed, would be written over.
+    const QString changed = QStringLiteral("The log changed while the preview was open. Nothing was added; "
+                                           "please import the file again.");
+    const QString &stem = m_vehicle.stem;
+    QString logPath, factsPath;
+    QStringList lines, factLines;
+    if (m_kind == LogKind::Fuel) {
+        const fuel::FuelLogRead now = fuel::readFuelLog(stem, -1);
+        if (!now.complete || now.records != m_fuelLog)
+            return fail(changed);
+        const fuel::LogFacts facts = fuel::fillFactsOf(stem, now.records);
+        if (facts.unreadable || facts.facts != m_fuelFacts)
+            return fail(changed);
+        logPath = fuel::fuelLogPath(stem);
+        factsPath = fuel::fillFactsPath(stem);
+        lines = m_preview.fuelLines;
+        factLines = m_preview.fuelFactLines;
+    } else {
+        const maintlog::MaintLogRead now = maintlog::readMaintLog(stem, -1);
+        if (!now.complete || now.entries.size() != m_maintLog.size()
+            || !std::equal(now.entries.begin(), now.entries.end(), m_maintLog.begin(), sameEntry))
+            return fail(changed);
+        const maintlog::LogFacts facts = maintlog::entryFactsOf(stem, now.entries);
+        if (facts.unreadable || facts.facts != m_maintFacts)
+            return fail(changed);
+        logPath = maintlog::maintLogPath(stem);
+        factsPath = maintlog::entryFactsPath(stem);
+        for (const maintlog::LogEntry &e : m_preview.maintLog)
+            lines << maintlog::logEntryLine(e);
+        factLines = m_preview.maintFactLines;
+    }
+    QList<store::FileChange> changes{store::replacement(logPath, lines)};
+    // A log without facts gets no file of them; one it has is kept in step.
+    if (!factLines.isEmpty() || QFile::exists(factsPath))
+        changes << store::replacement(factsPath, factLines);
+    // Fuel-ups past the odometer raise it, as each of them in the fuel-up
+    // dialog would: else the next fuel-up counts back from the old reading.
+    if (m_kind == LogKind::Fuel && !m_preview.fuelAdded.isEmpty()) {
+        const auto highest = std::max_element(
+            m_preview.fuelAdded.cbegin(), m_preview.fuelAdded.cend(),
+            [](const fuel::FuelUpRecord &a, const fuel::FuelUpRecord &b) { return a.Mileage < b.Mileage; });
+        QList<store::VehicleRecord> registry;
+        QString why;
+        if (!store::readVehicles(registry, &why))
+            return fail(why);
+        for (const store::VehicleRecord &r : std::as_const(registry)) {
+            bool known = false;
+            const qint64 mileage = r.Mileage.trimmed().toLongLong(&known);
+            if (r.FileStem != stem || (known && mileage >= highest->Mileage))
+                continue;
+            store::FileChange raised;
+            if (!store::mileageChange(r.Description, QString::number(highest->Mileage),
+                                      std::max(r.MileageDate, highest->FuelDate), raised, nullptr, &why))
+                return fail(why);
+            changes << raised;
+            break;
+        }
+    }
+    const store::ChangeResult result = store::commitChanges(
+        QStringLiteral("the import into the %1 of %2")
+            .arg(m_kind == LogKind::Fuel ? QStringLiteral("fuel log") : QStringLiteral("maintenance log"),
+                 m_vehicle.description.isEmpty() ? stem : m_vehicle.description),
+        changes);
+    if (result.done())
+        return true;
+    if (result.outcome == store::ChangeResult::LeftUnfinished) {
+        if (unfinished)
+            *unfinished = true;
+        return fail(store::changeFailureMessage(QStringLiteral("The import"), result));
+    }
+    return fail(result.error);
+}
+
+} // namespace transfer

@@ -1,0 +1,170 @@
+#pragma once
+// Bringing a CSV file into a log: the file's form (encoding, separator,
+// header) and its columns found, a preview of the rows that will be added,
+// of the rows worth a second look and of each row refused with its line and
+// reason, and the one change of the log and its facts that adds them.
+#include "core/fuel/fillfacts.h"
+#include "core/fuel/fuellog.h"
+#include "core/maintlog/entryfacts.h"
+#include "core/maintlog/maintlog.h"
+#include "core/store/units.h"
+#include "core/transfer/cells.h"
+#include "core/transfer/columns.h"
+#include "core/transfer/csv.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+namespace transfer {
+
+// The largest log an import may leave: the log's own limit, which the main
+// screen and the viewer still read whole.
+int importLimit(LogKind kind);
+
+// Refusals and notes beyond this many are counted, not listed.
+constexpr int kListedRows = 500;
+
+// What the checks know of the vehicle whose log receives the rows.
+struct ImportVehicle {
+    QString stem;
+    QString description;
+    int year = 0; // its model year; 0 when unknown
+    store::VehicleUnits units;
+};
+// The vehicle of these files, as the registry and its units file have it.
+ImportVehicle importVehicle(const QString &stem);
+
+// A file as the import reads it: its text, separator and header row.
+struct ImportFile {
+    QString text;
+    QChar separator = u',';
+    QStringList header;
+    int headerLine = 0;
+    bool wide = false;  // the header has more than kMaxColumns columns
+    bool utf16 = false;
+};
+// False with a sentence for the owner when the bytes are no CSV file, or a
+// file whose header has but one column.
+bool readImportFile(const QByteArray &bytes, ImportFile &out, QString *problem);
+
+// What the owner decides in the preview.
+struct ImportChoices {
+    ColumnMap columns;
+    DateOrder dateOrder = DateOrder::Unknown; // needed when the dates cannot tell
+    QString vehicle; // the value of a column naming several vehicles whose rows are read
+    QSet<int> left;  // lines of rows to check that the owner leaves out
+};
+
+struct Refusal {
+    int line = 0;
+    QString reason;
+};
+
+// A row that is added unless the owner leaves it out: the fuel-up dialog
+// would have asked about it.
+struct Check {
+    int line = 0;
+    QString reason;
+    bool included = true;
+};
+
+struct ImportPreview {
+    bool ready = false; // false: nothing can be imported, see problem
+    QString problem;
+    DateEvidence dates;
+    DateOrder dateOrder = DateOrder::Unknown; // the order the dates are read in
+    QStringList vehicles; // the values of a column naming more than one vehicle
+    QString vehicle;      // the one whose rows are read
+    QList<Refusal> refused; // the first kListedRows by line
+    int refusedCount = 0;
+    QList<Check> checks;
+    QStringList notes; // the file's form and units, then each row changed or merged
+    QList<int> acceptedLines;
+    // Fuel: the accepted fuel-ups with their Mpg, in odometer order (lines
+    // in acceptedLines follow that order), and the whole log after the
+    // merge; the facts of each (full, missed, price and total), aligned.
+    QList<fuel::FuelUpRecord> fuelAdded;
+    QList<fuel::FillFacts> fuelAddedFacts;
+    QList<fuel::FuelRecord> fuelLog;
+    QList<fuel::FillFacts> fuelLogFacts;
+    // The merged log's record lines: the log's records as a rewrite writes
+    // what was read, the added ones as the fuel-up dialog appends them; and
+    // the lines of their facts file, keyed the same way (none while no
+    // fuel-up has a fact).
+    QStringList fuelLines;
+    QStringList fuelFactLines;
+    // Maintenance: the accepted entries in the order added and the log
+    // after them, each with its cost; the lines of the costs file.
+    QList<maintlog::LogEntry> entriesAdded;
+    QList<maintlog::EntryFacts> entriesAddedFacts;
+    QList<maintlog::LogEntry> maintLog;
+    QList<maintlog::EntryFacts> maintLogFacts;
+    QStringList maintFactLines;
+};
+
+// Checks every data row of a file against the log as it stands (with its
+// facts, aligned), the vehicle, today and the rows before it. A fuel row's
+// economy is the fuel-up dialog's: a partial fill-up or one after a missed
+// fill-up has none (0 in its line) and nothing to question; a full tank
+// after top-ups counts every volume since the last full tank.
+ImportPreview previewFuelImport(const ImportFile &file, const ImportChoices &choices,
+                                const ImportVehicle &vehicle, const QList<fuel::FuelRecord> &log,
+                                const QList<fuel::FillFacts> &logFacts = {});
+ImportPreview previewMaintenanceImport(const ImportFile &file, const ImportChoices &choices,
+                                       const ImportVehicle &vehicle, const QList<maintlog::LogEntry> &log,
+                                       const QList<maintlog::EntryFacts> &logFacts = {});
+
+// Fuel-ups larger than this (in US gallons; 600 L) no tank holds.
+constexpr double kLargestFillUpGallons = 150;
+// The largest fill-up in the vehicle's volume unit, a round number.
+double largestFillUp(const store::VehicleUnits &units);
+// The smallest fill-up that the log's two decimals still show.
+constexpr double kSmallestFillUp = 0.01;
+
+// One import as the viewers run it: the file, the log as read, the owner's
+// choices and the preview, made again whenever a choice changes.
+class Import {
+public:
+    Import(LogKind kind, QString stem);
+
+    // Reads the file, the vehicle, the log and its facts; false with a
+    // sentence in problem(), also when the log or its facts cannot be read.
+    bool open(const QString &path);
+    LogKind kind() const { return m_kind; }
+    QString stem() const { return m_vehicle.stem; }
+    const ImportVehicle &vehicle() const { return m_vehicle; }
+    const ImportFile &file() const { return m_file; }
+    QStringList header() const { return m_file.header; }
+    const ColumnMap &columns() const { return m_choices.columns; }
+    void setColumn(Need need, int column);
+    void setDateOrder(DateOrder order);
+    void setVehicle(const QString &value);
+    void setIncluded(int line, bool included);
+    const ImportPreview &preview() const { return m_preview; }
+    QString problem() const { return m_problem; }
+
+    // Rewrites the log and its facts file with the accepted rows as one
+    // change of the store; false when nothing is to be added or the change
+    // fails. Then every file is as it was, unless `unfinished` says that
+    // some are left for the next start to put back (error then says which).
+    bool commit(QString *error = nullptr, bool *unfinished = nullptr) const;
+
+private:
+    void rebuild();
+
+    LogKind m_kind;
+    ImportVehicle m_vehicle;
+    ImportFile m_file;
+    ImportChoices m_choices;
+    QList<fuel::FuelRecord> m_fuelLog;
+    QList<fuel::FillFacts> m_fuelFacts;
+    QList<maintlog::LogEntry> m_maintLog;
+    QList<maintlog::EntryFacts> m_maintFacts;
+    ImportPreview m_preview;
+    QString m_problem;
+};
+
+} // namespace transfer

@@ -1,0 +1,16 @@
+#pragma once
+#include "gui/widgets/forms.h"
+
+class QLabel;
+
+class AboutDialog : public ui::Form {
+    Q_OBJECT
+public:
+    AboutDialog();
+
+protected:
+    void load() override;
+
+private:
+    QLabel *lblVersion;
+};

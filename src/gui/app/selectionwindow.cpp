@@ -1,0 +1,321 @@
+#include "gui/app/selectionwindow.h"
+
+#include "gui/app/aboutdialog.h"
+#include "gui/app/helpviewer.h"
+#include "core/app/selection.h"
+#include "gui/backup/backupprompts.h"
+#include "gui/backup/backupdialog.h"
+#include "gui/setup/newvehicledialog.h"
+#include "gui/setup/wizard.h"
+#include "gui/status/vehiclewindow.h"
+#include "core/platform/autostart.h"
+#include "gui/widgets/controls.h"
+#include "gui/widgets/msgbox.h"
+#include "core/platform/settings.h"
+#include "core/version.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+const char *const kAccessError = "Fatal Error. Could not access file. You may need to restore from backup.";
+const char *const kStaleEntry = "Error: The selected vehicle is no longer in carinfo.dat. The list has been refreshed.";
+const char *const kVehicleOpen = "Please close the open vehicle first.";
+
+// True while a vehicle's own screens (its main screen and dialogs, the setup
+// wizard) are open: they hold that vehicle's data in memory and write it
+// back, so deleting it or restoring files under them is refused.
+bool vehicleScreenOpen()
+{
+    static const QStringList shared{QStringLiteral("frmTorvaneSplash"), QStringLiteral("frmSelectCar"),
+                                    QStringLiteral("frmhelp"), QStringLiteral("frmAbout"),
+                                    QStringLiteral("frmBackup")};
+    for (int i = 0; i < ui::FormsCount(); ++i) {
+        const ui::Form *form = ui::FormAt(i);
+        if (form && form->isLoaded() && !shared.contains(form->name()))
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+SelectionWindow::SelectionWindow(std::shared_ptr<app::ProgramState> program)
+    : ui::Form(QStringLiteral("frmSelectCar")), m_program(std::move(program))
+{
+    setWindowTitle(ui::programCaption());
+    setSizeTwips(6870, 5445);
+
+    auto *title = ui::makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Torvane"));
+    ui::setFont(title, 18, true);
+    ui::setForeColor(title, 0xC00000);
+
+    auto *frame1 = ui::makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("Select Vehicle"));
+    lstCarlist = ui::makeListBox(frame1, QStringLiteral("lstCarlist"));
+    auto *label1 = ui::makeLabel(frame1, QStringLiteral("Label1"),
+                                 QStringLiteral("To set up a new vehicle, select <Setup New Car>"));
+    m_selectButton = ui::makeButton(frame1, QStringLiteral("Command1"), QStringLiteral("Select Vehicle"));
+    label1->setBuddy(lstCarlist);
+    // Lists announce their own name only, not a label's.
+    lstCarlist->setAccessibleName(frame1->title());
+    lstCarlist->setAccessibleDescription(label1->text());
+    auto *left = new QVBoxLayout(frame1);
+    left->addWidget(lstCarlist, 1);
+    left->addWidget(label1);
+    left->addWidget(m_selectButton);
+
+    auto *frame2 = ui::makeFrame(this, QStringLiteral("Frame2"), QStringLiteral("Program Options"));
+    auto *right = new QVBoxLayout(frame2);
+    auto *deleteButton = ui::makeButton(frame2, QStringLiteral("Command2"), QStringLiteral("Delete Vehicle"));
+    auto *backupButton = ui::makeButton(frame2, QStringLiteral("Command3"), QStringLiteral("Backup..."));
+    auto *restoreButton = ui::makeButton(frame2, QStringLiteral("Command6"), QStringLiteral("Restore..."));
+    auto *helpButton = ui::makeButton(frame2, QStringLiteral("Command4"), QStringLiteral("Help"));
+    auto *aboutButton = ui::makeButton(frame2, QStringLiteral("Command7"), QStringLiteral("About..."));
+    auto *exitButton = ui::makeButton(frame2, QStringLiteral("Command5"), QStringLiteral("Exit Program"));
+    ui::setFont(exitButton, 8.25, true);
+    for (QPushButton *b : {deleteButton, backupButton, restoreButton, helpButton, aboutButton})
+        right->addWidget(b);
+    chkRemind = ui::makeCheckBox(frame2, QStringLiteral("chkRemind"), QStringLiteral("Remind me at login"));
+    chkRemind->setChecked(ui::autostart::isEnabled());
+    right->addWidget(chkRemind);
+    setTabOrder(aboutButton, chkRemind);
+    setTabOrder(chkRemind, exitButton);
+    right->addStretch(1);
+    right->addWidget(exitButton);
+
+    auto *body = new QHBoxLayout;
+    body->addWidget(frame1, 1);
+    body->addWidget(frame2);
+    auto *outer = new QVBoxLayout(this);
+    outer->addWidget(title);
+    outer->addLayout(body, 1);
+    outer->addWidget(ui::makeStatusBar(this, QStringLiteral("sbStatusBar")));
+    outer->setContentsMargins(8, 8, 8, 0);
+
+    // Escape does nothing here: there is no dialog to leave.
+    ui::setDefaultAndCancel(this, m_selectButton, nullptr);
+
+    connect(lstCarlist, &QListWidget::itemDoubleClicked, this, [this] { openSelectedEntry(); });
+    connect(m_selectButton, &QPushButton::clicked, this, &SelectionWindow::selectVehicle);
+    connect(deleteButton, &QPushButton::clicked, this, &SelectionWindow::deleteVehicle);
+    connect(backupButton, &QPushButton::clicked, this, &SelectionWindow::openBackup);
+    connect(restoreButton, &QPushButton::clicked, this, &SelectionWindow::restoreBackup);
+    connect(helpButton, &QPushButton::clicked, this, &SelectionWindow::showHelp);
+    connect(aboutButton, &QPushButton::clicked, this, &SelectionWindow::showAbout);
+    connect(exitButton, &QPushButton::clicked, this, &SelectionWindow::exitProgram);
+    // toggled, not clicked: a screen reader's toggle action changes the box
+    // without a click.
+    connect(chkRemind, &QCheckBox::toggled, this, &SelectionWindow::toggleReminder);
+}
+
+void SelectionWindow::toggleReminder()
+{
+    QString why;
+    if (ui::autostart::setEnabled(chkRemind->isChecked(), &why))
+        return;
+    {
+        const QSignalBlocker quiet(chkRemind);
+        chkRemind->setChecked(ui::autostart::isEnabled());
+    }
+    ui::showMessage(QStringLiteral("Error: Could not change the reminder at login. ") + why, ui::Warning);
+}
+
+void SelectionWindow::load()
+{
+    fillVehicleList();
+}
+
+void SelectionWindow::fillVehicleList()
+{
+    if (lstCarlist->count() > 0)
+        lstCarlist->clear();
+    QList<store::VehicleRecord> records;
+    const bool ok = store::readVehicles(records);
+    for (const store::VehicleRecord &r : records)
+        lstCarlist->addItem(app::vehicleEntry(r));
+    if (!ok) {
+        ui::showMessage(QStringLiteral("Fatal Error: Could not open or find file carinfo.dat in the TVNDATA directory."),
+                   ui::Critical);
+        return;
+    }
+    lstCarlist->addItem(app::setupNewCarEntry());
+    if (records.isEmpty())
+        lstCarlist->setCurrentRow(0);
+    else
+        lstCarlist->setCurrentRow(-1);
+}
+
+void SelectionWindow::selectVehicle()
+{
+    QListWidgetItem *item = lstCarlist->currentItem();
+    if (!item || !item->isSelected() || item->text().isEmpty()) {
+        ui::showMessage(QStringLiteral("Error: No item selected"), ui::OkOnly);
+        return;
+    }
+    openSelectedEntry();
+}
+
+SelectionWindow *SelectionWindow::showScreen(const std::shared_ptr<app::ProgramState> &program)
+{
+    return ui::Open<SelectionWindow>([&] { return new SelectionWindow(program); });
+}
+
+std::function<void()> SelectionWindow::returnHere() const
+{
+    return [program = m_program] { showScreen(program); };
+}
+
+void SelectionWindow::openSelectedEntry()
+{
+    QListWidgetItem *item = lstCarlist->currentItem();
+    if (!item)
+        return;
+    const QString entry = item->text();
+    if (entry == app::setupNewCarEntry()) {
+        auto wizard = std::make_shared<setup::Wizard>();
+        wizard->NewVehicleSetup = true;
+        if (!store::readDefaultCatalogue(wizard->vehicle->Schedule)) {
+            ui::showMessage(QStringLiteral("Fatal Error: Could not find or open file srcfile.txt in the TVNDATA directory."),
+                       ui::Critical);
+            return;
+        }
+        const std::function<void()> back = returnHere();
+        wizard->showSelection = back;
+        wizard->finished = [back](const status::VehicleSession &vehicle) {
+            VehicleWindow::open(vehicle.CurrentVehicle.Year, vehicle.CurrentVehicle.Description, back);
+        };
+        ui::Unload(this);
+        ui::Open<NewVehicleDialog>([&] { return new NewVehicleDialog(wizard); });
+        return;
+    }
+    qint16 year = 0;
+    QString description;
+    app::parseVehicleEntry(entry, year, description);
+    const std::function<void()> back = returnHere();
+    ui::Unload(this);
+    VehicleWindow::open(year, description, back);
+}
+
+void SelectionWindow::deleteVehicle()
+{
+    QList<store::VehicleRecord> records;
+    QString unread;
+    if (!store::readVehicles(records, &unread) || records.size() > store::kMaxVehicles) {
+        ui::showMessage(ui::withReason(QString::fromLatin1(kAccessError), unread), ui::Critical);
+        return;
+    }
+    QListWidgetItem *item = lstCarlist->currentItem();
+    const bool selected = item && item->isSelected();
+    const QString entry = selected ? item->text() : QString();
+    if (entry == app::setupNewCarEntry() || (records.isEmpty() && !selected)) {
+        ui::showMessage(QStringLiteral("Error: You can't delete that!"), ui::Warning);
+        return;
+    }
+    if (!selected) {
+        ui::showMessage(QStringLiteral("Error: No item selected to delete"), ui::Warning);
+        return;
+    }
+    if (vehicleScreenOpen()) {
+        ui::showMessage(QString::fromLatin1(kVehicleOpen), ui::Warning);
+        return;
+    }
+    // The vehicle is found by its entry, not by its row: the list may be
+    // older than the file.
+    const bool listed = std::any_of(records.cbegin(), records.cend(),
+                                    [&](const store::VehicleRecord &r) { return app::vehicleEntry(r) == entry; });
+    if (!listed) {
+        fillVehicleList();
+        ui::showMessage(QString::fromLatin1(kStaleEntry), ui::Warning);
+        return;
+    }
+    if (ui::showMessage(QStringLiteral("Are you SURE you want to delete the selected vehicle?"), ui::YesNo) != ui::Yes)
+        return;
+    if (ui::showMessage(QStringLiteral("Are you REALLY SURE you want to delete the selected vehicle in the 'Select Vehicle' section?"),
+                   ui::YesNo) != ui::Yes)
+        return;
+    QString why;
+    switch (app::deleteVehicle(entry, &why)) {
+    case store::VehicleEdit::Done:
+        fillVehicleList();
+        // A file of the vehicle that stays would be taken over by a later
+        // vehicle of the same name.
+        if (!why.isEmpty())
+            ui::showMessage(ui::withReason(QStringLiteral("Error: The vehicle was deleted, but not all of its files."), why),
+                       ui::Warning);
+        break;
+    case store::VehicleEdit::NotFound:
+        fillVehicleList();
+        ui::showMessage(QString::fromLatin1(kStaleEntry), ui::Warning);
+        break;
+    case store::VehicleEdit::Failed:
+        ui::showMessage(ui::withReason(QString::fromLatin1(kAccessError), why), ui::Critical);
+        break;
+    }
+}
+
+void SelectionWindow::restoreBackup()
+{
+    if (vehicleScreenOpen()) {
+        ui::showMessage(QString::fromLatin1(kVehicleOpen), ui::Warning);
+        return;
+    }
+    // The list mirrors carinfo.dat, which the restore may have replaced.
+    if (RestoreData())
+        fillVehicleList();
+}
+
+void SelectionWindow::openBackup()
+{
+    showBackup();
+}
+
+void SelectionWindow::showBackup()
+{
+    ui::Open<BackupDialog>([this] {
+        auto *backup = new BackupDialog(m_program->BackupDue);
+        connect(backup, &BackupDialog::exited, backup, returnHere());
+        return backup;
+    });
+}
+
+void SelectionWindow::showHelp()
+{
+    ui::Open<HelpViewer>([] { return new HelpViewer(QStringLiteral("select.txt")); });
+}
+
+void SelectionWindow::showAbout()
+{
+    ui::Open<AboutDialog>([] { return new AboutDialog; });
+}
+
+void SelectionWindow::exitProgram()
+{
+    m_program->BackupDue = CheckBackupReminder();
+    if (m_program->BackupDue) {
+        showBackup();
+        return;
+    }
+    ui::UnloadFormsDownTo(1);
+    ui::End();
+}
+
+void SelectionWindow::unloading()
+{
+    ui::UnloadFormsDownTo(1);
+    if (isMinimised())
+        return;
+    const QString app = QStringLiteral("Torvane"), section = QStringLiteral("Settings");
+    ui::SaveSettings(app, section,
+                     {{QStringLiteral("MainLeft"), QString::number(leftTwips())},
+                      {QStringLiteral("MainTop"), QString::number(topTwips())},
+                      {QStringLiteral("MainWidth"), QString::number(widthTwips())},
+                      {QStringLiteral("MainHeight"), QString::number(heightTwips())}});
+}

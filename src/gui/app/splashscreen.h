@@ -1,0 +1,11 @@
+#pragma once
+#include "gui/widgets/forms.h"
+
+class SplashScreen : public ui::Form {
+    Q_OBJECT
+public:
+    SplashScreen();
+
+protected:
+    void unloading() override;
+};

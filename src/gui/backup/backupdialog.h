@@ -1,0 +1,46 @@
+#pragma once
+#include "gui/widgets/forms.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+
+// The backup screen: settings, "BACKUP NOW!" and the exit that ends the
+// program after a reminder.
+class BackupDialog : public ui::Form {
+    Q_OBJECT
+public:
+    // backupDue: the selection screen's exit found a reminder due, so that
+    // "Exit Backup" ends the program.
+    explicit BackupDialog(bool backupDue);
+
+    bool BackupDue() const { return m_backupDue; }
+
+    // The actions of its controls, callable as a click would.
+    void toggleReminder();
+    void saveSettings(); // Save Settings
+    void backUpNow(); // BACKUP NOW!
+    void exitBackup(); // Exit Backup
+
+signals:
+    // The owner left the screen and the program goes on: back to the
+    // selection screen.
+    void exited();
+
+protected:
+    void load() override;
+
+private:
+    bool daysInvalid();
+    // A directory the profile cannot name as typed; shows why.
+    bool dirInvalid();
+    // Sets the days to "0" when no reminder is wanted, then writes the
+    // profile with today's date; false with the reason when it cannot.
+    bool saveProfile(const QString &backupDir, const QString &dataDir, QString *error);
+
+    const bool m_backupDue;
+    QLabel *lbllast_remind;
+    QCheckBox *chkbackup;
+    QLineEdit *txtbkdays;
+    QLineEdit *txtdir;
+};

@@ -1,0 +1,80 @@
+#include "gui/backup/backupprompts.h"
+
+#include "core/backup/backupdir.h"
+#include "core/backup/profile.h"
+#include "core/store/datafiles.h"
+#include "core/platform/clock.h"
+#include "core/platform/filesystem.h"
+#include "gui/widgets/msgbox.h"
+
+namespace {
+const char *const kCorruptProfile = "Error: Backup info file is corrupt or unreadable. Making new file.";
+const char *const kRestoreCopyFailed = "Error: Restore failed. Could not copy backup files. Try manually "
+                                       "restoring the files from the backup disk to the /TVNDATA directory.";
+
+// The damaged profile is dropped so that the backup screen makes a new one.
+void dropDamagedProfile()
+{
+    ui::showMessage(QString::fromLatin1(kCorruptProfile), ui::Critical);
+    ui::fs::removeFile(backup::profilePath());
+}
+} // namespace
+
+bool CheckBackupReminder()
+{
+    QString why;
+    switch (backup::checkReminder(ui::today(), &why)) {
+    case backup::ReminderCheck::NotDue:
+        return false;
+    case backup::ReminderCheck::Due:
+        return true;
+    case backup::ReminderCheck::NotSaved:
+        ui::showMessage(QStringLiteral("Error: The date of this backup reminder could not be saved in the backup info "
+                                  "file, which is kept as it was: ")
+                       + store::fileError(backup::profilePath(), why),
+                   ui::Warning);
+        return true;
+    case backup::ReminderCheck::Damaged:
+        // Due whether or not the file could be deleted: deciding again on a
+        // file that cannot be deleted would only repeat the message.
+        dropDamagedProfile();
+        return true;
+    }
+    return true;
+}
+
+bool RestoreData()
+{
+    if (!backup::profileExists()) {
+        ui::showMessage(QStringLiteral("There is currently no Backup profile stored. Go into Backup, select a backup "
+                                  "option & directory, and press OK."),
+                   ui::OkOnly);
+        return false;
+    }
+    backup::BackupProfile profile;
+    if (!backup::readProfile(profile)) {
+        dropDamagedProfile();
+        return false;
+    }
+    const QString backupDir = profile.BackupDir;
+    if (backup::needsDiskPrompt(backupDir)
+        && ui::showMessage(QStringLiteral("Please make sure your restore disk is in the drive. If the backup fails, "
+                                     "check your backup settings. Files are restored to the backup directory."),
+                      ui::OkCancel)
+               == ui::Cancel)
+        return false;
+    if (!ui::fs::canEnterDir(backupDir)) {
+        ui::showMessage(QStringLiteral("Error: Restore failed. Could not access restore disk."), ui::Warning);
+        return false;
+    }
+    const backup::RestoreResult result = backup::restoreFiles(backupDir, profile.DataDir);
+    if (!result.ok) {
+        ui::showMessage(ui::withReason(QString::fromLatin1(kRestoreCopyFailed), result.error), ui::Warning);
+        return true;
+    }
+    QString done = QStringLiteral("Restore completed successfully");
+    if (result.kept > 0)
+        done += QStringLiteral("\n\nThe data files it replaced are kept, as they were before, in:\n%1").arg(result.rescueDir);
+    ui::showMessage(done, ui::Information);
+    return true;
+}

@@ -1,0 +1,392 @@
+#include "gui/fuel/fuellogview.h"
+
+#include "core/fuel/economy.h"
+#include "core/fuel/fillfacts.h"
+#include "core/fuel/fuellogfile.h"
+#include "core/fuel/fuelrules.h"
+#include "core/fuel/fuelchart.h"
+#include "core/fuel/fuelsummary.h"
+#include "core/store/money.h"
+#include "core/store/changes.h"
+#include "gui/transfer/importpreviewdialog.h"
+#include "core/platform/clock.h"
+#include "gui/widgets/controls.h"
+#include "core/platform/dates.h"
+#include "gui/widgets/msgbox.h"
+#include "gui/widgets/printer.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QValueAxis>
+
+#include <algorithm>
+
+namespace {
+
+const char *const kFormat = "<DATE        |<MILEAGE  |<GALLONS|<MPG   |<FILL                 |PRICE     |TOTAL     ";
+constexpr int kColumns = 7;
+
+QString loadError()
+{
+    return QStringLiteral("Fatal Error: Unable to open gas file. You may need to restore from backup.");
+}
+
+// Colours of the main screen's gas mileage figures: purple for a fuel-up's
+// mileage, blue for the average.
+const QColor kPointColour(0xC0, 0x00, 0xC0);
+const QColor kAverageColour(0x00, 0x00, 0xFF);
+const QColor kEarlierColour(0xE0, 0x80, 0x00);
+const QColor kLaterColour(0x00, 0x80, 0x40);
+
+QLineSeries *levelLine(const QString &name, const status::ChartLevel &level, const QColor &colour, Qt::PenStyle style)
+{
+    auto *line = new QLineSeries;
+    line->setName(name);
+    line->append(level.fromMileage, level.mpg);
+    line->append(level.toMileage, level.mpg);
+    QPen pen(colour);
+    pen.setWidth(2);
+    pen.setStyle(style);
+    line->setPen(pen);
+    return line;
+}
+
+QString chartSummary(const status::FuelChartSeries &s, const status::VehicleSession &vehicle)
+{
+    QString text = vehicle.inUnits(QStringLiteral("Miles per gallon of %1 fuel-ups from %2 to %3 miles"))
+                       .arg(s.points.size())
+                       .arg(qint64(s.points.first().x()))
+                       .arg(qint64(s.points.last().x()));
+    if (s.hasAverage)
+        text += QStringLiteral("; average %1").arg(status::oneDecimal(s.average.mpg));
+    if (s.hasHalves)
+        text += QStringLiteral("; earlier half %1, later half %2")
+                    .arg(status::oneDecimal(s.earlierHalf.mpg), status::oneDecimal(s.laterHalf.mpg));
+    return text + QLatin1Char('.');
+}
+
+// A fill-up's facts as the grid and the report show them; the baseline
+// holds no fuel and has none.
+struct FactCells {
+    QString fill, price, total;
+};
+FactCells factCells(const fuel::FuelRecord &r, const fuel::FillFacts &f)
+{
+    if (r.Gallons == 0)
+        return {};
+    QString fill = f.full ? QStringLiteral("Full") : QStringLiteral("Partial");
+    if (f.missedBefore)
+        fill += QStringLiteral(" (missed before)");
+    return {fill, f.price ? store::formatUnitPrice(*f.price) : QString(),
+            f.total ? store::formatMoney(*f.total) : QString()};
+}
+
+// The unit after the report's average, where the caption does not say it.
+QString averageUnit(const store::VehicleUnits &units)
+{
+    return units.system == store::UnitSystem::MilesUsGallons ? QString()
+                                                               : u' ' + store::economyUnit(units);
+}
+
+} // namespace
+
+FuelLogView::FuelLogView(std::shared_ptr<status::VehicleSession> vehicle)
+    : ui::LogViewer(QStringLiteral("frmviewgas"),
+                    {QStringLiteral("Fuel Usage Log"), QStringLiteral("Print Fuel Usage Log"), QStringLiteral("grdfuel"),
+                     QString::fromLatin1(kFormat), vehicle->inUnits(loadError()),
+                     vehicle->inUnits(QStringLiteral("Error: The gas log was not read completely, so no entry "
+                                                     "can be deleted. You may need to restore from backup.")),
+                     fuel::fuelLogWords(vehicle->CurrentVehicle.Units)},
+                    [vehicle](const QString &text) { return vehicle->inUnits(text); }),
+      m_vehicle(std::move(vehicle))
+{
+    // Room for the chart beside the grid.
+    setSizeTwips(12600, 6300);
+
+    chtfuel = new QChartView(this);
+    chtfuel->setObjectName(QStringLiteral("chtfuel"));
+    chtfuel->setRenderHint(QPainter::Antialiasing);
+    // A picture: read through its description, never a stop of the Tab key.
+    chtfuel->setFocusPolicy(Qt::NoFocus);
+    chtfuel->setAccessibleName(QStringLiteral("Fuel economy chart"));
+    chtfuel->setMinimumSize(ui::twips(5400), ui::twips(3600));
+    lblnochart = ui::makeLabel(this, QStringLiteral("lblnochart"),
+                               QStringLiteral("The chart of miles per gallon needs at least two fuel-ups."));
+    lblnochart->setAlignment(Qt::AlignCenter);
+    lblnochart->setMinimumWidth(ui::twips(5400));
+    body()->addWidget(chtfuel, 1);
+    body()->addWidget(lblnochart, 1);
+}
+
+void FuelLogView::showWholeLog()
+{
+    showLog(fuel::readFuelLog(m_vehicle->CurrentVehicle.FileStem, -1));
+}
+
+void FuelLogView::showLog(const fuel::FuelLogRead &log)
+{
+    QTableWidget *grdfuel = grid();
+    m_fuelRows = log.records;
+    m_fuelFacts.clear();
+    setRows(int(log.records.size()), log.complete);
+    if (log.complete) {
+        fuel::sortByMileage(m_fuelRows);
+        // Unreadable facts leave every fill-up a full tank, as logs always were.
+        m_fuelFacts = fuel::fillFactsOf(m_vehicle->CurrentVehicle.FileStem, m_fuelRows).facts;
+        fillRows();
+    }
+    ui::fitGridColumns(grdfuel, GridRow());
+    // The grid is as wide as its columns; the chart takes the rest.
+    grdfuel->setFixedWidth(grdfuel->horizontalHeader()->length() + grdfuel->frameWidth() * 2
+                           + grdfuel->verticalScrollBar()->sizeHint().width());
+    showChart(log.complete ? m_fuelRows : QList<fuel::FuelRecord>(), m_fuelFacts);
+}
+
+QList<std::optional<double>> FuelLogView::rowEconomy() const
+{
+    // The rows are in odometer order already; the economy says which row is which.
+    const fuel::FuelEconomy economy = fuel::fuelEconomy(m_fuelRows, m_fuelFacts);
+    QList<std::optional<double>> figures(m_fuelRows.size());
+    for (qsizetype i = 0; i < economy.order.size(); ++i)
+        figures[economy.order.at(i)] = economy.rowEconomy.at(i);
+    return figures;
+}
+
+void FuelLogView::fillRows()
+{
+    const QList<std::optional<double>> economy = rowEconomy();
+    for (int row = 1; row <= GridRow() && row <= m_fuelRows.size(); ++row) {
+        const fuel::FuelRecord &r = m_fuelRows.at(row - 1);
+        const std::optional<double> figure = economy.at(row - 1);
+        const FactCells facts = factCells(r, m_fuelFacts.value(row - 1));
+        const QString cells[kColumns] = {
+            ui::formatShortDate(r.FuelDate),
+            QString::number(r.Mileage),
+            fuel::formatHashPoint00(r.Gallons),
+            // A fill-up without a figure of its own shows none, never 0.
+            figure ? fuel::formatHashPoint00(store::displayedEconomy(*figure, m_vehicle->CurrentVehicle.Units))
+                   : QString(),
+            facts.fill,
+            facts.price,
+            facts.total,
+        };
+        for (int col = 0; col < kColumns; ++col)
+            grid()->setItem(row - 1, col, new QTableWidgetItem(cells[col]));
+    }
+}
+
+void FuelLogView::showChart(const QList<fuel::FuelRecord> &fileOrder, const QList<fuel::FillFacts> &facts)
+{
+    const status::FuelChartSeries s = status::fuelChartSeries(fileOrder, facts, m_vehicle->CurrentVehicle.Units);
+    chtfuel->setVisible(s.enough);
+    lblnochart->setVisible(!s.enough);
+    if (!s.enough) {
+        chtfuel->setAccessibleDescription(QString());
+        return;
+    }
+
+    auto *chart = new QChart;
+    chart->setTitle(m_vehicle->inUnits(QStringLiteral("Gas Mileage")));
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->setMargins(QMargins(4, 4, 4, 4));
+    // The axes' figures in the owner's number form, as every other figure;
+    // odometer readings without group separators, as the program shows them
+    // everywhere (with them, the labels no longer fit and are not drawn).
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    chart->setLocale(locale);
+    chart->setLocalizeNumbers(true);
+
+    auto *mpg = new QLineSeries;
+    mpg->setName(QStringLiteral("Each fuel-up"));
+    mpg->append(s.points);
+    mpg->setPointsVisible(true);
+    mpg->setPen(QPen(kPointColour, 1.5));
+    chart->addSeries(mpg);
+    // The legend gives each level's figure, written as the main screen writes it.
+    auto named = [](const char *what, const status::ChartLevel &level) {
+        return QString::fromLatin1(what) + QStringLiteral(": ") + status::oneDecimal(level.mpg);
+    };
+    if (s.hasAverage)
+        chart->addSeries(levelLine(named("Average", s.average), s.average, kAverageColour, Qt::DashLine));
+    if (s.hasHalves) {
+        chart->addSeries(levelLine(named("Earlier half", s.earlierHalf), s.earlierHalf, kEarlierColour, Qt::SolidLine));
+        chart->addSeries(levelLine(named("Later half", s.laterHalf), s.laterHalf, kLaterColour, Qt::SolidLine));
+    }
+
+    double low = s.points.first().y(), high = low;
+    for (const QPointF &p : s.points) {
+        low = std::min(low, p.y());
+        high = std::max(high, p.y());
+    }
+    auto *x = new QValueAxis;
+    x->setTitleText(m_vehicle->inUnits(QStringLiteral("Odometer (miles)")));
+    x->setLabelFormat(QStringLiteral("%.0f"));
+    // Fuel-ups at one reading still need a stretch of axis to stand on.
+    const double from = s.points.first().x(), to = s.points.last().x();
+    x->setRange(from, to > from ? to : from + 100);
+    x->applyNiceNumbers();
+    auto *y = new QValueAxis;
+    y->setTitleText(m_vehicle->inUnits(QStringLiteral("Miles per gallon")));
+    y->setRange(std::max(0.0, low - 2), high + 2);
+    y->applyNiceNumbers();
+    chart->addAxis(x, Qt::AlignBottom);
+    chart->addAxis(y, Qt::AlignLeft);
+    for (QAbstractSeries *series : chart->series()) {
+        series->attachAxis(x);
+        series->attachAxis(y);
+    }
+
+    QChart *old = chtfuel->chart();
+    chtfuel->setChart(chart);
+    delete old;
+    chtfuel->setAccessibleDescription(chartSummary(s, *m_vehicle));
+}
+
+bool FuelLogView::mayDelete(int row)
+{
+    // The baseline the first fill-up counts from stays; a row that sorts
+    // before it by mistake (an odometer of 0) may go.
+    if (row - 1 != fuel::baselineRow(m_fuelRows))
+        return true;
+    ui::showMessage(QStringLiteral("Error: You cannot delete the first record"), ui::Warning);
+    return false;
+}
+
+bool FuelLogView::logUnchanged()
+{
+    const fuel::FuelLogRead now = fuel::readFuelLog(m_vehicle->CurrentVehicle.FileStem, -1);
+    QList<fuel::FuelRecord> rows = now.records;
+    fuel::sortByMileage(rows);
+    if (now.complete && rows == m_fuelRows)
+        return true;
+    showLog(now);
+    return false;
+}
+
+bool FuelLogView::deleteEntry(int row, QString &failure)
+{
+    ui::showMessage(m_vehicle->inUnits(
+                   QStringLiteral("Your updated fuel mileage will not be displayed until the program is restarted.")),
+               ui::Information);
+    const QString stem = m_vehicle->CurrentVehicle.FileStem;
+    QList<fuel::FuelRecord> rows = m_fuelRows;
+    QList<fuel::FillFacts> facts = m_fuelFacts;
+    rows.removeAt(row - 1);
+    if (row - 1 < facts.size())
+        facts.removeAt(row - 1);
+    // The log and each fill-up's facts go together, or neither changes.
+    const store::ChangeResult written = fuel::rewriteFuelLogWithFacts(
+        QStringLiteral("the deletion from the fuel log of %1").arg(m_vehicle->CurrentVehicle.Description), stem,
+        rows, facts);
+    if (!written.done()) {
+        failure = store::changeFailureMessage(QStringLiteral("The deletion"), written);
+        return false;
+    }
+    // The rewrite keeps 7 digits of each figure: what the file reads as now
+    // is what the next deletion compares with.
+    const fuel::FuelLogRead read = fuel::readFuelLog(stem, -1);
+    if (read.complete && read.records.size() == rows.size())
+        rows = read.records;
+    m_fuelRows = rows;
+    m_fuelFacts = facts;
+    // The file now holds the rows in odometer order.
+    showChart(m_fuelRows, m_fuelFacts);
+    return true;
+}
+
+void FuelLogView::entryDeleted()
+{
+    // The selection runs from the current row down to the first empty row.
+    QTableWidget *grdfuel = grid();
+    const int current = grdfuel->currentRow();
+    grdfuel->clearSelection();
+    // The figures of the fill-ups beside the one removed change with it.
+    fillRows();
+    if (current >= 0 && GridRow() < grdfuel->rowCount())
+        grdfuel->setRangeSelected(QTableWidgetSelectionRange(std::min(current, GridRow()), 0,
+                                                             std::max(current, GridRow()), 3),
+                                  true);
+}
+
+void FuelLogView::printReport()
+{
+    const status::VehicleSession &v = *m_vehicle;
+    ui::Printer &p = ui::printer();
+    if (!p.begin(QStringLiteral("Torvane -- Fuel Usage Report")))
+        return;
+    p.setScaleTop(-2);
+    p.setScaleLeft(-8);
+
+    p.setFontSize(14);
+    p.print();
+    p.print(ui::PrintLine().text(QStringLiteral("Torvane -- Fuel Usage Report: ") + ui::formatShortDate(ui::today())));
+    p.print();
+
+    // A log with facts prints them beside its figures; one without prints
+    // as it always did.
+    const bool withFacts = std::any_of(m_fuelFacts.begin(), m_fuelFacts.end(),
+                                       [](const fuel::FillFacts &f) { return !f.isDefault(); });
+    p.setFontSize(12);
+    ui::PrintLine header;
+    header.text(QStringLiteral("DATE")).zone()
+        .text(v.inUnits(QStringLiteral("MILEAGE"))).zone()
+        .text(v.inUnits(QStringLiteral("GALS"))).zone()
+        .text(v.inUnits(QStringLiteral("MPG")));
+    if (withFacts)
+        header.zone().text(QStringLiteral("FILL").leftJustified(2 * ui::kPrintZoneWidth - 1)).zone()
+            .text(QStringLiteral("PRICE")).zone()
+            .text(QStringLiteral("TOTAL"));
+    p.print(header);
+    p.print(ui::PrintLine().text(QString(withFacts ? 112 : 62, u'-')));
+    const QList<std::optional<double>> economy = rowEconomy();
+    for (int i = 1; i <= GridRow() && i <= m_fuelRows.size(); ++i) {
+        const fuel::FuelRecord &r = m_fuelRows.at(i - 1);
+        const std::optional<double> figure = economy.at(i - 1);
+        ui::PrintLine line;
+        line.text(ui::formatShortDate(r.FuelDate)).zone()
+            .number(r.Mileage).zone()
+            // The volume as typed, in a number's places.
+            .text(QStringLiteral(" %1 ").arg(fuel::volumeText(r.Gallons))).zone()
+            .text(figure ? fuel::formatZeroPoint00(store::displayedEconomy(*figure, v.CurrentVehicle.Units))
+                         : QString());
+        if (withFacts) {
+            const FactCells facts = factCells(r, m_fuelFacts.value(i - 1));
+            line.zone().text(facts.fill.leftJustified(2 * ui::kPrintZoneWidth - 1)).zone()
+                .text(facts.price).zone().text(facts.total);
+        }
+        p.print(line);
+    }
+    p.print();
+    const std::optional<double> average = fuel::fuelEconomy(m_fuelRows, m_fuelFacts).average;
+    p.print(ui::PrintLine().text(
+        v.inUnits(QStringLiteral("Average Gas Mileage: "))
+        + (average ? fuel::formatZeroPoint00(store::displayedEconomy(*average, v.CurrentVehicle.Units))
+                         + averageUnit(v.CurrentVehicle.Units)
+                   : status::notMeasuredText())));
+    if (!p.endDoc())
+        ui::showMessage(QStringLiteral("Fatal Error: Unable to open fuel file, or printer is not ready or not available."),
+                   ui::Critical);
+}
+
+void FuelLogView::exportLog()
+{
+    transfer::exportWithDialog(transfer::Table::Fuel, m_vehicle->CurrentVehicle);
+}
+
+void FuelLogView::importLog()
+{
+    // The viewer shows the merged log by loading afresh.
+    transfer::importWithDialog(this, transfer::LogKind::Fuel, m_vehicle->CurrentVehicle.FileStem,
+                               [vehicle = m_vehicle] {
+                                   if (ui::Unload(ui::FindAs<FuelLogView>()))
+                                       ui::Show(new FuelLogView(vehicle));
+                               });
+}

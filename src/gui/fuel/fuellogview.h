@@ -1,0 +1,53 @@
+#pragma once
+// The fuel log viewer: the log in odometer order beside its chart, deletion
+// of single fuel-ups, and the printed fuel usage report.
+#include "core/fuel/fillfacts.h"
+#include "core/fuel/fuellogfile.h"
+#include "core/status/vehiclesession.h"
+#include "gui/widgets/logviewer.h"
+
+#include <QList>
+
+#include <optional>
+
+#include <memory>
+
+class QChartView;
+class QLabel;
+
+class FuelLogView : public ui::LogViewer {
+    Q_OBJECT
+public:
+    explicit FuelLogView(std::shared_ptr<status::VehicleSession> vehicle);
+
+    // The fuel-ups in the grid, in odometer order, and how many rows hold one.
+    const QList<fuel::FuelRecord> &FuelRows() const { return m_fuelRows; }
+    int FuelGridRow() const { return GridRow(); }
+    bool FuelGridClicked() const { return GridClicked(); }
+
+    void exportLog() override;
+    void importLog() override;
+
+protected:
+    void showWholeLog() override;
+    bool mayDelete(int row) override;
+    bool logUnchanged() override;
+    bool deleteEntry(int row, QString &failure) override;
+    void entryDeleted() override;
+    void printReport() override;
+
+private:
+    // Puts a log as read into the rows, the grid and the chart.
+    void showLog(const fuel::FuelLogRead &log);
+    // The rows' figures, in the grid's order: none where a fill-up has none.
+    QList<std::optional<double>> rowEconomy() const;
+    void fillRows();
+    // Draws the chart of a log with its facts, or says why there is none.
+    void showChart(const QList<fuel::FuelRecord> &fileOrder, const QList<fuel::FillFacts> &facts);
+
+    const std::shared_ptr<status::VehicleSession> m_vehicle;
+    QList<fuel::FuelRecord> m_fuelRows;
+    QList<fuel::FillFacts> m_fuelFacts; // aligned with m_fuelRows
+    QChartView *chtfuel;
+    QLabel *lblnochart;
+};

@@ -1,0 +1,299 @@
+#include "gui/fuel/fuelupdialog.h"
+
+#include "core/fuel/economy.h"
+#include "core/fuel/fuellogfile.h"
+#include "core/fuel/fuelrules.h"
+#include "core/fuel/fuelupchange.h"
+#include "gui/widgets/procedures.h"
+#include "core/store/money.h"
+#include "core/store/registry.h"
+#include "core/store/values.h"
+#include "core/platform/clock.h"
+#include "gui/widgets/controls.h"
+#include "core/platform/dates.h"
+#include "gui/widgets/msgbox.h"
+
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+QString criticalError()
+{
+    return QStringLiteral("Critical error. You entered an invalid data type. Please check the format of your input.");
+}
+
+struct PromptBox {
+    const char *text;
+    int style;
+};
+
+const char *const kInvalidDate = "Error. You entered the date in an invalid format. Use mm-dd-yy format.";
+
+PromptBox promptBox(fuel::FuelUpPrompt prompt)
+{
+    switch (prompt) {
+    case fuel::FuelUpPrompt::InvalidDate:
+        return {kInvalidDate, ui::Warning};
+    case fuel::FuelUpPrompt::FutureDate:
+        return {"Error. Date can't be greater than current date", ui::Warning};
+    case fuel::FuelUpPrompt::OldDate:
+        return {"You entered an old date. Are you sure this is correct?", ui::YesNo};
+    case fuel::FuelUpPrompt::MileageNotDigits:
+        return {"Error. No periods, commas, or non-numeric input allowed", ui::Warning};
+    case fuel::FuelUpPrompt::NoMileage:
+        return {"Error. Please enter the mileage.", ui::Warning};
+    case fuel::FuelUpPrompt::BelowLastMileage:
+        return {"You entered a mileage less than your last update mileage. This will confuse your gas "
+                "mileage readings. Do you wish to continue?",
+                ui::YesNo};
+    case fuel::FuelUpPrompt::FarAboveCurrent:
+        return {"You entered a substantially higher mileage. Is this correct?", ui::YesNo};
+    case fuel::FuelUpPrompt::NoGallons:
+        return {"Error. Gallons used must be greater than zero", ui::Warning};
+    case fuel::FuelUpPrompt::CostNotAmount:
+        return {nullptr, ui::Warning}; // the money's own message, in the locale's form
+    case fuel::FuelUpPrompt::Implausible:
+        return {"Are you sure the values you entered are correct?", ui::YesNo};
+    case fuel::FuelUpPrompt::RaiseCurrentMileage:
+        return {"The mileage you entered is greater than your current mileage. Pressing OK will update the "
+                "current mileage",
+                ui::OkCancel};
+    }
+    return {"", ui::OkOnly};
+}
+
+// A caption of an amount with the locale's currency: "Total ($):".
+QString moneyCaption(const QString &caption)
+{
+    const QString currency = QLocale().currencySymbol();
+    return currency.isEmpty() ? caption + u':' : QStringLiteral("%1 (%2):").arg(caption, currency);
+}
+
+// "Price per gallon" in the vehicle's volume.
+QString priceCaption(const store::VehicleUnits &units)
+{
+    switch (units.system) {
+    case store::UnitSystem::MilesImperialGallons:
+        return moneyCaption(QStringLiteral("Price per imperial gallon"));
+    case store::UnitSystem::KilometresLitres:
+        return moneyCaption(QStringLiteral("Price per litre"));
+    case store::UnitSystem::MilesUsGallons:
+        break;
+    }
+    return moneyCaption(QStringLiteral("Price per gallon"));
+}
+
+} // namespace
+
+FuelUpDialog::FuelUpDialog(std::shared_ptr<status::VehicleSession> vehicle, FuelUpHandOver handOver)
+    : ui::EntryDialog(QStringLiteral("frmfuelupdate")), m_vehicle(std::move(vehicle)),
+      m_handOver(std::move(handOver))
+{
+    setWindowTitle(QStringLiteral("Torvane"));
+    setSizeTwips(3840, 4170);
+
+    auto *label1 = ui::makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Update Fuel Usage"));
+    ui::setFont(label1, 12, true);
+    auto *image1 = ui::makeImage(this, QStringLiteral("Image1"));
+    image1->setFixedSize(32, 32);
+    ui::LoadPicture(image1, QStringLiteral(":/torvane/torvane.png"));
+
+    auto *label2 = ui::makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Last updated:"));
+    lbllastupdated = ui::makeLabel(this, QStringLiteral("lbllastupdated"), QString());
+    auto *label3 = ui::makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Mileage last updated:"));
+    lbllastmi = ui::makeLabel(this, QStringLiteral("lbllastmi"), QString());
+    ui::setFont(lbllastmi, lbllastmi->font().pointSizeF(), true);
+    auto *label4 = ui::makeLabel(this, QStringLiteral("Label4"), QStringLiteral("Current Mileage:"));
+    lblcurmi = ui::makeLabel(this, QStringLiteral("lblcurmi"), QString());
+    auto *label8 = ui::makeLabel(this, QStringLiteral("Label8"), QStringLiteral("Miles travelled since last update:"));
+    lblmitravelled = ui::makeLabel(this, QStringLiteral("lblmitravelled"), QString());
+    ui::setFont(lblmitravelled, lblmitravelled->font().pointSizeF(), true);
+    auto *label5 = ui::makeLabel(this, QStringLiteral("Label5"), QStringLiteral("Enter date (mm-dd-yy):"));
+    txtnewdate = ui::makeTextBox(this, QStringLiteral("txtnewdate"));
+    auto *label6 = ui::makeLabel(this, QStringLiteral("Label6"), QStringLiteral("Enter Mileage:"));
+    txtnewmi = ui::makeTextBox(this, QStringLiteral("txtnewmi"), 7);
+    auto *label7 = ui::makeLabel(this, QStringLiteral("Label7"), QStringLiteral("Enter # of gallons used:"));
+    txtnewgas = ui::makeTextBox(this, QStringLiteral("txtnewgas"), 5);
+    chkfull = ui::makeCheckBox(this, QStringLiteral("chkfull"), QStringLiteral("Filled the tank"));
+    chkfull->setChecked(true);
+    chkmissed = ui::makeCheckBox(this, QStringLiteral("chkmissed"),
+                                 QStringLiteral("A fill-up before this one was not logged"));
+    label9 = ui::makeLabel(this, QStringLiteral("Label9"), priceCaption({}));
+    txtprice = ui::makeTextBox(this, QStringLiteral("txtprice"), 12);
+    auto *label10 = ui::makeLabel(this, QStringLiteral("Label10"), moneyCaption(QStringLiteral("Total")));
+    txttotal = ui::makeTextBox(this, QStringLiteral("txttotal"), 12);
+    txtprice->setToolTip(QStringLiteral("Optional: the price or the total, and the other is worked out"));
+    txttotal->setToolTip(txtprice->toolTip());
+    auto *okButton = ui::makeButton(this, QStringLiteral("Command1"), QStringLiteral("OK"));
+    auto *cancelButton = ui::makeButton(this, QStringLiteral("Command2"), QStringLiteral("Cancel"));
+    label5->setBuddy(txtnewdate);
+    label6->setBuddy(txtnewmi);
+    label7->setBuddy(txtnewgas);
+    label9->setBuddy(txtprice);
+    label10->setBuddy(txttotal);
+
+    auto *top = new QHBoxLayout;
+    top->addWidget(label1, 1);
+    top->addWidget(image1, 0, Qt::AlignTop);
+    auto *grid = new QGridLayout;
+    const std::pair<QLabel *, QWidget *> rows[] = {
+        {label2, lbllastupdated}, {label3, lbllastmi}, {label4, lblcurmi}, {label8, lblmitravelled},
+        {label5, txtnewdate},     {label6, txtnewmi},  {label7, txtnewgas},
+    };
+    int row = 0;
+    for (const auto &r : rows) {
+        r.first->setWordWrap(false);
+        if (auto *value = qobject_cast<QLabel *>(r.second))
+            value->setWordWrap(false);
+        grid->addWidget(r.first, row, 0);
+        grid->addWidget(r.second, row, 1);
+        ++row;
+    }
+    grid->addWidget(chkfull, row++, 0, 1, 2);
+    grid->addWidget(chkmissed, row++, 0, 1, 2);
+    for (const auto &[caption, box] : {std::pair<QLabel *, QLineEdit *>{label9, txtprice}, {label10, txttotal}}) {
+        caption->setWordWrap(false);
+        grid->addWidget(caption, row, 0);
+        grid->addWidget(box, row++, 1);
+    }
+    grid->setColumnStretch(1, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(okButton);
+    buttons->addWidget(cancelButton);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(grid);
+    layout->addStretch(1);
+    layout->addLayout(buttons);
+
+    // Room for a whole date in the system's short form.
+    txtnewdate->setMinimumWidth(txtnewdate->fontMetrics().horizontalAdvance(
+                                    ui::formatShortDate(QDate(2000, 12, 28)) + QStringLiteral("00")));
+    watchDateBox(txtnewdate,
+                 QStringLiteral("Error. You entered the date in an invalid format. Use mm-dd-yy format."));
+    // Enter in the date box does not leave it, so OK reads the date as typed.
+    ui::setDefaultAndCancel(this, okButton, cancelButton);
+    for (QLineEdit *box : {txtnewgas, txtprice, txttotal})
+        connect(box, &QLineEdit::textChanged, this, &FuelUpDialog::showComputedCost);
+    connect(okButton, &QPushButton::clicked, this, &FuelUpDialog::save);
+    connect(cancelButton, &QPushButton::clicked, this, &ui::EntryDialog::cancel);
+}
+
+void FuelUpDialog::load()
+{
+    const status::VehicleSession &v = *m_vehicle;
+    const fuel::FuelRecord last = v.lastFuelRecord();
+    lbllastupdated->setText(ui::formatShortDate(last.FuelDate));
+    lbllastmi->setText(QString::number(last.Mileage));
+    const qint64 travelled = qint64(v.CurrentVehicle.Mileage) - last.Mileage;
+    lblmitravelled->setText(travelled == 0 ? QStringLiteral("N/A") : QString::number(travelled));
+    lblcurmi->setText(QString::number(v.CurrentVehicle.Mileage));
+    txtnewdate->setText(ui::formatShortDate(ui::today()));
+    ui::showStoredText(txtnewmi, QString::number(v.CurrentVehicle.Mileage));
+    if (m_handOver.FuelUpdatePending)
+        ui::showStoredText(txtnewmi, m_handOver.NewMileage);
+    label9->setText(priceCaption(v.CurrentVehicle.Units));
+    // Last, so that the window is sized with every text in place.
+    SayUnits(this, v);
+}
+
+void FuelUpDialog::showComputedCost()
+{
+    fuel::FillFacts typed;
+    double amount = 0;
+    if (store::readMoney(txtprice->text(), amount) == store::MoneyText::Amount)
+        typed.price = amount;
+    if (store::readMoney(txttotal->text(), amount) == store::MoneyText::Amount)
+        typed.total = amount;
+    double volume = 0;
+    const bool hasVolume = store::readDecimal(txtnewgas->text(), volume) && volume > 0;
+    const fuel::FillFacts computed = hasVolume ? fuel::withCost(typed, volume) : typed;
+    txttotal->setPlaceholderText(!typed.total && computed.total ? store::moneyBoxText(*computed.total, 2) : QString());
+    txtprice->setPlaceholderText(!typed.price && computed.price ? store::moneyBoxText(*computed.price, 3) : QString());
+}
+
+void FuelUpDialog::save()
+{
+    status::VehicleSession &v = *m_vehicle;
+    // A record past the limit would leave a log the main screen cannot load;
+    // nothing is asked or written before this is settled.
+    if (fuel::fuelLogFull(v.CurrentVehicle.FileStem)) {
+        ui::showMessage(store::fullLogMessage(fuel::fuelLogWords(v.CurrentVehicle.Units)), ui::Warning);
+        return;
+    }
+    fuel::FuelUpInput input;
+    input.dateText = txtnewdate->text();
+    input.mileageText = txtnewmi->text();
+    input.gallonsText = txtnewgas->text();
+    input.today = ui::today();
+    input.last = v.lastFuelRecord();
+    input.currentMileage = v.CurrentVehicle.Mileage;
+    input.avgMpg = v.AvgMpg;
+    input.fuelUpdatePending = m_handOver.FuelUpdatePending;
+    input.units = v.CurrentVehicle.Units;
+    input.full = chkfull->isChecked();
+    input.missedBefore = chkmissed->isChecked();
+    input.priceText = txtprice->text();
+    input.totalText = txttotal->text();
+    input.locale = QLocale();
+    // A log of full tanks is measured from its last record, as always; one
+    // with top-ups or a missed fill-up from its last full tank.
+    if (std::any_of(v.FuelFacts.begin(), v.FuelFacts.end(),
+                    [](const fuel::FillFacts &f) { return !f.full || f.missedBefore; }))
+        input.tank = fuel::openTank(v.FuelLog, v.FuelFacts);
+
+    const fuel::FuelUpResult result = fuel::checkFuelUp(input, [&v](fuel::FuelUpPrompt prompt) {
+        const PromptBox box = promptBox(prompt);
+        return ask(box.text ? v.inUnits(QString::fromLatin1(box.text)) : store::notAmountMessage(), box.style);
+    });
+    switch (result.kind) {
+    case fuel::FuelUpResult::Invalid:
+        ui::showMessage(criticalError(), ui::Critical);
+        return;
+    case fuel::FuelUpResult::Stopped:
+        switch (result.focus) {
+        case fuel::FuelUpField::Date: focusOn(txtnewdate); break;
+        case fuel::FuelUpField::Mileage: focusOn(txtnewmi); break;
+        case fuel::FuelUpField::Gallons: focusOn(txtnewgas); break;
+        case fuel::FuelUpField::Price: focusOn(txtprice); break;
+        case fuel::FuelUpField::Total: focusOn(txttotal); break;
+        case fuel::FuelUpField::None: break;
+        }
+        return;
+    case fuel::FuelUpResult::Accepted:
+        break;
+    }
+
+    // The registry takes a reading that raises the odometer, as typed; else
+    // the mileage update's reading handed over, which waits for this fuel-up.
+    QString newMileage;
+    if (result.raiseMileage)
+        newMileage = txtnewmi->text();
+    else if (m_handOver.FuelUpdatePending)
+        newMileage = m_handOver.NewMileage;
+    // Written from the registry as it is now, never from the copy loaded
+    // with the main screen.
+    QList<store::VehicleRecord> written;
+    const store::ChangeResult stored = fuel::recordFuelUp(v.CurrentVehicle.Description, v.CurrentVehicle.FileStem,
+                                                          result.record, result.facts, newMileage, ui::today(),
+                                                          &written);
+    if (!stored.done()) {
+        ui::showMessage(store::changeFailureMessage(QStringLiteral("The fuel-up"), stored), ui::Critical);
+        return;
+    }
+    if (!newMileage.isEmpty())
+        v.Registry = written;
+    ui::Unload(this);
+    emit fuelUpRecorded();
+}
+

@@ -1,0 +1,165 @@
+#include "gui/maintlog/maintenancelogview.h"
+
+#include "core/maintlog/entryfacts.h"
+#include "core/maintlog/maintlogfile.h"
+#include "core/maintlog/maintrules.h"
+#include "gui/transfer/importpreviewdialog.h"
+#include "core/store/money.h"
+#include "core/platform/clock.h"
+#include "gui/widgets/controls.h"
+#include "core/platform/dates.h"
+#include "gui/widgets/msgbox.h"
+#include "gui/widgets/printer.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <algorithm>
+
+namespace {
+
+const char *const kFormat =
+    "<DATE         |<MILEAGE      |<DESCRIPTION                                                                           |COST        ";
+// Between the mileage and the description: a skip of 3 columns on the same line.
+constexpr int kDescriptionSkip = 3;
+
+QString loadError()
+{
+    return QStringLiteral("Fatal Error: could not access log file. You may need to restore from backup.");
+}
+
+QString printError()
+{
+    return QStringLiteral("Fatal Error: Cannot access log file, or printer is unavailable or not ready.");
+}
+
+} // namespace
+
+MaintenanceLogView::MaintenanceLogView(std::shared_ptr<status::VehicleSession> vehicle)
+    : ui::LogViewer(QStringLiteral("frmviewmaint"),
+                    {QStringLiteral("Maintenance Log"), QStringLiteral("Print Maintenance Log"),
+                     QStringLiteral("grdmaint"), QString::fromLatin1(kFormat), loadError(),
+                     QStringLiteral("Error: The maintenance log was not read completely, so no entry can be "
+                                    "deleted. You may need to restore from backup."),
+                     maintlog::maintLogWords()},
+                    [vehicle](const QString &text) { return vehicle->inUnits(text); }),
+      m_vehicle(std::move(vehicle))
+{
+    setSizeTwips(8235, 4965);
+}
+
+void MaintenanceLogView::showWholeLog()
+{
+    showLog(maintlog::readMaintLog(m_vehicle->CurrentVehicle.FileStem, -1));
+}
+
+void MaintenanceLogView::showLog(const maintlog::MaintLogRead &log)
+{
+    m_logRows = log.entries;
+    setRows(int(log.entries.size()), log.complete);
+    // Unreadable costs leave every entry without one, as logs always were.
+    m_logFacts = maintlog::entryFactsOf(m_vehicle->CurrentVehicle.FileStem, m_logRows).facts;
+    QTableWidget *grdmaint = grid();
+    for (int row = 1; row <= GridRow(); ++row) {
+        const maintlog::LogEntry &e = m_logRows.at(row - 1);
+        const std::optional<double> cost = m_logFacts.value(row - 1).cost;
+        grdmaint->setItem(row - 1, 0, new QTableWidgetItem(ui::formatShortDate(e.EntryDate)));
+        grdmaint->setItem(row - 1, 1, new QTableWidgetItem(QString::number(e.Mileage)));
+        grdmaint->setItem(row - 1, 2, new QTableWidgetItem(e.Description));
+        auto *costItem = new QTableWidgetItem(cost ? store::formatMoney(*cost) : QString());
+        costItem->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        grdmaint->setItem(row - 1, 3, costItem);
+    }
+    ui::fitGridColumns(grdmaint, GridRow());
+}
+
+void MaintenanceLogView::exportLog()
+{
+    transfer::exportWithDialog(transfer::Table::Maintenance, m_vehicle->CurrentVehicle);
+}
+
+void MaintenanceLogView::importLog()
+{
+    // The viewer shows the longer log by loading afresh.
+    transfer::importWithDialog(this, transfer::LogKind::Maintenance, m_vehicle->CurrentVehicle.FileStem,
+                               [vehicle = m_vehicle] {
+                                   if (ui::Unload(ui::FindAs<MaintenanceLogView>()))
+                                       ui::Show(new MaintenanceLogView(vehicle));
+                               });
+}
+
+bool MaintenanceLogView::logUnchanged()
+{
+    const maintlog::MaintLogRead now = maintlog::readMaintLog(m_vehicle->CurrentVehicle.FileStem, -1);
+    if (now.complete && now.entries == m_logRows)
+        return true;
+    showLog(now);
+    return false;
+}
+
+bool MaintenanceLogView::deleteEntry(int row, QString &failure)
+{
+    const QString stem = m_vehicle->CurrentVehicle.FileStem;
+    QList<maintlog::LogEntry> rows = m_logRows;
+    // Each entry's cost goes with it; unreadable costs are left as they are.
+    QList<maintlog::EntryFacts> facts = m_logFacts;
+    rows.removeAt(row - 1);
+    if (row - 1 < facts.size())
+        facts.removeAt(row - 1);
+    const store::ChangeResult written = maintlog::rewriteMaintLogWithFacts(
+        QStringLiteral("the deletion from the maintenance log of %1").arg(m_vehicle->CurrentVehicle.Description),
+        stem, rows, facts);
+    if (!written.done()) {
+        failure = store::changeFailureMessage(QStringLiteral("The deletion"), written);
+        return false;
+    }
+    m_logRows = rows;
+    m_logFacts = facts;
+    return true;
+}
+
+void MaintenanceLogView::printReport()
+{
+    // The report prints every line of the file, also those the grid has no
+    // row for; a log that cannot be read whole prints nothing.
+    const maintlog::MaintLogRead log = maintlog::readMaintLog(m_vehicle->CurrentVehicle.FileStem, -1);
+    if (!log.complete) {
+        ui::showMessage(printError(), ui::Critical);
+        return;
+    }
+    ui::Printer &p = ui::printer();
+    if (!p.begin(QStringLiteral("Torvane -- Maintenance Log")))
+        return;
+    p.setScaleLeft(-8);
+
+    p.setFontSize(14);
+    p.print();
+    p.print(ui::PrintLine().text(QStringLiteral("Torvane -- Maintenance Log: ") + ui::formatShortDate(ui::today())));
+    p.print();
+
+    // A log with costs prints them before each description; one without
+    // prints as it always did.
+    const QList<maintlog::EntryFacts> facts = maintlog::entryFactsOf(m_vehicle->CurrentVehicle.FileStem, log.entries).facts;
+    const bool withCosts = std::any_of(facts.begin(), facts.end(), [](const maintlog::EntryFacts &f) { return f.cost.has_value(); });
+    p.setFontSize(12);
+    ui::PrintLine header;
+    header.text(QStringLiteral("DATE")).zone().text(m_vehicle->inUnits(QStringLiteral("MILEAGE"))).zone();
+    if (withCosts)
+        header.text(QStringLiteral("COST")).zone();
+    p.print(header.spc(kDescriptionSkip).text(QStringLiteral("DESCRIPTION")));
+    p.print(ui::PrintLine().text(QString(withCosts ? 137 : 123, u'-')));
+    for (qsizetype i = 0; i < log.entries.size(); ++i) {
+        const maintlog::LogEntry &e = log.entries.at(i);
+        ui::PrintLine line;
+        line.text(ui::formatShortDate(e.EntryDate)).zone().number(e.Mileage).zone();
+        if (withCosts) {
+            const std::optional<double> cost = facts.value(i).cost;
+            line.text(cost ? store::formatMoney(*cost) : QString()).zone();
+        }
+        p.print(line.spc(kDescriptionSkip).text(e.Description));
+    }
+    if (!p.endDoc())
+        ui::showMessage(printError(), ui::Critical);
+}

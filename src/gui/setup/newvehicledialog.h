@@ -1,0 +1,38 @@
+#pragma once
+// The new vehicle profile: year, description, mileage and the two logs of a
+// new vehicle; Continue registers it and starts the setup screens.
+#include "gui/setup/wizard.h"
+#include "core/store/units.h"
+#include "gui/widgets/forms.h"
+
+#include <memory>
+
+class QComboBox;
+class QLineEdit;
+
+class NewVehicleDialog : public ui::Form {
+    Q_OBJECT
+public:
+    // A wizard for a new vehicle: its Schedule holds the default catalogue.
+    explicit NewVehicleDialog(std::shared_ptr<setup::Wizard> wizard);
+
+    const setup::Wizard &wizard() const { return *m_wizard; }
+
+    // ">> Continue >>"
+    void proceed();
+
+protected:
+    void load() override;
+    bool keepLoaded() override;
+
+private:
+    store::VehicleUnits chosenUnits() const;
+
+    const std::shared_ptr<setup::Wizard> m_wizard;
+    QLineEdit *txtyear;
+    QLineEdit *txtdesc;
+    QLineEdit *txtcurmi;
+    QComboBox *cbogaslog;
+    QComboBox *cbomailog;
+    QComboBox *cbounits;
+};

@@ -1,0 +1,44 @@
+#pragma once
+// What the vehicle costs: fuel and maintenance per year and for all time,
+// per distance and per volume, beside a chart of the money spent each
+// month; printed as a report and exported as CSV.
+#include "core/status/costs.h"
+#include "core/status/vehiclesession.h"
+#include "gui/widgets/forms.h"
+
+#include <memory>
+
+class QChartView;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+class CostsView : public ui::Form {
+    Q_OBJECT
+public:
+    explicit CostsView(std::shared_ptr<status::VehicleSession> vehicle);
+
+    // The costs as this screen's load read them.
+    const status::VehicleCosts &costs() const { return m_costs; }
+
+    void print();
+    void exportCosts();
+    void returnToVehicle();
+
+protected:
+    void load() override;
+
+private:
+    void showTable();
+    void showChart();
+    void printReport();
+
+    const std::shared_ptr<status::VehicleSession> m_vehicle;
+    status::VehicleCosts m_costs;
+    bool m_read = false; // the logs were read whole
+    QTableWidget *grdcosts;
+    QLabel *lblnote;
+    QChartView *chtcosts;
+    QLabel *lblnochart;
+    QPushButton *m_printButton;
+};

@@ -1,0 +1,126 @@
+#include "gui/status/mileagedialog.h"
+
+#include "gui/widgets/procedures.h"
+#include "core/status/servicechange.h"
+#include "core/status/updatechecks.h"
+#include "core/store/registry.h"
+#include "core/platform/clock.h"
+#include "gui/widgets/controls.h"
+#include "gui/widgets/msgbox.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+MileageDialog::MileageDialog(std::shared_ptr<status::VehicleSession> vehicle, bool fuelUpdatePending)
+    : ui::Form(QStringLiteral("frmmiupdate")), m_vehicle(std::move(vehicle)), m_fuelUpdatePending(fuelUpdatePending)
+{
+    setWindowTitle(QStringLiteral("Torvane"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    ui::setFont(this, 8.25, false);
+    setSizeTwips(3015, 3195);
+
+    auto *label1 = ui::makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Mileage Update"));
+    ui::setFont(label1, 12, true);
+    auto *image1 = ui::makeImage(this, QStringLiteral("Image1"));
+    image1->setFixedSize(32, 32);
+    image1->setPixmap(style()->standardIcon(QStyle::SP_FileDialogDetailedView).pixmap(32, 32));
+    auto *label2 = ui::makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Current Mileage:"));
+    lblcurmi = ui::makeLabel(this, QStringLiteral("lblcurmi"), QString());
+    auto *label3 = ui::makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Enter new mileage:"));
+    txtnewmi = ui::makeTextBox(this, QStringLiteral("txtnewmi"), 7);
+    // Whole, beside the longer caption a kilometre vehicle gives it.
+    ui::fitDigits(txtnewmi, txtnewmi->maxLength());
+    cmdupdategas = ui::makeButton(this, QStringLiteral("cmdupdategas"), QStringLiteral("Update fuel usage"));
+    auto *cmdok = ui::makeButton(this, QStringLiteral("cmdok"), QStringLiteral("OK"));
+    auto *cmdcancel = ui::makeButton(this, QStringLiteral("cmdcancel"), QStringLiteral("Cancel"));
+    label3->setBuddy(txtnewmi);
+
+    for (QLabel *l : {label1, label2, label3})
+        l->setWordWrap(false);
+    auto *top = new QHBoxLayout;
+    top->addWidget(image1);
+    top->addWidget(label1, 1);
+    auto *grid = new QGridLayout;
+    grid->addWidget(label2, 0, 0);
+    grid->addWidget(lblcurmi, 0, 1);
+    grid->addWidget(label3, 1, 0);
+    grid->addWidget(txtnewmi, 1, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(cmdok);
+    buttons->addWidget(cmdcancel);
+    auto *outer = new QVBoxLayout(this);
+    outer->addLayout(top);
+    outer->addLayout(grid);
+    outer->addStretch(1);
+    outer->addWidget(cmdupdategas);
+    outer->addLayout(buttons);
+
+    // A fixed border: the owner cannot resize the window.
+    ui::fixSize(this);
+
+    ui::setDefaultAndCancel(this, cmdok, cmdcancel);
+    connect(cmdok, &QPushButton::clicked, this, &MileageDialog::save);
+    connect(cmdupdategas, &QPushButton::clicked, this, &MileageDialog::saveAndRecordFuelUp);
+    connect(cmdcancel, &QPushButton::clicked, this, &MileageDialog::cancel);
+}
+
+void MileageDialog::load()
+{
+    if (!m_vehicle->CurrentVehicle.GasLogOn)
+        cmdupdategas->setEnabled(false);
+    lblcurmi->setText(QString::number(m_vehicle->CurrentVehicle.Mileage));
+    // Last, so that the window is sized with every text in place.
+    SayUnits(this, *m_vehicle);
+}
+
+void MileageDialog::save()
+{
+    status::VehicleSession &v = *m_vehicle;
+    const QString typed = txtnewmi->text();
+    for (const status::UpdateCheck &check : status::mileageUpdateChecks(typed, v.CurrentVehicle.Mileage, v.CurrentVehicle.Units)) {
+        const int answer = ui::showMessage(check.text, check.style);
+        if (check.kind == status::UpdateCheck::Refuse || answer != ui::Yes) {
+            txtnewmi->setFocus();
+            return;
+        }
+    }
+
+    // Handed to the fuel-up, which stores it with the fill-up as one change
+    // (or not at all, when the fuel-up is cancelled).
+    if (m_fuelUpdatePending) {
+        ui::Unload(this);
+        emit fuelUpRequested(typed);
+        return;
+    }
+    // Written from the file as it is now: a copy loaded with the main screen
+    // may hold lines that were deleted since.
+    QList<store::VehicleRecord> written;
+    const store::ChangeResult result = status::recordMileage(v.CurrentVehicle.Description, typed, ui::today(), &written);
+    if (!result.done()) {
+        ui::showMessage(store::changeFailureMessage(v.inUnits(QStringLiteral("The new mileage")), result), ui::Critical);
+        txtnewmi->setFocus();
+        return;
+    }
+    v.Registry = written;
+
+    ui::Unload(this);
+    emit mileageUpdated();
+}
+
+void MileageDialog::saveAndRecordFuelUp()
+{
+    m_fuelUpdatePending = true;
+    emit fuelUsageRequested();
+    save();
+}
+
+void MileageDialog::cancel()
+{
+    ui::Unload(this);
+}

@@ -1,0 +1,334 @@
+#include "gui/transfer/importpreviewdialog.h"
+
+#include "core/store/money.h"
+#include "core/store/units.h"
+#include "core/transfer/exportfile.h"
+#include "core/platform/clock.h"
+#include "gui/widgets/controls.h"
+#include "core/platform/dates.h"
+#include "gui/widgets/filedialog.h"
+#include "gui/widgets/msgbox.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace transfer {
+
+namespace {
+
+const QString kCsvFilter = QStringLiteral("CSV files (*.csv);;All files (*)");
+
+QString logName(LogKind kind)
+{
+    return kind == LogKind::Fuel ? QStringLiteral("fuel log") : QStringLiteral("maintenance log");
+}
+
+QString tableName(Table table)
+{
+    switch (table) {
+    case Table::Fuel: return QStringLiteral("fuel log");
+    case Table::Maintenance: return QStringLiteral("maintenance log");
+    case Table::Costs: return QStringLiteral("table of costs");
+    case Table::Schedule: break;
+    }
+    return QStringLiteral("schedule");
+}
+
+QString rowsName(LogKind kind, qsizetype n)
+{
+    if (kind == LogKind::Fuel)
+        return n == 1 ? QStringLiteral("1 fuel-up") : QStringLiteral("%1 fuel-ups").arg(n);
+    return n == 1 ? QStringLiteral("1 entry") : QStringLiteral("%1 entries").arg(n);
+}
+
+// An amount in the preview, in the locale's currency form; empty for none.
+QString money(const std::optional<double> &amount)
+{
+    return amount ? store::formatMoney(*amount) : QString();
+}
+
+QString unitPrice(const std::optional<double> &price)
+{
+    return price ? store::formatUnitPrice(*price) : QString();
+}
+
+void setRow(QTableWidget *grid, int row, const QStringList &cells)
+{
+    for (int c = 0; c < cells.size(); ++c)
+        grid->setItem(row, c, new QTableWidgetItem(cells.at(c)));
+}
+
+} // namespace
+
+void exportWithDialog(Table table, const store::CurrentVehicleState &vehicle)
+{
+    const QString what = tableName(table);
+    const Exported exported = exportTable(table, vehicle, ui::today());
+    if (!exported.ok) {
+        ui::showMessage(QStringLiteral("Error: The %1 could not be exported. %2").arg(what, exported.error), ui::Critical);
+        return;
+    }
+    const QString path = ui::getSaveFileName(QStringLiteral("Export the %1").arg(what),
+                                             suggestedFileName(table, vehicle.Description), kCsvFilter);
+    if (path.isEmpty())
+        return;
+    QString why;
+    if (!writeExportFile(path, exported.csv, &why)) {
+        ui::showMessage(QStringLiteral("Error: The %1 could not be exported. Nothing was written.\n%2").arg(what, why),
+                   ui::Critical);
+        return;
+    }
+    ui::showMessage(QStringLiteral("The %1 was exported to %2").arg(what, QDir::toNativeSeparators(path)),
+               ui::Information);
+}
+
+void importWithDialog(QWidget *owner, LogKind kind, const QString &stem, std::function<void()> added)
+{
+    const QString path = ui::getOpenFileName(QStringLiteral("Import into the %1").arg(logName(kind)), kCsvFilter);
+    if (path.isEmpty())
+        return;
+    auto import = std::make_unique<Import>(kind, stem);
+    if (!import->open(path)) {
+        ui::showMessage(QStringLiteral("Error: Nothing can be imported. %1").arg(import->problem()), ui::Warning);
+        return;
+    }
+    auto *dialog = new ImportPreviewDialog(std::move(import), QFileInfo(path).fileName(), std::move(added));
+    // Over the viewer, which stays as it is until the owner decides. Not its
+    // child: a confirmed import reloads the viewer, which would destroy it.
+    dialog->setWindowModality(Qt::ApplicationModal);
+    if (owner)
+        dialog->move(owner->geometry().center() - dialog->rect().center());
+    dialog->show();
+}
+
+ImportPreviewDialog::ImportPreviewDialog(std::unique_ptr<Import> import, QString fileName, std::function<void()> added)
+    : m_import(std::move(import)), m_added(std::move(added))
+{
+    setObjectName(QStringLiteral("frmimport"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    const LogKind kind = m_import->kind();
+    setWindowTitle(QStringLiteral("Torvane - Import into the %1").arg(logName(kind)));
+
+    auto *title = ui::makeLabel(this, QStringLiteral("Label1"),
+                                QStringLiteral("Import \u201C%1\u201D into the %2").arg(fileName, logName(kind)));
+    ui::setFont(title, 12, true);
+    lblsummary = ui::makeLabel(this, QStringLiteral("lblsummary"), QString());
+    lblsummary->setWordWrap(true);
+
+    // The columns: found by name, or picked here; then what the file itself
+    // leaves open.
+    m_choices = new QFormLayout;
+    const QStringList header = m_import->header();
+    for (Need need : needs(kind)) {
+        auto *box = ui::makeDropDown(this, QStringLiteral("cbo") + needName(need));
+        box->addItem(QStringLiteral("(none)"), -1);
+        for (int i = 0; i < header.size(); ++i)
+            box->addItem(QStringLiteral("%1: %2").arg(i + 1).arg(header.at(i)), i);
+        box->setCurrentIndex(m_import->columns().at(need) + 1);
+        connect(box, &QComboBox::activated, this, [this, need, box] {
+            m_import->setColumn(need, box->currentData().toInt());
+            fill();
+        });
+        auto *label = new QLabel(QStringLiteral("Column for %1:").arg(needName(need)), this);
+        label->setBuddy(box);
+        m_choices->addRow(label, box);
+        m_pickers << box;
+    }
+    cbodateorder = ui::makeDropDown(this, QStringLiteral("cbodateorder"));
+    cbodateorder->addItem(QStringLiteral("(choose)"), int(DateOrder::Unknown));
+    cbodateorder->addItem(QStringLiteral("Day first (31.12.2026)"), int(DateOrder::DayFirst));
+    cbodateorder->addItem(QStringLiteral("Month first (12/31/2026)"), int(DateOrder::MonthFirst));
+    connect(cbodateorder, &QComboBox::activated, this, [this] {
+        m_import->setDateOrder(DateOrder(cbodateorder->currentData().toInt()));
+        fill();
+    });
+    auto *dateLabel = new QLabel(QStringLiteral("Dates:"), this);
+    dateLabel->setBuddy(cbodateorder);
+    m_choices->addRow(dateLabel, cbodateorder);
+    cbovehicle = ui::makeDropDown(this, QStringLiteral("cbovehicle"));
+    connect(cbovehicle, &QComboBox::activated, this, [this] {
+        m_import->setVehicle(cbovehicle->currentData().toString());
+        fill();
+    });
+    auto *vehicleLabel = new QLabel(QStringLiteral("Rows of:"), this);
+    vehicleLabel->setBuddy(cbovehicle);
+    m_choices->addRow(vehicleLabel, cbovehicle);
+
+    grdaccepted = ui::makeGrid(this, QStringLiteral("grdaccepted"),
+                               kind == LogKind::Fuel
+                                   ? QStringLiteral("<LINE|<DATE        |<MILEAGE  |<GALLONS|<MPG   |<TANK|<PRICE|<TOTAL")
+                                   : QStringLiteral("<LINE|<DATE         |<MILEAGE      |<DESCRIPTION|<COST"));
+    lstcheck = ui::makeListBox(this, QStringLiteral("lstcheck"));
+    lstcheck->setMaximumHeight(ui::twips(1200));
+    // Space ticks or unticks the current row, as a check box does.
+    connect(lstcheck, &QListWidget::itemChanged, this, [this](QListWidgetItem *item) {
+        m_import->setIncluded(item->data(Qt::UserRole).toInt(), item->checkState() == Qt::Checked);
+        fill();
+    });
+    grdrefused = ui::makeGrid(this, QStringLiteral("grdrefused"), QStringLiteral("<LINE|<REASON"));
+    lstnotes = ui::makeListBox(this, QStringLiteral("lstnotes"));
+    lstnotes->setMaximumHeight(ui::twips(900));
+    auto *acceptedLabel = ui::makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Rows to add:"));
+    acceptedLabel->setBuddy(grdaccepted);
+    m_checkLabel = ui::makeLabel(this, QStringLiteral("Label5"),
+                                 QStringLiteral("Rows to check, which the fuel-up dialog would ask about "
+                                                "(added while ticked):"));
+    m_checkLabel->setBuddy(lstcheck);
+    auto *refusedLabel = ui::makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Rows refused:"));
+    refusedLabel->setBuddy(grdrefused);
+    auto *notesLabel = ui::makeLabel(this, QStringLiteral("Label4"), QStringLiteral("Notes:"));
+    notesLabel->setBuddy(lstnotes);
+
+    cmdImport = ui::makeButton(this, QStringLiteral("cmdImport"), QStringLiteral("Import"));
+    cmdCancel = ui::makeButton(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"));
+    connect(cmdImport, &QPushButton::clicked, this, &ImportPreviewDialog::importRows);
+    connect(cmdCancel, &QPushButton::clicked, this, &ImportPreviewDialog::cancel);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(cmdImport);
+    buttons->addWidget(cmdCancel);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(title);
+    layout->addLayout(m_choices);
+    layout->addWidget(lblsummary);
+    layout->addWidget(acceptedLabel);
+    layout->addWidget(grdaccepted, 3);
+    layout->addWidget(m_checkLabel);
+    layout->addWidget(lstcheck, 1);
+    layout->addWidget(refusedLabel);
+    layout->addWidget(grdrefused, 2);
+    layout->addWidget(notesLabel);
+    layout->addWidget(lstnotes);
+    layout->addLayout(buttons);
+    // Escape cancels; Enter imports only when the button has the focus.
+    ui::setDefaultAndCancel(this, nullptr, cmdCancel);
+    resize(ui::twips(9000), ui::twips(8500));
+    const store::VehicleUnits units = m_import->vehicle().units;
+    ui::sayCaptions(this, [units](const QString &text) { return store::inUnits(text, units); });
+    fill();
+}
+
+void ImportPreviewDialog::fill()
+{
+    const ImportPreview &p = m_import->preview();
+    const LogKind kind = m_import->kind();
+    const qsizetype added = p.acceptedLines.size();
+    if (!p.ready) {
+        lblsummary->setText(p.problem);
+    } else {
+        QString summary = QStringLiteral("%1 to add, %2 refused.")
+                              .arg(rowsName(kind, added))
+                              .arg(p.refusedCount == 1 ? QStringLiteral("1 row")
+                                                       : QStringLiteral("%1 rows").arg(p.refusedCount));
+        if (!p.checks.isEmpty())
+            summary += QStringLiteral(" %1 to check.")
+                           .arg(p.checks.size() == 1 ? QStringLiteral("1 row") : QStringLiteral("%1 rows").arg(p.checks.size()));
+        lblsummary->setText(summary);
+    }
+
+    // Where the file leaves the order of its dates or the vehicle open.
+    const DateEvidence &dates = p.dates;
+    const bool shortDates = dates.dayFirstLine > 0 || dates.monthFirstLine > 0 || dates.unclearLine > 0;
+    m_choices->setRowVisible(cbodateorder, shortDates);
+    cbodateorder->setCurrentIndex(cbodateorder->findData(int(p.dateOrder)));
+    cbodateorder->setEnabled(dates.conflicting() || (dates.needsOrder() && dates.order() == DateOrder::Unknown));
+    m_choices->setRowVisible(cbovehicle, p.vehicles.size() > 1);
+    cbovehicle->clear();
+    cbovehicle->addItem(QStringLiteral("(choose)"), QString());
+    for (const QString &v : p.vehicles)
+        cbovehicle->addItem(v, v);
+    cbovehicle->setCurrentIndex(std::max(0, cbovehicle->findData(p.vehicle)));
+
+    grdaccepted->setRowCount(int(added));
+    const store::VehicleUnits &units = m_import->vehicle().units;
+    for (int i = 0; i < added; ++i) {
+        const QString line = QString::number(p.acceptedLines.at(i));
+        if (kind == LogKind::Fuel) {
+            const fuel::FuelUpRecord &r = p.fuelAdded.at(i);
+            const fuel::FillFacts &f = p.fuelAddedFacts.at(i);
+            // A starting point, a top-up or a fill-up after a missed one has no economy to show.
+            const QString economy = r.Mpg > 0 ? previewNumber(store::displayedEconomy(r.Mpg, units), 2) : QString();
+            QString tank = f.full ? QStringLiteral("full") : QStringLiteral("partial");
+            if (f.missedBefore)
+                tank += QStringLiteral(", one missed before");
+            setRow(grdaccepted, i, {line, ui::formatShortDate(r.FuelDate), previewNumber(r.Mileage),
+                                    previewNumber(r.Gallons), economy, tank, unitPrice(f.price), money(f.total)});
+        } else {
+            const maintlog::LogEntry &e = p.entriesAdded.at(i);
+            setRow(grdaccepted, i, {line, ui::formatShortDate(e.EntryDate), previewNumber(e.Mileage), e.Description,
+                                    money(p.entriesAddedFacts.at(i).cost)});
+        }
+    }
+    ui::fitGridColumns(grdaccepted, int(added));
+    fillChecks();
+    const int listed = int(p.refused.size());
+    const int more = p.refusedCount - listed;
+    grdrefused->setRowCount(listed + (more > 0 ? 1 : 0));
+    for (int i = 0; i < listed; ++i)
+        setRow(grdrefused, i, {QString::number(p.refused.at(i).line), p.refused.at(i).reason});
+    if (more > 0)
+        setRow(grdrefused, listed, {QString(), QStringLiteral("... and %1 more rows refused").arg(more)});
+    ui::fitGridColumns(grdrefused, listed);
+    lstnotes->clear();
+    lstnotes->addItems(p.notes);
+    cmdImport->setEnabled(p.ready && added > 0);
+}
+
+void ImportPreviewDialog::fillChecks()
+{
+    const ImportPreview &p = m_import->preview();
+    const bool fuel = m_import->kind() == LogKind::Fuel;
+    m_checkLabel->setVisible(fuel);
+    lstcheck->setVisible(fuel);
+    // Refilled in place as the owner ticks: the item ticked stays where it
+    // is (no row before it changes), and so does the current row.
+    const QSignalBlocker quiet(lstcheck);
+    for (int i = 0; i < p.checks.size(); ++i) {
+        const Check &c = p.checks.at(i);
+        QListWidgetItem *item = lstcheck->item(i);
+        if (!item) {
+            item = new QListWidgetItem(lstcheck);
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        }
+        item->setText(QStringLiteral("line %1: %2").arg(c.line).arg(c.reason));
+        item->setCheckState(c.included ? Qt::Checked : Qt::Unchecked);
+        item->setData(Qt::UserRole, c.line);
+    }
+    while (lstcheck->count() > p.checks.size())
+        delete lstcheck->takeItem(lstcheck->count() - 1);
+}
+
+void ImportPreviewDialog::importRows()
+{
+    QString why;
+    bool unfinished = false;
+    if (!m_import->commit(&why, &unfinished)) {
+        ui::showMessage(unfinished ? why : QStringLiteral("Error: Nothing was imported. %1").arg(why), ui::Critical);
+        return;
+    }
+    const QString done = QStringLiteral("%1 added to the %2.")
+                             .arg(rowsName(m_import->kind(), m_import->preview().acceptedLines.size()),
+                                  logName(m_import->kind()));
+    const std::function<void()> added = m_added;
+    close();
+    ui::showMessage(done, ui::Information);
+    if (added)
+        added();
+}
+
+void ImportPreviewDialog::cancel()
+{
+    close();
+}
+
+} // namespace transfer

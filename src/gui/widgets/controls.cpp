@@ -1,0 +1,481 @@
+#include "gui/widgets/controls.h"
+
+#include "core/platform/clock.h"
+#include "core/platform/dates.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QImageReader>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QPalette>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextLayout>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <QTimer>
+#include <QVariant>
+
+#include <algorithm>
+
+namespace ui {
+
+namespace {
+
+bool isEnterKey(const QKeyEvent *event)
+{
+    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
+// Sees the keys that no control of the form took for itself, and those of
+// the default button.
+class FormKeys : public QObject {
+public:
+    FormKeys(QWidget *form, QAbstractButton *defaultButton, QAbstractButton *cancelButton)
+        : QObject(form), m_form(form), m_default(defaultButton), m_defaultObject(defaultButton),
+          m_cancel(cancelButton)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // Only key presses: a button being destroyed still sends events here.
+        if (event->type() != QEvent::KeyPress || (watched != m_form && watched != m_defaultObject))
+            return false;
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (isEnterKey(key)) {
+            // A held key would repeat the action; once is what was meant.
+            if (!key->isAutoRepeat())
+                press(focusedButton() ? focusedButton() : m_default.data());
+            return true;
+        }
+        if (key->key() == Qt::Key_Escape && m_cancel) {
+            if (!key->isAutoRepeat())
+                press(m_cancel);
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QPushButton *focusedButton() const
+    {
+        auto *button = qobject_cast<QPushButton *>(m_form->focusWidget());
+        return button && m_form->isAncestorOf(button) ? button : nullptr;
+    }
+    static void press(QAbstractButton *button)
+    {
+        if (button && button->isEnabled() && button->isVisible())
+            button->click();
+    }
+
+    QWidget *m_form;
+    QPointer<QAbstractButton> m_default;
+    const QObject *m_defaultObject; // compared only, never used
+    QPointer<QAbstractButton> m_cancel;
+};
+
+class EnterAction : public QObject {
+public:
+    EnterAction(QAbstractItemView *view, std::function<void()> action) : QObject(view), m_action(std::move(action)) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress || !isEnterKey(static_cast<QKeyEvent *>(event)))
+            return false;
+        if (!static_cast<QKeyEvent *>(event)->isAutoRepeat())
+            m_action();
+        return true;
+    }
+
+private:
+    std::function<void()> m_action;
+};
+
+} // namespace
+
+void setDefaultAndCancel(QWidget *form, QAbstractButton *defaultButton, QAbstractButton *cancelButton)
+{
+    if (auto *button = qobject_cast<QPushButton *>(defaultButton))
+        button->setDefault(true);
+    auto *keys = new FormKeys(form, defaultButton, cancelButton);
+    form->installEventFilter(keys);
+    // The default button takes Enter itself when it has the focus, before its
+    // form would see it; a held key would then press it again and again.
+    if (defaultButton)
+        defaultButton->installEventFilter(keys);
+}
+
+void setEnterAction(QAbstractItemView *view, std::function<void()> action)
+{
+    view->installEventFilter(new EnterAction(view, std::move(action)));
+}
+
+QString arrayName(const QString &family, int index)
+{
+    return family + QLatin1Char('(') + QString::number(index) + QLatin1Char(')');
+}
+
+template <class T> static T *named(T *w, const QString &name)
+{
+    w->setObjectName(name);
+    return w;
+}
+
+QLabel *makeLabel(QWidget *parent, const QString &name, const QString &caption)
+{
+    auto *l = named(new QLabel(caption, parent), name);
+    l->setWordWrap(true);
+    return l;
+}
+
+QLineEdit *makeTextBox(QWidget *parent, const QString &name, int maxLength)
+{
+    auto *t = named(new QLineEdit(parent), name);
+    if (maxLength > 0)
+        t->setMaxLength(maxLength);
+    return t;
+}
+
+void fitDigits(QLineEdit *box, int digits)
+{
+    const QFontMetrics fm = box->fontMetrics();
+    int widest = 0;
+    for (char16_t d = u'0'; d <= u'9'; ++d)
+        widest = std::max(widest, fm.horizontalAdvance(QChar(d)));
+    // As QLineEdit measures its own text: its margins, two pixels each side
+    // of the line, the cursor, and the frame the style draws around them.
+    constexpr int kLineMargin = 2;
+    constexpr int kCursor = 1;
+    const QMargins text = box->textMargins();
+    const QMargins contents = box->contentsMargins();
+    const int inner = widest * digits + 2 * kLineMargin + kCursor + text.left() + text.right() + contents.left()
+        + contents.right();
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+    const QSize outer = box->style()->sizeFromContents(QStyle::CT_LineEdit, &option,
+                                                      QSize(inner, fm.height()), box);
+    box->setMinimumWidth(std::max(box->minimumWidth(), outer.width()));
+}
+
+void showStoredText(QLineEdit *box, const QString &text)
+{
+    if (box->maxLength() < text.size())
+        box->setMaxLength(int(text.size()));
+    box->setText(text);
+}
+
+void setTextInLines(QLabel *label, const QString &text, int lines)
+{
+    const int width = label->contentsRect().width();
+    const QFontMetrics fm(label->font());
+    QTextLayout layout(text, label->font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList shown;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        if (shown.size() + 1 == lines) {
+            // The last line takes the rest of the text, cut short if need be.
+            shown << fm.elidedText(text.mid(line.textStart()), Qt::ElideRight, width);
+            break;
+        }
+        shown << text.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    const QString joined = shown.join(QLatin1Char('\n'));
+    label->setWordWrap(false);
+    label->setText(joined);
+    const bool cut = shown.join(QString()).remove(QLatin1Char(' ')) != QString(text).remove(QLatin1Char(' '));
+    label->setToolTip(cut ? text : QString());
+    label->setAccessibleName(text);
+}
+
+QCheckBox *makeCheckBox(QWidget *parent, const QString &name, const QString &caption)
+{
+    return named(new QCheckBox(caption, parent), name);
+}
+
+QRadioButton *makeOption(QWidget *parent, const QString &name, const QString &caption)
+{
+    return named(new QRadioButton(caption, parent), name);
+}
+
+QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption)
+{
+    auto *b = named(new QPushButton(caption, parent), name);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QListWidget *makeListBox(QWidget *parent, const QString &name)
+{
+    auto *l = named(new QListWidget(parent), name);
+    l->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Without a current row of its own, a list reached by Tab would make its
+    // first row current unselected, and the first Down would skip that row.
+    l->setCurrentIndex(QModelIndex());
+    return l;
+}
+
+QComboBox *makeDropDown(QWidget *parent, const QString &name)
+{
+    auto *c = named(new QComboBox(parent), name);
+    c->setEditable(false);
+    return c;
+}
+
+QGroupBox *makeFrame(QWidget *parent, const QString &name, const QString &caption)
+{
+    return named(new QGroupBox(caption, parent), name);
+}
+
+QLabel *makeImage(QWidget *parent, const QString &name)
+{
+    auto *l = named(new QLabel(parent), name);
+    l->setScaledContents(true);
+    return l;
+}
+
+QTableWidget *makeGrid(QWidget *parent, const QString &name, const QString &format)
+{
+    auto *g = named(new QTableWidget(parent), name);
+    const QStringList columns = format.split(QLatin1Char('|'));
+    g->setColumnCount(int(columns.size()));
+    const QFontMetrics fm(g->font());
+    for (int c = 0; c < columns.size(); ++c) {
+        QString title = columns.at(c);
+        Qt::Alignment align = Qt::AlignRight | Qt::AlignVCenter;
+        if (title.startsWith(QLatin1Char('<'))) {
+            title.remove(0, 1);
+            align = Qt::AlignLeft | Qt::AlignVCenter;
+        } else if (title.startsWith(QLatin1Char('^'))) {
+            title.remove(0, 1);
+            align = Qt::AlignHCenter | Qt::AlignVCenter;
+        }
+        auto *header = new QTableWidgetItem(title.trimmed());
+        header->setTextAlignment(align);
+        header->setData(Qt::UserRole, int(align));
+        g->setHorizontalHeaderItem(c, header);
+        g->setColumnWidth(c, fm.horizontalAdvance(title) + fm.averageCharWidth() * 2);
+    }
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leaves the grid; the arrow keys move within it.
+    g->setTabKeyNavigation(false);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    g->verticalHeader()->setVisible(false);
+    g->setWordWrap(false);
+    g->verticalHeader()->setDefaultSectionSize(g->fontMetrics().height() + 6);
+    g->horizontalHeader()->setStretchLastSection(true);
+    return g;
+}
+
+void fitGridColumns(QTableWidget *grid, int filledRows)
+{
+    const QFontMetrics fm(grid->font());
+    const int padding = fm.averageCharWidth() * 2;
+    for (int col = 0; col + 1 < grid->columnCount(); ++col) {
+        int width = grid->columnWidth(col);
+        for (int row = 0; row < filledRows; ++row) {
+            if (const QTableWidgetItem *item = grid->item(row, col))
+                width = std::max(width, fm.horizontalAdvance(item->text()) + padding);
+        }
+        grid->setColumnWidth(col, width);
+    }
+}
+
+QStatusBar *makeStatusBar(QWidget *parent, const QString &name)
+{
+    auto *bar = named(new QStatusBar(parent), name);
+    bar->setSizeGripEnabled(false);
+    auto *status = new QLabel(QStringLiteral("Status"), bar);
+    auto *date = new QLabel(bar);
+    auto *time = new QLabel(bar);
+    status->setObjectName(QStringLiteral("panelStatus"));
+    date->setObjectName(QStringLiteral("panelDate"));
+    time->setObjectName(QStringLiteral("panelTime"));
+    bar->addWidget(status, 1);
+    bar->addPermanentWidget(date);
+    bar->addPermanentWidget(time);
+    auto update = [date, time] {
+        const QDateTime n = now();
+        date->setText(formatShortDate(n.date()));
+        time->setText(QLocale::system().toString(n.time(), QLocale::ShortFormat));
+    };
+    update();
+    auto *timer = new QTimer(bar);
+    QObject::connect(timer, &QTimer::timeout, bar, update);
+    timer->start(1000);
+    return bar;
+}
+
+namespace {
+
+// The text as built, and as last said, kept on the control under a name.
+QString sourceText(QObject *control, const char *key, const QString &current)
+{
+    const QByteArray shownKey = QByteArray(key) + "Shown";
+    const QVariant shown = control->property(shownKey.constData());
+    if (shown.isValid() && shown.toString() == current)
+        return control->property(key).toString();
+    control->setProperty(key, current);
+    return current;
+}
+
+QString said(QObject *control, const char *key, const QString &current,
+             const std::function<QString(const QString &)> &say)
+{
+    const QString text = say(sourceText(control, key, current));
+    control->setProperty((QByteArray(key) + "Shown").constData(), text);
+    return text;
+}
+
+} // namespace
+
+void sayCaptions(QWidget *form, const std::function<QString(const QString &)> &say)
+{
+    QList<QWidget *> widgets = form->findChildren<QWidget *>();
+    widgets.prepend(form);
+    // Captions that stay as they are (a vehicle in the program's first
+    // units) need no new layout.
+    bool changed = false;
+    const auto sayIn = [&](QObject *control, const char *key, const QString &current) {
+        const QString text = said(control, key, current, say);
+        changed = changed || text != current;
+        return text;
+    };
+    for (QWidget *w : std::as_const(widgets)) {
+        if (!w->accessibleName().isEmpty())
+            w->setAccessibleName(sayIn(w, "unitsAccessible", w->accessibleName()));
+        if (auto *label = qobject_cast<QLabel *>(w)) {
+            if (!label->text().isEmpty())
+                label->setText(sayIn(w, "unitsText", label->text()));
+        } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
+            button->setText(sayIn(w, "unitsText", button->text()));
+        } else if (auto *frame = qobject_cast<QGroupBox *>(w)) {
+            frame->setTitle(sayIn(w, "unitsText", frame->title()));
+        } else if (auto *grid = qobject_cast<QTableWidget *>(w)) {
+            const QFontMetrics fm(grid->horizontalHeader()->font());
+            for (int c = 0; c < grid->columnCount(); ++c) {
+                QTableWidgetItem *header = grid->horizontalHeaderItem(c);
+                if (!header)
+                    continue;
+                const QString key = QStringLiteral("unitsHeading%1").arg(c);
+                const QString text = sayIn(grid, key.toLatin1().constData(), header->text());
+                header->setText(text);
+                // A longer unit name must not be cut.
+                const int needed = fm.horizontalAdvance(text) + fm.averageCharWidth() * 3;
+                if (grid->columnWidth(c) < needed)
+                    grid->setColumnWidth(c, needed);
+            }
+        }
+    }
+    // A window grows to hold longer captions whole, a fixed one staying fixed.
+    if (changed && form->layout()) {
+        const QSize need = neededSize(form);
+        if (need != form->size()) {
+            if (form->minimumSize() == form->maximumSize()) {
+                form->setFixedSize(need);
+            } else {
+                form->setMinimumSize(form->minimumSize().expandedTo(form->minimumSizeHint()));
+                form->setMaximumSize(form->maximumSize().expandedTo(need));
+                form->resize(need);
+            }
+        }
+    }
+}
+
+QSize neededSize(QWidget *form)
+{
+    for (QLayout *layout : form->findChildren<QLayout *>())
+        layout->invalidate();
+    return form->size().expandedTo(form->minimumSizeHint());
+}
+
+void fixSize(QWidget *form)
+{
+    form->setFixedSize(neededSize(form));
+}
+
+bool LoadPicture(QLabel *image, const QString &path)
+{
+    QImageReader reader(path);
+    const QImage img = reader.read();
+    if (img.isNull())
+        return false;
+    image->setPixmap(QPixmap::fromImage(img));
+    return true;
+}
+
+QColor colorFromNumber(qint64 number)
+{
+    if (number < 0 || (number & 0x80000000LL)) {
+        // System colours: the few the program uses.
+        const int index = int(number & 0xFF);
+        const QPalette pal = QGuiApplication::palette();
+        switch (index) {
+        case 18: return pal.color(QPalette::ButtonText);
+        case 5: return pal.color(QPalette::Base);
+        case 8: return pal.color(QPalette::WindowText);
+        case 15: return pal.color(QPalette::Button);
+        default: return pal.color(QPalette::WindowText);
+        }
+    }
+    return QColor(int(number & 0xFF), int((number >> 8) & 0xFF), int((number >> 16) & 0xFF));
+}
+
+void setForeColor(QWidget *widget, qint64 number)
+{
+    QPalette pal = widget->palette();
+    const QColor c = colorFromNumber(number);
+    pal.setColor(QPalette::WindowText, c);
+    pal.setColor(QPalette::Text, c);
+    pal.setColor(QPalette::ButtonText, c);
+    widget->setPalette(pal);
+}
+
+void setBackColor(QWidget *widget, const QColor &color)
+{
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::Base, color);
+    pal.setColor(QPalette::Window, color);
+    widget->setPalette(pal);
+    widget->setAutoFillBackground(true);
+}
+
+void setFont(QWidget *widget, double points, bool bold)
+{
+    QFont f = widget->font();
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    widget->setFont(f);
+}
+
+int twips(int units)
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const double dpi = screen ? screen->logicalDotsPerInch() : 96.0;
+    return qRound(units * dpi / 1440.0);
+}
+
+} // namespace ui

@@ -1,0 +1,231 @@
+#include "gui/widgets/forms.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+
+namespace ui {
+namespace {
+QList<QPointer<Form>> &collection()
+{
+    static QList<QPointer<Form>> list;
+    return list;
+}
+std::function<void()> g_endHandler;
+bool g_ended = false;
+
+double pixelsPerTwip()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const double dpi = screen ? screen->logicalDotsPerInch() : 96.0;
+    return dpi / 1440.0;
+}
+
+void removeFromCollection(Form *form)
+{
+    collection().removeAll(QPointer<Form>(form));
+    collection().removeAll(QPointer<Form>());
+}
+
+// With no form left the program is over; checked after the current event so
+// that a form may unload itself and show the next one.
+void quitWhenNoForms()
+{
+    QTimer::singleShot(0, qApp, [] {
+        if (!collection().isEmpty() || g_ended)
+            return;
+        if (g_endHandler)
+            g_endHandler();
+        else
+            QCoreApplication::exit(0);
+    });
+}
+} // namespace
+
+Form::Form(const QString &name, QWidget *parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(name);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+Form::~Form()
+{
+    removeFromCollection(this);
+}
+
+void Form::setSizeTwips(int width, int height)
+{
+    resize(qRound(width * pixelsPerTwip()), qRound(height * pixelsPerTwip()));
+}
+
+// All four describe the outer window, frame included.
+int Form::leftTwips() const { return qRound(frameGeometry().x() / pixelsPerTwip()); }
+int Form::topTwips() const { return qRound(frameGeometry().y() / pixelsPerTwip()); }
+int Form::widthTwips() const { return qRound(frameGeometry().width() / pixelsPerTwip()); }
+int Form::heightTwips() const { return qRound(frameGeometry().height() / pixelsPerTwip()); }
+
+void Form::closeEvent(QCloseEvent *event)
+{
+    if (m_unloading || !m_loaded) {
+        event->accept();
+        return;
+    }
+    // Closing the window is an unload.
+    if (Unload(this))
+        event->accept();
+    else
+        event->ignore();
+}
+
+void Form::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+}
+
+Form *Find(const QString &name)
+{
+    for (const QPointer<Form> &f : collection())
+        if (f && f->m_loaded && f->objectName() == name)
+            return f;
+    return nullptr;
+}
+
+Form *Load(Form *form)
+{
+    if (!form || form->m_loaded)
+        return form;
+    // An unloaded form is on its way out; a screen is loaded afresh as a new one.
+    if (form->m_finished)
+        return nullptr;
+    form->m_loaded = true;
+    form->m_loading = true;
+    collection().append(form);
+    form->load();
+    form->m_loading = false;
+    if (form->m_unloadedDuringLoad || g_ended) {
+        removeFromCollection(form);
+        form->m_loaded = false;
+        form->m_finished = true;
+        form->hide();
+        form->deleteLater();
+        return nullptr;
+    }
+    return form;
+}
+
+Form *Show(Form *form)
+{
+    form = Load(form);
+    if (!form)
+        return nullptr;
+    if (form->isMinimized())
+        form->showNormal();
+    if (!form->m_centred) {
+        // Every form opens centred on the screen.
+        form->m_centred = true;
+        if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+            QRect r(QPoint(0, 0), form->size().expandedTo(form->minimumSizeHint()));
+            r.moveCenter(screen->availableGeometry().center());
+            form->move(r.topLeft());
+        }
+    }
+    form->show();
+    form->raise();
+    form->activateWindow();
+    return form;
+}
+
+bool Unload(Form *form)
+{
+    if (!form || !form->m_loaded || form->m_unloading)
+        return form == nullptr || !form->m_loaded;
+    form->m_unloading = true;
+    if (form->keepLoaded()) {
+        form->m_unloading = false;
+        return false;
+    }
+    form->unloading();
+    if (form->m_loading) {
+        form->m_unloadedDuringLoad = true;
+        form->m_unloading = false;
+        return true;
+    }
+    form->m_loaded = false;
+    form->m_finished = true;
+    removeFromCollection(form);
+    form->hide();
+    form->deleteLater();
+    quitWhenNoForms();
+    return true;
+}
+
+bool Unload(const QString &name)
+{
+    return Unload(Find(name));
+}
+
+void Refresh(Form *form)
+{
+    if (form)
+        form->repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+int FormsCount()
+{
+    removeFromCollection(nullptr);
+    return int(collection().size());
+}
+
+Form *FormAt(int index)
+{
+    removeFromCollection(nullptr);
+    return (index >= 0 && index < collection().size()) ? collection().at(index).data() : nullptr;
+}
+
+void UnloadFormsDownTo(int first)
+{
+    for (int i = FormsCount() - 1; i >= first; --i) {
+        if (i < FormsCount())
+            Unload(FormAt(i));
+    }
+}
+
+void End()
+{
+    g_ended = true;
+    const QList<QPointer<Form>> forms = collection();
+    collection().clear();
+    for (const QPointer<Form> &f : forms) {
+        if (!f)
+            continue;
+        f->m_loaded = false;
+        f->m_unloading = true;
+        f->m_finished = true;
+        f->hide();
+        f->deleteLater();
+    }
+    if (g_endHandler)
+        g_endHandler();
+    else
+        QCoreApplication::exit(0);
+}
+
+bool programEnded()
+{
+    return g_ended;
+}
+
+void setEndHandler(std::function<void()> handler)
+{
+    g_endHandler = std::move(handler);
+}
+
+void resetProgramEnded()
+{
+    g_ended = false;
+}
+
+} // namespace ui

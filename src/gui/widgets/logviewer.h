@@ -1,0 +1,87 @@
+#pragma once
+// The one shape of the two log viewers, fuel and maintenance: the log in a
+// read-only grid, a picked entry deleted after a question, the printed
+// report, export and import, and the way back to the main screen. What tells
+// one log from the other each viewer gives: its texts, how it reads, shows,
+// compares, rewrites and prints its log.
+#include "core/store/loglimit.h"
+#include "gui/widgets/forms.h"
+
+#include <QString>
+
+#include <functional>
+
+class QHBoxLayout;
+class QTableWidget;
+
+namespace ui {
+
+struct LogViewerTexts {
+    QString title;        // "Fuel Usage Log", above the grid
+    QString printCaption; // "Print Fuel Usage Log"
+    QString gridName;     // the grid's objectName
+    QString gridFormat;   // its header row, as makeGrid takes it
+    QString loadError;    // the log cannot be read, or not rewritten
+    QString notReadWhole; // a deletion from a log that was not read whole
+    store::LogWords words; // the log's name and limit in the messages about it
+};
+
+class LogViewer : public Form {
+    Q_OBJECT
+public:
+    // How many grid rows hold an entry, and whether a row was picked (a
+    // click, or Enter on it) since the log was last shown.
+    int GridRow() const { return m_gridRow; }
+    bool GridClicked() const { return m_gridClicked; }
+
+    void rowClicked();
+    void print();
+    void returnToVehicle();
+    void deleteSelectedEntry();
+    virtual void exportLog() = 0;
+    virtual void importLog() = 0;
+
+protected:
+    // `say` puts a text in the vehicle's units: every caption, and the
+    // messages that name the log's viewer.
+    LogViewer(const QString &name, LogViewerTexts texts, std::function<QString(const QString &)> say);
+    void load() override;
+
+    QTableWidget *grid() const { return m_grid; }
+    // Beside the grid: room for what a viewer shows with it.
+    QHBoxLayout *body() const { return m_body; }
+    // The grid holds `count` entries of a log read whole or not; the
+    // viewer fills their cells.
+    void setRows(int count, bool complete);
+    bool logComplete() const { return m_logComplete; }
+
+    // Reads the whole log, however long, so that every entry has a row and
+    // a deletion never drops one that was not shown, and shows it.
+    virtual void showWholeLog() = 0;
+    // Whether the entry of grid row `row` (from 1) may go; says why not.
+    virtual bool mayDelete(int row);
+    // Reads the file again: true when it still holds the entries shown;
+    // otherwise shows the log as it is now.
+    virtual bool logUnchanged() = 0;
+    // Rewrites the log without the entry of row `row`, once the owner has
+    // said Yes; false when the files cannot be written, with `failure` the
+    // message that names the file and why.
+    virtual bool deleteEntry(int row, QString &failure) = 0;
+    // After the row has left the grid.
+    virtual void entryDeleted();
+    // The printed report, once the owner has the printer ready.
+    virtual void printReport() = 0;
+
+private:
+    const LogViewerTexts m_texts;
+    const std::function<QString(const QString &)> m_say;
+    QTableWidget *m_grid = nullptr;
+    QHBoxLayout *m_body = nullptr;
+    int m_gridRow = 0;
+    bool m_gridClicked = false;
+    // Deleting rewrites the file, so a log that could not be read whole
+    // must not be rewritten.
+    bool m_logComplete = false;
+};
+
+} // namespace ui

@@ -1,0 +1,250 @@
+#include "gui/widgets/printer.h"
+
+#include "gui/widgets/filedialog.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QToolBar>
+#include <QPrinter>
+
+#include <algorithm>
+
+namespace ui {
+
+PrintLine &PrintLine::text(const QString &value)
+{
+    m_text += value;
+    return *this;
+}
+
+QString numberWithSignPlace(double value)
+{
+    const QString digits = QString::number(std::abs(value), 'g', 15);
+    return (value < 0 ? QLatin1String("-") : QLatin1String(" ")) + digits;
+}
+
+PrintLine &PrintLine::number(double value)
+{
+    m_text += numberWithSignPlace(value) + QLatin1Char(' ');
+    return *this;
+}
+
+PrintLine &PrintLine::zone()
+{
+    const int next = (int(m_text.size()) / kPrintZoneWidth + 1) * kPrintZoneWidth;
+    m_text = m_text.leftJustified(next, QLatin1Char(' '));
+    return *this;
+}
+
+PrintLine &PrintLine::spc(int n)
+{
+    if (n > 0)
+        m_text += QString(n, QLatin1Char(' '));
+    return *this;
+}
+
+namespace {
+
+// A document kept as lines until it ends, so that a cancelled preview or a
+// failing printer never leaves half a report.
+class CollectingPrinter : public Printer {
+public:
+    bool begin(const QString &documentName) override
+    {
+        m_lines.clear();
+        m_scaleLeft = m_scaleTop = 0;
+        m_fontSize = 12;
+        m_documentName = documentName;
+        return true;
+    }
+    void setScaleLeft(int value) override { m_scaleLeft = value; }
+    void setScaleTop(int value) override { m_scaleTop = value; }
+    void setFontSize(double points) override { m_fontSize = points; }
+    void print(const PrintLine &line) override
+    {
+        m_lines.append({line.render(), m_fontSize, m_scaleLeft, m_scaleTop});
+    }
+
+protected:
+    struct Entry {
+        QString text;
+        double fontSize;
+        int scaleLeft;
+        int scaleTop;
+    };
+
+    // Lines in a fixed-pitch face so that the print zones line up; the
+    // margins count in characters and lines of each line's own size.
+    bool paint(QPrinter *target) const
+    {
+        QPainter painter;
+        if (!painter.begin(target))
+            return false;
+        const QRectF page = target->pageLayout().paintRectPixels(target->resolution());
+        const auto fontOf = [](const Entry &e) {
+            QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+            font.setPointSizeF(e.fontSize);
+            return font;
+        };
+        // A line wider than the paper (a long description in its print zone)
+        // would lose its end at the edge; the whole document is then drawn
+        // smaller so that every line fits. A rule of hyphens may run off.
+        double scale = 1;
+        for (const Entry &e : m_lines) {
+            QStringView text = QStringView(e.text);
+            while (!text.isEmpty() && text.back() == u' ')
+                text.chop(1);
+            if (text.isEmpty() || std::all_of(text.begin(), text.end(), [](QChar c) { return c == u'-'; }))
+                continue;
+            const QFontMetricsF fm(fontOf(e), target);
+            const double right = -e.scaleLeft * fm.horizontalAdvance(QLatin1Char('0'))
+                + fm.horizontalAdvance(text.toString());
+            if (right > page.width())
+                scale = std::min(scale, page.width() / right);
+        }
+        painter.scale(scale, scale);
+        const double pageHeight = page.height() / scale;
+
+        double y = 0;
+        bool firstLine = true;
+        for (const Entry &e : m_lines) {
+            const QFont font = fontOf(e);
+            painter.setFont(font);
+            const QFontMetricsF fm(font, target);
+            if (firstLine) {
+                y = -e.scaleTop * fm.lineSpacing();
+                firstLine = false;
+            }
+            if (y + fm.lineSpacing() > pageHeight) {
+                target->newPage();
+                y = -e.scaleTop * fm.lineSpacing();
+            }
+            const double x = -e.scaleLeft * fm.horizontalAdvance(QLatin1Char('0'));
+            painter.drawText(QPointF(x, y + fm.ascent()), e.text);
+            y += fm.lineSpacing();
+        }
+        return painter.end();
+    }
+
+    bool writePdf(const QString &path) const
+    {
+        QPrinter pdf(QPrinter::HighResolution);
+        pdf.setOutputFormat(QPrinter::PdfFormat);
+        pdf.setOutputFileName(path);
+        pdf.setDocName(m_documentName);
+        return paint(&pdf);
+    }
+
+    QString m_documentName;
+    QList<Entry> m_lines;
+    int m_scaleLeft = 0;
+    int m_scaleTop = 0;
+    double m_fontSize = 12;
+};
+
+// Shows the finished document in a print preview from which the owner
+// prints (a printer, or a PDF file through the print dialog) or saves a PDF
+// directly. Closing the preview prints nothing.
+class SystemPrinter : public CollectingPrinter {
+public:
+    bool endDoc() override
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setDocName(m_documentName);
+        bool ok = true;
+        QPrintPreviewDialog preview(&printer, QApplication::activeWindow());
+        preview.setWindowTitle(m_documentName);
+        preview.resize(900, 1000);
+        QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                         [this, &ok](QPrinter *target) { ok = paint(target) && ok; });
+        if (auto *toolbar = preview.findChild<QToolBar *>()) {
+            QAction *pdf = toolbar->addAction(QStringLiteral("Save as PDF..."));
+            QObject::connect(pdf, &QAction::triggered, &preview, [this, &preview, &ok] {
+                const QString file = getSaveFileName(QStringLiteral("Save as PDF"),
+                                                      m_documentName + QStringLiteral(".pdf"),
+                                                      QStringLiteral("PDF files (*.pdf)"));
+                if (file.isEmpty())
+                    return;
+                ok = writePdf(file) && ok;
+                preview.accept();
+            });
+        }
+        preview.exec();
+        m_lines.clear();
+        return ok;
+    }
+};
+
+class FilePrinter : public CollectingPrinter {
+public:
+    explicit FilePrinter(QString path) : m_path(std::move(path)) {}
+    bool endDoc() override
+    {
+        const bool ok = writePdf(m_path);
+        m_lines.clear();
+        return ok;
+    }
+
+private:
+    QString m_path;
+};
+
+std::unique_ptr<Printer> &current()
+{
+    static std::unique_ptr<Printer> p;
+    return p;
+}
+} // namespace
+
+Printer &printer()
+{
+    if (!current())
+        current() = std::make_unique<SystemPrinter>();
+    return *current();
+}
+
+void setPrinter(std::unique_ptr<Printer> replacement)
+{
+    current() = std::move(replacement);
+}
+
+std::unique_ptr<Printer> makePdfPrinter(const QString &path)
+{
+    return std::make_unique<FilePrinter>(path);
+}
+
+bool RecordingPrinter::begin(const QString &name)
+{
+    if (cancelDialog)
+        return false;
+    begun = true;
+    documentName = name;
+    lines.clear();
+    return true;
+}
+
+void RecordingPrinter::print(const PrintLine &line)
+{
+    lines.append({line.render(), fontSize});
+}
+
+bool RecordingPrinter::endDoc()
+{
+    if (failPrinting)
+        return false;
+    ended = true;
+    return true;
+}
+
+QStringList RecordingPrinter::texts() const
+{
+    QStringList out;
+    for (const Line &l : lines)
+        out << l.text;
+    return out;
+}
+
+} // namespace ui
