@@ -1,0 +1,16 @@
+cmake_minimum_required(VERSION 3.22)
+# cmake -DNOTE=docs/architecture.md -DGRAPH=<build>/target-graph.mmd -P checkgraph.cmake
+# Fails when the note's mermaid graph is not the graph the build made.
+file(READ "${NOTE}" note)
+file(READ "${GRAPH}" graph)
+string(FIND "${note}" "```mermaid\n" start)
+if(start EQUAL -1)
+  message(FATAL_ERROR "${NOTE} has no mermaid graph")
+endif()
+math(EXPR start "${start} + 11")
+string(SUBSTRING "${note}" ${start} -1 rest)
+string(FIND "${rest}" "```" end)
+string(SUBSTRING "${rest}" 0 ${end} drawn)
+if(NOT drawn STREQUAL graph)
+  message(FATAL_ERROR "The graph in ${NOTE} is not the libraries' graph as built. Replace it with:\n${graph}")
+endif()
