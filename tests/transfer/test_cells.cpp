@@ -173,7 +173,10 @@ TEST(FillUpColumns, readPartialAndMissedFillUpsAndTheirCosts)
         {{"x", "", "ja", "", "EUR 20"}, true, false, true, none, 20.0},
         {{"", "?", "", "", ""}, false, true, false, none, none},
         {{"", "", "", "-1.5", ""}, false, true, false, none, none},
-        {{"", "", "", "", "1,234.50"}, false, true, false, none, none},
+        // Thousands grouped by their own form.
+        {{"", "", "", "", "1,234.50"}, true, true, false, none, 1234.5},
+        // "1,234" reads two ways; this file's other amounts do not say which.
+        {{"", "", "", "", "1,234"}, false, true, false, none, none},
     };
     for (const auto &r : rows) {
         transfer::CsvRow row;

@@ -198,6 +198,106 @@ bool readOdometerCell(const QString &cell, double &out)
     return true;
 }
 
+MoneyCell readMoney(const QString &cell)
+{
+    MoneyCell out;
+    QString t = cell;
+    // Blanks (the French group separator among them), apostrophes (the Swiss
+    // one) and currency signs or codes carry no figure.
+    t.removeIf([](QChar c) {
+        return c.isSpace() || c == u'\'' || c == u'\u2019' || c.category() == QChar::Symbol_Currency;
+    });
+    for (const char *code : {"EUR", "USD", "GBP", "CHF", "CAD", "AUD", "NZD", "SEK", "NOK", "DKK", "PLN", "CZK"}) {
+        if (t.startsWith(QLatin1String(code), Qt::CaseInsensitive)
+            || t.endsWith(QLatin1String(code), Qt::CaseInsensitive)) {
+            t.remove(QLatin1String(code), Qt::CaseInsensitive);
+            break;
+        }
+    }
+    if (t.isEmpty()) {
+        out.kind = MoneyCell::Empty;
+        return out;
+    }
+    const qsizetype point = t.lastIndexOf(u'.'), comma = t.lastIndexOf(u',');
+    const auto groupedBy = [&t](QChar group, qsizetype end) {
+        // Groups of three digits after a first group of one to three.
+        const QStringList parts = t.left(end).split(group);
+        for (qsizetype i = 0; i < parts.size(); ++i) {
+            const QString &p = parts.at(i);
+            if (p.isEmpty() || (i > 0 && p.size() != 3) || (i == 0 && p.size() > 3))
+                return false;
+        }
+        return true;
+    };
+    const auto number = [](QString digits, double &value) {
+        return !digits.isEmpty() && std::all_of(digits.begin(), digits.end(), [](QChar c) { return c == u'.' || c.isDigit(); })
+               && digits.count(u'.') <= 1 && readVolumeCell(digits, value);
+    };
+    QString plain;
+    if (point >= 0 && comma >= 0) {
+        // Both marks: the last is the decimal one.
+        const bool commaLast = comma > point;
+        const QChar group = commaLast ? u'.' : u',';
+        const qsizetype mark = commaLast ? comma : point;
+        if (t.count(commaLast ? u',' : u'.') != 1 || !groupedBy(group, mark))
+            return out;
+        plain = t.left(mark).remove(group) + u'.' + t.mid(mark + 1);
+        out.mark = commaLast ? DecimalMark::Comma : DecimalMark::Point;
+    } else if (point >= 0 || comma >= 0) {
+        const QChar mark = point >= 0 ? u'.' : u',';
+        const qsizetype at = std::max(point, comma);
+        if (t.count(mark) > 1) {
+            // "1,234,567": only groups.
+            if (!groupedBy(mark, t.size()))
+                return out;
+            plain = QString(t).remove(mark);
+            out.mark = mark == u'.' ? DecimalMark::Comma : DecimalMark::Point;
+        } else {
+            plain = t.left(at) + u'.' + t.mid(at + 1);
+            const bool threeAfter = t.size() - at - 1 == 3;
+            const bool groupBefore = at >= 1 && at <= 3 && t.at(0) != u'0';
+            if (threeAfter && groupBefore) {
+                double grouped = 0;
+                if (!number(QString(t).remove(mark), grouped) || !number(plain, out.value))
+                    return out;
+                out.kind = MoneyCell::Unclear;
+                out.grouped = grouped;
+                return out;
+            }
+            out.mark = mark == u'.' ? DecimalMark::Point : DecimalMark::Comma;
+        }
+    } else {
+        plain = t;
+    }
+    if (!number(plain, out.value) || !std::isfinite(out.value))
+        return out;
+    out.kind = MoneyCell::Amount;
+    return out;
+}
+
+void DecimalEvidence::see(const QString &cell, int line)
+{
+    const MoneyCell m = readMoney(cell);
+    if (m.kind != MoneyCell::Amount)
+        return;
+    if (m.mark == DecimalMark::Point && pointLine == 0) {
+        pointLine = line;
+        pointText = cell.trimmed();
+    } else if (m.mark == DecimalMark::Comma && commaLine == 0) {
+        commaLine = line;
+        commaText = cell.trimmed();
+    }
+}
+
+DecimalMark DecimalEvidence::mark() const
+{
+    if (conflicting())
+        return DecimalMark::Unknown;
+    if (pointLine > 0)
+        return DecimalMark::Point;
+    return commaLine > 0 ? DecimalMark::Comma : DecimalMark::Unknown;
+}
+
 QString previewNumber(double value, int decimals)
 {
     // The screens' one form (rounding, the locale's separator), so that the
