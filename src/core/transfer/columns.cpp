@@ -101,7 +101,7 @@ bool fits(Need need, const Words &w)
     case Need::Gallons:
         return !isEconomy(w) && !isMoney(w)
                && (volumeIn(w) != VolumeUnit::Unnamed
-                   || w.has({"volume", "quantity", "menge", "quantite", "fuelconsumed", "tankmenge"}));
+                   || w.has({"volume", "quantity", "qty", "menge", "quantite", "fuelconsumed", "tankmenge"}));
     case Need::Description: break;
     }
     return w.has({"description", "notes", "note", "comment", "comments", "beschreibung", "bemerkung", "notiz",

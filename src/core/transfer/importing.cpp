@@ -250,7 +250,9 @@ bool RowReader::start()
         if (m_plainPrice >= 0) {
             const MoneyCell amount = readMoney(field(row, m_plainPrice));
             double volume = 0;
-            if (amount.kind == MoneyCell::Amount && amount.value > 0 && readVolumeCell(field(row, map.gallons), volume)
+            // An amount that reads two ways is taken as a decimal: the spread compared is the same either way.
+            if ((amount.kind == MoneyCell::Amount || amount.kind == MoneyCell::Unclear) && amount.value > 0
+                && readVolumeCell(field(row, map.gallons), volume)
                 && volume > 0)
                 m_plainFigures << std::pair{amount.value, volume};
         }
