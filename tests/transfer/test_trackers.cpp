@@ -3,7 +3,12 @@
 // missed marks, price and total, and each amount of money as it was meant.
 #include "transfertest.h"
 
+#include "core/fuel/economy.h"
+#include "core/fuel/fillfacts.h"
+#include "core/store/changes.h"
 #include "core/store/units.h"
+#include "core/transfer/csv.h"
+#include "core/transfer/tables.h"
 #include "core/transfer/fillupcolumns.h"
 #include "core/transfer/importing.h"
 
@@ -296,6 +301,86 @@ TEST_F(TransferTest, theRowThatSpoilsTheAverageIsTheOneListed)
         for (const transfer::Check &check : import.preview().checks)
             listed << QStringLiteral("%1: %2").arg(check.line).arg(check.reason);
         EXPECT_EQ(listed, c.checks) << c.name;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A file as a spreadsheet in `locale` opens and saves it: a cell its number
+// form reads (9.875 as a German thousands group) becomes that number,
+// written back in that form; any other cell stays text as it was.
+QByteArray resavedUnder(const QLocale &locale, const QString &csv)
+{
+    QLocale form = locale;
+    form.setNumberOptions(QLocale::OmitGroupSeparator);
+    QString out;
+    for (const transfer::CsvRow &row : transfer::parseCsv(csv)) {
+        QStringList fields;
+        for (const QString &field : row.fields) {
+            bool number = false;
+            const double value = locale.toDouble(field, &number);
+            fields << (number ? form.toString(value, 'g', 15) : field);
+        }
+        out += transfer::csvRecord(fields);
+    }
+    return out.toUtf8();
+}
+
+// The fuel log exported, opened and saved by a German and a French
+// spreadsheet, and imported into the emptied log: the same files, to the
+// last digit, a top-up of 0.125 included.
+TEST_F(TransferTest, anExportComesBackExactlyUnderEveryNumberForm)
+{
+    struct FillUp {
+        QDate date;
+        qint32 odometer;
+        double gallons;
+        bool full;
+        std::optional<double> price;
+        std::optional<double> total;
+    };
+    const QList<FillUp> typed{{{2025, 3, 1}, 10000, 0, true, {}, {}},
+                              {{2025, 3, 15}, 10300, 9.875, true, 3.459, 34.16},
+                              {{2025, 3, 20}, 10310, 0.125, false, 3.459, {}},
+                              {{2025, 4, 1}, 10600, 10.37, true, {}, 35.87},
+                              {{2025, 4, 15}, 10900, 10.125, true, 1.459, 14.77}};
+    const QString gas = QStringLiteral("TVNDATA/My Truck.gas"), facts = QStringLiteral("TVNDATA/My Truck.gfc");
+    write(at(gas), {});
+    fuel::OpenTank tank;
+    for (const FillUp &f : typed) {
+        fuel::FillFacts fact;
+        fact.full = f.full;
+        fact.price = f.price;
+        fact.total = f.total;
+        fact = fuel::withCost(fact, f.gallons); // as the fuel-up dialog keeps them
+        const double mpg = fuel::newFillUpEconomy({f.odometer, f.gallons, f.full, false}, tank).economy;
+        tank = fuel::afterFillUp(tank, f.odometer, f.gallons, fact);
+        QList<store::FileChange> changes;
+        ASSERT_TRUE(fuel::addFillUp(changes, kTruck, {f.date, f.odometer, f.gallons, mpg}, fact));
+        ASSERT_TRUE(store::commitChanges(QStringLiteral("a fuel-up"), changes).done());
+    }
+    const QByteArray gasFile = read(at(gas)), factsFile = read(at(facts));
+    store::CurrentVehicleState truck;
+    truck.FileStem = kTruck;
+    truck.GasLogOn = true;
+    const QString csv = transfer::exportTable(transfer::Table::Fuel, truck, ui::today()).csv;
+    EXPECT_TRUE(csv.contains(QStringLiteral("2025-03-20,10310,0.1250,,no,no,3.4590,0.432375\r\n")))
+        << csv.toStdString();
+    for (const char *name : {"C", "de_DE", "fr_FR"}) {
+        const QByteArray file = resavedUnder(QLocale(QString::fromLatin1(name)), csv);
+        write(at(gas), {});
+        QFile::remove(at(facts));
+        write(at(QStringLiteral("fuel.csv")), file);
+        Import import(LogKind::Fuel, kTruck);
+        ASSERT_TRUE(import.open(at(QStringLiteral("fuel.csv")))) << name;
+        EXPECT_TRUE(import.preview().refused.isEmpty()) << name << import.preview().refused.value(0).reason.toStdString();
+        EXPECT_TRUE(import.preview().checks.isEmpty()) << name << import.preview().checks.value(0).reason.toStdString();
+        QString why;
+        ASSERT_TRUE(import.commit(&why)) << name << why.toStdString();
+        EXPECT_EQ(read(at(gas)), gasFile) << name;
+        EXPECT_EQ(read(at(facts)), factsFile) << name;
     }
 }
 
