@@ -11,6 +11,7 @@
 #include "core/transfer/tables.h"
 #include "core/transfer/fillupcolumns.h"
 #include "core/transfer/importing.h"
+#include "core/transfer/importundo.h"
 
 #include <optional>
 
@@ -382,6 +383,108 @@ TEST_F(TransferTest, anExportComesBackExactlyUnderEveryNumberForm)
         EXPECT_EQ(read(at(gas)), gasFile) << name;
         EXPECT_EQ(read(at(facts)), factsFile) << name;
     }
+}
+
+} // namespace
+
+namespace {
+
+// An owner's export from another tracker imported, taken back, and imported
+// again: the same files as the fill-ups typed one by one; and once a
+// fuel-up is recorded after an import, it is no longer taken back.
+TEST_F(TransferTest, anImportTakenBackAndImportedAgainIsTheFillUpsTypedByHand)
+{
+    const QString gas = QStringLiteral("TVNDATA/My Truck.gas"), facts = QStringLiteral("TVNDATA/My Truck.gfc");
+    const QByteArray file = "Date,Odometer,FuelConsumed,Cost,FuelEconomy,IsFillToFull,MissedFuelUp,Notes\n"
+                            "11/2/2026,20400,10.5,36.75,0,True,False,\n"
+                            "11/9/2026,20610,4.2,14.70,0,False,False,top-up\n"
+                            "11/16/2026,20700,9.0,31.50,0,True,False,\n";
+    struct Typed {
+        QDate date;
+        qint32 odometer;
+        double gallons;
+        bool full;
+        double total;
+    };
+    const Typed typed[] = {{{2026, 11, 2}, 20400, 10.5, true, 36.75},
+                           {{2026, 11, 9}, 20610, 4.2, false, 14.70},
+                           {{2026, 11, 16}, 20700, 9.0, true, 31.50}};
+    write(at(gas), {});
+    fuel::OpenTank tank;
+    for (const Typed &t : typed) {
+        fuel::FillFacts fact;
+        fact.full = t.full;
+        fact.total = t.total;
+        fact = fuel::withCost(fact, t.gallons);
+        const double mpg = fuel::newFillUpEconomy({t.odometer, t.gallons, t.full, false}, tank).economy;
+        tank = fuel::afterFillUp(tank, t.odometer, t.gallons, fact);
+        QList<store::FileChange> changes;
+        ASSERT_TRUE(fuel::addFillUp(changes, kTruck, {t.date, t.odometer, t.gallons, mpg}, fact));
+        ASSERT_TRUE(store::commitChanges(QStringLiteral("a fuel-up"), changes).done());
+    }
+    const QByteArray byHand = read(at(gas)), byHandFacts = read(at(facts));
+    write(at(gas), {});
+    QFile::remove(at(facts));
+    EXPECT_EQ(transfer::lastImport(LogKind::Fuel, kTruck).state, transfer::LastImport::None);
+
+    write(at(QStringLiteral("lube.csv")), file);
+    const auto importOnce = [&] {
+        Import import(LogKind::Fuel, kTruck);
+        ASSERT_TRUE(import.open(at(QStringLiteral("lube.csv"))));
+        QString why;
+        ASSERT_TRUE(import.commit(&why)) << why.toStdString();
+    };
+    importOnce();
+    EXPECT_EQ(read(at(gas)), byHand);
+    EXPECT_EQ(read(at(facts)), byHandFacts);
+    const transfer::LastImport last = transfer::lastImport(LogKind::Fuel, kTruck);
+    EXPECT_EQ(last.state, transfer::LastImport::Possible);
+    EXPECT_EQ(last.rows, 3);
+
+    QString why;
+    ASSERT_TRUE(transfer::undoLastImport(LogKind::Fuel, kTruck, &why)) << why.toStdString();
+    EXPECT_EQ(read(at(gas)), QByteArray());
+    EXPECT_FALSE(QFile::exists(at(facts)));
+    EXPECT_FALSE(QFile::exists(transfer::lastImportPath(LogKind::Fuel, kTruck)));
+    EXPECT_EQ(transfer::lastImport(LogKind::Fuel, kTruck).state, transfer::LastImport::None);
+
+    importOnce();
+    EXPECT_EQ(read(at(gas)), byHand);
+    EXPECT_EQ(read(at(facts)), byHandFacts);
+
+    // A fuel-up recorded after it: the import stays.
+    QList<store::FileChange> changes;
+    ASSERT_TRUE(fuel::addFillUp(changes, kTruck, {QDate(2026, 12, 1), 21000, 10, 30}, {}));
+    ASSERT_TRUE(store::commitChanges(QStringLiteral("a fuel-up"), changes).done());
+    const QByteArray after = read(at(gas));
+    EXPECT_EQ(transfer::lastImport(LogKind::Fuel, kTruck).state, transfer::LastImport::Overtaken);
+    EXPECT_FALSE(transfer::undoLastImport(LogKind::Fuel, kTruck, &why));
+    EXPECT_EQ(why, "The last import can no longer be taken back: the fuel log changed after it.");
+    EXPECT_EQ(read(at(gas)), after);
+}
+
+// A maintenance import taken back leaves the log and its costs byte for
+// byte as they were, the log's own entries and costs kept.
+TEST_F(TransferTest, aMaintenanceImportTakenBackLeavesTheLogAsItWas)
+{
+    const QString log = QStringLiteral("TVNDATA/") + kStem + QStringLiteral(".log");
+    const QString costs = QStringLiteral("TVNDATA/") + kStem + QStringLiteral(".lfc");
+    ASSERT_TRUE(maintlog::recordLogEntry(QStringLiteral("an entry"), kStem,
+                                         {QDate(2026, 7, 1), 46100, QStringLiteral("Wipers")}, {12.5})
+                    .done());
+    const QByteArray logBefore = read(at(log)), costsBefore = read(at(costs));
+    write(at(QStringLiteral("service.csv")), "Date,Odometer,Description,Cost\n2026-11-01,46200,Oil,45.20\n"
+                                              "2026-11-07,46360,Timing belt,\"1,234\"\n");
+    Import import(LogKind::Maintenance, kStem);
+    ASSERT_TRUE(import.open(at(QStringLiteral("service.csv"))));
+    ASSERT_TRUE(import.commit());
+    EXPECT_NE(read(at(log)), logBefore);
+    QString why;
+    ASSERT_TRUE(transfer::undoLastImport(LogKind::Maintenance, kStem, &why)) << why.toStdString();
+    EXPECT_EQ(read(at(log)), logBefore);
+    EXPECT_EQ(read(at(costs)), costsBefore);
+    EXPECT_FALSE(transfer::undoLastImport(LogKind::Maintenance, kStem, &why));
+    EXPECT_EQ(why, "There is no import into the maintenance log to take back.");
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "core/store/schedule.h"
 #include "core/store/values.h"
 #include "core/transfer/fillupcolumns.h"
+#include "core/transfer/importundo.h"
 #include "core/platform/clock.h"
 #include "core/platform/dates.h"
 
@@ -1313,6 +1314,10 @@ bool Import::commit(QString *error, bool *unfinished) const
             break;
         }
     }
+    // Kept with the import itself, so that it can be taken back whole.
+    QString why;
+    if (!recordImport(m_kind, stem, int(m_preview.acceptedLines.size()), changes, &why))
+        return fail(why);
     const store::ChangeResult result = store::commitChanges(
         QStringLiteral("the import into the %1 of %2")
             .arg(m_kind == LogKind::Fuel ? QStringLiteral("fuel log") : QStringLiteral("maintenance log"),
