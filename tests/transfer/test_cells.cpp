@@ -57,6 +57,9 @@ TEST(DateCells, areReadInTheFilesOneOrder)
     ui::setShortDateFormat(QStringLiteral("d MMM yyyy"));
     EXPECT_EQ(transfer::readDateCell(QStringLiteral("19 Jan 2026"), DateOrder::Unknown), QDate(2026, 1, 19));
     ui::setShortDateFormat(QString());
+    // A month in English as other trackers write it, in any system form.
+    for (const char *cell : {"Dec 1, 2026", "December 1, 2026", "1 Dec 2026", "1-Dec-2026"})
+        EXPECT_EQ(transfer::readDateCell(QString::fromLatin1(cell), DateOrder::Unknown), QDate(2026, 12, 1)) << cell;
 }
 
 TEST(DateCells, theFileShowsItsOrderOrNot)

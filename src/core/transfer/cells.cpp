@@ -138,7 +138,14 @@ QDate readDateCell(const QString &cell, DateOrder order)
         if (t.size() > 40 || !std::any_of(t.begin(), t.end(), [](QChar c) { return c.isLetter(); })
             || !std::any_of(t.begin(), t.end(), [](QChar c) { return c.isDigit(); }))
             return {};
-        const QDate date = QLocale::system().toDate(t.toString(), ui::shortDateFormat());
+        QDate date = QLocale::system().toDate(t.toString(), ui::shortDateFormat());
+        // Else as other trackers write a month in English, whatever the
+        // system's language: "Dec 1, 2026", "1 Dec 2026", "December 1, 2026".
+        static const QStringList english{QStringLiteral("MMM d, yyyy"), QStringLiteral("MMMM d, yyyy"),
+                                         QStringLiteral("d MMM yyyy"), QStringLiteral("d MMMM yyyy"),
+                                         QStringLiteral("MMM d yyyy"), QStringLiteral("d-MMM-yyyy")};
+        for (qsizetype i = 0; !date.isValid() && i < english.size(); ++i)
+            date = QLocale::c().toDate(t.toString(), english.at(i));
         // Only a date the log's own line reads back: a year of four digits.
         return date.isValid() && date.year() >= 1 && date.year() <= 9999 ? date : QDate();
     }

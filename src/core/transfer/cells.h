@@ -32,9 +32,9 @@ struct DateEvidence {
 // A date cell: the year first (2026-01-19, 2026/01/19, 2026.01.19), or day
 // and month before the year in `order` (19.01.2026, 1/19/26), two-digit
 // years in 1930..2029; a time of day after it is passed over. A cell with a
-// month name is read in the system's short date form. A null date when the
-// cell is no date, needs an order that is Unknown, or has a year the log's
-// line cannot carry.
+// month name is read in the system's short date form, else as "Dec 1, 2026"
+// or "1 Dec 2026" in English. A null date when the cell is no date, needs an
+// order that is Unknown, or has a year the log's line cannot carry.
 QDate readDateCell(const QString &cell, DateOrder order);
 
 // A volume: digits with a decimal point or a decimal comma ("11.948",
