@@ -34,7 +34,7 @@ struct Layout {
     store::UnitSystem units;
     QByteArray csv;
     QList<Row> rows;
-    QStringList notes; // each among the preview's notes
+    QStringList notes = {}; // each among the preview's notes
 };
 
 void PrintTo(const Layout &l, std::ostream *os)
@@ -263,10 +263,12 @@ TEST(MoneyCells, readInEitherConvention)
     for (const auto &c : cells) {
         const MoneyCell m = transfer::readMoney(QString::fromUtf8(c.cell));
         EXPECT_EQ(m.kind, c.kind) << c.cell;
-        if (m.kind == MoneyCell::Amount || m.kind == MoneyCell::Unclear)
+        if (m.kind == MoneyCell::Amount || m.kind == MoneyCell::Unclear) {
             EXPECT_DOUBLE_EQ(m.value, c.value) << c.cell;
-        if (m.kind == MoneyCell::Unclear)
+        }
+        if (m.kind == MoneyCell::Unclear) {
             EXPECT_DOUBLE_EQ(m.grouped, c.grouped) << c.cell;
+        }
     }
 }
 
@@ -309,6 +311,35 @@ TEST_F(TransferTest, theRowThatSpoilsTheAverageIsTheOneListed)
 
 namespace {
 
+struct TypedFillUp {
+    QDate date;
+    qint32 odometer;
+    double gallons;
+    bool full;
+    std::optional<double> price;
+    std::optional<double> total;
+};
+
+// The fill-ups as the fuel-up dialog records them into the truck's log, one
+// after the other: the price or the total worked out from the other, the
+// economy by the tank.
+void typeFillUps(const QList<TypedFillUp> &typed)
+{
+    fuel::OpenTank tank;
+    for (const TypedFillUp &f : typed) {
+        fuel::FillFacts fact;
+        fact.full = f.full;
+        fact.price = f.price;
+        fact.total = f.total;
+        fact = fuel::withCost(fact, f.gallons);
+        const double mpg = fuel::newFillUpEconomy({f.odometer, f.gallons, f.full, false}, tank).economy;
+        tank = fuel::afterFillUp(tank, f.odometer, f.gallons, fact);
+        QList<store::FileChange> changes;
+        ASSERT_TRUE(fuel::addFillUp(changes, kTruck, {f.date, f.odometer, f.gallons, mpg}, fact));
+        ASSERT_TRUE(store::commitChanges(QStringLiteral("a fuel-up"), changes).done());
+    }
+}
+
 // A file as a spreadsheet in `locale` opens and saves it: a cell its number
 // form reads (9.875 as a German thousands group) becomes that number,
 // written back in that form; any other cell stays text as it was.
@@ -334,34 +365,14 @@ QByteArray resavedUnder(const QLocale &locale, const QString &csv)
 // last digit, a top-up of 0.125 included.
 TEST_F(TransferTest, anExportComesBackExactlyUnderEveryNumberForm)
 {
-    struct FillUp {
-        QDate date;
-        qint32 odometer;
-        double gallons;
-        bool full;
-        std::optional<double> price;
-        std::optional<double> total;
-    };
-    const QList<FillUp> typed{{{2025, 3, 1}, 10000, 0, true, {}, {}},
-                              {{2025, 3, 15}, 10300, 9.875, true, 3.459, 34.16},
-                              {{2025, 3, 20}, 10310, 0.125, false, 3.459, {}},
-                              {{2025, 4, 1}, 10600, 10.37, true, {}, 35.87},
-                              {{2025, 4, 15}, 10900, 10.125, true, 1.459, 14.77}};
+    const QList<TypedFillUp> typed{{{2025, 3, 1}, 10000, 0, true, {}, {}},
+                                   {{2025, 3, 15}, 10300, 9.875, true, 3.459, 34.16},
+                                   {{2025, 3, 20}, 10310, 0.125, false, 3.459, {}},
+                                   {{2025, 4, 1}, 10600, 10.37, true, {}, 35.87},
+                                   {{2025, 4, 15}, 10900, 10.125, true, 1.459, 14.77}};
     const QString gas = QStringLiteral("TVNDATA/My Truck.gas"), facts = QStringLiteral("TVNDATA/My Truck.gfc");
     write(at(gas), {});
-    fuel::OpenTank tank;
-    for (const FillUp &f : typed) {
-        fuel::FillFacts fact;
-        fact.full = f.full;
-        fact.price = f.price;
-        fact.total = f.total;
-        fact = fuel::withCost(fact, f.gallons); // as the fuel-up dialog keeps them
-        const double mpg = fuel::newFillUpEconomy({f.odometer, f.gallons, f.full, false}, tank).economy;
-        tank = fuel::afterFillUp(tank, f.odometer, f.gallons, fact);
-        QList<store::FileChange> changes;
-        ASSERT_TRUE(fuel::addFillUp(changes, kTruck, {f.date, f.odometer, f.gallons, mpg}, fact));
-        ASSERT_TRUE(store::commitChanges(QStringLiteral("a fuel-up"), changes).done());
-    }
+    ASSERT_NO_FATAL_FAILURE(typeFillUps(typed));
     const QByteArray gasFile = read(at(gas)), factsFile = read(at(facts));
     store::CurrentVehicleState truck;
     truck.FileStem = kTruck;
@@ -399,29 +410,10 @@ TEST_F(TransferTest, anImportTakenBackAndImportedAgainIsTheFillUpsTypedByHand)
                             "11/2/2026,20400,10.5,36.75,0,True,False,\n"
                             "11/9/2026,20610,4.2,14.70,0,False,False,top-up\n"
                             "11/16/2026,20700,9.0,31.50,0,True,False,\n";
-    struct Typed {
-        QDate date;
-        qint32 odometer;
-        double gallons;
-        bool full;
-        double total;
-    };
-    const Typed typed[] = {{{2026, 11, 2}, 20400, 10.5, true, 36.75},
-                           {{2026, 11, 9}, 20610, 4.2, false, 14.70},
-                           {{2026, 11, 16}, 20700, 9.0, true, 31.50}};
     write(at(gas), {});
-    fuel::OpenTank tank;
-    for (const Typed &t : typed) {
-        fuel::FillFacts fact;
-        fact.full = t.full;
-        fact.total = t.total;
-        fact = fuel::withCost(fact, t.gallons);
-        const double mpg = fuel::newFillUpEconomy({t.odometer, t.gallons, t.full, false}, tank).economy;
-        tank = fuel::afterFillUp(tank, t.odometer, t.gallons, fact);
-        QList<store::FileChange> changes;
-        ASSERT_TRUE(fuel::addFillUp(changes, kTruck, {t.date, t.odometer, t.gallons, mpg}, fact));
-        ASSERT_TRUE(store::commitChanges(QStringLiteral("a fuel-up"), changes).done());
-    }
+    ASSERT_NO_FATAL_FAILURE(typeFillUps({{{2026, 11, 2}, 20400, 10.5, true, {}, 36.75},
+                                         {{2026, 11, 9}, 20610, 4.2, false, {}, 14.70},
+                                         {{2026, 11, 16}, 20700, 9.0, true, {}, 31.50}}));
     const QByteArray byHand = read(at(gas)), byHandFacts = read(at(facts));
     write(at(gas), {});
     QFile::remove(at(facts));

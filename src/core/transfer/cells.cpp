@@ -236,9 +236,10 @@ MoneyCell readMoney(const QString &cell)
         }
         return true;
     };
-    const auto number = [](QString digits, double &value) {
-        return !digits.isEmpty() && std::all_of(digits.begin(), digits.end(), [](QChar c) { return c == u'.' || c.isDigit(); })
-               && digits.count(u'.') <= 1 && readVolumeCell(digits, value);
+    // Digits with at most one decimal point; no sign, no exponent.
+    const auto number = [](const QString &digits, double &value) {
+        const bool plain = std::all_of(digits.begin(), digits.end(), [](QChar c) { return c == u'.' || c.isDigit(); });
+        return plain && !digits.isEmpty() && digits.count(u'.') <= 1 && readVolumeCell(digits, value);
     };
     QString plain;
     if (point >= 0 && comma >= 0) {

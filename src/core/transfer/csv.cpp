@@ -224,8 +224,8 @@ QChar detectSeparator(QStringView text)
         qsizetype fields = 0;
         readCsvRows(text, candidate, [&fields](const CsvRow &row) {
             // Blank lines and section titles ("##Refuelling") say nothing.
-            if (row.fields.size() == 1
-                && (row.fields.constFirst().trimmed().isEmpty() || row.fields.constFirst().startsWith(u'#')))
+            const QString &first = row.fields.constFirst();
+            if (row.fields.size() == 1 && (first.trimmed().isEmpty() || first.startsWith(QLatin1String("##"))))
                 return true;
             fields = row.fields.size();
             return false;

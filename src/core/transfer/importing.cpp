@@ -597,7 +597,8 @@ bool readImportFile(const QByteArray &bytes, ImportFile &out, QString *problem, 
         const bool oneCell = std::all_of(row.fields.begin() + 1, row.fields.end(),
                                          [](const QString &f) { return f.trimmed().isEmpty(); });
         const QString first = row.fields.constFirst().trimmed();
-        if (oneCell && first.startsWith(u'#')) {
+        // "##Refuelling", "## Log": a lone "#" may start a note or a number.
+        if (oneCell && first.startsWith(QLatin1String("##"))) {
             sections.last().endLine = row.line;
             Section next;
             next.title = QString(first).remove(QRegularExpression(QStringLiteral("^#+"))).trimmed();
@@ -939,12 +940,14 @@ void mergeFuelRows(const QList<FuelRow> &kept, const QList<fuel::FuelRecord> &lo
                 const double against = average > 0 ? average : record.Mpg;
                 if (fuel::isImplausibleMpg(record.Mpg, against, units)) {
                     // A top-up that outweighs the rest of the stretch's fuel.
-                    const bool outweighs = largestTopUp && largestTopUp->gallons > tank.volume + r.gallons - largestTopUp->gallons;
-                    const fuel::NewFillUpEconomy without =
-                        outweighs
-                            ? fuel::newFillUpEconomy({r.odometer, r.gallons, true, false},
-                                                     {true, tank.fromMileage, tank.volume - largestTopUp->gallons, false})
-                            : fuel::NewFillUpEconomy();
+                    const bool outweighs =
+                        largestTopUp && largestTopUp->gallons > tank.volume + r.gallons - largestTopUp->gallons;
+                    fuel::NewFillUpEconomy without;
+                    if (outweighs) {
+                        fuel::OpenTank rest = tank;
+                        rest.volume -= largestTopUp->gallons;
+                        without = fuel::newFillUpEconomy({r.odometer, r.gallons, true, false}, rest);
+                    }
                     if (without.measured && !fuel::isImplausibleMpg(without.economy, against, units)) {
                         if (blame)
                             blame->insert(largestTopUp->line,

@@ -47,7 +47,7 @@ struct ImportFile {
     QStringList header;
     int headerLine = 0;
     int endLine = 0;    // the first line past the data, 0 for the end of the file
-    QString section;    // the title of the section read ("Log"), if the file has sections
+    QString section;    // the title of the section read ("Log" of "## Log"), if the file has sections
     int sectionLine = 0;
     bool wide = false;  // the header has more than kMaxColumns columns
     bool utf16 = false;
@@ -131,7 +131,10 @@ struct ImportPreview {
 // facts, aligned), the vehicle, today and the rows before it. A fuel row's
 // economy is the fuel-up dialog's: a partial fill-up or one after a missed
 // fill-up has none (0 in its line) and nothing to question; a full tank
-// after top-ups counts every volume since the last full tank.
+// after top-ups counts every volume since the last full tank. It is compared
+// with the log's average, or, for a log too short to have one, with the
+// middle stretch of the log and the file together, so that one wrong row is
+// the row listed and not its neighbours.
 ImportPreview previewFuelImport(const ImportFile &file, const ImportChoices &choices,
                                 const ImportVehicle &vehicle, const QList<fuel::FuelRecord> &log,
                                 const QList<fuel::FillFacts> &logFacts = {});
