@@ -289,11 +289,13 @@ TEST_F(TransferTest, theRowThatSpoilsTheAverageIsTheOneListed)
         {"aTopUp",
          "date,odometer,litres,full\n2026-10-01,20000,40,yes\n2026-10-08,20500,40,yes\n2026-10-15,21000,125,no\n"
          "2026-10-16,21020,40,yes\n2026-10-23,21520,40,yes\n2026-10-30,22020,40,yes\n",
-         {"4: its 125 litres bring line 5 to economy 31.73 L/100 km: 297% above the average 8.00 L/100 km"}},
+         {"4: its 125 litres bring line 5 to economy 31.73 L/100 km: 297% above the average 8.00 L/100 km (a "
+          "spreadsheet may have read 0.125 as 125)"}},
         {"aFullTank",
          "date,odometer,litres\n2026-10-01,20000,40\n2026-10-08,20500,40\n2026-10-15,21000,125\n"
          "2026-10-22,21500,40\n2026-10-29,22000,40\n",
-         {"4: economy 25.00 L/100 km: 213% above the average 8.00 L/100 km"}},
+         {"4: economy 25.00 L/100 km: 213% above the average 8.00 L/100 km (a spreadsheet may have read 0.125 as "
+          "125)"}},
     };
     for (const auto &c : cases) {
         const QString path = at(QStringLiteral("fuel.csv"));

@@ -504,7 +504,19 @@ struct FuelRow {
     double gallons = 0;
     fuel::FillFacts facts; // its price and total both filled when either is given
     QString costDoubt;     // the price and the total given do not agree
+    QString volumeCell;    // as the file wrote it
 };
+
+// A whole number of three digits or more that a spreadsheet may have made
+// of a decimal ("125" of 0.125, "9875" of 9.875): said after a doubt.
+QString thousandsHint(const QString &cell)
+{
+    const QString digits = cell.trimmed();
+    if (digits.size() < 3 || !std::all_of(digits.begin(), digits.end(), [](QChar c) { return c.isDigit(); }))
+        return {};
+    const QString whole = digits.size() == 3 ? QStringLiteral("0") : digits.chopped(3);
+    return QStringLiteral(" (a spreadsheet may have read %1.%2 as %3)").arg(whole, digits.right(3), digits);
+}
 
 // The lines of a facts file for a log's lines: none until the first line
 // with a fact, then one for each, as the fuel-up dialog and the entry
@@ -742,11 +754,8 @@ QList<FuelRow> readFuelRows(const ImportFile &file, const ImportChoices &choices
         }
         if (gallons > largest) {
             QString reason = QStringLiteral("no tank holds %1 %2").arg(previewNumber(gallons), gallonsWord);
-            const QString digits = text.trimmed();
-            if (digits.size() >= 4 && std::all_of(digits.begin(), digits.end(), [](QChar c) { return c.isDigit(); })
-                && gallons / 1000 <= largest)
-                reason += QStringLiteral(" (a spreadsheet may have read %1.%2 as %3)")
-                              .arg(digits.chopped(3), digits.right(3), digits);
+            if (gallons / 1000 <= largest)
+                reason += thousandsHint(text);
             skip(reason);
             return;
         }
@@ -767,7 +776,7 @@ QList<FuelRow> readFuelRows(const ImportFile &file, const ImportChoices &choices
                                 .arg(previewNumber(*facts.price), previewNumber(gallons), gallonsWord,
                                      previewNumber(made, 2), previewNumber(*facts.total, 2));
         }
-        rows << FuelRow{row.line, date, odometer, gallons, fuel::withCost(facts, gallons), costDoubt};
+        rows << FuelRow{row.line, date, odometer, gallons, fuel::withCost(facts, gallons), costDoubt, text};
     });
     if (!std::is_sorted(rows.begin(), rows.end(),
                         [](const FuelRow &a, const FuelRow &b) { return a.odometer < b.odometer; }))
@@ -951,12 +960,13 @@ void mergeFuelRows(const QList<FuelRow> &kept, const QList<fuel::FuelRecord> &lo
                     if (without.measured && !fuel::isImplausibleMpg(without.economy, against, units)) {
                         if (blame)
                             blame->insert(largestTopUp->line,
-                                          QStringLiteral("its %1 %2 bring line %3 to %4")
+                                          QStringLiteral("its %1 %2 bring line %3 to %4%5")
                                               .arg(previewNumber(largestTopUp->gallons), gallonsWord)
                                               .arg(r.line)
-                                              .arg(economyDoubt(record.Mpg, average, units)));
+                                              .arg(economyDoubt(record.Mpg, average, units),
+                                                   thousandsHint(largestTopUp->volumeCell)));
                     } else {
-                        doubts << economyDoubt(record.Mpg, average, units);
+                        doubts << economyDoubt(record.Mpg, average, units) + thousandsHint(r.volumeCell);
                     }
                 }
                 for (auto it = skippedBetween(skipped, tank.fromMileage, r.odometer);
