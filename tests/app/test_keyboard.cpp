@@ -244,9 +244,9 @@ TEST_F(KeyboardTest, tabFollowsTheVisualOrderOnEveryForm)
         {"frmmiupdate", {"txtnewmi", "cmdupdategas", "cmdok", "cmdcancel"}},
         {"frmfuelupdate", {"txtnewdate", "txtnewmi", "txtnewgas", "chkfull", "chkmissed", "txtprice", "txttotal", "Command1", "Command2"}},
         // The chart beside the grid is a picture, no stop of its own.
-        {"frmviewgas", {"grdfuel", "Command1", "Command3", "cmdExport", "cmdImport", "Command2"}},
+        {"frmviewgas", {"grdfuel", "Command1", "Command3", "cmdExport", "cmdImport", "cmdUndoImport", "Command2"}},
         {"frmmaintadd", {"txtmaintdt", "txtmaintmi", "txtmaintdesc", "txtmaintcost", "cmdok", "cmdcancel"}},
-        {"frmviewmaint", {"grdmaint", "Command1", "Command3", "cmdExport", "cmdImport", "Command2"}},
+        {"frmviewmaint", {"grdmaint", "Command1", "Command3", "cmdExport", "cmdImport", "cmdUndoImport", "Command2"}},
         {"frmBackup", {"chkbackup", "txtbkdays", "txtdir", "Command3", "Command2", "Command4"}},
         {"frmCosts", {"grdcosts", "Command1", "cmdExport", "Command2"}},
     };

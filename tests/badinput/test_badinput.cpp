@@ -187,7 +187,7 @@ const Table kGallonsTable = {
     {In::Minus, R(Reason::NoGallons)},   {In::Thousands, R(Reason::NotANumber)}, {In::Point, A(1.5)},
     {In::Letters, R(Reason::NoGallons)}, {In::Quote, R(Reason::NoGallons)},   {In::QuoteInText, R(Reason::NotANumber)},
     {In::Slash, R(Reason::NoGallons)},   {In::Umlaut, R(Reason::NoGallons)},  {In::Cjk, R(Reason::NoGallons)},
-    {In::Longest, A(99999)},             {In::Longer, A(99999)},              {In::Past32Bits, A(99999)},
+    {In::Longest, A(9999999)},           {In::Longer, A(9999999)},            {In::Past32Bits, A(9999999)},
     {In::Feb31, R(Reason::NotANumber)},  {In::Month13, R(Reason::NotANumber)}, {In::Valid, A(10)},
 };
 
@@ -965,7 +965,7 @@ public:
         gallons.messages[Reason::NotANumber] = critical;
         return {{"txtnewdate", Kind::Date, kNoLimit, "12/13/2026", date},
                 {"txtnewmi", Kind::Mileage, 7, "30000", mileage},
-                {"txtnewgas", Kind::Gallons, 5, "10", gallons},
+                {"txtnewgas", Kind::Gallons, 7, "10", gallons},
                 {"txtprice", Kind::Money, 12, "1.5", amount()},
                 {"txttotal", Kind::Money, 12, "15", amount()}};
     }

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 using testsupport::MsgBoxScript;
 
@@ -387,4 +388,18 @@ TEST_F(FuelUpdateTest, aFullLogRefusesTheFuelUpAndSaysWhatToDo)
             EXPECT_FALSE(stillOpen());
         }
     }
+}
+
+// Gallons typed to the thousandth, as a pump shows them, reach the log whole.
+TEST_F(FuelUpdateTest, gallonsTypedToTheThousandthAreKept)
+{
+    MsgBoxScript boxes;
+    boxes.expect(kRaise, ui::Ok);
+    FuelUpDialog *f = open();
+    box(f, "txtnewmi")->setText(QStringLiteral("45210"));
+    QTest::keyClicks(box(f, "txtnewgas"), QStringLiteral("10.123"));
+    EXPECT_EQ(box(f, "txtnewgas")->text(), QStringLiteral("10.123"));
+    f->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+    processEvents();
+    EXPECT_TRUE(readFile(gasFile()).contains(",45210,10.123,")) << readFile(gasFile()).toStdString();
 }

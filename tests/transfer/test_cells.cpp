@@ -57,6 +57,9 @@ TEST(DateCells, areReadInTheFilesOneOrder)
     ui::setShortDateFormat(QStringLiteral("d MMM yyyy"));
     EXPECT_EQ(transfer::readDateCell(QStringLiteral("19 Jan 2026"), DateOrder::Unknown), QDate(2026, 1, 19));
     ui::setShortDateFormat(QString());
+    // A month in English as other trackers write it, in any system form.
+    for (const char *cell : {"Dec 1, 2026", "December 1, 2026", "1 Dec 2026", "1-Dec-2026"})
+        EXPECT_EQ(transfer::readDateCell(QString::fromLatin1(cell), DateOrder::Unknown), QDate(2026, 12, 1)) << cell;
 }
 
 TEST(DateCells, theFileShowsItsOrderOrNot)
@@ -173,7 +176,10 @@ TEST(FillUpColumns, readPartialAndMissedFillUpsAndTheirCosts)
         {{"x", "", "ja", "", "EUR 20"}, true, false, true, none, 20.0},
         {{"", "?", "", "", ""}, false, true, false, none, none},
         {{"", "", "", "-1.5", ""}, false, true, false, none, none},
-        {{"", "", "", "", "1,234.50"}, false, true, false, none, none},
+        // Thousands grouped by their own form.
+        {{"", "", "", "", "1,234.50"}, true, true, false, none, 1234.5},
+        // "1,234" reads two ways; this file's other amounts do not say which.
+        {{"", "", "", "", "1,234"}, false, true, false, none, none},
     };
     for (const auto &r : rows) {
         transfer::CsvRow row;

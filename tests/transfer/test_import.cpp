@@ -543,7 +543,7 @@ TEST_F(ImportTest, factsTravelThroughExportAndImport)
     v.GasLogOn = v.MaintLogOn = true;
     const QString fuelCsv = transfer::exportTable(transfer::Table::Fuel, v, ui::today()).csv;
     EXPECT_EQ(fuelCsv.toUtf8(), QByteArray("date,odometer,gallons,mpg,full,missed,price,total\r\n"
-                                           "2025-03-01,10000,0,0,yes,no,,\r\n"
+                                           "2025-03-01,10000,0,,yes,no,,\r\n"
                                            "2025-03-15,10300,10,30,yes,no,3.2,32\r\n"
                                            "2025-04-01,10450,4,,no,no,3.25,13\r\n"
                                            "2025-04-10,10600,6,30,yes,no,3.2990,19.7940\r\n"

@@ -159,11 +159,11 @@ const QStringList kGermanPreview{
     "4: no tank holds 9875 gallons (a spreadsheet may have read 9.875 as 9875)",
     "7: no tank holds 9912 gallons (a spreadsheet may have read 9.912 as 9912)",
     "12: no tank holds 8975 gallons (a spreadsheet may have read 8.975 as 8975)",
-    "5 to check: economy 60.00 MPG: 106% above the average 29.13 MPG; its economy runs across line 4, which is not "
+    "5 to check: economy 60.00 MPG: 106% above the average 29.15 MPG; its economy runs across line 4, which is not "
     "imported",
-    "8 to check: economy 56.02 MPG: 92% above the average 29.13 MPG; its economy runs across line 7, which is not "
+    "8 to check: economy 56.02 MPG: 92% above the average 29.15 MPG; its economy runs across line 7, which is not "
     "imported",
-    "13 to check: economy 60.48 MPG: 108% above the average 29.13 MPG; its economy runs across line 12, which is not "
+    "13 to check: economy 60.48 MPG: 107% above the average 29.15 MPG; its economy runs across line 12, which is not "
     "imported"};
 
 // The German owner put the first of them right (9,875) and added two
@@ -171,9 +171,9 @@ const QStringList kGermanPreview{
 const QStringList kEditedPreview{
     "7: no tank holds 9912 gallons (a spreadsheet may have read 9.912 as 9912)",
     "12: no tank holds 8975 gallons (a spreadsheet may have read 8.975 as 8975)",
-    "8 to check: economy 56.02 MPG: 89% above the average 29.68 MPG; its economy runs across line 7, which is not "
+    "8 to check: economy 56.02 MPG: 86% above the average 30.09 MPG; its economy runs across line 7, which is not "
     "imported",
-    "13 to check: economy 60.48 MPG: 104% above the average 29.68 MPG; its economy runs across line 12, which is not "
+    "13 to check: economy 60.48 MPG: 101% above the average 30.09 MPG; its economy runs across line 12, which is not "
     "imported"};
 
 QByteArray editedLog()

@@ -1,6 +1,7 @@
 #include "transfertest.h"
 
 #include "core/fuel/fillfacts.h"
+#include "core/store/money.h"
 #include "gui/fuel/fuellogview.h"
 #include "gui/maintlog/maintenancelogview.h"
 #include "gui/status/vehiclewindow.h"
@@ -367,4 +368,47 @@ TEST_F(TransferFormTest, maintenanceImportPicksAColumnAndRefusesAFailedWrite)
     import->click();
     processEvents();
     EXPECT_EQ(readFile(QStringLiteral("TVNDATA/My Truck.log")), QByteArray("#2026-03-01#,\"Wipers\",45100\r\n"));
+}
+
+// A plain "Price" column the figures cannot tell is the owner's to name;
+// the import is then taken back from the viewer, once, after a Yes.
+TEST_F(TransferFormTest, aPlainPriceIsChosenAndTheImportTakenBackFromTheViewer)
+{
+    chooseVehicle(kTruck);
+    const QByteArray before = "#2026-01-05#,44000,0,0\r\n";
+    writeFile(QStringLiteral("TVNDATA/My Truck.gas"), before);
+    ui::Form *viewer = openFuelViewer();
+    ASSERT_NE(viewer, nullptr);
+    FileDialogScript files;
+    MsgBoxScript boxes;
+    files.answer(csvIn("Date,Odometer,Gallons,Price\r\n2026-01-20,44300,10,35\r\n2026-02-01,44600,10,35\r\n"));
+    click(viewer, "cmdImport");
+    QWidget *dialog = preview();
+    ASSERT_NE(dialog, nullptr);
+    auto *price = dialog->findChild<QComboBox *>(QStringLiteral("cboprice"));
+    ASSERT_NE(price, nullptr);
+    EXPECT_TRUE(price->isVisibleTo(dialog));
+    EXPECT_EQ(price->currentText(), QStringLiteral("the price per US gallon"));
+    price->setCurrentIndex(1);
+    emit price->activated(1);
+    auto *accepted = dialog->findChild<QTableWidget *>(QStringLiteral("grdaccepted"));
+    EXPECT_EQ(accepted->item(0, 7)->text(), store::formatMoney(35.0));
+    boxes.expect(QStringLiteral("2 fuel-ups added to the fuel log."));
+    dialog->findChild<QPushButton *>(QStringLiteral("cmdImport"))->click();
+    processEvents();
+    ASSERT_NE(readFile(QStringLiteral("TVNDATA/My Truck.gas")), before);
+
+    viewer = ui::FindAs<FuelLogView>();
+    ASSERT_NE(viewer, nullptr);
+    boxes.expect(QStringLiteral("Take back the last import: remove the 2 fuel-ups it added to the fuel log?"), ui::Yes);
+    boxes.expect(QStringLiteral("The last import was taken back: the fuel log is as it was before it."));
+    click(viewer, "cmdUndoImport");
+    processEvents();
+    EXPECT_EQ(readFile(QStringLiteral("TVNDATA/My Truck.gas")), before);
+    viewer = ui::FindAs<FuelLogView>();
+    ASSERT_NE(viewer, nullptr);
+    boxes.expect(QStringLiteral("There is no import into the fuel log to take back."));
+    click(viewer, "cmdUndoImport");
+    EXPECT_TRUE(boxes.allConsumed()) << boxes.texts().join(u'|').toStdString();
+    EXPECT_EQ(readFile(QStringLiteral("TVNDATA/My Truck.gas")), before);
 }

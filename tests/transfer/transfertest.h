@@ -41,7 +41,7 @@ inline const QByteArray kGasFileSorted = "#2026-01-05#,45000,0,0\r\n"
                                          "#2026-02-20#,45800,9.8,30.6122448979592\r\n";
 
 inline const QByteArray kFuelCsv = "date,odometer,gallons,mpg,full,missed,price,total\r\n"
-                                   "2026-01-05,45000,0,0,yes,no,,\r\n"
+                                   "2026-01-05,45000,0,,yes,no,,\r\n"
                                    "2026-01-19,45210,11.5,18.26087,yes,no,,\r\n"
                                    "2026-02-02,45500,10.37,27.96528,yes,no,,\r\n"
                                    "2026-02-20,45800,9.8,30.61225,yes,no,,\r\n";

@@ -23,6 +23,10 @@ QString fileName(const QString &stem, VehicleFile file)
         return stem + QLatin1String(".gfc");
     case VehicleFile::MaintFacts:
         return stem + QLatin1String(".lfc");
+    case VehicleFile::FuelImport:
+        return stem + QLatin1String(".gim");
+    case VehicleFile::MaintImport:
+        return stem + QLatin1String(".lim");
     }
     return stem;
 }
@@ -38,7 +42,8 @@ QStringList vehicleFileNames(const QString &stem)
 {
     QStringList names;
     for (VehicleFile file : {VehicleFile::Schedule, VehicleFile::FuelLog, VehicleFile::MaintLog, VehicleFile::Units,
-                             VehicleFile::FuelFacts, VehicleFile::MaintFacts})
+                             VehicleFile::FuelFacts, VehicleFile::MaintFacts, VehicleFile::FuelImport,
+                             VehicleFile::MaintImport})
         names << fileName(stem, file);
     return names;
 }

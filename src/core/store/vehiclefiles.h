@@ -3,14 +3,15 @@
 // stem: the schedule <stem>, the fuel log .gas, the maintenance log .log,
 // the units .uni, and the facts the two logs cannot hold in their own lines
 // (partial fill-ups, prices, costs): .gfc beside the .gas, .lfc beside the
-// .log. A new kind of vehicle file is added here: deletion, the unit change,
-// the test of a new vehicle's stem and the restore all go through this list.
+// .log; and the last import into each log, to take it back: .gim, .lim. A
+// new kind of vehicle file is added here: deletion, the unit change, the
+// test of a new vehicle's stem and the restore all go through this list.
 #include <QString>
 #include <QStringList>
 
 namespace store {
 
-enum class VehicleFile { Schedule, FuelLog, MaintLog, Units, FuelFacts, MaintFacts };
+enum class VehicleFile { Schedule, FuelLog, MaintLog, Units, FuelFacts, MaintFacts, FuelImport, MaintImport };
 
 QString vehicleFilePath(const QString &stem, VehicleFile file);
 

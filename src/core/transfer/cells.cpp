@@ -138,7 +138,14 @@ QDate readDateCell(const QString &cell, DateOrder order)
         if (t.size() > 40 || !std::any_of(t.begin(), t.end(), [](QChar c) { return c.isLetter(); })
             || !std::any_of(t.begin(), t.end(), [](QChar c) { return c.isDigit(); }))
             return {};
-        const QDate date = QLocale::system().toDate(t.toString(), ui::shortDateFormat());
+        QDate date = QLocale::system().toDate(t.toString(), ui::shortDateFormat());
+        // Else as other trackers write a month in English, whatever the
+        // system's language: "Dec 1, 2026", "1 Dec 2026", "December 1, 2026".
+        static const QStringList english{QStringLiteral("MMM d, yyyy"), QStringLiteral("MMMM d, yyyy"),
+                                         QStringLiteral("d MMM yyyy"), QStringLiteral("d MMMM yyyy"),
+                                         QStringLiteral("MMM d yyyy"), QStringLiteral("d-MMM-yyyy")};
+        for (qsizetype i = 0; !date.isValid() && i < english.size(); ++i)
+            date = QLocale::c().toDate(t.toString(), english.at(i));
         // Only a date the log's own line reads back: a year of four digits.
         return date.isValid() && date.year() >= 1 && date.year() <= 9999 ? date : QDate();
     }
@@ -196,6 +203,107 @@ bool readOdometerCell(const QString &cell, double &out)
         return false;
     out = value;
     return true;
+}
+
+MoneyCell readMoney(const QString &cell)
+{
+    MoneyCell out;
+    QString t = cell;
+    // Blanks (the French group separator among them), apostrophes (the Swiss
+    // one) and currency signs or codes carry no figure.
+    t.removeIf([](QChar c) {
+        return c.isSpace() || c == u'\'' || c == u'\u2019' || c.category() == QChar::Symbol_Currency;
+    });
+    for (const char *code : {"EUR", "USD", "GBP", "CHF", "CAD", "AUD", "NZD", "SEK", "NOK", "DKK", "PLN", "CZK"}) {
+        if (t.startsWith(QLatin1String(code), Qt::CaseInsensitive)
+            || t.endsWith(QLatin1String(code), Qt::CaseInsensitive)) {
+            t.remove(QLatin1String(code), Qt::CaseInsensitive);
+            break;
+        }
+    }
+    if (t.isEmpty()) {
+        out.kind = MoneyCell::Empty;
+        return out;
+    }
+    const qsizetype point = t.lastIndexOf(u'.'), comma = t.lastIndexOf(u',');
+    const auto groupedBy = [&t](QChar group, qsizetype end) {
+        // Groups of three digits after a first group of one to three.
+        const QStringList parts = t.left(end).split(group);
+        for (qsizetype i = 0; i < parts.size(); ++i) {
+            const QString &p = parts.at(i);
+            if (p.isEmpty() || (i > 0 && p.size() != 3) || (i == 0 && p.size() > 3))
+                return false;
+        }
+        return true;
+    };
+    // Digits with at most one decimal point; no sign, no exponent.
+    const auto number = [](const QString &digits, double &value) {
+        const bool plain = std::all_of(digits.begin(), digits.end(), [](QChar c) { return c == u'.' || c.isDigit(); });
+        return plain && !digits.isEmpty() && digits.count(u'.') <= 1 && readVolumeCell(digits, value);
+    };
+    QString plain;
+    if (point >= 0 && comma >= 0) {
+        // Both marks: the last is the decimal one.
+        const bool commaLast = comma > point;
+        const QChar group = commaLast ? u'.' : u',';
+        const qsizetype mark = commaLast ? comma : point;
+        if (t.count(commaLast ? u',' : u'.') != 1 || !groupedBy(group, mark))
+            return out;
+        plain = t.left(mark).remove(group) + u'.' + t.mid(mark + 1);
+        out.mark = commaLast ? DecimalMark::Comma : DecimalMark::Point;
+    } else if (point >= 0 || comma >= 0) {
+        const QChar mark = point >= 0 ? u'.' : u',';
+        const qsizetype at = std::max(point, comma);
+        if (t.count(mark) > 1) {
+            // "1,234,567": only groups.
+            if (!groupedBy(mark, t.size()))
+                return out;
+            plain = QString(t).remove(mark);
+            out.mark = mark == u'.' ? DecimalMark::Comma : DecimalMark::Point;
+        } else {
+            plain = t.left(at) + u'.' + t.mid(at + 1);
+            const bool threeAfter = t.size() - at - 1 == 3;
+            const bool groupBefore = at >= 1 && at <= 3 && t.at(0) != u'0';
+            if (threeAfter && groupBefore) {
+                double grouped = 0;
+                if (!number(QString(t).remove(mark), grouped) || !number(plain, out.value))
+                    return out;
+                out.kind = MoneyCell::Unclear;
+                out.grouped = grouped;
+                return out;
+            }
+            out.mark = mark == u'.' ? DecimalMark::Point : DecimalMark::Comma;
+        }
+    } else {
+        plain = t;
+    }
+    if (!number(plain, out.value) || !std::isfinite(out.value))
+        return out;
+    out.kind = MoneyCell::Amount;
+    return out;
+}
+
+void DecimalEvidence::see(const QString &cell, int line)
+{
+    const MoneyCell m = readMoney(cell);
+    if (m.kind != MoneyCell::Amount)
+        return;
+    if (m.mark == DecimalMark::Point && pointLine == 0) {
+        pointLine = line;
+        pointText = cell.trimmed();
+    } else if (m.mark == DecimalMark::Comma && commaLine == 0) {
+        commaLine = line;
+        commaText = cell.trimmed();
+    }
+}
+
+DecimalMark DecimalEvidence::mark() const
+{
+    if (conflicting())
+        return DecimalMark::Unknown;
+    if (pointLine > 0)
+        return DecimalMark::Point;
+    return commaLine > 0 ? DecimalMark::Comma : DecimalMark::Unknown;
 }
 
 QString previewNumber(double value, int decimals)

@@ -22,32 +22,48 @@ struct Words {
 Words wordsOf(const QString &header)
 {
     Words w;
-    QString word;
-    for (const QChar c : header.toLower()) {
-        if (c.isLetterOrNumber()) {
-            word += c;
-        } else if (!word.isEmpty()) {
-            w.list << word;
-            word.clear();
-        }
-    }
-    if (!word.isEmpty())
-        w.list << word;
+    w.list = headerWords(header);
     w.compact = w.list.join(QString());
     return w;
 }
 
+} // namespace
+
+QStringList headerWords(const QString &header)
+{
+    QStringList list;
+    QString word;
+    // "Kilométrage" as "kilometrage", "Coût" as "cout".
+    for (const QChar c : header.toLower().normalized(QString::NormalizationForm_KD)) {
+        if (c.isLetterOrNumber()) {
+            word += c;
+        } else if (c.category() != QChar::Mark_NonSpacing && !word.isEmpty()) {
+            list << word;
+            word.clear();
+        }
+    }
+    if (!word.isEmpty())
+        list << word;
+    return list;
+}
+
+namespace {
+
 bool isEconomy(const Words &w)
 {
     return w.compact.contains(QLatin1String("mpg")) || w.compact.contains(QLatin1String("100km"))
-           || w.has({"per", "economy", "consumption", "kml", "kmpl", "kpl"});
+           || w.has({"per", "economy", "consumption", "kml", "kmpl", "kpl", "fueleconomy", "verbrauch",
+                     "consommation"});
 }
 
 // A price per litre names a volume too, but holds money.
 bool isMoney(const Words &w)
 {
-    return w.compact.contains(QLatin1String("price")) || w.compact.contains(QLatin1String("cost"))
-           || w.has({"amount", "paid"});
+    for (const char *word : {"price", "cost", "preis", "prix", "kosten", "cout", "montant", "betrag"}) {
+        if (w.compact.contains(QLatin1String(word)))
+            return true;
+    }
+    return w.has({"amount", "paid"});
 }
 
 bool namesImperial(const Words &w)
@@ -57,7 +73,8 @@ bool namesImperial(const Words &w)
 
 DistanceUnit distanceIn(const Words &w)
 {
-    if (w.has({"km", "kms", "kilometres", "kilometers", "kilometre", "kilometer"}))
+    if (w.has({"km", "kms", "kilometres", "kilometers", "kilometre", "kilometer", "kilometerstand", "kmstand",
+               "kilometrage"}))
         return DistanceUnit::Kilometres;
     if (w.has({"miles", "mile", "mi"}))
         return DistanceUnit::Miles;
@@ -76,14 +93,19 @@ VolumeUnit volumeIn(const Words &w)
 bool fits(Need need, const Words &w)
 {
     switch (need) {
-    case Need::Date: return w.has({"date"});
-    case Need::Odometer: return !isEconomy(w) && w.has({"odometer", "mileage", "odo"});
+    case Need::Date: return w.has({"date", "datum", "data"});
+    case Need::Odometer:
+        return !isEconomy(w)
+               && w.has({"odometer", "mileage", "odo", "kilometerstand", "kmstand", "tachostand", "kilometrage",
+                         "compteur"});
     case Need::Gallons:
         return !isEconomy(w) && !isMoney(w)
-               && (volumeIn(w) != VolumeUnit::Unnamed || w.has({"volume", "quantity"}));
+               && (volumeIn(w) != VolumeUnit::Unnamed
+                   || w.has({"volume", "quantity", "qty", "menge", "quantite", "fuelconsumed", "tankmenge"}));
     case Need::Description: break;
     }
-    return w.has({"description", "notes", "note", "comment", "comments"});
+    return w.has({"description", "notes", "note", "comment", "comments", "beschreibung", "bemerkung", "notiz",
+                  "notizen", "remarque", "remarques", "commentaire"});
 }
 
 } // namespace

@@ -65,6 +65,10 @@ QString unitName(DistanceUnit unit);
 QString unitName(VolumeUnit unit);
 QString volumeName(const store::VehicleUnits &units);
 
+// A header's words in lower case without accents ("Coût total": "cout",
+// "total").
+QStringList headerWords(const QString &header);
+
 // The column that names a vehicle ("car name", "vehicle"), -1 when none.
 int vehicleColumn(const QStringList &header);
 

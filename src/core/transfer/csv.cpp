@@ -223,7 +223,9 @@ QChar detectSeparator(QStringView text)
     for (const QChar candidate : {u',', u';', u'\t'}) {
         qsizetype fields = 0;
         readCsvRows(text, candidate, [&fields](const CsvRow &row) {
-            if (row.fields.size() == 1 && row.fields.constFirst().trimmed().isEmpty())
+            // Blank lines and section titles ("##Refuelling") say nothing.
+            const QString &first = row.fields.constFirst();
+            if (row.fields.size() == 1 && (first.trimmed().isEmpty() || first.startsWith(QLatin1String("##"))))
                 return true;
             fields = row.fields.size();
             return false;

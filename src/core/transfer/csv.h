@@ -46,7 +46,8 @@ void readCsvRows(QStringView text, QChar separator, const std::function<bool(con
 QList<CsvRow> parseCsv(const QString &text, QChar separator = u',');
 
 // The separator of a file: the one of comma, semicolon and tab that splits
-// its first record into the most fields (a comma when none does), or the one
+// its first record into the most fields (a comma when none does; blank lines
+// and "##" section titles before it passed over), or the one
 // a first line "sep=;" names.
 QChar detectSeparator(QStringView text);
 // True for the first record of a file that names its separator ("sep=;").

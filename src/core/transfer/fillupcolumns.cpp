@@ -2,6 +2,7 @@
 
 #include "core/transfer/cells.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace transfer {
@@ -10,12 +11,49 @@ namespace {
 
 QString compact(const QString &header)
 {
-    QString c;
-    for (const QChar ch : header.toLower()) {
-        if (ch.isLetterOrNumber())
-            c += ch;
-    }
-    return c;
+    return headerWords(header).join(QString());
+}
+
+bool containsAny(const QString &c, std::initializer_list<const char *> parts)
+{
+    return std::any_of(parts.begin(), parts.end(), [&c](const char *p) { return c.contains(QLatin1String(p)); });
+}
+
+bool isAny(const QString &c, std::initializer_list<const char *> names)
+{
+    return std::any_of(names.begin(), names.end(), [&c](const char *n) { return c == QLatin1String(n); });
+}
+
+enum class Meaning { None, Partial, Full, Missed, PerUnit, Total, Price };
+
+Meaning meaningOf(const QString &header)
+{
+    const QStringList words = headerWords(header);
+    const QString c = words.join(QString());
+    if (containsAny(c, {"partial", "partiel", "teilbetankung", "teilgetankt"}))
+        return Meaning::Partial;
+    if (containsAny(c, {"missed", "skipped", "vergessen", "oublie"}))
+        return Meaning::Missed;
+    if (containsAny(c, {"full", "volltank", "vollgetankt", "reservoirplein"}) || isAny(c, {"voll", "plein"}))
+        return Meaning::Full;
+    const bool money = containsAny(c, {"price", "preis", "prix", "cost", "kosten", "cout"});
+    if (containsAny(c, {"total", "gesamt", "montant", "betrag", "summe"})
+        || isAny(c, {"cost", "costs", "kosten", "cout", "amount", "paid", "amountpaid", "fuelcost", "fuelamount",
+                     "totalamount", "fuelcosts"}))
+        return Meaning::Total;
+    if (!money)
+        return Meaning::None;
+    // "price per litre", "Preis/l", "Prix au litre", "VolumePrice", "unit cost".
+    static const QStringList perWords{"per", "pro", "je", "au", "par", "unit", "unitaire", "l", "litre", "liter",
+                                      "litres", "liters", "gal", "gallon", "gallons", "volume"};
+    const bool perUnit = std::any_of(words.begin(), words.end(), [](const QString &w) { return perWords.contains(w); })
+                         || containsAny(c, {"volumeprice", "unitprice", "literpreis", "literprice", "litrepreis"});
+    if (perUnit)
+        return Meaning::PerUnit;
+    return c.startsWith(QLatin1String("price")) || c.startsWith(QLatin1String("preis"))
+                   || c.startsWith(QLatin1String("prix"))
+               ? Meaning::Price
+               : Meaning::None;
 }
 
 // Yes or no as trackers and spreadsheets write them; -1 for neither.
@@ -29,22 +67,6 @@ int yesOrNo(const QString &cell)
     if (no.contains(c))
         return 0;
     return -1;
-}
-
-// "price", "price per unit", "price/l", "unit price", "cost per litre".
-bool isPrice(const QString &c)
-{
-    return !c.contains(QLatin1String("total"))
-           && (c.contains(QLatin1String("price"))
-               || (c.contains(QLatin1String("cost"))
-                   && (c.contains(QLatin1String("per")) || c.startsWith(QLatin1String("unit")))));
-}
-
-// "total", "total cost", "cost", "amount".
-bool isTotal(const QString &c)
-{
-    return c.contains(QLatin1String("total")) || c == QLatin1String("cost") || c == QLatin1String("costs")
-           || c == QLatin1String("amount") || c == QLatin1String("paid") || c == QLatin1String("fuelcost");
 }
 
 QString cellAt(const CsvRow &row, int column)
@@ -62,35 +84,85 @@ QString said(const QStringList &header, int column, const CsvRow &row)
 FillUpColumns findFillUpColumns(const QStringList &header)
 {
     FillUpColumns columns;
+    QList<int> plain;
+    const auto take = [&columns](int &slot, int i) {
+        if (slot < 0)
+            slot = i;
+        else
+            columns.unused << std::pair{i, slot};
+    };
     for (int i = 0; i < header.size(); ++i) {
-        const QString c = compact(header.at(i));
-        int *slot = nullptr;
-        if (c.contains(QLatin1String("partial")))
-            slot = &columns.partial;
-        else if (c.contains(QLatin1String("missed")) || c.contains(QLatin1String("skipped")))
-            slot = &columns.missed;
-        else if (c == QLatin1String("full") || c.startsWith(QLatin1String("isfull"))
-                 || c.startsWith(QLatin1String("fulltank")) || c.startsWith(QLatin1String("fullfill"))
-                 || c.startsWith(QLatin1String("filledup")) || c == QLatin1String("tankfull"))
-            slot = &columns.full;
-        else if (isPrice(c))
-            slot = &columns.price;
-        else if (isTotal(c))
-            slot = &columns.total;
-        if (slot && *slot < 0)
-            *slot = i;
+        switch (meaningOf(header.at(i))) {
+        case Meaning::Partial: take(columns.partial, i); break;
+        case Meaning::Full: take(columns.full, i); break;
+        case Meaning::Missed: take(columns.missed, i); break;
+        case Meaning::PerUnit: take(columns.price, i); break;
+        case Meaning::Total: take(columns.total, i); break;
+        case Meaning::Price: plain << i; break;
+        case Meaning::None: break;
+        }
     }
+    for (const int i : std::as_const(plain)) {
+        if (columns.price >= 0 && columns.total < 0) {
+            columns.total = i;
+        } else if (columns.price < 0 && columns.total >= 0) {
+            columns.price = i;
+        } else if (columns.price < 0) {
+            columns.price = i;
+            columns.plainPrice = i;
+        } else {
+            columns.unused << std::pair{i, columns.price};
+        }
+    }
+    std::sort(columns.unused.begin(), columns.unused.end());
     return columns;
 }
 
-int costColumn(const QStringList &header)
+void takePlainPriceAsTotal(FillUpColumns &columns)
 {
+    if (columns.plainPrice < 0 || columns.price != columns.plainPrice)
+        return;
+    columns.total = columns.plainPrice;
+    columns.price = -1;
+}
+
+std::optional<bool> plainPriceIsTotal(const QList<std::pair<double, double>> &amountsAndVolumes)
+{
+    // The coefficient of variation of the amounts, and of the amounts per volume.
+    const auto spread = [&amountsAndVolumes](bool perVolume) {
+        double sum = 0, squares = 0;
+        for (const auto &[amount, volume] : amountsAndVolumes) {
+            const double x = perVolume ? amount / volume : amount;
+            sum += x;
+            squares += x * x;
+        }
+        const double n = double(amountsAndVolumes.size());
+        const double mean = sum / n;
+        return mean > 0 ? std::sqrt(std::max(0.0, squares / n - mean * mean)) / mean : 0.0;
+    };
+    if (amountsAndVolumes.size() < 3)
+        return std::nullopt;
+    const double asPrice = spread(false), asTotal = spread(true);
+    if (asTotal < asPrice / 2)
+        return true;
+    if (asPrice < asTotal / 2)
+        return false;
+    return std::nullopt;
+}
+
+int costColumn(const QStringList &header, QList<std::pair<int, int>> *unused)
+{
+    int cost = -1;
     for (int i = 0; i < header.size(); ++i) {
-        const QString c = compact(header.at(i));
-        if (isTotal(c) || c == QLatin1String("price") || c.startsWith(QLatin1String("cost")))
-            return i;
+        const Meaning m = meaningOf(header.at(i));
+        if (m != Meaning::Total && m != Meaning::Price && !compact(header.at(i)).startsWith(QLatin1String("cost")))
+            continue;
+        if (cost < 0)
+            cost = i;
+        else if (unused)
+            *unused << std::pair{i, cost};
     }
-    return -1;
+    return cost;
 }
 
 VolumeUnit priceUnit(const QStringList &header, const FillUpColumns &columns, VolumeUnit volume)
@@ -105,67 +177,76 @@ VolumeUnit priceUnit(const QStringList &header, const FillUpColumns &columns, Vo
     return named != VolumeUnit::Unnamed ? named : volume;
 }
 
-bool readMoneyCell(const QString &cell, std::optional<double> &out)
+bool readMoneyCell(const QString &cell, std::optional<double> &out, DecimalMark mark, bool perUnit, QString *why)
 {
-    QString t = cell;
-    t.removeIf([](QChar c) { return c.isSpace() || c.category() == QChar::Symbol_Currency; });
-    for (const char *code : {"EUR", "USD", "GBP", "CHF", "CAD", "AUD"}) {
-        if (t.startsWith(QLatin1String(code)) || t.endsWith(QLatin1String(code))) {
-            t.remove(QLatin1String(code));
-            break;
+    const MoneyCell money = readMoney(cell);
+    out.reset();
+    switch (money.kind) {
+    case MoneyCell::Empty: return true;
+    case MoneyCell::Amount: out = money.value; return true;
+    case MoneyCell::Unclear:
+        if (mark == DecimalMark::Unknown) {
+            if (perUnit) {
+                out = money.value;
+                return true;
+            }
+            if (why)
+                *why = QStringLiteral(", which reads as %1 or as %2; the file's other amounts do not show which")
+                           .arg(QString::number(money.value, 'f', 3), QString::number(money.grouped, 'f', 0));
+            return false;
         }
-    }
-    if (t.isEmpty()) {
-        out.reset();
+        // "1,234" is thousands in a file of decimal points, a decimal in one of decimal commas.
+        out = (mark == DecimalMark::Comma) == cell.contains(u',') ? money.value : money.grouped;
         return true;
+    case MoneyCell::Invalid: break;
     }
-    double value = 0;
-    if (!readVolumeCell(t, value) || !std::isfinite(value) || value < 0)
-        return false;
-    out = value;
-    return true;
+    if (why)
+        *why = QStringLiteral(", not an amount of money");
+    return false;
 }
 
 bool readFillFacts(const FillUpColumns &columns, const QStringList &header, const CsvRow &row,
-                   fuel::FillFacts &out, QString *why)
+                   fuel::FillFacts &out, QString *why, DecimalMark mark)
 {
-    const auto fail = [&](int column, const char *what) {
+    const auto fail = [&](int column, const QString &what) {
         if (why)
-            *why = said(header, column, row) + QLatin1String(what);
+            *why = said(header, column, row) + what;
         return false;
     };
     out = fuel::FillFacts();
-    const auto mark = [&](int column, int &answer) {
-        answer = -1;
+    const auto answer = [&](int column, int &said) {
+        said = -1;
         if (column < 0 || cellAt(row, column).trimmed().isEmpty())
             return true;
-        answer = yesOrNo(cellAt(row, column));
-        return answer >= 0;
+        said = yesOrNo(cellAt(row, column));
+        return said >= 0;
     };
     int partial = -1, full = -1, missed = -1;
-    if (!mark(columns.partial, partial))
-        return fail(columns.partial, ", neither yes nor no");
-    if (!mark(columns.full, full))
-        return fail(columns.full, ", neither yes nor no");
-    if (!mark(columns.missed, missed))
-        return fail(columns.missed, ", neither yes nor no");
+    if (!answer(columns.partial, partial))
+        return fail(columns.partial, QStringLiteral(", neither yes nor no"));
+    if (!answer(columns.full, full))
+        return fail(columns.full, QStringLiteral(", neither yes nor no"));
+    if (!answer(columns.missed, missed))
+        return fail(columns.missed, QStringLiteral(", neither yes nor no"));
     out.full = partial != 1 && full != 0;
     out.missedBefore = missed == 1;
-    if (columns.price >= 0 && !readMoneyCell(cellAt(row, columns.price), out.price))
-        return fail(columns.price, ", not an amount of money");
-    if (columns.total >= 0 && !readMoneyCell(cellAt(row, columns.total), out.total))
-        return fail(columns.total, ", not an amount of money");
+    QString reason;
+    if (columns.price >= 0 && !readMoneyCell(cellAt(row, columns.price), out.price, mark, true, &reason))
+        return fail(columns.price, reason);
+    if (columns.total >= 0 && !readMoneyCell(cellAt(row, columns.total), out.total, mark, false, &reason))
+        return fail(columns.total, reason);
     return true;
 }
 
 bool readEntryFacts(int costColumn, const QStringList &header, const CsvRow &row, maintlog::EntryFacts &out,
-                    QString *why)
+                    QString *why, DecimalMark mark)
 {
     out = maintlog::EntryFacts();
-    if (costColumn < 0 || readMoneyCell(cellAt(row, costColumn), out.cost))
+    QString reason;
+    if (costColumn < 0 || readMoneyCell(cellAt(row, costColumn), out.cost, mark, false, &reason))
         return true;
     if (why)
-        *why = said(header, costColumn, row) + QStringLiteral(", not an amount of money");
+        *why = said(header, costColumn, row) + reason;
     return false;
 }
 

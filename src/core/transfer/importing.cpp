@@ -12,16 +12,19 @@
 #include "core/store/schedule.h"
 #include "core/store/values.h"
 #include "core/transfer/fillupcolumns.h"
+#include "core/transfer/importundo.h"
 #include "core/platform/clock.h"
 #include "core/platform/dates.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QHash>
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
 #include <functional>
+#include <numeric>
 #include <queue>
 
 namespace transfer {
@@ -169,6 +172,17 @@ public:
 
     const FileUnits &units() const { return m_units; }
 
+    // Columns whose cells show the file's decimal mark (amounts and
+    // volumes) and which of them hold money; a plain price column whose
+    // figures are set beside the volumes.
+    void watchAmounts(const QList<int> &columns, const QList<int> &money, int plainPrice = -1)
+    {
+        m_markColumns = columns;
+        m_moneyColumns = money;
+        m_plainPrice = plainPrice;
+    }
+    const QList<std::pair<double, double>> &plainPriceFigures() const { return m_plainFigures; }
+
 private:
     bool fail(const QString &problem)
     {
@@ -193,6 +207,13 @@ private:
     Listing m_refusals;
     Listing m_notes;
     QStringList m_fileNotes;
+    QList<int> m_markColumns;
+    QList<int> m_moneyColumns;
+    int m_plainPrice = -1;
+    QList<std::pair<double, double>> m_plainFigures; // amount, volume
+    int m_unclearLine = 0; // the first amount that reads as a decimal and as thousands
+    QString m_unclearText;
+    void noteAmounts();
 };
 
 bool RowReader::start()
@@ -213,10 +234,29 @@ bool RowReader::start()
     }
     int dataRows = 0;
     readCsvRows(m_file.text, m_file.separator, [&](const CsvRow &row) {
-        if (row.line <= m_file.headerLine || isBlankRow(row))
+        if (m_file.endLine > 0 && row.line >= m_file.endLine)
+            return false;
+        if (!m_file.holdsData(row.line) || isBlankRow(row))
             return true;
         ++dataRows;
         m_preview.dates.see(field(row, map.date), row.line);
+        for (const int column : std::as_const(m_markColumns))
+            m_preview.amounts.see(field(row, column), row.line);
+        for (const int column : std::as_const(m_moneyColumns)) {
+            if (m_unclearLine == 0 && readMoney(field(row, column)).kind == MoneyCell::Unclear) {
+                m_unclearLine = row.line;
+                m_unclearText = field(row, column).trimmed();
+            }
+        }
+        if (m_plainPrice >= 0) {
+            const MoneyCell amount = readMoney(field(row, m_plainPrice));
+            double volume = 0;
+            // An amount that reads two ways is taken as a decimal: the spread compared is the same either way.
+            if ((amount.kind == MoneyCell::Amount || amount.kind == MoneyCell::Unclear) && amount.value > 0
+                && readVolumeCell(field(row, map.gallons), volume)
+                && volume > 0)
+                m_plainFigures << std::pair{amount.value, volume};
+        }
         if (m_vehicleColumn >= 0) {
             const QString value = field(row, m_vehicleColumn).trimmed();
             const qsizetype at = m_preview.vehicles.indexOf(value);
@@ -267,8 +307,13 @@ bool RowReader::start()
                      .arg(quoted(dayFirst ? dates.dayFirstText : dates.monthFirstText)));
     }
 
+    if (!m_file.section.isEmpty())
+        fileNote(QStringLiteral("The rows are read from the section %1 (line %2).")
+                     .arg(quoted(m_file.section))
+                     .arg(m_file.sectionLine));
     if (m_file.separator != u',')
         fileNote(QStringLiteral("The file is %1 separated.").arg(separatorName(m_file.separator)));
+    noteAmounts();
     if (m_file.utf16)
         fileNote(QStringLiteral("The file is UTF-16 text."));
     if (m_file.wide)
@@ -305,6 +350,33 @@ bool RowReader::chooseVehicle()
                  .arg(m_vehicleRows.at(m_preview.vehicles.indexOf(chosen)))
                  .arg(all));
     return true;
+}
+
+void RowReader::noteAmounts()
+{
+    const DecimalEvidence &amounts = m_preview.amounts;
+    if (m_unclearLine == 0)
+        return;
+    if (amounts.conflicting()) {
+        fileNote(QStringLiteral("Amounts are written with a decimal point (line %1: %2) and with a decimal comma "
+                                "(line %3: %4); one that reads both ways, as \u201C1,234\u201D does, is refused.")
+                     .arg(amounts.pointLine)
+                     .arg(quoted(amounts.pointText))
+                     .arg(amounts.commaLine)
+                     .arg(quoted(amounts.commaText)));
+        return;
+    }
+    if (amounts.mark() == DecimalMark::Unknown)
+        return;
+    const bool point = amounts.mark() == DecimalMark::Point;
+    const MoneyCell unclear = readMoney(m_unclearText);
+    const double value = point == m_unclearText.contains(u'.') ? unclear.value : unclear.grouped;
+    fileNote(QStringLiteral("Amounts are read with a decimal %1, as line %2 shows (%3): %4 on line %5 is %6.")
+                 .arg(point ? QStringLiteral("point") : QStringLiteral("comma"))
+                 .arg(point ? amounts.pointLine : amounts.commaLine)
+                 .arg(quoted(point ? amounts.pointText : amounts.commaText), quoted(m_unclearText))
+                 .arg(m_unclearLine)
+                 .arg(previewNumber(value)));
 }
 
 void RowReader::noteUnits()
@@ -374,7 +446,9 @@ void RowReader::forEachRow(const std::function<void(const CsvRow &, const QDate 
     const bool severalVehicles = m_preview.vehicles.size() >= 2;
     const int headerFields = int(m_file.header.size());
     readCsvRows(m_file.text, m_file.separator, [&](const CsvRow &row) {
-        if (row.line <= m_file.headerLine || isBlankRow(row))
+        if (m_file.endLine > 0 && row.line >= m_file.endLine)
+            return false;
+        if (!m_file.holdsData(row.line) || isBlankRow(row))
             return true;
         if (severalVehicles) {
             const QString value = field(row, m_vehicleColumn).trimmed();
@@ -430,7 +504,19 @@ struct FuelRow {
     double gallons = 0;
     fuel::FillFacts facts; // its price and total both filled when either is given
     QString costDoubt;     // the price and the total given do not agree
+    QString volumeCell;    // as the file wrote it
 };
+
+// A whole number of three digits or more that a spreadsheet may have made
+// of a decimal ("125" of 0.125, "9875" of 9.875): said after a doubt.
+QString thousandsHint(const QString &cell)
+{
+    const QString digits = cell.trimmed();
+    if (digits.size() < 3 || !std::all_of(digits.begin(), digits.end(), [](QChar c) { return c.isDigit(); }))
+        return {};
+    const QString whole = digits.size() == 3 ? QStringLiteral("0") : digits.chopped(3);
+    return QStringLiteral(" (a spreadsheet may have read %1.%2 as %3)").arg(whole, digits.right(3), digits);
+}
 
 // The lines of a facts file for a log's lines: none until the first line
 // with a fact, then one for each, as the fuel-up dialog and the entry
@@ -490,7 +576,7 @@ ImportVehicle importVehicle(const QString &stem)
     return vehicle;
 }
 
-bool readImportFile(const QByteArray &bytes, ImportFile &out, QString *problem)
+bool readImportFile(const QByteArray &bytes, ImportFile &out, QString *problem, LogKind kind)
 {
     const auto fail = [problem](const QString &why) {
         if (problem)
@@ -504,14 +590,52 @@ bool readImportFile(const QByteArray &bytes, ImportFile &out, QString *problem)
     out.text = text.text;
     out.utf16 = text.utf16;
     out.separator = detectSeparator(out.text);
-    readCsvRows(out.text, out.separator, [&out](const CsvRow &row) {
+
+    // Each section: its title, its header (the first row of more than one
+    // cell after title lines) and where it ends.
+    struct Section {
+        QString title;
+        int titleLine = 0;
+        CsvRow header;
+        int endLine = 0;
+    };
+    QList<Section> sections{Section()};
+    CsvRow firstRow; // the header of a file without any row of two cells
+    readCsvRows(out.text, out.separator, [&](const CsvRow &row) {
         if (isSeparatorLine(row, out.separator) || isBlankRow(row))
             return true;
-        out.header = row.fields;
-        out.headerLine = row.line;
-        out.wide = row.cut;
-        return false;
+        if (firstRow.line == 0)
+            firstRow = row;
+        const bool oneCell = std::all_of(row.fields.begin() + 1, row.fields.end(),
+                                         [](const QString &f) { return f.trimmed().isEmpty(); });
+        const QString first = row.fields.constFirst().trimmed();
+        // "##Refuelling", "## Log": a lone "#" may start a note or a number.
+        if (oneCell && first.startsWith(QLatin1String("##"))) {
+            sections.last().endLine = row.line;
+            Section next;
+            next.title = QString(first).remove(QRegularExpression(QStringLiteral("^#+"))).trimmed();
+            next.titleLine = row.line;
+            sections << next;
+        } else if (sections.last().header.line == 0 && row.fields.size() > 1) {
+            sections.last().header = row;
+        }
+        return true;
     });
+    const auto placed = [kind](const Section &s) {
+        const ColumnMap map = findColumns(s.header.fields, kind);
+        return needs(kind).size() - unplaced(map, kind).size() + (s.header.line > 0 ? 1 : 0);
+    };
+    const auto best = std::max_element(sections.cbegin(), sections.cend(),
+                                       [&](const Section &a, const Section &b) { return placed(a) < placed(b); });
+    const CsvRow &header = best->header.line > 0 ? best->header : firstRow;
+    out.header = header.fields;
+    out.headerLine = header.line;
+    out.wide = header.cut;
+    if (best->header.line > 0) {
+        out.endLine = best->endLine;
+        out.section = best->title;
+        out.sectionLine = best->titleLine;
+    }
     if (out.headerLine == 0)
         return fail(QStringLiteral("The file holds only blank lines."));
     if (out.header.size() == 1) {
@@ -529,26 +653,74 @@ bool readImportFile(const QByteArray &bytes, ImportFile &out, QString *problem)
     return true;
 }
 
-ImportPreview previewFuelImport(const ImportFile &file, const ImportChoices &choices, const ImportVehicle &vehicle,
-                                const QList<fuel::FuelRecord> &log, const QList<fuel::FillFacts> &logFacts)
+namespace {
+
+// The fill-ups of a fuel file that no row can come between: odometer, line.
+using Skipped = QList<std::pair<qint32, int>>;
+
+// A fill-up not imported lies between these two readings.
+Skipped::const_iterator skippedBetween(const Skipped &skipped, qint32 from, qint32 to)
 {
-    ImportPreview preview;
-    RowReader reader(file, choices, vehicle, LogKind::Fuel, preview);
-    if (!reader.start())
-        return preview;
+    const auto it = std::upper_bound(skipped.cbegin(), skipped.cend(), std::pair{from, INT_MAX});
+    return it != skipped.cend() && it->first < to ? it : skipped.cend();
+}
+
+QString columnNote(const QStringList &header, const std::pair<int, int> &unused)
+{
+    return QStringLiteral("Column %1 is not read: column %2 gives the same.")
+        .arg(quoted(header.value(unused.first)), quoted(header.value(unused.second)));
+}
+
+// Which column gives the price and which the total: a plain "price" by the
+// owner's word, else by whether its figures follow the volumes.
+void settlePlainPrice(FillUpColumns &columns, const ImportChoices &choices, RowReader &reader,
+                      const ImportFile &file, const store::VehicleUnits &units, ImportPreview &preview)
+{
+    if (columns.plainPrice < 0)
+        return;
+    preview.plainPrice = columns.plainPrice;
+    const std::optional<bool> byFigures = plainPriceIsTotal(reader.plainPriceFigures());
+    const std::optional<bool> total = choices.plainPriceIsTotal ? choices.plainPriceIsTotal : byFigures;
+    preview.plainPriceIsTotal = total.value_or(false);
+    preview.plainPriceUnclear = !total.has_value();
+    if (preview.plainPriceIsTotal)
+        takePlainPriceAsTotal(columns);
+    const QString column = quoted(file.header.value(preview.plainPrice));
+    const QString perUnit = QStringLiteral("the price per %1").arg(singular(volumeName(units)));
+    const QString meaning = preview.plainPriceIsTotal ? QStringLiteral("the total paid") : perUnit;
+    QString note;
+    if (choices.plainPriceIsTotal)
+        note = QStringLiteral("Column %1 holds %2, as chosen.").arg(column, meaning);
+    else if (byFigures)
+        note = QStringLiteral("Column %1 holds %2: its figures %3 the volumes.")
+                   .arg(column, meaning,
+                        preview.plainPriceIsTotal ? QStringLiteral("follow") : QStringLiteral("do not follow"));
+    else
+        note = QStringLiteral("Column %1 may hold %2 or the total paid; it is read as %2 until you choose.")
+                   .arg(column, perUnit);
+    reader.fileNote(note);
+}
+
+// Every row of the vehicle read whole: its volume in the vehicle's unit and
+// its facts. A row refused that holds fuel is remembered, since an economy
+// across it would lack that fuel.
+QList<FuelRow> readFuelRows(const ImportFile &file, const ImportChoices &choices, const ImportVehicle &vehicle,
+                            const FillUpColumns &fillUps, const DecimalMark mark, RowReader &reader,
+                            Skipped &skipped)
+{
     const store::VehicleUnits &units = vehicle.units;
     const QString gallonsWord = volumeWord(units);
-    const FillUpColumns fillUps = findFillUpColumns(file.header);
     const VolumeUnit pricedIn = priceUnit(file.header, fillUps, reader.units().volume);
     if (fillUps.price >= 0 && !sameUnit(pricedIn, units))
         reader.fileNote(QStringLiteral("Prices are per %1, as column %2 shows, and are converted to prices per %3.")
                             .arg(singular(unitName(pricedIn)), quoted(file.header.value(fillUps.price)),
                                  singular(volumeName(units))));
+    for (const auto &unused : fillUps.unused)
+        reader.fileNote(columnNote(file.header, unused));
     const int volumeColumn = choices.columns.gallons;
     const double largest = largestFillUp(units);
 
     QList<FuelRow> rows;
-    QList<std::pair<qint32, int>> skipped; // fill-ups not imported: odometer, line
     bool commaNoted = false;
     reader.forEachRow([&](const CsvRow &row, const QDate &date, qint32 odometer) {
         const QString text = field(row, volumeColumn);
@@ -582,17 +754,14 @@ ImportPreview previewFuelImport(const ImportFile &file, const ImportChoices &cho
         }
         if (gallons > largest) {
             QString reason = QStringLiteral("no tank holds %1 %2").arg(previewNumber(gallons), gallonsWord);
-            const QString digits = text.trimmed();
-            if (digits.size() >= 4 && std::all_of(digits.begin(), digits.end(), [](QChar c) { return c.isDigit(); })
-                && gallons / 1000 <= largest)
-                reason += QStringLiteral(" (a spreadsheet may have read %1.%2 as %3)")
-                              .arg(digits.chopped(3), digits.right(3), digits);
+            if (gallons / 1000 <= largest)
+                reason += thousandsHint(text);
             skip(reason);
             return;
         }
         QString why;
         fuel::FillFacts facts;
-        if (!readFillFacts(fillUps, file.header, row, facts, &why)) {
+        if (!readFillFacts(fillUps, file.header, row, facts, &why, mark)) {
             skip(why);
             return;
         }
@@ -607,17 +776,22 @@ ImportPreview previewFuelImport(const ImportFile &file, const ImportChoices &cho
                                 .arg(previewNumber(*facts.price), previewNumber(gallons), gallonsWord,
                                      previewNumber(made, 2), previewNumber(*facts.total, 2));
         }
-        rows << FuelRow{row.line, date, odometer, gallons, fuel::withCost(facts, gallons), costDoubt};
+        rows << FuelRow{row.line, date, odometer, gallons, fuel::withCost(facts, gallons), costDoubt, text};
     });
     if (!std::is_sorted(rows.begin(), rows.end(),
                         [](const FuelRow &a, const FuelRow &b) { return a.odometer < b.odometer; }))
         reader.fileNote(QStringLiteral("The rows are taken in odometer order, not in the order of the file."));
     std::stable_sort(rows.begin(), rows.end(), [](const FuelRow &a, const FuelRow &b) { return a.odometer < b.odometer; });
+    std::sort(skipped.begin(), skipped.end());
+    return rows;
+}
 
-    // The log's own fill-ups stand; a row may come before or after them,
-    // never between two of them, whose economy already counts its distance.
-    // The lowest of them counts from the reading before it when it has an
-    // economy (one before it was deleted).
+// The rows that may join the log: before or after its own fill-ups, never
+// between two of them, whose economy already counts its distance (the
+// lowest of them counts from the reading before it when it has an economy:
+// one before it was deleted); once each, within the log's limit.
+QList<FuelRow> rowsBesideTheLog(const QList<FuelRow> &rows, const QList<fuel::FuelRecord> &log, RowReader &reader)
+{
     qint32 logLow = 0, logHigh = 0;
     QHash<qint32, qsizetype> logAt; // the first record at each odometer reading
     for (qsizetype i = 0; i < log.size(); ++i) {
@@ -630,7 +804,7 @@ ImportPreview previewFuelImport(const ImportFile &file, const ImportChoices &cho
     }
     const int limit = importLimit(LogKind::Fuel);
     QList<FuelRow> kept;
-    for (const FuelRow &r : std::as_const(rows)) {
+    for (const FuelRow &r : rows) {
         if (logAt.contains(r.odometer)) {
             const fuel::FuelRecord &same = log.at(logAt.value(r.odometer));
             reader.refuse(r.line, [&] {
@@ -663,53 +837,69 @@ ImportPreview previewFuelImport(const ImportFile &file, const ImportChoices &cho
         }
         kept << r;
     }
+    return kept;
+}
 
-    std::sort(skipped.begin(), skipped.end());
-
-    // A fill-up not imported lies between these two readings.
-    const auto skippedBetween = [&skipped](qint32 from, qint32 to) {
-        const auto it = std::upper_bound(skipped.cbegin(), skipped.cend(), std::pair{from, INT_MAX});
-        return it != skipped.cend() && it->first < to ? it : skipped.cend();
-    };
-
-    // The average the fuel-up dialog compares with: the log's own, or, for a
-    // log too short to have one, the distance over the fuel of each stretch
-    // from a full tank to a full tank of the log with the file's rows (a
-    // reading without fuel, as a log's first record, starts a stretch and
-    // adds none; a stretch across a fill-up not imported lacks its fuel and
-    // one with a missed fill-up has no figure: both are left out).
-    double average = 0;
-    if (const std::optional<double> own = fuel::fuelEconomy(log, logFacts).average) {
-        average = *own;
-    } else {
-        struct Point {
-            qint32 odometer;
-            double gallons;
-            fuel::FillFacts facts;
-        };
-        QList<Point> all;
-        for (qsizetype i = 0; i < log.size(); ++i)
-            all << Point{log.at(i).Mileage, double(log.at(i).Gallons), logFacts.value(i)};
-        for (const FuelRow &r : std::as_const(kept))
-            all << Point{r.odometer, r.gallons, r.facts};
-        std::stable_sort(all.begin(), all.end(), [](const Point &a, const Point &b) { return a.odometer < b.odometer; });
-        double distance = 0, gallons = 0;
-        fuel::OpenTank tank;
-        for (const Point &p : std::as_const(all)) {
-            if (p.gallons > 0 && p.facts.full && !p.facts.missedBefore && tank.started && !tank.missed
-                && skippedBetween(tank.fromMileage, p.odometer) == skipped.cend()) {
-                distance += p.odometer - tank.fromMileage;
-                gallons += tank.volume + p.gallons;
-            }
-            tank = fuel::afterFillUp(tank, p.odometer, p.gallons, p.facts);
-        }
-        average = gallons > 0 ? distance / gallons : 0;
+// The economy each row is compared with: the log's own average, or, for a
+// log too short to have one, the middle one of the stretches from full tank
+// to full tank of the log with the file's rows, so that one wrong row (a
+// top-up of 0.125 read as 125) cannot move it and have its neighbours
+// blamed. A stretch across a fill-up not imported lacks its fuel and counts
+// as one with a missed fill-up: in no figure.
+double comparedEconomy(const QList<fuel::FuelRecord> &log, const QList<fuel::FillFacts> &logFacts,
+                       const QList<FuelRow> &kept, const Skipped &skipped)
+{
+    if (const std::optional<double> own = fuel::fuelEconomy(log, logFacts).average)
+        return *own;
+    QList<fuel::FuelRecord> records;
+    QList<fuel::FillFacts> facts;
+    for (qsizetype i = 0; i < log.size(); ++i) {
+        records << log.at(i);
+        facts << logFacts.value(i);
     }
+    for (const FuelRow &r : kept) {
+        records << fuel::FuelRecord{r.date, r.odometer, float(r.gallons), 0};
+        facts << r.facts;
+    }
+    QList<qsizetype> order(records.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](qsizetype a, qsizetype b) { return records.at(a).Mileage < records.at(b).Mileage; });
+    for (qsizetype k = 0; k < order.size(); ++k) {
+        fuel::FillFacts &f = facts[order.at(k)];
+        // The lowest reading follows fuel nobody logged; saying so also puts
+        // the full-tank rules, whose stretches are wanted here, in charge.
+        if (k == 0 || skippedBetween(skipped, records.at(order.at(k - 1)).Mileage, records.at(order.at(k)).Mileage)
+                          != skipped.cend())
+            f.missedBefore = true;
+    }
+    QList<double> economies;
+    for (const fuel::Segment &s : fuel::fuelEconomy(records, facts).segments) {
+        if (s.known())
+            economies << s.economy();
+    }
+    if (economies.isEmpty())
+        return 0;
+    const auto middle = economies.begin() + economies.size() / 2;
+    std::nth_element(economies.begin(), middle, economies.end());
+    if (economies.size() % 2 == 1)
+        return *middle;
+    return (*middle + *std::max_element(economies.begin(), middle)) / 2;
+}
 
-    // Merged in odometer order; each added fuel-up takes its Mpg as the
-    // fuel-up dialog computes it, from the tank the fill-ups kept before it
-    // leave open. A first record is a starting point, as the log's own first
-    // record is.
+// Merges the rows into the log in odometer order; each added fuel-up takes
+// its Mpg as the fuel-up dialog computes it, from the tank the fill-ups kept
+// before it leave open, and is listed for a check when the dialog would have
+// asked. A first record is a starting point, as the log's own first record
+// is. A full tank whose economy is implausible only for a top-up of its
+// stretch that holds more than the rest of its fuel has that top-up listed
+// (`blame` gets its line and reason, given back as `blamed` on the run that
+// counts), not itself.
+void mergeFuelRows(const QList<FuelRow> &kept, const QList<fuel::FuelRecord> &log,
+                   const QList<fuel::FillFacts> &logFacts, double average, const ImportChoices &choices,
+                   const store::VehicleUnits &units, Skipped skipped, const QHash<int, QString> &blamed,
+                   QHash<int, QString> *blame, ImportPreview &preview)
+{
     struct Slot {
         qint32 odometer;
         qsizetype index; // into the log, or into kept
@@ -721,10 +911,12 @@ ImportPreview previewFuelImport(const ImportFile &file, const ImportChoices &cho
     for (qsizetype i = 0; i < kept.size(); ++i)
         merged << Slot{kept.at(i).odometer, i, false};
     std::stable_sort(merged.begin(), merged.end(), [](const Slot &x, const Slot &y) { return x.odometer < y.odometer; });
+    const QString gallonsWord = volumeWord(units);
     bool havePrevious = false;
     fuel::FuelUpRecord previous;
     int previousLine = 0; // 0 for the log's own
     fuel::OpenTank tank;
+    const FuelRow *largestTopUp = nullptr; // of the file, since the last full tank
     QStringList factLines; // one per record of the merged log
     for (const Slot &s : std::as_const(merged)) {
         if (s.own) {
@@ -738,11 +930,15 @@ ImportPreview previewFuelImport(const ImportFile &file, const ImportChoices &cho
             previousLine = 0;
             havePrevious = true;
             tank = fuel::afterFillUp(tank, r.Mileage, double(r.Gallons), facts);
+            if (facts.full)
+                largestTopUp = nullptr;
             continue;
         }
         const FuelRow &r = kept.at(s.index);
         fuel::FuelUpRecord record(r.date, r.odometer, r.gallons, 0);
         QStringList doubts;
+        if (blamed.contains(r.line))
+            doubts << blamed.value(r.line);
         // A top-up, or a fill-up after a missed one, has no economy of its own to question.
         if (r.gallons > 0) {
             const fuel::NewFillUpEconomy economy =
@@ -750,10 +946,31 @@ ImportPreview previewFuelImport(const ImportFile &file, const ImportChoices &cho
             if (economy.measured) {
                 record.Mpg = economy.economy;
                 // Without any average only the ceiling is asked about.
-                if (fuel::isImplausibleMpg(record.Mpg, average > 0 ? average : record.Mpg, units))
-                    doubts << economyDoubt(record.Mpg, average, units);
-                for (auto it = skippedBetween(tank.fromMileage, r.odometer); it != skipped.cend() && it->first < r.odometer;
-                     ++it)
+                const double against = average > 0 ? average : record.Mpg;
+                if (fuel::isImplausibleMpg(record.Mpg, against, units)) {
+                    // A top-up that outweighs the rest of the stretch's fuel.
+                    const bool outweighs =
+                        largestTopUp && largestTopUp->gallons > tank.volume + r.gallons - largestTopUp->gallons;
+                    fuel::NewFillUpEconomy without;
+                    if (outweighs) {
+                        fuel::OpenTank rest = tank;
+                        rest.volume -= largestTopUp->gallons;
+                        without = fuel::newFillUpEconomy({r.odometer, r.gallons, true, false}, rest);
+                    }
+                    if (without.measured && !fuel::isImplausibleMpg(without.economy, against, units)) {
+                        if (blame)
+                            blame->insert(largestTopUp->line,
+                                          QStringLiteral("its %1 %2 bring line %3 to %4%5")
+                                              .arg(previewNumber(largestTopUp->gallons), gallonsWord)
+                                              .arg(r.line)
+                                              .arg(economyDoubt(record.Mpg, average, units),
+                                                   thousandsHint(largestTopUp->volumeCell)));
+                    } else {
+                        doubts << economyDoubt(record.Mpg, average, units) + thousandsHint(r.volumeCell);
+                    }
+                }
+                for (auto it = skippedBetween(skipped, tank.fromMileage, r.odometer);
+                     it != skipped.cend() && it->first < r.odometer; ++it)
                     doubts << QStringLiteral("its economy runs across line %1, which is not imported").arg(it->second);
             }
         }
@@ -787,8 +1004,39 @@ ImportPreview previewFuelImport(const ImportFile &file, const ImportChoices &cho
         previousLine = r.line;
         havePrevious = true;
         tank = fuel::afterFillUp(tank, r.odometer, r.gallons, r.facts);
+        if (r.facts.full)
+            largestTopUp = nullptr;
+        else if (tank.started && (!largestTopUp || r.gallons > largestTopUp->gallons))
+            largestTopUp = &r;
     }
     preview.fuelFactLines = factLinesFrom(factLines, preview.fuelLogFacts);
+}
+
+} // namespace
+
+ImportPreview previewFuelImport(const ImportFile &file, const ImportChoices &choices, const ImportVehicle &vehicle,
+                                const QList<fuel::FuelRecord> &log, const QList<fuel::FillFacts> &logFacts)
+{
+    ImportPreview preview;
+    RowReader reader(file, choices, vehicle, LogKind::Fuel, preview);
+    FillUpColumns fillUps = findFillUpColumns(file.header);
+    reader.watchAmounts({choices.columns.gallons, fillUps.price, fillUps.total}, {fillUps.price, fillUps.total},
+                        fillUps.plainPrice);
+    if (!reader.start())
+        return preview;
+    settlePlainPrice(fillUps, choices, reader, file, vehicle.units, preview);
+    Skipped skipped;
+    const QList<FuelRow> rows =
+        readFuelRows(file, choices, vehicle, fillUps, preview.amounts.mark(), reader, skipped);
+    const QList<FuelRow> kept = rowsBesideTheLog(rows, log, reader);
+    const double average = comparedEconomy(log, logFacts, kept, skipped);
+    // Once to find the top-ups to blame, once with them listed.
+    QHash<int, QString> blamed;
+    {
+        ImportPreview trial;
+        mergeFuelRows(kept, log, logFacts, average, choices, vehicle.units, skipped, {}, &blamed, trial);
+    }
+    mergeFuelRows(kept, log, logFacts, average, choices, vehicle.units, skipped, blamed, nullptr, preview);
     reader.finish();
     return preview;
 }
@@ -799,8 +1047,6 @@ ImportPreview previewMaintenanceImport(const ImportFile &file, const ImportChoic
 {
     ImportPreview preview;
     RowReader reader(file, choices, vehicle, LogKind::Maintenance, preview);
-    if (!reader.start())
-        return preview;
 
     struct Entry {
         int line;
@@ -808,12 +1054,19 @@ ImportPreview previewMaintenanceImport(const ImportFile &file, const ImportChoic
         QStringList notes;
         maintlog::EntryFacts facts;
     };
-    const int costAt = costColumn(file.header);
+    QList<std::pair<int, int>> unused;
+    const int costAt = costColumn(file.header, &unused);
+    reader.watchAmounts({costAt}, {costAt});
+    if (!reader.start())
+        return preview;
+    for (const auto &column : std::as_const(unused))
+        reader.fileNote(columnNote(file.header, column));
+    const DecimalMark mark = preview.amounts.mark();
     QList<Entry> entries;
     reader.forEachRow([&](const CsvRow &row, const QDate &date, qint32 odometer) {
         Entry e{row.line, {date, odometer, {}}, {}, {}};
         QString why;
-        if (!readEntryFacts(costAt, file.header, row, e.facts, &why)) {
+        if (!readEntryFacts(costAt, file.header, row, e.facts, &why, mark)) {
             reader.refuse(row.line, [&] { return why; });
             return;
         }
@@ -919,7 +1172,7 @@ bool Import::open(const QString &path)
         m_problem = QStringLiteral("The file could not be read: %1").arg(file.errorString());
         return false;
     }
-    if (!readImportFile(bytes, m_file, &m_problem))
+    if (!readImportFile(bytes, m_file, &m_problem, m_kind))
         return false;
     m_vehicle = importVehicle(m_vehicle.stem);
     // Adding means rewriting the log; one that was not read whole would lose
@@ -988,6 +1241,12 @@ void Import::setIncluded(int line, bool included)
         m_choices.left.remove(line);
     else
         m_choices.left.insert(line);
+    rebuild();
+}
+
+void Import::setPlainPriceIsTotal(bool total)
+{
+    m_choices.plainPriceIsTotal = total;
     rebuild();
 }
 
@@ -1068,6 +1327,10 @@ bool Import::commit(QString *error, bool *unfinished) const
             break;
         }
     }
+    // Kept with the import itself, so that it can be taken back whole.
+    QString why;
+    if (!recordImport(m_kind, stem, int(m_preview.acceptedLines.size()), changes, &why))
+        return fail(why);
     const store::ChangeResult result = store::commitChanges(
         QStringLiteral("the import into the %1 of %2")
             .arg(m_kind == LogKind::Fuel ? QStringLiteral("fuel log") : QStringLiteral("maintenance log"),

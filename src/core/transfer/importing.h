@@ -18,6 +18,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace transfer {
 
 // The largest log an import may leave: the log's own limit, which the main
@@ -37,18 +39,28 @@ struct ImportVehicle {
 // The vehicle of these files, as the registry and its units file have it.
 ImportVehicle importVehicle(const QString &stem);
 
-// A file as the import reads it: its text, separator and header row.
+// A file as the import reads it: its text, separator and header row, and
+// where its data end.
 struct ImportFile {
     QString text;
     QChar separator = u',';
     QStringList header;
     int headerLine = 0;
+    int endLine = 0;    // the first line past the data, 0 for the end of the file
+    QString section;    // the title of the section read ("Log" of "## Log"), if the file has sections
+    int sectionLine = 0;
     bool wide = false;  // the header has more than kMaxColumns columns
     bool utf16 = false;
+
+    // A line of the data below the header.
+    bool holdsData(int line) const { return line > headerLine && (endLine == 0 || line < endLine); }
 };
 // False with a sentence for the owner when the bytes are no CSV file, or a
-// file whose header has but one column.
-bool readImportFile(const QByteArray &bytes, ImportFile &out, QString *problem);
+// file whose header has but one column. A file in sections ("##Refuelling",
+// "## Vehicle" then "## Log") is read from the section whose header names
+// most of what the log of `kind` needs; title lines of one cell before a
+// header are passed over.
+bool readImportFile(const QByteArray &bytes, ImportFile &out, QString *problem, LogKind kind = LogKind::Fuel);
 
 // What the owner decides in the preview.
 struct ImportChoices {
@@ -56,6 +68,9 @@ struct ImportChoices {
     DateOrder dateOrder = DateOrder::Unknown; // needed when the dates cannot tell
     QString vehicle; // the value of a column naming several vehicles whose rows are read
     QSet<int> left;  // lines of rows to check that the owner leaves out
+    // Whether a column named only "price" holds the total paid; none while
+    // its figures decide.
+    std::optional<bool> plainPriceIsTotal;
 };
 
 struct Refusal {
@@ -82,6 +97,13 @@ struct ImportPreview {
     int refusedCount = 0;
     QList<Check> checks;
     QStringList notes; // the file's form and units, then each row changed or merged
+    // A column named only "price" (see FillUpColumns), -1 for none; whether it
+    // is read as the total paid, and whether neither its figures nor the
+    // owner said so.
+    int plainPrice = -1;
+    bool plainPriceIsTotal = false;
+    bool plainPriceUnclear = false;
+    DecimalEvidence amounts; // the decimal mark of the file's amounts and volumes
     QList<int> acceptedLines;
     // Fuel: the accepted fuel-ups with their Mpg, in odometer order (lines
     // in acceptedLines follow that order), and the whole log after the
@@ -109,7 +131,10 @@ struct ImportPreview {
 // facts, aligned), the vehicle, today and the rows before it. A fuel row's
 // economy is the fuel-up dialog's: a partial fill-up or one after a missed
 // fill-up has none (0 in its line) and nothing to question; a full tank
-// after top-ups counts every volume since the last full tank.
+// after top-ups counts every volume since the last full tank. It is compared
+// with the log's average, or, for a log too short to have one, with the
+// middle stretch of the log and the file together, so that one wrong row is
+// the row listed and not its neighbours.
 ImportPreview previewFuelImport(const ImportFile &file, const ImportChoices &choices,
                                 const ImportVehicle &vehicle, const QList<fuel::FuelRecord> &log,
                                 const QList<fuel::FillFacts> &logFacts = {});
@@ -143,6 +168,7 @@ public:
     void setDateOrder(DateOrder order);
     void setVehicle(const QString &value);
     void setIncluded(int line, bool included);
+    void setPlainPriceIsTotal(bool total);
     const ImportPreview &preview() const { return m_preview; }
     QString problem() const { return m_problem; }
 

@@ -25,18 +25,23 @@ QString yesNo(bool value)
     return value ? QStringLiteral("yes") : QStringLiteral("no");
 }
 
-// An amount as the facts files hold it, so that it comes back the same. A
-// German spreadsheet reads 1.459 as 1459 (a thousands group) and writes it
-// back so; 1.4590 it keeps as it is.
-QString amountText(const std::optional<double> &amount)
+// A German or French spreadsheet reads 1.459 as 1459 (a thousands group)
+// and writes it back so; 1.4590 it keeps as it is, and the import reads
+// either exactly.
+QString withoutThousandsForm(QString text)
 {
-    if (!amount)
-        return {};
-    QString text = store::RecordWriter().real(*amount).line().chopped(2);
     const qsizetype point = text.indexOf(u'.');
     if (point >= 0 && text.size() - point - 1 == 3)
         text += u'0';
     return text;
+}
+
+// An amount as the facts files hold it, so that it comes back the same.
+QString amountText(const std::optional<double> &amount)
+{
+    if (!amount)
+        return {};
+    return withoutThousandsForm(store::RecordWriter().real(*amount).line().chopped(2));
 }
 
 } // namespace
@@ -75,10 +80,12 @@ QString fuelCsv(const QList<fuel::FuelRecord> &records, const QList<fuel::FillFa
         const fuel::FillFacts f = facts.value(i);
         const std::optional<double> mpg = economy.rowEconomy.at(row);
         // Volumes as a pump shows them; the log's single precision would
-        // add digits nobody typed (8.9 as 8.899999).
-        csv += csvRecord({isoDate(r.FuelDate), QString::number(r.Mileage), fuel::volumeText(r.Gallons, QLocale::c()),
-                          mpg ? fuel::fuelNumberText(*mpg) : QString(), yesNo(f.full), yesNo(f.missedBefore),
-                          amountText(f.price), amountText(f.total)});
+        // add digits nobody typed (8.9 as 8.899999). A stored 0 (the
+        // starting reading's) is no figure, as an empty cell is.
+        csv += csvRecord({isoDate(r.FuelDate), QString::number(r.Mileage),
+                          withoutThousandsForm(fuel::volumeText(r.Gallons, QLocale::c())),
+                          mpg && *mpg != 0 ? withoutThousandsForm(fuel::fuelNumberText(*mpg)) : QString(),
+                          yesNo(f.full), yesNo(f.missedBefore), amountText(f.price), amountText(f.total)});
     }
     return csv;
 }

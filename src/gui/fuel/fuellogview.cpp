@@ -95,6 +95,16 @@ QString averageUnit(const store::VehicleUnits &units)
                                                                : u' ' + store::economyUnit(units);
 }
 
+// The viewer shows the log as an import or its undoing left it by loading
+// afresh; it is gone by then, so the vehicle is held here.
+std::function<void()> reopened(const std::shared_ptr<status::VehicleSession> &vehicle)
+{
+    return [vehicle] {
+        if (ui::Unload(ui::FindAs<FuelLogView>()))
+            ui::Show(new FuelLogView(vehicle));
+    };
+}
+
 } // namespace
 
 FuelLogView::FuelLogView(std::shared_ptr<status::VehicleSession> vehicle)
@@ -383,10 +393,10 @@ void FuelLogView::exportLog()
 
 void FuelLogView::importLog()
 {
-    // The viewer shows the merged log by loading afresh.
-    transfer::importWithDialog(this, transfer::LogKind::Fuel, m_vehicle->CurrentVehicle.FileStem,
-                               [vehicle = m_vehicle] {
-                                   if (ui::Unload(ui::FindAs<FuelLogView>()))
-                                       ui::Show(new FuelLogView(vehicle));
-                               });
+    transfer::importWithDialog(this, transfer::LogKind::Fuel, m_vehicle->CurrentVehicle.FileStem, reopened(m_vehicle));
+}
+
+void FuelLogView::undoImport()
+{
+    transfer::undoImportWithQuestion(transfer::LogKind::Fuel, m_vehicle->CurrentVehicle.FileStem, reopened(m_vehicle));
 }

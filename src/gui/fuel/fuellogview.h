@@ -27,6 +27,7 @@ public:
 
     void exportLog() override;
     void importLog() override;
+    void undoImport() override;
 
 protected:
     void showWholeLog() override;

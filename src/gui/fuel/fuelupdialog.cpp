@@ -122,7 +122,9 @@ FuelUpDialog::FuelUpDialog(std::shared_ptr<status::VehicleSession> vehicle, Fuel
     auto *label6 = ui::makeLabel(this, QStringLiteral("Label6"), QStringLiteral("Enter Mileage:"));
     txtnewmi = ui::makeTextBox(this, QStringLiteral("txtnewmi"), 7);
     auto *label7 = ui::makeLabel(this, QStringLiteral("Label7"), QStringLiteral("Enter # of gallons used:"));
-    txtnewgas = ui::makeTextBox(this, QStringLiteral("txtnewgas"), 5);
+    // Room for the thousandths a pump shows and the log keeps ("10.123",
+    // "100.125"); five characters cut the last digit without a word.
+    txtnewgas = ui::makeTextBox(this, QStringLiteral("txtnewgas"), 7);
     chkfull = ui::makeCheckBox(this, QStringLiteral("chkfull"), QStringLiteral("Filled the tank"));
     chkfull->setChecked(true);
     chkmissed = ui::makeCheckBox(this, QStringLiteral("chkmissed"),

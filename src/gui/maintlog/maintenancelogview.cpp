@@ -35,6 +35,16 @@ QString printError()
     return QStringLiteral("Fatal Error: Cannot access log file, or printer is unavailable or not ready.");
 }
 
+// The viewer shows the log as an import or its undoing left it by loading
+// afresh; it is gone by then, so the vehicle is held here.
+std::function<void()> reopened(const std::shared_ptr<status::VehicleSession> &vehicle)
+{
+    return [vehicle] {
+        if (ui::Unload(ui::FindAs<MaintenanceLogView>()))
+            ui::Show(new MaintenanceLogView(vehicle));
+    };
+}
+
 } // namespace
 
 MaintenanceLogView::MaintenanceLogView(std::shared_ptr<status::VehicleSession> vehicle)
@@ -82,12 +92,12 @@ void MaintenanceLogView::exportLog()
 
 void MaintenanceLogView::importLog()
 {
-    // The viewer shows the longer log by loading afresh.
-    transfer::importWithDialog(this, transfer::LogKind::Maintenance, m_vehicle->CurrentVehicle.FileStem,
-                               [vehicle = m_vehicle] {
-                                   if (ui::Unload(ui::FindAs<MaintenanceLogView>()))
-                                       ui::Show(new MaintenanceLogView(vehicle));
-                               });
+    transfer::importWithDialog(this, transfer::LogKind::Maintenance, m_vehicle->CurrentVehicle.FileStem, reopened(m_vehicle));
+}
+
+void MaintenanceLogView::undoImport()
+{
+    transfer::undoImportWithQuestion(transfer::LogKind::Maintenance, m_vehicle->CurrentVehicle.FileStem, reopened(m_vehicle));
 }
 
 bool MaintenanceLogView::logUnchanged()

@@ -3,6 +3,7 @@
 #include "core/store/money.h"
 #include "core/store/units.h"
 #include "core/transfer/exportfile.h"
+#include "core/transfer/importundo.h"
 #include "core/platform/clock.h"
 #include "gui/widgets/controls.h"
 #include "core/platform/dates.h"
@@ -91,6 +92,33 @@ void exportWithDialog(Table table, const store::CurrentVehicleState &vehicle)
                ui::Information);
 }
 
+void undoImportWithQuestion(LogKind kind, const QString &stem, std::function<void()> undone)
+{
+    const LastImport last = lastImport(kind, stem);
+    if (last.state != LastImport::Possible) {
+        ui::showMessage(last.why, ui::Information);
+        return;
+    }
+    if (ui::showMessage(QStringLiteral("Take back the last import: remove the %1 it added to the %2?")
+                            .arg(rowsName(kind, last.rows), logName(kind)),
+                        ui::YesNo | ui::Question)
+        != ui::Yes)
+        return;
+    QString why;
+    bool unfinished = false;
+    if (!undoLastImport(kind, stem, &why, &unfinished)) {
+        ui::showMessage(unfinished || lastImport(kind, stem).state != LastImport::Possible
+                            ? why
+                            : QStringLiteral("Error: The import was not taken back. %1").arg(why),
+                        ui::Critical);
+        return;
+    }
+    ui::showMessage(QStringLiteral("The last import was taken back: the %1 is as it was before it.").arg(logName(kind)),
+                    ui::Information);
+    if (undone)
+        undone();
+}
+
 void importWithDialog(QWidget *owner, LogKind kind, const QString &stem, std::function<void()> added)
 {
     const QString path = ui::getOpenFileName(QStringLiteral("Import into the %1").arg(logName(kind)), kCsvFilter);
@@ -162,6 +190,19 @@ ImportPreviewDialog::ImportPreviewDialog(std::unique_ptr<Import> import, QString
     auto *vehicleLabel = new QLabel(QStringLiteral("Rows of:"), this);
     vehicleLabel->setBuddy(cbovehicle);
     m_choices->addRow(vehicleLabel, cbovehicle);
+    // A column named only "price": the price per unit or the total paid.
+    cboprice = ui::makeDropDown(this, QStringLiteral("cboprice"));
+    const QString volume = volumeName(m_import->vehicle().units);
+    cboprice->addItem(QStringLiteral("the price per %1").arg(volume.chopped(1)), false);
+    cboprice->addItem(QStringLiteral("the total paid"), true);
+    connect(cboprice, &QComboBox::activated, this, [this] {
+        m_import->setPlainPriceIsTotal(cboprice->currentData().toBool());
+        fill();
+    });
+    auto *priceLabel = new QLabel(this);
+    priceLabel->setObjectName(QStringLiteral("lblprice"));
+    priceLabel->setBuddy(cboprice);
+    m_choices->addRow(priceLabel, cboprice);
 
     grdaccepted = ui::makeGrid(this, QStringLiteral("grdaccepted"),
                                kind == LogKind::Fuel
@@ -248,6 +289,12 @@ void ImportPreviewDialog::fill()
     for (const QString &v : p.vehicles)
         cbovehicle->addItem(v, v);
     cbovehicle->setCurrentIndex(std::max(0, cbovehicle->findData(p.vehicle)));
+    m_choices->setRowVisible(cboprice, p.plainPrice >= 0);
+    if (p.plainPrice >= 0) {
+        if (auto *label = qobject_cast<QLabel *>(m_choices->labelForField(cboprice)))
+            label->setText(QStringLiteral("Column \u201C%1\u201D holds:").arg(m_import->header().value(p.plainPrice)));
+        cboprice->setCurrentIndex(p.plainPriceIsTotal ? 1 : 0);
+    }
 
     grdaccepted->setRowCount(int(added));
     const store::VehicleUnits &units = m_import->vehicle().units;

@@ -29,10 +29,15 @@ void exportWithDialog(Table table, const store::CurrentVehicleState &vehicle);
 // the log has been rewritten with the accepted rows.
 void importWithDialog(QWidget *owner, LogKind kind, const QString &stem, std::function<void()> added);
 
+// Takes back the last import into the log of `kind` after the owner says
+// Yes, or says plainly why it cannot; `undone` runs once the log is as it
+// was before it.
+void undoImportWithQuestion(LogKind kind, const QString &stem, std::function<void()> undone);
+
 // The preview: accepted rows, the rows to check (ticked: added), refused
 // rows with their line and reason, notes, a column picker for every column
-// the log needs, and the order of the dates or the vehicle where the file
-// leaves them open.
+// the log needs, and the order of the dates, the vehicle or the meaning of
+// a plain price column where the file leaves them open.
 class ImportPreviewDialog : public QDialog {
     Q_OBJECT
 public:
@@ -50,7 +55,7 @@ private:
     QLabel *lblsummary;
     QList<QComboBox *> m_pickers;
     QFormLayout *m_choices;
-    QComboBox *cbodateorder, *cbovehicle;
+    QComboBox *cbodateorder, *cbovehicle, *cboprice;
     QTableWidget *grdaccepted, *grdrefused;
     QLabel *m_checkLabel;
     QListWidget *lstcheck, *lstnotes;

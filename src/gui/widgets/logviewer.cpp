@@ -22,7 +22,8 @@ LogViewer::LogViewer(const QString &name, LogViewerTexts texts, std::function<QS
     // The program's name ("Label1") and the log's title ("Label2") above the
     // grid; below it the print button ("Command1") at the left, "Delete
     // Entry" ("Command3") in the middle, then "Export..." ("cmdExport"),
-    // "Import..." ("cmdImport") and "Return to Main Screen" ("Command2"),
+    // "Import..." ("cmdImport"), "Undo Import" ("cmdUndoImport") and
+    // "Return to Main Screen" ("Command2"),
     // made in the order they stand, which is the order of the Tab key.
     auto *label1 = makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Torvane"));
     ui::setFont(label1, 18, true);
@@ -45,6 +46,7 @@ LogViewer::LogViewer(const QString &name, LogViewerTexts texts, std::function<QS
     auto *remove = makeButton(this, QStringLiteral("Command3"), QStringLiteral("Delete Entry"));
     auto *exportButton = makeButton(this, QStringLiteral("cmdExport"), QStringLiteral("Export..."));
     auto *importButton = makeButton(this, QStringLiteral("cmdImport"), QStringLiteral("Import..."));
+    auto *undoImportButton = makeButton(this, QStringLiteral("cmdUndoImport"), QStringLiteral("&Undo Import"));
     auto *back = makeButton(this, QStringLiteral("Command2"), QStringLiteral("Return to Main Screen"));
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(print);
@@ -53,6 +55,7 @@ LogViewer::LogViewer(const QString &name, LogViewerTexts texts, std::function<QS
     buttons->addStretch(1);
     buttons->addWidget(exportButton);
     buttons->addWidget(importButton);
+    buttons->addWidget(undoImportButton);
     buttons->addWidget(back);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(label1);
@@ -73,6 +76,7 @@ LogViewer::LogViewer(const QString &name, LogViewerTexts texts, std::function<QS
     connect(remove, &QPushButton::clicked, this, &LogViewer::deleteSelectedEntry);
     connect(exportButton, &QPushButton::clicked, this, &LogViewer::exportLog);
     connect(importButton, &QPushButton::clicked, this, &LogViewer::importLog);
+    connect(undoImportButton, &QPushButton::clicked, this, &LogViewer::undoImport);
 }
 
 void LogViewer::load()

@@ -1,7 +1,7 @@
 #pragma once
 // The one shape of the two log viewers, fuel and maintenance: the log in a
 // read-only grid, a picked entry deleted after a question, the printed
-// report, export and import, and the way back to the main screen. What tells
+// report, export, import and taking the last import back, and the way back to the main screen. What tells
 // one log from the other each viewer gives: its texts, how it reads, shows,
 // compares, rewrites and prints its log.
 #include "core/store/loglimit.h"
@@ -40,6 +40,8 @@ public:
     void deleteSelectedEntry();
     virtual void exportLog() = 0;
     virtual void importLog() = 0;
+    // Takes back the log's last import while nothing was recorded after it.
+    virtual void undoImport() = 0;
 
 protected:
     // `say` puts a text in the vehicle's units: every caption, and the

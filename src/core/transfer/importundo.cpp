@@ -1,0 +1,187 @@
+#include "core/transfer/importundo.h"
+
+#include "core/fuel/fillfacts.h"
+#include "core/fuel/fuellogfile.h"
+#include "core/maintlog/entryfacts.h"
+#include "core/maintlog/maintlogfile.h"
+#include "core/store/vehiclefiles.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <optional>
+
+namespace transfer {
+
+namespace {
+
+struct LogFiles {
+    QString log;
+    QString facts;
+};
+
+LogFiles logFiles(LogKind kind, const QString &stem)
+{
+    if (kind == LogKind::Fuel)
+        return {fuel::fuelLogPath(stem), fuel::fillFactsPath(stem)};
+    return {maintlog::maintLogPath(stem), maintlog::entryFactsPath(stem)};
+}
+
+// A file's bytes, none when it does not exist; false when it cannot be read.
+bool readBytes(const QString &path, std::optional<QByteArray> &out, QString *error)
+{
+    out.reset();
+    QFile file(path);
+    if (!file.exists())
+        return true;
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = QStringLiteral("%1: %2").arg(path, file.errorString());
+        return false;
+    }
+    out = file.readAll();
+    return true;
+}
+
+// The same text for the same two files, a missing file included.
+QString fingerprint(const std::optional<QByteArray> &log, const std::optional<QByteArray> &facts)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (const std::optional<QByteArray> &bytes : {log, facts}) {
+        hash.addData(bytes ? QByteArrayView("+" + QByteArray::number(bytes->size()) + ":") : QByteArrayView("-"));
+        if (bytes)
+            hash.addData(*bytes);
+    }
+    return QString::fromLatin1(hash.result().toHex());
+}
+
+QJsonValue savedBytes(const std::optional<QByteArray> &bytes)
+{
+    return bytes ? QJsonValue(QString::fromLatin1(bytes->toBase64())) : QJsonValue();
+}
+
+std::optional<QByteArray> bytesSaved(const QJsonValue &value)
+{
+    if (!value.isString())
+        return std::nullopt;
+    return QByteArray::fromBase64(value.toString().toLatin1());
+}
+
+QString logName(LogKind kind)
+{
+    return kind == LogKind::Fuel ? QStringLiteral("fuel log") : QStringLiteral("maintenance log");
+}
+
+struct Record {
+    bool valid = false;
+    int rows = 0;
+    std::optional<QByteArray> log;
+    std::optional<QByteArray> facts;
+    QString after;
+};
+
+Record readRecord(LogKind kind, const QString &stem)
+{
+    Record r;
+    QFile file(lastImportPath(kind, stem));
+    if (!file.open(QIODevice::ReadOnly))
+        return r;
+    const QJsonObject o = QJsonDocument::fromJson(file.readAll()).object();
+    if (!o.value(QLatin1String("after")).isString())
+        return r;
+    r.valid = true;
+    r.rows = o.value(QLatin1String("rows")).toInt();
+    r.log = bytesSaved(o.value(QLatin1String("log")));
+    r.facts = bytesSaved(o.value(QLatin1String("facts")));
+    r.after = o.value(QLatin1String("after")).toString();
+    return r;
+}
+
+} // namespace
+
+QString lastImportPath(LogKind kind, const QString &stem)
+{
+    return store::vehicleFilePath(stem, kind == LogKind::Fuel ? store::VehicleFile::FuelImport
+                                                              : store::VehicleFile::MaintImport);
+}
+
+bool recordImport(LogKind kind, const QString &stem, int rows, QList<store::FileChange> &changes, QString *error)
+{
+    const LogFiles files = logFiles(kind, stem);
+    std::optional<QByteArray> logBefore, factsBefore;
+    if (!readBytes(files.log, logBefore, error) || !readBytes(files.facts, factsBefore, error))
+        return false;
+    // As the change leaves them: what it writes, else as they are.
+    std::optional<QByteArray> logAfter = logBefore, factsAfter = factsBefore;
+    for (const store::FileChange &c : std::as_const(changes)) {
+        if (c.path == files.log)
+            logAfter = c.bytes;
+        else if (c.path == files.facts)
+            factsAfter = c.bytes;
+    }
+    QJsonObject o;
+    o.insert(QLatin1String("rows"), rows);
+    o.insert(QLatin1String("log"), savedBytes(logBefore));
+    o.insert(QLatin1String("facts"), savedBytes(factsBefore));
+    o.insert(QLatin1String("after"), fingerprint(logAfter, factsAfter));
+    changes << store::FileChange{lastImportPath(kind, stem), QJsonDocument(o).toJson(QJsonDocument::Compact)};
+    return true;
+}
+
+LastImport lastImport(LogKind kind, const QString &stem)
+{
+    LastImport last;
+    const Record record = readRecord(kind, stem);
+    if (!record.valid) {
+        last.why = QStringLiteral("There is no import into the %1 to take back.").arg(logName(kind));
+        return last;
+    }
+    last.rows = record.rows;
+    const LogFiles files = logFiles(kind, stem);
+    std::optional<QByteArray> log, facts;
+    if (!readBytes(files.log, log, &last.why) || !readBytes(files.facts, facts, &last.why)) {
+        last.state = LastImport::Overtaken;
+        last.why = QStringLiteral("The last import cannot be taken back: %1").arg(last.why);
+        return last;
+    }
+    if (fingerprint(log, facts) != record.after) {
+        last.state = LastImport::Overtaken;
+        last.why = QStringLiteral("The last import can no longer be taken back: the %1 changed after it.")
+                       .arg(logName(kind));
+        return last;
+    }
+    last.state = LastImport::Possible;
+    return last;
+}
+
+bool undoLastImport(LogKind kind, const QString &stem, QString *error, bool *unfinished)
+{
+    if (unfinished)
+        *unfinished = false;
+    const LastImport last = lastImport(kind, stem);
+    if (last.state != LastImport::Possible) {
+        if (error)
+            *error = last.why;
+        return false;
+    }
+    const Record record = readRecord(kind, stem);
+    const LogFiles files = logFiles(kind, stem);
+    const QList<store::FileChange> changes{{files.log, record.log},
+                                           {files.facts, record.facts},
+                                           store::removal(lastImportPath(kind, stem))};
+    const store::ChangeResult result =
+        store::commitChanges(QStringLiteral("taking back the import into the %1").arg(logName(kind)), changes);
+    if (result.done())
+        return true;
+    if (result.outcome == store::ChangeResult::LeftUnfinished && unfinished)
+        *unfinished = true;
+    if (error)
+        *error = result.outcome == store::ChangeResult::LeftUnfinished
+                     ? store::changeFailureMessage(QStringLiteral("Taking back the import"), result)
+                     : result.error;
+    return false;
+}
+
+} // namespace transfer
