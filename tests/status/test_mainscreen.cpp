@@ -11,6 +11,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QMap>
+#include <QPlainTextEdit>
 
 using namespace statustest;
 
@@ -484,11 +485,9 @@ TEST_F(MainScreenTest, HelpSpeaksTheVehiclesUnits)
     f->showHelp();
     auto *help = ui::FindAs<HelpViewer>();
     ASSERT_NE(help, nullptr);
-    QStringList shown;
-    auto *list = help->findChild<QListWidget *>(QStringLiteral("lsthelp"));
-    ASSERT_NE(list, nullptr);
-    for (int i = 0; i < list->count(); ++i)
-        shown << list->item(i)->text();
+    auto *text = help->findChild<QPlainTextEdit *>(QStringLiteral("lsthelp"));
+    ASSERT_NE(text, nullptr);
+    const QStringList shown = text->toPlainText().split(u'\n');
     EXPECT_TRUE(shown.contains(QStringLiteral("* due soon from 1200 km before its due odometer reading")));
     EXPECT_FALSE(shown.join(u'\n').contains(QStringLiteral("Gas Usage")));
 }

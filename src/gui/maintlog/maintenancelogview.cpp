@@ -72,7 +72,7 @@ void MaintenanceLogView::showLog(const maintlog::MaintLogRead &log)
         costItem->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         grdmaint->setItem(row - 1, 3, costItem);
     }
-    ui::fitGridColumns(grdmaint, GridRow());
+    rowsFilled();
 }
 
 void MaintenanceLogView::exportLog()
