@@ -160,6 +160,18 @@ TEST_F(MaintLogTest, theGridSortsFiltersAndDeletesByKey)
     closeAll(f);
 }
 
+TEST_F(MaintLogTest, anEnlargedViewerGivesItsGridTheRoom)
+{
+    writeFile(logFile(), kThreeEntries);
+    MaintenanceLogView *f = openViewer();
+    const QSize gridBefore = grid(f)->size();
+    f->resize(f->size() + QSize(400, 300));
+    processEvents();
+    EXPECT_GE(grid(f)->width(), gridBefore.width() + 350);
+    EXPECT_GE(grid(f)->height(), gridBefore.height() + 250);
+    closeAll(f);
+}
+
 TEST_F(MaintLogTest, costsAreShownPrintedAndDeletedWithTheirEntries)
 {
     writeFile(logFile(), kThreeEntries);

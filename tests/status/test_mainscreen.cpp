@@ -8,6 +8,7 @@
 #include "gui/status/servicedialog.h"
 #include "gui/widgets/controls.h"
 
+#include <QApplication>
 #include <QDirIterator>
 #include <QFile>
 #include <QMap>
@@ -82,6 +83,83 @@ TEST_F(MainScreenTest, LoadShowsListsInDueOrderNoticeAndFuelSummary)
     EXPECT_DOUBLE_EQ(m.AvgMpg, 30.0);
     for (const char *b : {"Command2", "Command3", "Command8", "Command10"})
         EXPECT_TRUE(child<QPushButton>(f, b)->isEnabled()) << b;
+}
+
+// Each row carries its class three ways: words for the screen reader and the
+// tool tip, a mark that needs no colour, and a tint that reads on a light
+// and on a dark palette alike.
+TEST_F(MainScreenTest, DueRowsCarryTheirClassAsWordsMarkAndTint)
+{
+    writeVehicle();
+    const QPalette original = QApplication::palette();
+    QPalette dark = original;
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    dark.setColor(QPalette::Window, QColor(45, 45, 45));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    for (const QPalette &palette : {original, dark}) {
+        QApplication::setPalette(palette);
+        VehicleWindow *f = openMain();
+        ASSERT_NE(f, nullptr);
+        auto *list = child<QListWidget>(f, "lstmi");
+        // 29000 is 1000 past, 30000 due now, 30600 600 ahead, 50000 far off.
+        const char *const words[] = {"overdue", "due", "due soon", nullptr};
+        ASSERT_EQ(list->count(), 4);
+        for (int r = 0; r < list->count(); ++r) {
+            const QListWidgetItem *item = list->item(r);
+            const QString row = item->text().simplified();
+            if (!words[r]) {
+                EXPECT_FALSE(item->data(Qt::AccessibleDescriptionRole).isValid()) << r;
+                EXPECT_TRUE(item->icon().isNull()) << r;
+                EXPECT_EQ(item->data(Qt::AccessibleTextRole).toString(), row);
+                continue;
+            }
+            const QString word = QString::fromLatin1(words[r]);
+            EXPECT_EQ(item->data(Qt::AccessibleDescriptionRole).toString(), word) << r;
+            EXPECT_EQ(item->data(Qt::AccessibleTextRole).toString(), word + QStringLiteral(": ") + row) << r;
+            EXPECT_TRUE(item->toolTip().endsWith(QStringLiteral("(") + word + QStringLiteral(")"))) << r;
+            EXPECT_FALSE(item->icon().isNull()) << r;
+            // The text keeps the palette's colour and stays readable on the tint.
+            const QColor tint = item->background().color();
+            EXPECT_NE(tint, palette.color(QPalette::Base)) << r;
+            EXPECT_GT(std::abs(tint.lightness() - palette.color(QPalette::Text).lightness()), 100) << r;
+        }
+        // The date rows are marked by the same rule.
+        auto *dates = child<QListWidget>(f, "lstdt");
+        EXPECT_EQ(dates->item(0)->data(Qt::AccessibleDescriptionRole).toString(), QStringLiteral("overdue"));
+        EXPECT_FALSE(dates->item(4)->data(Qt::AccessibleDescriptionRole).isValid());
+        // The figures say how the notice's count meets them.
+        EXPECT_EQ(child<QLabel>(f, "lbldumi")->toolTip(), QStringLiteral("1 overdue, 1 due, 1 due soon"));
+        ui::Unload(f);
+        processEvents();
+    }
+    QApplication::setPalette(original);
+}
+
+// A window made larger gives its lists the room, and opens at that size again.
+TEST_F(MainScreenTest, AnEnlargedScreenGivesItsListsTheRoomAndKeepsItsSize)
+{
+    writeVehicle();
+    VehicleWindow *f = openMain();
+    ASSERT_NE(f, nullptr);
+    const QSize opened = f->size();
+    EXPECT_LT(f->minimumWidth(), f->maximumWidth());
+    auto *list = child<QListWidget>(f, "lstmi");
+    const QSize listBefore = list->size();
+    f->resize(opened + QSize(300, 200));
+    processEvents();
+    EXPECT_GE(list->width(), listBefore.width() + 250);
+    EXPECT_GE(list->height(), listBefore.height() + 80);
+    // Never smaller than what it needs.
+    f->resize(opened - QSize(200, 150));
+    EXPECT_EQ(f->size(), opened);
+    // Within the test screen: a size larger than the screen comes back fitted to it.
+    f->resize(opened + QSize(100, 60));
+    ui::Unload(f);
+    processEvents();
+    f = openMain();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->size(), opened + QSize(100, 60));
 }
 
 TEST_F(MainScreenTest, FuelFiguresCountFullTanksAndFallBackWhenTheirFactsCannotBeRead)

@@ -461,8 +461,10 @@ void makeResizable(QWidget *form)
     form->setMinimumSize(need);
     form->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     form->resize(need);
-    if (!form->findChild<RememberedGeometry *>(QString(), Qt::FindDirectChildrenOnly))
+    if (!form->property("torvaneRemembersGeometry").toBool()) {
+        form->setProperty("torvaneRemembersGeometry", true);
         form->installEventFilter(new RememberedGeometry(form));
+    }
 }
 
 QVariant windowSetting(const QWidget *form, const QString &key)
