@@ -305,6 +305,7 @@ TEST_F(ViewGasTest, printsTheFuelUsageReport)
     const QStringList expected = {
         "",
         "Torvane -- Fuel Usage Report: 12/13/2026",
+        "My Truck",
         "",
         zones({"DATE", "MILEAGE", "GALS", "MPG"}),
         QString(62, u'-'),
@@ -318,7 +319,7 @@ TEST_F(ViewGasTest, printsTheFuelUsageReport)
     QList<double> sizes;
     for (const auto &line : m_printer->lines)
         sizes << line.fontSize;
-    EXPECT_EQ(sizes, (QList<double>{14, 14, 14, 12, 12, 12, 12, 12, 12, 12}));
+    EXPECT_EQ(sizes, (QList<double>{14, 14, 14, 14, 12, 12, 12, 12, 12, 12, 12}));
     EXPECT_EQ(m_printer->scaleLeft, -8);
     EXPECT_EQ(m_printer->scaleTop, -2);
     EXPECT_TRUE(m_printer->ended);
@@ -594,9 +595,9 @@ TEST_F(ViewGasTest, underAGermanLocaleEveryFigureHasTheDecimalComma)
     f->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
     const QStringList printed = m_printer->texts();
     QLocale::setDefault(before);
-    EXPECT_EQ(printed.value(6), zones({"11/1/2026", " 45531 ", " 42,5 ", "08,00"}));
-    EXPECT_EQ(printed.value(7), zones({"11/20/2026", " 46031 ", " 40,4 ", "08,08"}));
-    EXPECT_EQ(printed.value(9), QStringLiteral("Average Fuel Use: 08,04 L/100 km"));
+    EXPECT_EQ(printed.value(7), zones({"11/1/2026", " 45531 ", " 42,5 ", "08,00"}));
+    EXPECT_EQ(printed.value(8), zones({"11/20/2026", " 46031 ", " 40,4 ", "08,08"}));
+    EXPECT_EQ(printed.value(10), QStringLiteral("Average Fuel Use: 08,04 L/100 km"));
     EXPECT_EQ(readFile(gasFile()), log);
 }
 
@@ -622,6 +623,7 @@ TEST_F(ViewGasTest, aKilometreVehicleShowsAndPrintsLitresAndLitresPer100Kilometr
     const QStringList expected = {
         "",
         "Torvane -- Fuel Usage Report: 12/13/2026",
+        "My Truck",
         "",
         zones({"DATE", "ODOMETER", "LITRES", "L/100 km"}),
         QString(62, u'-'),

@@ -366,6 +366,7 @@ QString zones(const QStringList &items)
 TEST_F(MaintLogTest, printsTheLogWithTheDescriptionInColumn32)
 {
     writeFile(logFile(), kThreeEntries);
+    m_vehicle->CurrentVehicle.Description = QStringLiteral("Bob's Bomber LX");
     MaintenanceLogView *f = openViewer();
     MsgBoxScript boxes;
     boxes.expect(kPrinterReady, ui::Ok);
@@ -376,6 +377,7 @@ TEST_F(MaintLogTest, printsTheLogWithTheDescriptionInColumn32)
     const QStringList expected = {
         "",
         "Torvane -- Maintenance Log: 12/13/2026",
+        "Bob's Bomber LX",
         "",
         zones({"DATE", "MILEAGE", "   DESCRIPTION"}),
         QString(123, u'-'),
@@ -384,11 +386,11 @@ TEST_F(MaintLogTest, printsTheLogWithTheDescriptionInColumn32)
         zones({"12/1/2026", " 45800 ", "   Wipers, front and rear"}),
     };
     EXPECT_EQ(m_printer->texts(), expected);
-    EXPECT_EQ(m_printer->texts().value(3).indexOf(QStringLiteral("DESCRIPTION")), 31);
+    EXPECT_EQ(m_printer->texts().value(4).indexOf(QStringLiteral("DESCRIPTION")), 31);
     QList<double> sizes;
     for (const auto &line : m_printer->lines)
         sizes << line.fontSize;
-    EXPECT_EQ(sizes, (QList<double>{14, 14, 14, 12, 12, 12, 12, 12}));
+    EXPECT_EQ(sizes, (QList<double>{14, 14, 14, 14, 12, 12, 12, 12, 12}));
     EXPECT_EQ(m_printer->scaleLeft, -8);
     EXPECT_EQ(m_printer->scaleTop, 0);
     EXPECT_TRUE(m_printer->ended);
@@ -402,7 +404,7 @@ TEST_F(MaintLogTest, printingALongLogPrintsEveryLine)
     boxes.calls.clear();
     f->print();
     EXPECT_EQ(boxes.texts(), QStringList{kPrinterReady});
-    EXPECT_EQ(m_printer->lines.size(), 5 + 1600);
+    EXPECT_EQ(m_printer->lines.size(), 6 + 1600);
     EXPECT_TRUE(m_printer->texts().last().endsWith(QStringLiteral("Entry 1600")));
 }
 

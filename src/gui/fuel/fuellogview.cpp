@@ -320,6 +320,8 @@ void FuelLogView::printReport()
     p.setFontSize(14);
     p.print();
     p.print(ui::PrintLine().text(QStringLiteral("Torvane -- Fuel Usage Report: ") + ui::formatShortDate(ui::today())));
+    // Whose log it is, on the page itself.
+    p.print(ui::PrintLine().text(v.CurrentVehicle.Description));
     p.print();
 
     // A log with facts prints them beside its figures; one without prints

@@ -137,6 +137,8 @@ void MaintenanceLogView::printReport()
     p.setFontSize(14);
     p.print();
     p.print(ui::PrintLine().text(QStringLiteral("Torvane -- Maintenance Log: ") + ui::formatShortDate(ui::today())));
+    // Whose log it is, on the page itself.
+    p.print(ui::PrintLine().text(m_vehicle->CurrentVehicle.Description));
     p.print();
 
     // A log with costs prints them before each description; one without
