@@ -201,6 +201,23 @@ protected:
     }
 
     static bool loaded(const char *form) { return ui::Find(QString::fromLatin1(form)) != nullptr; }
+
+    // Opens every form that is shown as a window of its own (the splash
+    // makes way at once), checks it, and ends the program again.
+    template <class Check> void eachShownForm(Check check)
+    {
+        for (const FormCase &c : kForms) {
+            if (QLatin1String(c.form) == QLatin1String("frmTorvaneSplash"))
+                continue;
+            ui::Form *form = open(c);
+            EXPECT_NE(form, nullptr) << c.form;
+            if (form)
+                check(c, form);
+            ui::End();
+            processEvents();
+            ui::resetProgramEnded();
+        }
+    }
 };
 
 // A row of a setup screen: its check box and boxes, left to right.
@@ -463,11 +480,7 @@ TEST_F(KeyboardTest, everyBoxListGridAndDropDownHasAName)
 // value; buttons with the same caption are told apart by their names.
 TEST_F(KeyboardTest, everyControlHasARoleAndANameThatIsNotItsValue)
 {
-    for (const FormCase &c : kForms) {
-        if (QLatin1String(c.form) == QLatin1String("frmTorvaneSplash"))
-            continue; // never shown as a window of its own: it makes way at once
-        ui::Form *form = open(c);
-        ASSERT_NE(form, nullptr) << c.form;
+    eachShownForm([](const FormCase &c, ui::Form *form) {
         const QAccessible::Role windowRole = QAccessible::queryAccessibleInterface(form)->role();
         EXPECT_TRUE(windowRole == QAccessible::Window || windowRole == QAccessible::Dialog) << c.form;
         QStringList buttonNames;
@@ -496,21 +509,14 @@ TEST_F(KeyboardTest, everyControlHasARoleAndANameThatIsNotItsValue)
         }
         const QSet<QString> distinct(buttonNames.begin(), buttonNames.end());
         EXPECT_EQ(distinct.size(), buttonNames.size()) << c.form << ": " << buttonNames.join(u'|').toStdString();
-        ui::End();
-        processEvents();
-        ui::resetProgramEnded();
-    }
+    });
 }
 
 // Alt and a letter reach every button and every labelled box, and no
 // letter stands for two controls of one window.
 TEST_F(KeyboardTest, everyButtonHasAMnemonicAndNoneClash)
 {
-    for (const FormCase &c : kForms) {
-        if (QLatin1String(c.form) == QLatin1String("frmTorvaneSplash"))
-            continue;
-        ui::Form *form = open(c);
-        ASSERT_NE(form, nullptr) << c.form;
+    eachShownForm([](const FormCase &c, ui::Form *form) {
         const QString letters = ui::mnemonicLetters(form);
         QString seen;
         for (const QChar l : letters) {
@@ -526,10 +532,7 @@ TEST_F(KeyboardTest, everyButtonHasAMnemonicAndNoneClash)
             if (l->buddy() && l->isVisibleTo(form) && !l->text().isEmpty())
                 EXPECT_FALSE(QKeySequence::mnemonic(l->text()).isEmpty()) << c.form << " " << l->objectName().toStdString();
         }
-        ui::End();
-        processEvents();
-        ui::resetProgramEnded();
-    }
+    });
 }
 
 TEST_F(KeyboardTest, dueListsWorkWithArrowsAndEnter)

@@ -153,8 +153,9 @@ TEST_F(GetInfoTest, aVehicleWhoseSetupIsLeftStillHasItsSchedule)
 TEST_F(GetInfoTest, cancelAndEscapeLeaveWithoutWritingAnything)
 {
     for (const bool escape : {false, true}) {
-        if (!loaded(kForm))
+        if (!loaded(kForm)) {
             ASSERT_NE(show(kForm), nullptr);
+        }
         fill("1999", "Bob's Bomber LX", "27999");
         if (escape) {
             QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);

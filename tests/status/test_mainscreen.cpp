@@ -162,6 +162,29 @@ TEST_F(MainScreenTest, AnEnlargedScreenGivesItsListsTheRoomAndKeepsItsSize)
     EXPECT_EQ(f->size(), opened + QSize(100, 60));
 }
 
+// After a dialog reports a change the screen reads the vehicle afresh; the
+// rows the owner picked and the control that had the focus come back.
+TEST_F(MainScreenTest, AReloadKeepsThePickedRowsAndTheFocus)
+{
+    writeVehicle();
+    VehicleWindow *f = openMain();
+    ASSERT_NE(f, nullptr);
+    child<QListWidget>(f, "lstmi")->setCurrentRow(1);
+    child<QListWidget>(f, "lstdt")->setCurrentRow(2);
+    child<QPushButton>(f, "btnDueByDate")->setFocus();
+    const QString mileRowText = rows(f, "lstmi").value(1), dateRowText = rows(f, "lstdt").value(2);
+    f->reload();
+    processEvents();
+    VehicleWindow *again = mainScreen();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->SelectedDueIndex(VehicleWindow::DueList::Mileage), 1);
+    EXPECT_EQ(again->SelectedDueIndex(VehicleWindow::DueList::Date), 2);
+    EXPECT_EQ(child<QListWidget>(again, "lstmi")->currentItem()->text(), mileRowText);
+    EXPECT_EQ(child<QListWidget>(again, "lstdt")->currentItem()->text(), dateRowText);
+    ASSERT_NE(again->focusWidget(), nullptr);
+    EXPECT_EQ(again->focusWidget()->objectName(), QStringLiteral("btnDueByDate"));
+}
+
 TEST_F(MainScreenTest, FuelFiguresCountFullTanksAndFallBackWhenTheirFactsCannotBeRead)
 {
     // Twelve records 300 miles and 10 gallons apart, their stored figures

@@ -476,8 +476,30 @@ void VehicleWindow::reload()
     const QString description = m_session->CurrentVehicle.Description;
     const std::function<void()> showSelection = m_showSelection;
     const QString factsTold = m_session->FuelFactsTold;
+    // The owner's place: the items picked (their rows may move) and the
+    // control that had the focus before the dialog opened.
+    const status::DueTables &due = m_session->Due;
+    const int mileageItem = m_selected[0] >= 0 && m_selected[0] <= due.DueMiLast ? due.DueMiItems[size_t(m_selected[0])] : 0;
+    const int dateItem = m_selected[1] >= 0 && m_selected[1] <= due.DueDtLast ? due.DueDtItems[size_t(m_selected[1])] : 0;
+    const QString focused = focusWidget() ? focusWidget()->objectName() : QString();
     ui::Unload(this);
-    open(year, description, showSelection, factsTold);
+    if (VehicleWindow *again = open(year, description, showSelection, factsTold))
+        again->restorePlace(mileageItem, dateItem, focused);
+}
+
+void VehicleWindow::restorePlace(int mileageItem, int dateItem, const QString &focused)
+{
+    const status::DueTables &due = m_session->Due;
+    for (int k = 0; mileageItem > 0 && k <= due.DueMiLast && k < m_mileageList->count(); ++k) {
+        if (due.DueMiItems[size_t(k)] == mileageItem)
+            m_mileageList->setCurrentRow(k);
+    }
+    for (int k = 0; dateItem > 0 && k <= due.DueDtLast && k < m_dateList->count(); ++k) {
+        if (due.DueDtItems[size_t(k)] == dateItem)
+            m_dateList->setCurrentRow(k);
+    }
+    if (QWidget *w = focused.isEmpty() ? nullptr : findChild<QWidget *>(focused); w && w->isEnabled())
+        w->setFocus();
 }
 
 int VehicleWindow::SelectedDueIndex(DueList list) const

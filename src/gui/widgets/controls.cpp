@@ -93,14 +93,19 @@ private:
     QPointer<QAbstractButton> m_cancel;
 };
 
-class EnterAction : public QObject {
+// A key that runs an action on a list or grid instead of what the view or
+// its form would do with it; a held key acts once.
+class KeyAction : public QObject {
 public:
-    EnterAction(QAbstractItemView *view, std::function<void()> action) : QObject(view), m_action(std::move(action)) {}
+    KeyAction(QAbstractItemView *view, bool (*matches)(const QKeyEvent *), std::function<void()> action)
+        : QObject(view), m_matches(matches), m_action(std::move(action))
+    {
+    }
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
+    bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() != QEvent::KeyPress || !isEnterKey(static_cast<QKeyEvent *>(event)))
+        if (event->type() != QEvent::KeyPress || !m_matches(static_cast<QKeyEvent *>(event)))
             return false;
         if (!static_cast<QKeyEvent *>(event)->isAutoRepeat())
             m_action();
@@ -108,6 +113,7 @@ protected:
     }
 
 private:
+    bool (*m_matches)(const QKeyEvent *);
     std::function<void()> m_action;
 };
 
@@ -127,7 +133,13 @@ void setDefaultAndCancel(QWidget *form, QAbstractButton *defaultButton, QAbstrac
 
 void setEnterAction(QAbstractItemView *view, std::function<void()> action)
 {
-    view->installEventFilter(new EnterAction(view, std::move(action)));
+    view->installEventFilter(new KeyAction(view, isEnterKey, std::move(action)));
+}
+
+void setDeleteAction(QAbstractItemView *view, std::function<void()> action)
+{
+    view->installEventFilter(new KeyAction(
+        view, [](const QKeyEvent *key) { return key->key() == Qt::Key_Delete; }, std::move(action)));
 }
 
 QString arrayName(const QString &family, int index)

@@ -67,6 +67,8 @@ QStatusBar *makeStatusBar(QWidget *parent, const QString &name);
 void setDefaultAndCancel(QWidget *form, QAbstractButton *defaultButton, QAbstractButton *cancelButton);
 // Enter on a list or grid runs the action instead of the form's default.
 void setEnterAction(QAbstractItemView *view, std::function<void()> action);
+// The Delete key on a list or grid runs the action.
+void setDeleteAction(QAbstractItemView *view, std::function<void()> action);
 
 // Passes every caption of a form through `say` (labels, buttons, frames,
 // grid headings, accessible names), e.g. to name the vehicle's units. The

@@ -7,7 +7,6 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -83,25 +82,6 @@ void setSortValues(QTableWidget *grid)
         }
     }
 }
-
-// Delete on a row: the row is picked, then deleted as "Delete Entry" does.
-class DeleteKey : public QObject {
-public:
-    DeleteKey(QObject *parent, std::function<void()> action) : QObject(parent), m_action(std::move(action)) {}
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent *>(event)->key() != Qt::Key_Delete)
-            return false;
-        if (!static_cast<QKeyEvent *>(event)->isAutoRepeat())
-            m_action();
-        return true;
-    }
-
-private:
-    std::function<void()> m_action;
-};
 
 } // namespace
 
@@ -179,12 +159,13 @@ LogViewer::LogViewer(const QString &name, LogViewerTexts texts, std::function<QS
             rowClicked();
     });
     connect(m_grid, &QTableWidget::cellClicked, this, &LogViewer::rowClicked);
-    m_grid->installEventFilter(new DeleteKey(m_grid, [this] {
+    // Delete on a row picks it, then deletes it as "Delete Entry" does.
+    setDeleteAction(m_grid, [this] {
         if (m_grid->currentRow() < 0)
             return;
         rowClicked();
         deleteSelectedEntry();
-    }));
+    });
     // "Return to Main Screen" is both the default and the cancel button.
     setDefaultAndCancel(this, back, back);
     connect(print, &QPushButton::clicked, this, &LogViewer::print);
