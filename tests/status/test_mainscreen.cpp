@@ -547,8 +547,8 @@ TEST_F(MainScreenTest, ClosingTheScreenClosesItsDialogsAndViewers)
         EXPECT_EQ(ui::Find(QString::fromLatin1(name)), nullptr) << name;
 }
 
-// Each load starts with nothing picked and no hand-over to the fuel-up
-// dialog; help names its text.
+// A reload keeps the owner's pick but starts without a hand-over to the
+// fuel-up dialog; help names its text.
 TEST_F(MainScreenTest, ALoadStartsAfreshAndHelpNamesItsText)
 {
     writeVehicle();
@@ -568,7 +568,7 @@ TEST_F(MainScreenTest, ALoadStartsAfreshAndHelpNamesItsText)
     ASSERT_NE(again, nullptr);
     EXPECT_NE(again, f);
     EXPECT_FALSE(again->FuelUpdatePending());
-    EXPECT_EQ(again->SelectedDueIndex(VehicleWindow::DueList::Mileage), -1);
+    EXPECT_EQ(again->SelectedDueIndex(VehicleWindow::DueList::Mileage), 3);
     again->showHelp();
     auto *help = ui::FindAs<HelpViewer>();
     ASSERT_NE(help, nullptr);
