@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -216,6 +217,17 @@ void LogViewer::rowsFilled()
     }
     setSortValues(m_grid);
     fitGridColumns(m_grid, m_gridRow);
+    // A heading keeps room for the sort mark beside its title.
+    QHeaderView *header = m_grid->horizontalHeader();
+    const int mark = header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header)
+        + 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    for (int c = 0; c + 1 < m_grid->columnCount(); ++c) {
+        const QTableWidgetItem *title = m_grid->horizontalHeaderItem(c);
+        const int needed = header->fontMetrics().horizontalAdvance(title ? title->text() : QString()) + mark
+            + header->fontMetrics().averageCharWidth() * 2;
+        if (m_grid->columnWidth(c) < needed)
+            m_grid->setColumnWidth(c, needed);
+    }
     m_grid->setSortingEnabled(true);
     filterRows(m_filter->text());
 }
