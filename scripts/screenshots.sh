@@ -8,11 +8,16 @@ cmake -S "$src" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTORVANE_TESTS=OFF -DTOR
 cmake --build "$build" -j"$(nproc)" --target torvane_screenshots
 out="$src/docs/screenshots"
 mkdir -p "$out"
-Xvfb :98 -screen 0 1280x1024x24 >/dev/null 2>&1 &
+# The first free display number: another virtual display may be running.
+number_file="$(mktemp)"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 3>"$number_file" >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true' EXIT
-sleep 1
-DISPLAY=:98 LC_ALL=C.UTF-8 "$build/tools/torvane_screenshots" "$out"
+trap 'kill $xvfb 2>/dev/null || true; rm -f "$number_file"' EXIT
+for _ in $(seq 50); do
+  [ -s "$number_file" ] && break
+  sleep 0.1
+done
+DISPLAY=":$(tr -d '[:space:]' <"$number_file")" LC_ALL=C.UTF-8 "$build/tools/torvane_screenshots" "$out"
 pdftoppm -png -r 60 -f 1 -l 1 -singlefile "$out/report.pdf" "$out/report"
 rm -f "$out/report.pdf"
 ls "$out"

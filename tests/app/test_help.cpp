@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 
 using testsupport::MsgBoxScript;
@@ -22,11 +23,9 @@ protected:
     }
     QStringList shownRows()
     {
-        auto *list = ui::Find(QStringLiteral("frmhelp"))->findChild<QListWidget *>(QStringLiteral("lsthelp"));
-        QStringList out;
-        for (int i = 0; i < list->count(); ++i)
-            out << list->item(i)->text();
-        return out;
+        auto *text = ui::Find(QStringLiteral("frmhelp"))->findChild<QPlainTextEdit *>(QStringLiteral("lsthelp"));
+        const QString shown = text->toPlainText();
+        return shown.isEmpty() ? QStringList() : shown.split(QLatin1Char('\n'));
     }
     // As a help button opens it: the viewer that is open already stays as it is.
     void openHelp(const char *file, const store::VehicleUnits &units = {})

@@ -24,7 +24,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QKeySequence>
 #include <QListWidget>
+#include <QPlainTextEdit>
+#include <QSet>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -36,6 +39,8 @@ namespace {
 using testsupport::MsgBoxScript;
 
 const QString kCar = QStringLiteral("Bob's Bomber LX");
+const char *const kLeaveSetup = "Leave the setup of this vehicle? It stays on the list with its estimated schedule; "
+                                "Modify Setup changes it later.";
 const QString kStem = QStringLiteral("Bob'r LX");
 
 // What has to happen before a form can load.
@@ -196,6 +201,23 @@ protected:
     }
 
     static bool loaded(const char *form) { return ui::Find(QString::fromLatin1(form)) != nullptr; }
+
+    // Opens every form that is shown as a window of its own (the splash
+    // makes way at once), checks it, and ends the program again.
+    template <class Check> void eachShownForm(Check check)
+    {
+        for (const FormCase &c : kForms) {
+            if (QLatin1String(c.form) == QLatin1String("frmTorvaneSplash"))
+                continue;
+            ui::Form *form = open(c);
+            EXPECT_NE(form, nullptr) << c.form;
+            if (form)
+                check(c, form);
+            ui::End();
+            processEvents();
+            ui::resetProgramEnded();
+        }
+    }
 };
 
 // A row of a setup screen: its check box and boxes, left to right.
@@ -219,14 +241,14 @@ TEST_F(KeyboardTest, tabFollowsTheVisualOrderOnEveryForm)
 {
     const QStringList intervals{"txtdate_inc", "txtmi_inc", "txtlast_mi"};
     const QStringList lastDate{"txtdate_inc", "txtlast_date", "txtlast_year"};
-    const QStringList helpThenContinue{"Command2", "Command1"};
+    const QStringList helpThenContinue{"Command2", "cmdCancel", "Command1"};
     const QMap<QString, QStringList> expected = {
         {"frmTorvaneSplash", {}},
         {"frmSelectCar",
          {"lstCarlist", "Command1", "Command2", "Command3", "Command6", "Command4", "Command7", "chkRemind", "Command5"}},
-        {"frmhelp", {"lsthelp", "btnclosehelp"}},
+        {"frmhelp", {"lsthelp", "txtfind", "btnfindnext", "btnclosehelp"}},
         {"frmAbout", {"cmdOK"}},
-        {"frmGetInfo", {"txtyear", "txtdesc", "cbounits", "txtcurmi", "cbogaslog", "cbomailog", "cmdgetinfo"}},
+        {"frmGetInfo", {"txtyear", "txtdesc", "cbounits", "txtcurmi", "cbogaslog", "cbomailog", "cmdcancel", "cmdgetinfo"}},
         {"frmRoutMaint1", rows({1, 2, 3, 4, 5}, intervals)
                               + row(6, QStringList{"txtadd_own"} + intervals) + helpThenContinue},
         {"frmRoutMaint2", rows({7, 8, 9, 10}, intervals)
@@ -244,10 +266,10 @@ TEST_F(KeyboardTest, tabFollowsTheVisualOrderOnEveryForm)
         {"frmmiupdate", {"txtnewmi", "cmdupdategas", "cmdok", "cmdcancel"}},
         {"frmfuelupdate", {"txtnewdate", "txtnewmi", "txtnewgas", "chkfull", "chkmissed", "txtprice", "txttotal", "Command1", "Command2"}},
         // The chart beside the grid is a picture, no stop of its own.
-        {"frmviewgas", {"grdfuel", "Command1", "Command3", "cmdExport", "cmdImport", "cmdUndoImport", "Command2"}},
+        {"frmviewgas", {"grdfuel", "txtfilter", "Command1", "Command3", "cmdExport", "cmdImport", "cmdUndoImport", "Command2"}},
         {"frmmaintadd", {"txtmaintdt", "txtmaintmi", "txtmaintdesc", "txtmaintcost", "cmdok", "cmdcancel"}},
-        {"frmviewmaint", {"grdmaint", "Command1", "Command3", "cmdExport", "cmdImport", "cmdUndoImport", "Command2"}},
-        {"frmBackup", {"chkbackup", "txtbkdays", "txtdir", "Command3", "Command2", "Command4"}},
+        {"frmviewmaint", {"grdmaint", "txtfilter", "Command1", "Command3", "cmdExport", "cmdImport", "cmdUndoImport", "Command2"}},
+        {"frmBackup", {"chkbackup", "txtbkdays", "txtdir", "cmdbrowse", "Command3", "Command2", "Command4"}},
         {"frmCosts", {"grdcosts", "Command1", "cmdExport", "Command2"}},
     };
     for (const FormCase &c : kForms) {
@@ -269,12 +291,12 @@ TEST_F(KeyboardTest, tabKeyLeavesTheLastBoxOfASetupScreenForHelpThenContinue)
     press(form, Qt::Key_Space);
     ASSERT_TRUE(form->findChild<QWidget *>(QStringLiteral("txtmi_inc(23)"))->isEnabled());
     QStringList visited;
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 7; ++i) {
         press(form, Qt::Key_Tab);
         visited << form->focusWidget()->objectName();
     }
-    EXPECT_EQ(visited, (QStringList{"txtadd_own(23)", "txtdate_inc(23)", "txtmi_inc(23)", "Command2", "Command1",
-                                    "chk1(17)"}));
+    EXPECT_EQ(visited, (QStringList{"txtadd_own(23)", "txtdate_inc(23)", "txtmi_inc(23)", "Command2", "cmdCancel",
+                                    "Command1", "chk1(17)"}));
 }
 
 TEST_F(KeyboardTest, enterAndEscapeDoWhatTheDefaultAndCancelButtonsSay)
@@ -296,11 +318,12 @@ TEST_F(KeyboardTest, enterAndEscapeDoWhatTheDefaultAndCancelButtonsSay)
         {{"frmmaintadd", Before::MainScreen}, "txtmaintdesc", Qt::Key_Escape, false, nullptr},
         {{"frmviewmaint", Before::MainScreen}, "grdmaint", Qt::Key_Escape, false, nullptr},
         {{"frmCosts", Before::MainScreen}, "grdcosts", Qt::Key_Escape, false, nullptr},
-        // ... and does nothing where a stray key would lose the owner's work.
+        {{"frmGetInfo", Before::NewVehicle}, "txtdesc", Qt::Key_Escape, false, nullptr},
+        // ... asks first where the owner's work would be lost (answered No) ...
+        {{"frmRoutMaint1", Before::NewVehicle}, "txtmi_inc(1)", Qt::Key_Escape, true, kLeaveSetup},
+        {{"frmNonRoutMaint", Before::NewVehicle}, "Command1", Qt::Key_Escape, true, kLeaveSetup},
+        // ... and does nothing on the selection screen, which Exit Program ends.
         {{"frmSelectCar", Before::Nothing}, "lstCarlist", Qt::Key_Escape, true, nullptr},
-        {{"frmGetInfo", Before::NewVehicle}, "txtdesc", Qt::Key_Escape, true, nullptr},
-        {{"frmRoutMaint1", Before::NewVehicle}, "txtmi_inc(1)", Qt::Key_Escape, true, nullptr},
-        {{"frmNonRoutMaint", Before::NewVehicle}, "Command1", Qt::Key_Escape, true, nullptr},
         // Enter presses the default button...
         {{"frmAbout", Before::Nothing}, "cmdOK", Qt::Key_Return, false, nullptr},
         {{"frmSelectCar", Before::Nothing}, "lstCarlist", Qt::Key_Return, true, "Error: No item selected"},
@@ -450,6 +473,66 @@ TEST_F(KeyboardTest, everyBoxListGridAndDropDownHasAName)
         processEvents();
         ui::resetProgramEnded();
     }
+}
+
+// What a screen reader reads of every window: the window's role, and for each
+// control a role and a name that says what it asks or does, never its
+// value; buttons with the same caption are told apart by their names.
+TEST_F(KeyboardTest, everyControlHasARoleAndANameThatIsNotItsValue)
+{
+    eachShownForm([](const FormCase &c, ui::Form *form) {
+        const QAccessible::Role windowRole = QAccessible::queryAccessibleInterface(form)->role();
+        EXPECT_TRUE(windowRole == QAccessible::Window || windowRole == QAccessible::Dialog) << c.form;
+        QStringList buttonNames;
+        for (QWidget *w : form->findChildren<QWidget *>()) {
+            auto *picture = qobject_cast<QLabel *>(w);
+            const bool interactive = qobject_cast<QAbstractButton *>(w) || qobject_cast<QLineEdit *>(w)
+                                     || qobject_cast<QComboBox *>(w) || qobject_cast<QPlainTextEdit *>(w)
+                                     || (qobject_cast<QAbstractItemView *>(w) && !qobject_cast<QHeaderView *>(w));
+            if ((!interactive && !(picture && !picture->pixmap().isNull())) || !w->isVisibleTo(form))
+                continue;
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
+            ASSERT_NE(iface, nullptr);
+            const std::string where = std::string(c.form) + " " + w->objectName().toStdString();
+            const QString name = iface->text(QAccessible::Name).trimmed();
+            EXPECT_NE(iface->role(), QAccessible::NoRole) << where;
+            EXPECT_FALSE(name.isEmpty()) << where;
+            QString value;
+            if (auto *box = qobject_cast<QComboBox *>(w))
+                value = box->currentText();
+            else if (auto *line = qobject_cast<QLineEdit *>(w))
+                value = line->text();
+            if (!value.trimmed().isEmpty())
+                EXPECT_NE(name, value.trimmed()) << where;
+            if (qobject_cast<QPushButton *>(w))
+                buttonNames << name;
+        }
+        const QSet<QString> distinct(buttonNames.begin(), buttonNames.end());
+        EXPECT_EQ(distinct.size(), buttonNames.size()) << c.form << ": " << buttonNames.join(u'|').toStdString();
+    });
+}
+
+// Alt and a letter reach every button and every labelled box, and no
+// letter stands for two controls of one window.
+TEST_F(KeyboardTest, everyButtonHasAMnemonicAndNoneClash)
+{
+    eachShownForm([](const FormCase &c, ui::Form *form) {
+        const QString letters = ui::mnemonicLetters(form);
+        QString seen;
+        for (const QChar l : letters) {
+            EXPECT_FALSE(seen.contains(l)) << c.form << " '" << QString(l).toStdString() << "' twice";
+            seen += l;
+        }
+        // What Qt makes the Alt shortcut from.
+        for (QPushButton *b : form->findChildren<QPushButton *>()) {
+            if (b->isVisibleTo(form) && !b->text().isEmpty())
+                EXPECT_FALSE(QKeySequence::mnemonic(b->text()).isEmpty()) << c.form << " " << b->objectName().toStdString();
+        }
+        for (QLabel *l : form->findChildren<QLabel *>()) {
+            if (l->buddy() && l->isVisibleTo(form) && !l->text().isEmpty())
+                EXPECT_FALSE(QKeySequence::mnemonic(l->text()).isEmpty()) << c.form << " " << l->objectName().toStdString();
+        }
+    });
 }
 
 TEST_F(KeyboardTest, dueListsWorkWithArrowsAndEnter)

@@ -1,6 +1,7 @@
 // "Remind me at login": the owner's override of the autostart entry, and the
 // selection screen's check box that switches it.
 #include "gui/app/startup.h"
+#include "gui/widgets/controls.h"
 #include "gui/app/selectionwindow.h"
 #include "testsupport.h"
 #include "core/platform/autostart.h"
@@ -172,7 +173,7 @@ TEST_F(RemindTest, CheckBoxFollowsAndSwitchesTheEntry)
     ASSERT_TRUE(form);
     auto *box = form->findChild<QCheckBox *>(QStringLiteral("chkRemind"));
     ASSERT_TRUE(box);
-    EXPECT_EQ(box->text(), QStringLiteral("Remind me at login"));
+    EXPECT_EQ(ui::withoutMnemonic(box->text()), QStringLiteral("Remind me at login"));
     EXPECT_FALSE(box->isChecked());
 
     // Every way the box changes writes the entry: a click, and a screen

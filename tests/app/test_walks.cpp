@@ -163,9 +163,13 @@ TEST_F(WalkTest, everyWayBackFromModifySetup)
             EXPECT_EQ(screens(), (QStringList{"frmSelectCar", "frmMainScreen"}));
             break;
         case 1:
+            // Asked first; Yes drops the changes and the main screen reads
+            // the schedule as it was.
+            m_boxes->expect(QStringLiteral("Leave Modify Setup? The changes made on these screens are dropped."),
+                            ui::Yes);
             ui::FindAs<SetupScreen>()->close();
             processEvents();
-            EXPECT_EQ(screens(), QStringList{"frmSelectCar"});
+            EXPECT_EQ(screens(), (QStringList{"frmSelectCar", "frmMainScreen"}));
             break;
         case 2:
             // Opening the vehicle from the selection screen leaves the setup.

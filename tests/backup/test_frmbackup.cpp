@@ -1,9 +1,11 @@
+#include "gui/widgets/filedialog.h"
 #include "core/backup/backupdir.h"
 #include "formtest.h"
 #include "core/platform/clock.h"
 
 #include <QFileInfo>
 #include <QLabel>
+#include <QPushButton>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -41,6 +43,34 @@ TEST_F(FrmBackupTest, load_withoutProfile_showsTheDefaultsAndWritesThem)
     EXPECT_EQ(box(f, "txtdir")->text(), QDir::homePath() + QStringLiteral("/TVNBACKUP"));
     EXPECT_EQ(child<QLabel>(f, "lbllast_remind")->text(), QString());
     EXPECT_EQ(profile(), profileLine(QDir::homePath() + QStringLiteral("/TVNBACKUP"), dataDir(), kToday, "30"));
+    EXPECT_TRUE(boxes.calls.isEmpty());
+}
+
+// "Browse..." beside the path box opens a folder picker at the folder typed
+// there; a chosen folder replaces the text, a cancelled picker leaves it.
+TEST_F(FrmBackupTest, browse_putsTheChosenFolderInThePathBox)
+{
+    MsgBoxScript boxes;
+    BackupDialog *f = openBackup();
+    ASSERT_TRUE(f);
+    const QString typed = m_dir.path();
+    box(f, "txtdir")->setText(typed);
+    for (const QString &chosen : {QString(), QStringLiteral("/media/usb/TVNBACKUP")}) {
+        QString startedAt;
+        ui::FileDialogMode mode = ui::FileDialogMode::Save;
+        const ui::FileDialogHandler old = ui::setFileDialogHandler(
+            [&](ui::FileDialogMode m, const QString &, const QString &start, const QString &) {
+                mode = m;
+                startedAt = start;
+                return chosen;
+            });
+        child<QPushButton>(f, "cmdbrowse")->click();
+        ui::setFileDialogHandler(old);
+        EXPECT_EQ(mode, ui::FileDialogMode::Folder);
+        EXPECT_EQ(startedAt, typed);
+        EXPECT_EQ(box(f, "txtdir")->text(), chosen.isEmpty() ? typed : chosen);
+    }
+    EXPECT_EQ(child<QLabel>(f, "Label2")->text(), QStringLiteral("(Must have a FULL path name, e.g. /media/usb/TVNBACKUP)"));
     EXPECT_TRUE(boxes.calls.isEmpty());
 }
 

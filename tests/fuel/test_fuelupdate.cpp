@@ -1,4 +1,5 @@
 #include "gui/fuel/fuelupdialog.h"
+#include "gui/widgets/controls.h"
 #include "fueltest.h"
 #include "core/fuel/fillfacts.h"
 #include "core/store/money.h"
@@ -53,7 +54,7 @@ protected:
     }
     static QString label(FuelUpDialog *f, const char *name)
     {
-        return f->findChild<QLabel *>(QString::fromLatin1(name))->text();
+        return ui::withoutMnemonic(f->findChild<QLabel *>(QString::fromLatin1(name))->text());
     }
     static QLineEdit *box(FuelUpDialog *f, const char *name)
     {

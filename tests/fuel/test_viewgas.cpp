@@ -61,15 +61,15 @@ TEST_F(ViewGasTest, showsTheLogInOdometerOrder)
     for (int c = 0; c < g->columnCount(); ++c)
         headers << g->horizontalHeaderItem(c)->text();
     EXPECT_EQ(headers, (QStringList{"DATE", "MILEAGE", "GALLONS", "MPG", "FILL", "PRICE", "TOTAL"}));
-    EXPECT_EQ(g->rowCount(), 1499);
+    // A row for each fill-up, none empty.
+    EXPECT_EQ(g->rowCount(), 3);
     // A log without facts: every fill-up a full tank, the baseline none.
     EXPECT_EQ(rowTexts(g, 1), (QStringList{"10/1/2026", "45000", ".00", ".00", "", "", ""}));
     EXPECT_EQ(rowTexts(g, 2), (QStringList{"11/1/2026", "45300", "10.00", "30.00", "Full", "", ""}));
     EXPECT_EQ(rowTexts(g, 3), (QStringList{"11/20/2026", "45615", "11.50", "27.39", "Full", "", ""}));
-    EXPECT_EQ(rowTexts(g, 4), QStringList(7));
     EXPECT_EQ(f->FuelGridRow(), 3);
     EXPECT_FALSE(f->FuelGridClicked());
-    EXPECT_EQ(f->minimumSize(), f->maximumSize()) << "the window's border is fixed";
+    EXPECT_LT(f->minimumSize().width(), f->maximumSize().width()) << "the owner can enlarge the window";
 }
 
 // Every column of the grid in sight, and the chart beside it, not over it.
@@ -144,14 +144,14 @@ TEST_F(ViewGasTest, deletingRowTwoOfThreeRewritesTheFileSorted)
                                               "#2026-11-20#,45615,11.5,27.3913\r\n"));
     EXPECT_EQ(rowTexts(grid(f), 1).value(1), QStringLiteral("45000"));
     EXPECT_EQ(rowTexts(grid(f), 2).value(1), QStringLiteral("45615"));
-    EXPECT_EQ(rowTexts(grid(f), 3).value(1), QString());
+    EXPECT_EQ(grid(f)->rowCount(), 2);
     EXPECT_EQ(f->FuelGridRow(), 2);
     EXPECT_EQ(f->FuelRows().size(), 2);
-    // The selection runs from the current row (row 2) down to the first empty row.
+    // The row that took the deleted one's place is selected.
     const QList<QTableWidgetSelectionRange> selected = grid(f)->selectedRanges();
     ASSERT_EQ(selected.size(), 1);
     EXPECT_EQ(selected[0].topRow(), 1);
-    EXPECT_EQ(selected[0].bottomRow(), 2);
+    EXPECT_EQ(selected[0].bottomRow(), 1);
 
     // A second deletion needs a new click.
     boxes.calls.clear();
@@ -305,6 +305,7 @@ TEST_F(ViewGasTest, printsTheFuelUsageReport)
     const QStringList expected = {
         "",
         "Torvane -- Fuel Usage Report: 12/13/2026",
+        "My Truck",
         "",
         zones({"DATE", "MILEAGE", "GALS", "MPG"}),
         QString(62, u'-'),
@@ -318,7 +319,7 @@ TEST_F(ViewGasTest, printsTheFuelUsageReport)
     QList<double> sizes;
     for (const auto &line : m_printer->lines)
         sizes << line.fontSize;
-    EXPECT_EQ(sizes, (QList<double>{14, 14, 14, 12, 12, 12, 12, 12, 12, 12}));
+    EXPECT_EQ(sizes, (QList<double>{14, 14, 14, 14, 12, 12, 12, 12, 12, 12, 12}));
     EXPECT_EQ(m_printer->scaleLeft, -8);
     EXPECT_EQ(m_printer->scaleTop, -2);
     EXPECT_TRUE(m_printer->ended);
@@ -479,7 +480,9 @@ TEST_F(ViewGasTest, keyboardPicksARowDeletesItAndLeaves)
     EXPECT_TRUE(f->FuelGridClicked());
     EXPECT_EQ(ui::Find(QStringLiteral("frmviewgas")), f);
 
-    // Tab to "Print Fuel Usage Log", then to "Delete Entry"; Enter presses it.
+    // Tab past the filter box to "Print Fuel Usage Log", then to "Delete
+    // Entry"; Enter presses it.
+    press(Qt::Key_Tab);
     press(Qt::Key_Tab);
     press(Qt::Key_Tab);
     ASSERT_EQ(f->focusWidget()->objectName(), QStringLiteral("Command3"));
@@ -592,9 +595,9 @@ TEST_F(ViewGasTest, underAGermanLocaleEveryFigureHasTheDecimalComma)
     f->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
     const QStringList printed = m_printer->texts();
     QLocale::setDefault(before);
-    EXPECT_EQ(printed.value(6), zones({"11/1/2026", " 45531 ", " 42,5 ", "08,00"}));
-    EXPECT_EQ(printed.value(7), zones({"11/20/2026", " 46031 ", " 40,4 ", "08,08"}));
-    EXPECT_EQ(printed.value(9), QStringLiteral("Average Fuel Use: 08,04 L/100 km"));
+    EXPECT_EQ(printed.value(7), zones({"11/1/2026", " 45531 ", " 42,5 ", "08,00"}));
+    EXPECT_EQ(printed.value(8), zones({"11/20/2026", " 46031 ", " 40,4 ", "08,08"}));
+    EXPECT_EQ(printed.value(10), QStringLiteral("Average Fuel Use: 08,04 L/100 km"));
     EXPECT_EQ(readFile(gasFile()), log);
 }
 
@@ -620,6 +623,7 @@ TEST_F(ViewGasTest, aKilometreVehicleShowsAndPrintsLitresAndLitresPer100Kilometr
     const QStringList expected = {
         "",
         "Torvane -- Fuel Usage Report: 12/13/2026",
+        "My Truck",
         "",
         zones({"DATE", "ODOMETER", "LITRES", "L/100 km"}),
         QString(62, u'-'),

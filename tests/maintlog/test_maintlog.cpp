@@ -1,4 +1,5 @@
 #include "core/maintlog/entryfacts.h"
+#include "gui/widgets/controls.h"
 #include "gui/maintlog/maintenanceentrydialog.h"
 #include "gui/maintlog/maintenancelogview.h"
 #include "core/store/money.h"
@@ -6,6 +7,8 @@
 #include "gui/widgets/forms.h"
 #include "gui/widgets/msgbox.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -88,14 +91,85 @@ TEST_F(MaintLogTest, viewerShowsTheLogInFileOrder)
     EXPECT_TRUE(boxes.calls.isEmpty());
     QTableWidget *g = grid(f);
     EXPECT_EQ(g->columnCount(), 4);
-    EXPECT_EQ(g->rowCount(), 1499);
+    // A row for each entry, none empty.
+    EXPECT_EQ(g->rowCount(), 3);
     EXPECT_EQ(g->horizontalHeaderItem(2)->text(), QStringLiteral("DESCRIPTION"));
     EXPECT_EQ(rowTexts(g, 1), (QStringList{"10/1/2026", "45000", "Maintenance log started", ""}));
     EXPECT_EQ(rowTexts(g, 2).value(2), QStringLiteral("Change oil and replace filter").leftJustified(70));
     EXPECT_EQ(rowTexts(g, 3), (QStringList{"12/1/2026", "45800", "Wipers, front and rear", ""}));
-    EXPECT_EQ(rowTexts(g, 4), QStringList(4));
     EXPECT_EQ(f->MaintGridRow(), 3);
-    EXPECT_EQ(f->minimumSize(), f->maximumSize()) << "the window's border is fixed";
+    EXPECT_LT(f->minimumSize().width(), f->maximumSize().width()) << "the owner can enlarge the window";
+}
+
+// Imported entries stand after newer ones in the file; the grid shows every
+// entry once, by odometer until the owner picks another column, which the
+// next viewer keeps; the filter finds text and dates; Delete asks first.
+TEST_F(MaintLogTest, theGridSortsFiltersAndDeletesByKey)
+{
+    const QByteArray log = "#2026-10-01#,\"Maintenance log started\",45000\r\n"
+                           "#2026-12-13#,\"Tires rotated\",46000\r\n"
+                           "#2026-11-14#,\"Wipers, front and rear\",45500\r\n"
+                           "#2026-12-01#,\"Oil changed\",45800\r\n";
+    writeFile(logFile(), log);
+    const auto column = [](QTableWidget *g, int c, bool visibleOnly = false) {
+        QStringList out;
+        for (int r = 0; r < g->rowCount(); ++r)
+            if (!visibleOnly || !g->isRowHidden(r))
+                out << g->item(r, c)->text();
+        return out;
+    };
+    MaintenanceLogView *f = openViewer();
+    EXPECT_EQ(column(grid(f), 1), (QStringList{"45000", "45500", "45800", "46000"}));
+
+    // By date, newest first: 12/13 before 12/1 before 11/14, as days, not as text.
+    grid(f)->sortByColumn(0, Qt::DescendingOrder);
+    EXPECT_EQ(column(grid(f), 0), (QStringList{"12/13/2026", "12/1/2026", "11/14/2026", "10/1/2026"}));
+    closeAll(f);
+    f = openViewer();
+    EXPECT_EQ(column(grid(f), 0), (QStringList{"12/13/2026", "12/1/2026", "11/14/2026", "10/1/2026"}));
+
+    const struct {
+        const char *filter;
+        QStringList shown;
+    } filters[] = {
+        {"wip", {"45500"}},
+        {"2026-12-01", {"45800"}}, // a date in another form than the grid's
+        {"12/1", {"46000", "45800"}},
+        {"", {"46000", "45800", "45500", "45000"}},
+        {"nothing like it", {}},
+    };
+    for (const auto &c : filters) {
+        f->filterRows(QString::fromLatin1(c.filter));
+        EXPECT_EQ(column(grid(f), 1, true), c.shown) << c.filter;
+    }
+    f->filterRows(QString());
+
+    // Delete on the second row (the oil change, fourth in the file).
+    for (const int answer : {ui::No, ui::Yes}) {
+        grid(f)->setFocus();
+        grid(f)->setCurrentCell(1, 0);
+        MsgBoxScript boxes;
+        boxes.expect(kSure, answer);
+        QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+        QCoreApplication::sendEvent(grid(f), &del);
+        EXPECT_TRUE(boxes.allConsumed()) << answer;
+        EXPECT_EQ(readFile(logFile()), answer == ui::No ? log : log.left(log.indexOf("#2026-12-01#"))) << answer;
+    }
+    EXPECT_EQ(column(grid(f), 1), (QStringList{"46000", "45500", "45000"}));
+    EXPECT_EQ(f->MaintGridRow(), 3);
+    closeAll(f);
+}
+
+TEST_F(MaintLogTest, anEnlargedViewerGivesItsGridTheRoom)
+{
+    writeFile(logFile(), kThreeEntries);
+    MaintenanceLogView *f = openViewer();
+    const QSize gridBefore = grid(f)->size();
+    f->resize(f->size() + QSize(400, 300));
+    processEvents();
+    EXPECT_GE(grid(f)->width(), gridBefore.width() + 350);
+    EXPECT_GE(grid(f)->height(), gridBefore.height() + 250);
+    closeAll(f);
 }
 
 TEST_F(MaintLogTest, costsAreShownPrintedAndDeletedWithTheirEntries)
@@ -292,6 +366,7 @@ QString zones(const QStringList &items)
 TEST_F(MaintLogTest, printsTheLogWithTheDescriptionInColumn32)
 {
     writeFile(logFile(), kThreeEntries);
+    m_vehicle->CurrentVehicle.Description = QStringLiteral("Bob's Bomber LX");
     MaintenanceLogView *f = openViewer();
     MsgBoxScript boxes;
     boxes.expect(kPrinterReady, ui::Ok);
@@ -302,6 +377,7 @@ TEST_F(MaintLogTest, printsTheLogWithTheDescriptionInColumn32)
     const QStringList expected = {
         "",
         "Torvane -- Maintenance Log: 12/13/2026",
+        "Bob's Bomber LX",
         "",
         zones({"DATE", "MILEAGE", "   DESCRIPTION"}),
         QString(123, u'-'),
@@ -310,11 +386,11 @@ TEST_F(MaintLogTest, printsTheLogWithTheDescriptionInColumn32)
         zones({"12/1/2026", " 45800 ", "   Wipers, front and rear"}),
     };
     EXPECT_EQ(m_printer->texts(), expected);
-    EXPECT_EQ(m_printer->texts().value(3).indexOf(QStringLiteral("DESCRIPTION")), 31);
+    EXPECT_EQ(m_printer->texts().value(4).indexOf(QStringLiteral("DESCRIPTION")), 31);
     QList<double> sizes;
     for (const auto &line : m_printer->lines)
         sizes << line.fontSize;
-    EXPECT_EQ(sizes, (QList<double>{14, 14, 14, 12, 12, 12, 12, 12}));
+    EXPECT_EQ(sizes, (QList<double>{14, 14, 14, 14, 12, 12, 12, 12, 12}));
     EXPECT_EQ(m_printer->scaleLeft, -8);
     EXPECT_EQ(m_printer->scaleTop, 0);
     EXPECT_TRUE(m_printer->ended);
@@ -328,7 +404,7 @@ TEST_F(MaintLogTest, printingALongLogPrintsEveryLine)
     boxes.calls.clear();
     f->print();
     EXPECT_EQ(boxes.texts(), QStringList{kPrinterReady});
-    EXPECT_EQ(m_printer->lines.size(), 5 + 1600);
+    EXPECT_EQ(m_printer->lines.size(), 6 + 1600);
     EXPECT_TRUE(m_printer->texts().last().endsWith(QStringLiteral("Entry 1600")));
 }
 
@@ -577,7 +653,7 @@ TEST_F(MaintAddTest, aKilometreVehicleAsksPastFifteenHundredKilometresInItsOwnWo
     for (const auto &c : cases) {
         QFile::remove(logFile());
         MaintenanceEntryDialog *f = openDialog();
-        EXPECT_EQ(f->findChild<QLabel *>(QStringLiteral("Label4"))->text(), QStringLiteral("Odometer"));
+        EXPECT_EQ(ui::withoutMnemonic(f->findChild<QLabel *>(QStringLiteral("Label4"))->text()), QStringLiteral("Odometer"));
         MsgBoxScript boxes;
         if (c.asked)
             boxes.expect(QStringLiteral("You entered a substantially higher or lower odometer reading. Is this correct?"),

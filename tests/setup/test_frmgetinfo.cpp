@@ -56,7 +56,8 @@ TEST_F(GetInfoTest, opensWithItsBoxesAndBothLogsChosen)
     EXPECT_EQ(child<QLineEdit>(kForm, QStringLiteral("txtyear"))->maxLength(), 4);
     EXPECT_EQ(child<QLineEdit>(kForm, QStringLiteral("txtdesc"))->maxLength(), 20);
     EXPECT_EQ(child<QLineEdit>(kForm, QStringLiteral("txtcurmi"))->maxLength(), 6);
-    EXPECT_EQ(child<QPushButton>(kForm, QStringLiteral("cmdgetinfo"))->text(), QStringLiteral(">> Continue >>"));
+    EXPECT_EQ(ui::withoutMnemonic(child<QPushButton>(kForm, QStringLiteral("cmdgetinfo"))->text()),
+              QStringLiteral(">> Continue >>"));
     for (const char *name : {"cbogaslog", "cbomailog"}) {
         auto *combo = child<QComboBox>(kForm, QString::fromUtf8(name));
         ASSERT_EQ(combo->count(), 2);
@@ -133,13 +134,40 @@ TEST_F(GetInfoTest, aVehicleWhoseSetupIsLeftStillHasItsSchedule)
     clickContinue();
     processEvents();
     ASSERT_TRUE(loaded(QStringLiteral("frmRoutMaint1")));
-    ui::Find(QStringLiteral("frmRoutMaint1"))->close();
-    processEvents();
+    {
+        testsupport::MsgBoxScript boxes;
+        boxes.expect(QStringLiteral("Leave the setup of this vehicle? It stays on the list with its estimated "
+                                    "schedule; Modify Setup changes it later."),
+                     ui::Yes);
+        ui::Find(QStringLiteral("frmRoutMaint1"))->close();
+        processEvents();
+    }
     store::Schedule s;
     ASSERT_TRUE(store::readScheduleFile(QStringLiteral("Bob'r LX"), s));
     for (int n = 1; n <= store::kCatalogueItems; ++n)
         EXPECT_EQ(s[n].LastMileage, 27000) << n; // 3000-mile intervals: the estimate
     EXPECT_EQ(s[12].LastDate, vehicle().Schedule[12].LastDate);
+}
+
+// Nothing is written before Continue: Cancel and Escape leave at once.
+TEST_F(GetInfoTest, cancelAndEscapeLeaveWithoutWritingAnything)
+{
+    for (const bool escape : {false, true}) {
+        if (!loaded(kForm)) {
+            ASSERT_NE(show(kForm), nullptr);
+        }
+        fill("1999", "Bob's Bomber LX", "27999");
+        if (escape) {
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QCoreApplication::sendEvent(ui::Find(kForm), &key);
+        } else {
+            child<QPushButton>(kForm, QStringLiteral("cmdcancel"))->click();
+        }
+        processEvents();
+        EXPECT_FALSE(loaded(kForm)) << escape;
+        EXPECT_FALSE(loaded(QStringLiteral("frmRoutMaint1"))) << escape;
+        EXPECT_EQ(readFile(QStringLiteral("TVNDATA/carinfo.dat")), kTaurusLine) << escape;
+    }
 }
 
 TEST_F(GetInfoTest, logsNotChosenAreNotCreated)

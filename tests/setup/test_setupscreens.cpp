@@ -121,10 +121,11 @@ TEST_F(SetupScreensTest, eachScreenHasItsCaptions)
         EXPECT_EQ(f->windowTitle(), QStringLiteral("TVN - Setup"));
         EXPECT_FALSE(f->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
         EXPECT_EQ(child<QGroupBox>(c.form, QStringLiteral("Frame1"))->title(), QString::fromUtf8(c.frame));
-        EXPECT_EQ(child<QPushButton>(c.form, QStringLiteral("Command1"))->text(), QString::fromUtf8(c.command1));
-        EXPECT_EQ(child<QPushButton>(c.form, QStringLiteral("Command2"))->text(),
+        EXPECT_EQ(ui::withoutMnemonic(child<QPushButton>(c.form, QStringLiteral("Command1"))->text()),
+                  QString::fromUtf8(c.command1));
+        EXPECT_EQ(ui::withoutMnemonic(child<QPushButton>(c.form, QStringLiteral("Command2"))->text()),
                   QStringLiteral("Get advice on these items..."));
-        EXPECT_EQ(check(c.form, c.item)->text(), QString::fromUtf8(c.caption));
+        EXPECT_EQ(ui::withoutMnemonic(check(c.form, c.item)->text()), QString::fromUtf8(c.caption));
         QStringList labels;
         for (const QLabel *l : f->findChildren<QLabel *>())
             labels << l->text();
@@ -346,11 +347,31 @@ TEST_F(SetupScreensTest, enterContinuesAndEnterOnTheHelpButtonAsksForHelp)
     EXPECT_TRUE(loaded(kPhase4));
 }
 
-TEST_F(SetupScreensTest, closingASetupScreenOnlyUnloadsIt)
+// The close button, Cancel and Escape all ask first; No stays, Yes leaves
+// and writes nothing.
+TEST_F(SetupScreensTest, closingASetupScreenAsksThenOnlyUnloadsIt)
 {
-    show(kPhase2)->close();
-    processEvents();
-    EXPECT_EQ(ui::FormsCount(), 0);
+    const QString question = QStringLiteral("Leave the setup of this vehicle? It stays on the list with its estimated "
+                                            "schedule; Modify Setup changes it later.");
+    const std::function<void(ui::Form *)> ways[] = {
+        [](ui::Form *f) { f->close(); },
+        [](ui::Form *f) { f->findChild<QPushButton *>(QStringLiteral("cmdCancel"))->click(); },
+        [](ui::Form *f) {
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QCoreApplication::sendEvent(f, &escape);
+        },
+    };
+    for (const auto &leave : ways) {
+        ui::Form *f = show(kPhase2);
+        for (const int answer : {ui::No, ui::Yes}) {
+            testsupport::MsgBoxScript boxes;
+            boxes.expect(question, answer);
+            leave(f);
+            processEvents();
+            EXPECT_TRUE(boxes.allConsumed());
+            EXPECT_EQ(ui::FormsCount(), answer == ui::No ? 1 : 0);
+        }
+    }
     EXPECT_FALSE(exists(QStringLiteral("TVNDATA/Bob'r LX")));
 }
 

@@ -1,4 +1,5 @@
 #include "statustest.h"
+#include "gui/widgets/controls.h"
 
 #include "core/fuel/fillfacts.h"
 #include "core/maintlog/entryfacts.h"
@@ -59,7 +60,7 @@ protected:
         if (!main)
             return nullptr;
         auto *button = child<QPushButton>(main, "Command11");
-        EXPECT_EQ(button->text(), QStringLiteral("View/Print Costs"));
+        EXPECT_EQ(ui::withoutMnemonic(button->text()), QStringLiteral("View/Print Costs"));
         button->click();
         return ui::FindAs<CostsView>();
     }

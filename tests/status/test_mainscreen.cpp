@@ -8,9 +8,11 @@
 #include "gui/status/servicedialog.h"
 #include "gui/widgets/controls.h"
 
+#include <QApplication>
 #include <QDirIterator>
 #include <QFile>
 #include <QMap>
+#include <QPlainTextEdit>
 
 using namespace statustest;
 
@@ -81,6 +83,106 @@ TEST_F(MainScreenTest, LoadShowsListsInDueOrderNoticeAndFuelSummary)
     EXPECT_DOUBLE_EQ(m.AvgMpg, 30.0);
     for (const char *b : {"Command2", "Command3", "Command8", "Command10"})
         EXPECT_TRUE(child<QPushButton>(f, b)->isEnabled()) << b;
+}
+
+// Each row carries its class three ways: words for the screen reader and the
+// tool tip, a mark that needs no colour, and a tint that reads on a light
+// and on a dark palette alike.
+TEST_F(MainScreenTest, DueRowsCarryTheirClassAsWordsMarkAndTint)
+{
+    writeVehicle();
+    const QPalette original = QApplication::palette();
+    QPalette dark = original;
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    dark.setColor(QPalette::Window, QColor(45, 45, 45));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    for (const QPalette &palette : {original, dark}) {
+        QApplication::setPalette(palette);
+        VehicleWindow *f = openMain();
+        ASSERT_NE(f, nullptr);
+        auto *list = child<QListWidget>(f, "lstmi");
+        // 29000 is 1000 past, 30000 due now, 30600 600 ahead, 50000 far off.
+        const char *const words[] = {"overdue", "due", "due soon", nullptr};
+        ASSERT_EQ(list->count(), 4);
+        for (int r = 0; r < list->count(); ++r) {
+            const QListWidgetItem *item = list->item(r);
+            const QString row = item->text().simplified();
+            if (!words[r]) {
+                EXPECT_FALSE(item->data(Qt::AccessibleDescriptionRole).isValid()) << r;
+                EXPECT_TRUE(item->icon().isNull()) << r;
+                EXPECT_EQ(item->data(Qt::AccessibleTextRole).toString(), row);
+                continue;
+            }
+            const QString word = QString::fromLatin1(words[r]);
+            EXPECT_EQ(item->data(Qt::AccessibleDescriptionRole).toString(), word) << r;
+            EXPECT_EQ(item->data(Qt::AccessibleTextRole).toString(), word + QStringLiteral(": ") + row) << r;
+            EXPECT_TRUE(item->toolTip().endsWith(QStringLiteral("(") + word + QStringLiteral(")"))) << r;
+            EXPECT_FALSE(item->icon().isNull()) << r;
+            // The text keeps the palette's colour and stays readable on the tint.
+            const QColor tint = item->background().color();
+            EXPECT_NE(tint, palette.color(QPalette::Base)) << r;
+            EXPECT_GT(std::abs(tint.lightness() - palette.color(QPalette::Text).lightness()), 100) << r;
+        }
+        // The date rows are marked by the same rule.
+        auto *dates = child<QListWidget>(f, "lstdt");
+        EXPECT_EQ(dates->item(0)->data(Qt::AccessibleDescriptionRole).toString(), QStringLiteral("overdue"));
+        EXPECT_FALSE(dates->item(4)->data(Qt::AccessibleDescriptionRole).isValid());
+        // The figures say how the notice's count meets them.
+        EXPECT_EQ(child<QLabel>(f, "lbldumi")->toolTip(), QStringLiteral("1 overdue, 1 due, 1 due soon"));
+        ui::Unload(f);
+        processEvents();
+    }
+    QApplication::setPalette(original);
+}
+
+// A window made larger gives its lists the room, and opens at that size again.
+TEST_F(MainScreenTest, AnEnlargedScreenGivesItsListsTheRoomAndKeepsItsSize)
+{
+    writeVehicle();
+    VehicleWindow *f = openMain();
+    ASSERT_NE(f, nullptr);
+    const QSize opened = f->size();
+    EXPECT_LT(f->minimumWidth(), f->maximumWidth());
+    auto *list = child<QListWidget>(f, "lstmi");
+    const QSize listBefore = list->size();
+    f->resize(opened + QSize(300, 200));
+    processEvents();
+    EXPECT_GE(list->width(), listBefore.width() + 250);
+    EXPECT_GE(list->height(), listBefore.height() + 80);
+    // Never smaller than what it needs.
+    f->resize(opened - QSize(200, 150));
+    EXPECT_EQ(f->size(), opened);
+    // Within the test screen: a size larger than the screen comes back fitted to it.
+    f->resize(opened + QSize(100, 60));
+    ui::Unload(f);
+    processEvents();
+    f = openMain();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->size(), opened + QSize(100, 60));
+}
+
+// After a dialog reports a change the screen reads the vehicle afresh; the
+// rows the owner picked and the control that had the focus come back.
+TEST_F(MainScreenTest, AReloadKeepsThePickedRowsAndTheFocus)
+{
+    writeVehicle();
+    VehicleWindow *f = openMain();
+    ASSERT_NE(f, nullptr);
+    child<QListWidget>(f, "lstmi")->setCurrentRow(1);
+    child<QListWidget>(f, "lstdt")->setCurrentRow(2);
+    child<QPushButton>(f, "btnDueByDate")->setFocus();
+    const QString mileRowText = rows(f, "lstmi").value(1), dateRowText = rows(f, "lstdt").value(2);
+    f->reload();
+    processEvents();
+    VehicleWindow *again = mainScreen();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->SelectedDueIndex(VehicleWindow::DueList::Mileage), 1);
+    EXPECT_EQ(again->SelectedDueIndex(VehicleWindow::DueList::Date), 2);
+    EXPECT_EQ(child<QListWidget>(again, "lstmi")->currentItem()->text(), mileRowText);
+    EXPECT_EQ(child<QListWidget>(again, "lstdt")->currentItem()->text(), dateRowText);
+    ASSERT_NE(again->focusWidget(), nullptr);
+    EXPECT_EQ(again->focusWidget()->objectName(), QStringLiteral("btnDueByDate"));
 }
 
 TEST_F(MainScreenTest, FuelFiguresCountFullTanksAndFallBackWhenTheirFactsCannotBeRead)
@@ -445,8 +547,8 @@ TEST_F(MainScreenTest, ClosingTheScreenClosesItsDialogsAndViewers)
         EXPECT_EQ(ui::Find(QString::fromLatin1(name)), nullptr) << name;
 }
 
-// Each load starts with nothing picked and no hand-over to the fuel-up
-// dialog; help names its text.
+// A reload keeps the owner's pick but starts without a hand-over to the
+// fuel-up dialog; help names its text.
 TEST_F(MainScreenTest, ALoadStartsAfreshAndHelpNamesItsText)
 {
     writeVehicle();
@@ -466,7 +568,7 @@ TEST_F(MainScreenTest, ALoadStartsAfreshAndHelpNamesItsText)
     ASSERT_NE(again, nullptr);
     EXPECT_NE(again, f);
     EXPECT_FALSE(again->FuelUpdatePending());
-    EXPECT_EQ(again->SelectedDueIndex(VehicleWindow::DueList::Mileage), -1);
+    EXPECT_EQ(again->SelectedDueIndex(VehicleWindow::DueList::Mileage), 3);
     again->showHelp();
     auto *help = ui::FindAs<HelpViewer>();
     ASSERT_NE(help, nullptr);
@@ -484,11 +586,9 @@ TEST_F(MainScreenTest, HelpSpeaksTheVehiclesUnits)
     f->showHelp();
     auto *help = ui::FindAs<HelpViewer>();
     ASSERT_NE(help, nullptr);
-    QStringList shown;
-    auto *list = help->findChild<QListWidget *>(QStringLiteral("lsthelp"));
-    ASSERT_NE(list, nullptr);
-    for (int i = 0; i < list->count(); ++i)
-        shown << list->item(i)->text();
+    auto *text = help->findChild<QPlainTextEdit *>(QStringLiteral("lsthelp"));
+    ASSERT_NE(text, nullptr);
+    const QStringList shown = text->toPlainText().split(u'\n');
     EXPECT_TRUE(shown.contains(QStringLiteral("* due soon from 1200 km before its due odometer reading")));
     EXPECT_FALSE(shown.join(u'\n').contains(QStringLiteral("Gas Usage")));
 }

@@ -128,7 +128,8 @@ TEST_F(ServiceUpdateTest, ServicePerformedWritesScheduleAndLogThenReloads)
     ASSERT_NE(reloaded, nullptr);
     EXPECT_NE(reloaded, m_main);
     EXPECT_EQ(rows(reloaded, "lstmi").value(2), QStringLiteral(" 32950 ") + description(1));
-    EXPECT_EQ(reloaded->SelectedDueIndex(VehicleWindow::DueList::Mileage), -1);
+    // The item serviced stays picked at its new place.
+    EXPECT_EQ(reloaded->SelectedDueIndex(VehicleWindow::DueList::Mileage), 2);
 }
 
 TEST_F(ServiceUpdateTest, QuestionsAnsweredNoChangeNothing)

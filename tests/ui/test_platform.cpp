@@ -184,7 +184,8 @@ TEST_F(Platform, aPdfHoldsTheReportsLinesInAFixedPitchFace)
         if (!l.trimmed().isEmpty())
             lines << l.simplified();
     EXPECT_EQ(lines, (QStringList{QStringLiteral("Torvane -- Fuel Usage Report: 12/13/2026"),
-                                  QStringLiteral("DATE MILEAGE GALS MPG"), QString(62, QLatin1Char('-')),
+                                  // The rule ends with the widest line, inside the margin.
+                                  QStringLiteral("DATE MILEAGE GALS MPG"), QString(47, QLatin1Char('-')),
                                   QStringLiteral("10/5/2003 45000 11.5 27.39")}));
     // The print zones line up: 14 characters each, numbers behind their sign place.
     QString header, row;
@@ -231,15 +232,18 @@ TEST_F(Platform, aPdfKeepsEveryLineOnThePaper)
                                   {QStringLiteral("-bbox"), QStringLiteral("log.pdf"), QStringLiteral("-")});
     static const QRegularExpression pageForm(QStringLiteral("<page width=\"([0-9.]+)\""));
     static const QRegularExpression wordForm(QStringLiteral("<word xMin=\"[0-9.]+\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
+    static const QRegularExpression leftForm(QStringLiteral("<word xMin=\"([0-9.]+)\""));
     const double pageWidth = pageForm.match(boxes).captured(1).toDouble();
     ASSERT_GT(pageWidth, 0) << boxes.left(300).toStdString();
     EXPECT_GE(boxes.count(QStringLiteral("<page ")), 2);
+    // The right margin is at least as wide as the left one, the rule included.
+    double left = pageWidth;
+    for (auto it = leftForm.globalMatch(boxes); it.hasNext();)
+        left = std::min(left, it.next().captured(1).toDouble());
     int ends = 0;
     for (auto it = wordForm.globalMatch(boxes); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
-        if (m.captured(2).count(QLatin1Char('-')) == m.captured(2).size())
-            continue; // a rule may run off the edge
-        EXPECT_LE(m.captured(1).toDouble(), pageWidth) << m.captured(2).toStdString();
+        EXPECT_LE(m.captured(1).toDouble(), pageWidth - left + 1) << m.captured(2).toStdString();
         ends += m.captured(2) == QLatin1String("ENDMARK");
     }
     EXPECT_EQ(ends, 90);

@@ -87,7 +87,7 @@ QString defaultBackupDir()
 
 QString fullPathHint()
 {
-    return QStringLiteral("(Must have a FULL path name (i.e.  /media/usb/TVNBACKUP)");
+    return QStringLiteral("(Must have a FULL path name, e.g. /media/usb/TVNBACKUP)");
 }
 
 QString incompletePathMessage()

@@ -18,6 +18,7 @@ AboutDialog::AboutDialog() : ui::Form(QStringLiteral("frmAbout"))
 
     auto *icon = ui::makeImage(this, QStringLiteral("picIcon"));
     icon->setFixedSize(48, 48);
+    icon->setAccessibleName(QStringLiteral("Torvane logo"));
     ui::LoadPicture(icon, QStringLiteral(":/torvane/torvane.png"));
     auto *title = ui::makeLabel(this, QStringLiteral("lblTitle"), QStringLiteral("Torvane"));
     ui::setFont(title, 9.75, true);

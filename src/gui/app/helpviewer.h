@@ -2,17 +2,22 @@
 #include "core/store/units.h"
 #include "gui/widgets/forms.h"
 
-class QListWidget;
+class QLineEdit;
+class QPlainTextEdit;
 
 // The help viewer: the rows of one help text file of the working folder, in
 // the units of the vehicle it was opened for (a screen without a vehicle
-// gives miles and US gallons, the texts' own).
+// gives miles and US gallons, the texts' own), one paragraph a row, wrapped
+// to the window's width, with a box that finds a word in them.
 class HelpViewer : public ui::Form {
     Q_OBJECT
 public:
     explicit HelpViewer(QString helpFile, const store::VehicleUnits &units = {});
 
     QString HelpFile() const { return m_helpFile; }
+    // Selects the next place the find box's text stands, from the current
+    // one on and round to the top; false when it stands nowhere.
+    bool findNext();
 
 protected:
     void load() override;
@@ -20,5 +25,6 @@ protected:
 private:
     const QString m_helpFile;
     const store::VehicleUnits m_units;
-    QListWidget *lsthelp;
+    QPlainTextEdit *lsthelp;
+    QLineEdit *m_find;
 };

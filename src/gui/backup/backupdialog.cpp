@@ -6,9 +6,11 @@
 #include "gui/widgets/controls.h"
 #include "core/platform/dates.h"
 #include "core/platform/filesystem.h"
+#include "gui/widgets/filedialog.h"
 #include "gui/widgets/msgbox.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -56,6 +58,13 @@ BackupDialog::BackupDialog(bool backupDue) : ui::Form(QStringLiteral("frmBackup"
     label1->setWordWrap(false);
     txtdir = ui::makeTextBox(frame1, QStringLiteral("txtdir"));
     label1->setBuddy(txtdir);
+    auto *browse = ui::makeButton(frame1, QStringLiteral("cmdbrowse"), QStringLiteral("Browse..."));
+    browse->setAccessibleName(QStringLiteral("Choose the folder to back up to"));
+    connect(browse, &QPushButton::clicked, this, [this] {
+        const QString folder = ui::getExistingFolder(QStringLiteral("Backup files to"), txtdir->text().trimmed());
+        if (!folder.isEmpty())
+            txtdir->setText(QDir::toNativeSeparators(folder));
+    });
     auto *label2 = ui::makeLabel(frame1, QStringLiteral("Label2"), backup::fullPathHint());
     auto *label5 = ui::makeLabel(frame1, QStringLiteral("Label5"),
                                  QStringLiteral("Press 'Save Settings' or 'Backup Now' to save your backup settings."));
@@ -70,7 +79,10 @@ BackupDialog::BackupDialog(bool backupDue) : ui::Form(QStringLiteral("frmBackup"
     options->addWidget(lbllast_remind, 0, 1);
     options->addLayout(days, 1, 0, 1, 2);
     options->addWidget(label1, 2, 0);
-    options->addWidget(txtdir, 2, 1);
+    auto *dirRow = new QHBoxLayout;
+    dirRow->addWidget(txtdir, 1);
+    dirRow->addWidget(browse);
+    options->addLayout(dirRow, 2, 1);
     options->addWidget(label2, 3, 0, 1, 2);
     options->addWidget(label5, 4, 0, 1, 2);
     options->setColumnStretch(1, 1);
@@ -126,6 +138,10 @@ void BackupDialog::load()
     ui::showStoredText(txtbkdays, remind ? profile.RemindDays : QStringLiteral("0"));
     lbllast_remind->setText(profile.LastRemindDate.isValid() ? ui::formatShortDate(profile.LastRemindDate)
                                                              : QString());
+    // Heard with its question, and as "none" when empty rather than as the
+    // frame around it.
+    lbllast_remind->setAccessibleName(QStringLiteral("Last backup reminder was on: ")
+                                      + (lbllast_remind->text().isEmpty() ? QStringLiteral("none") : lbllast_remind->text()));
 }
 
 void BackupDialog::toggleReminder()

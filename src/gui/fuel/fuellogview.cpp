@@ -152,7 +152,7 @@ void FuelLogView::showLog(const fuel::FuelLogRead &log)
         m_fuelFacts = fuel::fillFactsOf(m_vehicle->CurrentVehicle.FileStem, m_fuelRows).facts;
         fillRows();
     }
-    ui::fitGridColumns(grdfuel, GridRow());
+    rowsFilled();
     // The grid is as wide as its columns; the chart takes the rest.
     grdfuel->setFixedWidth(grdfuel->horizontalHeader()->length() + grdfuel->frameWidth() * 2
                            + grdfuel->verticalScrollBar()->sizeHint().width());
@@ -314,16 +314,8 @@ bool FuelLogView::deleteEntry(int row, QString &failure)
 
 void FuelLogView::entryDeleted()
 {
-    // The selection runs from the current row down to the first empty row.
-    QTableWidget *grdfuel = grid();
-    const int current = grdfuel->currentRow();
-    grdfuel->clearSelection();
     // The figures of the fill-ups beside the one removed change with it.
     fillRows();
-    if (current >= 0 && GridRow() < grdfuel->rowCount())
-        grdfuel->setRangeSelected(QTableWidgetSelectionRange(std::min(current, GridRow()), 0,
-                                                             std::max(current, GridRow()), 3),
-                                  true);
 }
 
 void FuelLogView::printReport()
@@ -338,6 +330,8 @@ void FuelLogView::printReport()
     p.setFontSize(14);
     p.print();
     p.print(ui::PrintLine().text(QStringLiteral("Torvane -- Fuel Usage Report: ") + ui::formatShortDate(ui::today())));
+    // Whose log it is, on the page itself.
+    p.print(ui::PrintLine().text(v.CurrentVehicle.Description));
     p.print();
 
     // A log with facts prints them beside its figures; one without prints

@@ -105,6 +105,7 @@ FuelUpDialog::FuelUpDialog(std::shared_ptr<status::VehicleSession> vehicle, Fuel
     ui::setFont(label1, 12, true);
     auto *image1 = ui::makeImage(this, QStringLiteral("Image1"));
     image1->setFixedSize(32, 32);
+    image1->setAccessibleName(QStringLiteral("Torvane logo"));
     ui::LoadPicture(image1, QStringLiteral(":/torvane/torvane.png"));
 
     auto *label2 = ui::makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Last updated:"));

@@ -82,7 +82,7 @@ void MaintenanceLogView::showLog(const maintlog::MaintLogRead &log)
         costItem->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         grdmaint->setItem(row - 1, 3, costItem);
     }
-    ui::fitGridColumns(grdmaint, GridRow());
+    rowsFilled();
 }
 
 void MaintenanceLogView::exportLog()
@@ -147,6 +147,8 @@ void MaintenanceLogView::printReport()
     p.setFontSize(14);
     p.print();
     p.print(ui::PrintLine().text(QStringLiteral("Torvane -- Maintenance Log: ") + ui::formatShortDate(ui::today())));
+    // Whose log it is, on the page itself.
+    p.print(ui::PrintLine().text(m_vehicle->CurrentVehicle.Description));
     p.print();
 
     // A log with costs prints them before each description; one without

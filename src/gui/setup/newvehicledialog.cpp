@@ -135,7 +135,7 @@ NewVehicleDialog::NewVehicleDialog(std::shared_ptr<setup::Wizard> wizard)
     inside->addSpacing(6);
     inside->addWidget(label(QStringLiteral(
         "The following screens set up maintenance intervals. Please have your owner's manual handy; or, "
-        "you may may accept or modify the  default settings. The maintenance phases are as follows:")));
+        "you may accept or modify the  default settings. The maintenance phases are as follows:")));
     for (const QString &phase :
          {QStringLiteral("Phase I Maintenance -- recommended and routine maintenance for your vehicle."),
           QStringLiteral("Phase II Maintenance -- miscellaneous other necessary maintenance items"),
@@ -145,9 +145,19 @@ NewVehicleDialog::NewVehicleDialog(std::shared_ptr<setup::Wizard> wizard)
         inside->addWidget(label(phase));
 
     auto *cmdgetinfo = ui::makeButton(frame, QStringLiteral("cmdgetinfo"), QStringLiteral(">> Continue >>"));
-    // Escape does nothing: a stray key must not lose a half-done setup.
-    ui::setDefaultAndCancel(this, cmdgetinfo, nullptr);
-    inside->addWidget(cmdgetinfo, 0, Qt::AlignHCenter);
+    // Nothing is written before Continue: Cancel and Escape simply leave.
+    auto *cmdcancel = ui::makeButton(frame, QStringLiteral("cmdcancel"), QStringLiteral("Cancel"));
+    ui::setDefaultAndCancel(this, cmdgetinfo, cmdcancel);
+    auto *buttonRow = new QHBoxLayout;
+    buttonRow->addStretch(1);
+    buttonRow->addWidget(cmdcancel);
+    buttonRow->addWidget(cmdgetinfo);
+    buttonRow->addStretch(1);
+    inside->addLayout(buttonRow);
+    connect(cmdcancel, &QPushButton::clicked, this, [this] { ui::Unload(this); });
+    // Left to right, as they stand.
+    QWidget::setTabOrder(cbomailog, cmdcancel);
+    QWidget::setTabOrder(cmdcancel, cmdgetinfo);
 
     auto *outer = new QVBoxLayout(this);
     outer->addWidget(frame);

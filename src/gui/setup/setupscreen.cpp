@@ -9,6 +9,7 @@
 #include "gui/widgets/msgbox.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -239,14 +240,17 @@ SetupScreen::SetupScreen(setup::SetupPhase phase, std::shared_ptr<setup::Wizard>
     m_continueButton = ui::makeButton(this, QStringLiteral("Command1"), layout.continueCaption);
     auto *adviceButton = ui::makeButton(this, QStringLiteral("Command2"),
                                     QStringLiteral("Get advice on these items..."));
-    // The help button stands left of the continue button.
-    QWidget::setTabOrder(adviceButton, m_continueButton);
-    // Escape does nothing: a stray key must not lose a half-done setup.
-    ui::setDefaultAndCancel(this, m_continueButton, nullptr);
+    auto *cancelButton = ui::makeButton(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"));
+    // Left to right: help, Cancel, then the continue button.
+    QWidget::setTabOrder(adviceButton, cancelButton);
+    QWidget::setTabOrder(cancelButton, m_continueButton);
+    // Escape cancels, which asks before anything is dropped.
+    ui::setDefaultAndCancel(this, m_continueButton, cancelButton);
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(adviceButton);
     buttons->addStretch(1);
+    buttons->addWidget(cancelButton);
     buttons->addWidget(m_continueButton);
     auto *outer = new QVBoxLayout(this);
     outer->addWidget(frame);
@@ -256,6 +260,45 @@ SetupScreen::SetupScreen(setup::SetupPhase phase, std::shared_ptr<setup::Wizard>
 
     connect(m_continueButton, &QPushButton::clicked, this, &SetupScreen::proceed);
     connect(adviceButton, &QPushButton::clicked, this, &SetupScreen::showAdvice);
+    connect(cancelButton, &QPushButton::clicked, this, &SetupScreen::cancel);
+}
+
+void SetupScreen::cancel()
+{
+    if (confirmLeaving())
+        ui::Unload(this);
+}
+
+bool SetupScreen::confirmLeaving()
+{
+    // A new vehicle is registered already, with its estimated schedule; a
+    // modified one keeps the schedule it had.
+    const QString question = m_wizard->NewVehicleSetup
+        ? QStringLiteral("Leave the setup of this vehicle? It stays on the list with its estimated schedule; "
+                         "Modify Setup changes it later.")
+        : QStringLiteral("Leave Modify Setup? The changes made on these screens are dropped.");
+    m_leaving = ui::showMessage(question, ui::YesNo) == ui::Yes;
+    return m_leaving;
+}
+
+void SetupScreen::closeEvent(QCloseEvent *event)
+{
+    // The window's close button is the owner's Cancel; an unload by the
+    // program (another vehicle opened, the end) asks nothing.
+    if (isLoaded() && !m_leaving && !confirmLeaving()) {
+        event->ignore();
+        return;
+    }
+    ui::Form::closeEvent(event);
+}
+
+void SetupScreen::unloading()
+{
+    // Back to the vehicle's main screen, which reads the schedule as it was.
+    if (m_leaving && !m_wizard->NewVehicleSetup && m_wizard->finished) {
+        const std::shared_ptr<setup::Wizard> wizard = m_wizard;
+        wizard->finished(*wizard->vehicle);
+    }
 }
 
 QLineEdit *SetupScreen::addBox(const QString &family, int item, int length, const QString &itemName)

@@ -78,9 +78,14 @@ public:
     void proceed();
     // "Get advice on these items..."
     void showAdvice();
+    // Cancel (and Escape, and the window's close button): leaves the setup
+    // once the owner has said so, dropping what these screens changed.
+    void cancel();
 
 protected:
     void load() override;
+    void closeEvent(QCloseEvent *event) override;
+    void unloading() override;
 
 private:
     struct RowControls {
@@ -93,6 +98,11 @@ private:
         QLineEdit *own = nullptr;
         QList<QLineEdit *> boxes() const;
     };
+
+    // The owner said Yes to leaving.
+    bool m_leaving = false;
+    // Asks whether the owner means to leave the setup.
+    bool confirmLeaving();
 
     void loadRows();
     // Every item passed: on to the next screen, or after the last one the

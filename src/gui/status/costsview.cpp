@@ -91,18 +91,18 @@ CostsView::CostsView(std::shared_ptr<status::VehicleSession> vehicle)
     : ui::Form(QStringLiteral("frmCosts")), m_vehicle(std::move(vehicle))
 {
     setWindowTitle(ui::programCaption());
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
 
     // As the log viewers: the program's name and the title above the
     // table, the chart beside it, the buttons below in the order of the
     // Tab key.
     auto *label1 = ui::makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Torvane"));
     ui::setFont(label1, 18, true);
-    ui::setForeColor(label1, 0xFF0000);
+    ui::setTitleColour(label1, ui::TitleColour::Program);
     label1->setAlignment(Qt::AlignCenter);
     auto *label2 = ui::makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Vehicle Costs"));
     ui::setFont(label2, 12, true);
-    ui::setForeColor(label2, 0xC000C0);
+    ui::setTitleColour(label2, ui::TitleColour::Heading);
     label2->setAlignment(Qt::AlignCenter);
     auto *label3 = ui::makeLabel(this, QStringLiteral("Label3"), m_vehicle->CurrentVehicle.Description);
     label3->setAlignment(Qt::AlignCenter);
@@ -173,7 +173,7 @@ void CostsView::load()
     showChart();
     // Logs that were not read whole have no costs to print.
     m_printButton->setEnabled(m_read);
-    ui::fixSize(this);
+    ui::makeResizable(this);
     if (!read.complete) {
         ui::showMessage(QStringLiteral("Fatal Error: Unable to read the logs of this vehicle. You may need to restore from "
                                   "backup.\n%1")

@@ -29,6 +29,7 @@ MileageDialog::MileageDialog(std::shared_ptr<status::VehicleSession> vehicle, bo
     ui::setFont(label1, 12, true);
     auto *image1 = ui::makeImage(this, QStringLiteral("Image1"));
     image1->setFixedSize(32, 32);
+    image1->setAccessibleName(QStringLiteral("Mileage log picture"));
     image1->setPixmap(style()->standardIcon(QStyle::SP_FileDialogDetailedView).pixmap(32, 32));
     auto *label2 = ui::makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Current Mileage:"));
     lblcurmi = ui::makeLabel(this, QStringLiteral("lblcurmi"), QString());

@@ -9,6 +9,7 @@
 #include "gui/maintlog/maintenancelogview.h"
 #include "gui/setup/wizard.h"
 #include "core/status/duelists.h"
+#include "core/status/dueoverview.h"
 #include "gui/status/costsview.h"
 #include "gui/status/mileagedialog.h"
 #include "gui/status/servicedialog.h"
@@ -27,6 +28,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -41,10 +43,67 @@ QString text(const char *s)
     return QString::fromLatin1(s);
 }
 
-void addRow(QListWidget *list, const QString &row)
+// A row's class as a tint of the list's own ground: the same hue reads on a
+// light and on a dark palette, and the text keeps the palette's colour.
+QColor classTint(status::DueClass c, const QPalette &palette)
+{
+    QColor hue;
+    switch (c) {
+    case status::DueClass::Overdue: hue = QColor(220, 40, 40); break;
+    case status::DueClass::Due: hue = QColor(235, 140, 0); break;
+    case status::DueClass::DueSoon: hue = QColor(200, 190, 0); break;
+    case status::DueClass::NotDue: return {};
+    }
+    const QColor base = palette.color(QPalette::Base);
+    const double share = base.lightness() < 128 ? 0.45 : 0.3;
+    return QColor::fromRgbF(float(base.redF() * (1 - share) + hue.redF() * share),
+                            float(base.greenF() * (1 - share) + hue.greenF() * share),
+                            float(base.blueF() * (1 - share) + hue.blueF() * share));
+}
+
+// A mark that does not need colour to be seen: "!!" overdue, "!" due, "~"
+// due soon, drawn in the list's text colour.
+QIcon classMark(status::DueClass c, const QListWidget *list)
+{
+    QString symbol;
+    switch (c) {
+    case status::DueClass::Overdue: symbol = QStringLiteral("!!"); break;
+    case status::DueClass::Due: symbol = QStringLiteral("!"); break;
+    case status::DueClass::DueSoon: symbol = QStringLiteral("~"); break;
+    case status::DueClass::NotDue: break;
+    }
+    const int side = list->fontMetrics().height();
+    const qreal ratio = list->devicePixelRatioF();
+    QPixmap pixmap(QSize(side, side) * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    QFont font = list->font();
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(list->palette().color(QPalette::Text));
+    painter.drawText(QRect(0, 0, side, side), Qt::AlignCenter, symbol);
+    return QIcon(pixmap);
+}
+
+void addRow(QListWidget *list, const QString &row, status::DueClass c)
 {
     list->addItem(row);
-    list->item(list->count() - 1)->setToolTip(row.trimmed());
+    QListWidgetItem *item = list->item(list->count() - 1);
+    if (c == status::DueClass::NotDue) {
+        item->setToolTip(row.trimmed());
+        item->setData(Qt::AccessibleTextRole, row.simplified());
+        return;
+    }
+    // The class in words, for the owner who does not see the tint or the
+    // mark: spoken first, and on the tool tip.
+    const QString word = status::dueClassName(c);
+    item->setToolTip(row.trimmed() + QStringLiteral(" (") + word + QLatin1Char(')'));
+    item->setData(Qt::AccessibleTextRole, word + QStringLiteral(": ") + row.simplified());
+    item->setData(Qt::AccessibleDescriptionRole, word);
+    item->setData(Qt::UserRole, int(c));
+    item->setBackground(classTint(c, list->palette()));
+    item->setIcon(classMark(c, list));
 }
 
 } // namespace
@@ -84,6 +143,8 @@ VehicleWindow::VehicleWindow(qint16 year, QString description, std::function<voi
         lblCurMi->setAutoFillBackground(true);
     }
     m_mileageButton = ui::makeButton(frameMileage, QStringLiteral("Command1"), QStringLiteral("Update"));
+    // Three buttons say "Update": each is named by what it updates.
+    m_mileageButton->setAccessibleName(QStringLiteral("Update current mileage"));
     auto *mileageLayout = new QHBoxLayout(frameMileage);
     mileageLayout->addWidget(lblCurMi, 1);
     mileageLayout->addWidget(m_mileageButton);
@@ -91,10 +152,10 @@ VehicleWindow::VehicleWindow(qint16 year, QString description, std::function<voi
     auto *frameGas = ui::makeFrame(this, QStringLiteral("Frame2"), QStringLiteral("Gas Mileage"));
     auto *label4 = ui::makeLabel(frameGas, QStringLiteral("Label4"), QStringLiteral("Current Gas Mileage:"));
     lblcurgasmi = ui::makeLabel(frameGas, QStringLiteral("lblcurgasmi"), QString());
-    ui::setForeColor(lblcurgasmi, 0xC000C0);
+    ui::setTitleColour(lblcurgasmi, ui::TitleColour::Heading);
     auto *label5 = ui::makeLabel(frameGas, QStringLiteral("Label5"), QStringLiteral("Average Gas Mileage:"));
     lblavggasmi = ui::makeLabel(frameGas, QStringLiteral("lblavggasmi"), QString());
-    ui::setForeColor(lblavggasmi, 0xFF0000);
+    ui::setTitleColour(lblavggasmi, ui::TitleColour::Program);
     auto *label6 = ui::makeLabel(frameGas, QStringLiteral("Label6"), QStringLiteral("Gas Mileage is:"));
     lblgasstat = ui::makeLabel(frameGas, QStringLiteral("lblgasstat"), QString());
     ui::setForeColor(lblgasstat, 16777215);
@@ -136,6 +197,7 @@ VehicleWindow::VehicleWindow(qint16 year, QString description, std::function<voi
     imgstatus = ui::makeImage(frameNotice, QStringLiteral("imgstatus"));
     imgstatus->setFixedSize(48, 48);
     ui::LoadPicture(imgstatus, QStringLiteral(":/torvane/torvane.png"));
+    imgstatus->setAccessibleName(QStringLiteral("Service status picture"));
     lblsvcnotice = ui::makeLabel(frameNotice, QStringLiteral("lblsvcnotice"), QString());
     ui::setFont(lblsvcnotice, 9.75, true);
     auto *label3 = ui::makeLabel(frameNotice, QStringLiteral("Label3"), QStringLiteral("Due by Mileage:"));
@@ -168,6 +230,7 @@ VehicleWindow::VehicleWindow(qint16 year, QString description, std::function<voi
         auto *label = ui::makeLabel(frame, labelName,
                                     QStringLiteral("To update: double-click item, or select item and press:"));
         button = ui::makeButton(frame, buttonName, QStringLiteral("Update"));
+        button->setAccessibleName(QStringLiteral("Update the item picked in ") + caption);
         auto *layout = new QVBoxLayout(frame);
         layout->setContentsMargins(6, 4, 6, 4);
         layout->setSpacing(2);
@@ -200,8 +263,8 @@ VehicleWindow::VehicleWindow(qint16 year, QString description, std::function<voi
     outer->addLayout(left);
     outer->addLayout(right, 1);
 
-    // A fixed border: the owner cannot resize the window.
-    ui::fixSize(this);
+    // The lists take what the owner adds to the window.
+    ui::makeResizable(this);
 
     connect(m_mileageList, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { selectMileageRow(m_mileageList->row(item)); });
     // Keyboard moves select too; gaining the focus alone selects nothing.
@@ -333,12 +396,14 @@ bool VehicleWindow::showDueLists()
     const status::DueTables &due = v.Due;
     for (int k = 0; k <= due.DueMiLast; ++k)
         addRow(m_mileageList, status::mileageRowText(due.DueMiValues[size_t(k)],
-                                             v.Schedule[due.DueMiItems[size_t(k)]].Description));
+                                             v.Schedule[due.DueMiItems[size_t(k)]].Description),
+               listing.mileClass[size_t(k)]);
     if (!listing.complete)
         return false;
     for (int k = 0; k <= due.DueDtLast; ++k)
         addRow(m_dateList, status::dateRowText(due.DueDtValues[size_t(k)],
-                                          v.Schedule[due.DueDtItems[size_t(k)]].Description));
+                                          v.Schedule[due.DueDtItems[size_t(k)]].Description),
+               listing.dateClass[size_t(k)]);
     // Rows appear without a selection.
     m_mileageList->setCurrentRow(-1);
     m_dateList->setCurrentRow(-1);
@@ -347,6 +412,19 @@ bool VehicleWindow::showDueLists()
     lblsvcnotice->setText(m_notice.text);
     lbldumi->setText(QString::number(listing.counts.dueByMileage()));
     lbldudt->setText(QString::number(listing.counts.dueByDate()));
+    // The notice counts one class of both lists, the figures both classes of
+    // one list: the breakdown says how they meet.
+    const auto breakdown = [](int overdue, int due, int soon) {
+        return QStringLiteral("%1 %2, %3 %4, %5 %6")
+            .arg(overdue).arg(status::dueClassName(status::DueClass::Overdue))
+            .arg(due).arg(status::dueClassName(status::DueClass::Due))
+            .arg(soon).arg(status::dueClassName(status::DueClass::DueSoon));
+    };
+    const status::DueCounts &c = listing.counts;
+    lbldumi->setToolTip(breakdown(c.mileOverdue, c.mileDue, c.mileSoon));
+    lbldudt->setToolTip(breakdown(c.dateOverdue, c.dateDue, c.dateSoon));
+    lbldumi->setAccessibleDescription(lbldumi->toolTip());
+    lbldudt->setAccessibleDescription(lbldudt->toolTip());
     return true;
 }
 
@@ -398,8 +476,30 @@ void VehicleWindow::reload()
     const QString description = m_session->CurrentVehicle.Description;
     const std::function<void()> showSelection = m_showSelection;
     const QString factsTold = m_session->FuelFactsTold;
+    // The owner's place: the items picked (their rows may move) and the
+    // control that had the focus before the dialog opened.
+    const status::DueTables &due = m_session->Due;
+    const int mileageItem = m_selected[0] >= 0 && m_selected[0] <= due.DueMiLast ? due.DueMiItems[size_t(m_selected[0])] : 0;
+    const int dateItem = m_selected[1] >= 0 && m_selected[1] <= due.DueDtLast ? due.DueDtItems[size_t(m_selected[1])] : 0;
+    const QString focused = focusWidget() ? focusWidget()->objectName() : QString();
     ui::Unload(this);
-    open(year, description, showSelection, factsTold);
+    if (VehicleWindow *again = open(year, description, showSelection, factsTold))
+        again->restorePlace(mileageItem, dateItem, focused);
+}
+
+void VehicleWindow::restorePlace(int mileageItem, int dateItem, const QString &focused)
+{
+    const status::DueTables &due = m_session->Due;
+    for (int k = 0; mileageItem > 0 && k <= due.DueMiLast && k < m_mileageList->count(); ++k) {
+        if (due.DueMiItems[size_t(k)] == mileageItem)
+            m_mileageList->setCurrentRow(k);
+    }
+    for (int k = 0; dateItem > 0 && k <= due.DueDtLast && k < m_dateList->count(); ++k) {
+        if (due.DueDtItems[size_t(k)] == dateItem)
+            m_dateList->setCurrentRow(k);
+    }
+    if (QWidget *w = focused.isEmpty() ? nullptr : findChild<QWidget *>(focused); w && w->isEnabled())
+        w->setFocus();
 }
 
 int VehicleWindow::SelectedDueIndex(DueList list) const

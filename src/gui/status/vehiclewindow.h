@@ -64,6 +64,10 @@ public:
     // Closes this screen and shows the vehicle's main screen afresh, which
     // reads every file again.
     void reload();
+    // The owner's place after a reload: the rows of these schedule items are
+    // picked again in their lists (0: none), and the control of that name
+    // takes the focus.
+    void restorePlace(int mileageItem, int dateItem, const QString &focused);
 
 protected:
     void load() override;

@@ -256,6 +256,8 @@ ImportPreviewDialog::ImportPreviewDialog(std::unique_ptr<Import> import, QString
     resize(ui::twips(9000), ui::twips(8500));
     const store::VehicleUnits units = m_import->vehicle().units;
     ui::sayCaptions(this, [units](const QString &text) { return store::inUnits(text, units); });
+    ui::completeForKeyboard(this);
+    ui::makeResizable(this);
     fill();
 }
 

@@ -2,8 +2,11 @@
 
 #include "core/platform/clock.h"
 #include "core/platform/dates.h"
+#include "core/platform/settings.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -90,14 +93,19 @@ private:
     QPointer<QAbstractButton> m_cancel;
 };
 
-class EnterAction : public QObject {
+// A key that runs an action on a list or grid instead of what the view or
+// its form would do with it; a held key acts once.
+class KeyAction : public QObject {
 public:
-    EnterAction(QAbstractItemView *view, std::function<void()> action) : QObject(view), m_action(std::move(action)) {}
+    KeyAction(QAbstractItemView *view, bool (*matches)(const QKeyEvent *), std::function<void()> action)
+        : QObject(view), m_matches(matches), m_action(std::move(action))
+    {
+    }
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
+    bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() != QEvent::KeyPress || !isEnterKey(static_cast<QKeyEvent *>(event)))
+        if (event->type() != QEvent::KeyPress || !m_matches(static_cast<QKeyEvent *>(event)))
             return false;
         if (!static_cast<QKeyEvent *>(event)->isAutoRepeat())
             m_action();
@@ -105,6 +113,7 @@ protected:
     }
 
 private:
+    bool (*m_matches)(const QKeyEvent *);
     std::function<void()> m_action;
 };
 
@@ -124,7 +133,13 @@ void setDefaultAndCancel(QWidget *form, QAbstractButton *defaultButton, QAbstrac
 
 void setEnterAction(QAbstractItemView *view, std::function<void()> action)
 {
-    view->installEventFilter(new EnterAction(view, std::move(action)));
+    view->installEventFilter(new KeyAction(view, isEnterKey, std::move(action)));
+}
+
+void setDeleteAction(QAbstractItemView *view, std::function<void()> action)
+{
+    view->installEventFilter(new KeyAction(
+        view, [](const QKeyEvent *key) { return key->key() == Qt::Key_Delete; }, std::move(action)));
 }
 
 QString arrayName(const QString &family, int index)
@@ -367,11 +382,13 @@ void sayCaptions(QWidget *form, const std::function<QString(const QString &)> &s
     for (QWidget *w : std::as_const(widgets)) {
         if (!w->accessibleName().isEmpty())
             w->setAccessibleName(sayIn(w, "unitsAccessible", w->accessibleName()));
+        // A mnemonic marker inside a word would hide the word; the said
+        // caption gets its mnemonic afresh below.
         if (auto *label = qobject_cast<QLabel *>(w)) {
             if (!label->text().isEmpty())
-                label->setText(sayIn(w, "unitsText", label->text()));
+                label->setText(sayIn(w, "unitsText", withoutMnemonic(label->text())));
         } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
-            button->setText(sayIn(w, "unitsText", button->text()));
+            button->setText(sayIn(w, "unitsText", withoutMnemonic(button->text())));
         } else if (auto *frame = qobject_cast<QGroupBox *>(w)) {
             frame->setTitle(sayIn(w, "unitsText", frame->title()));
         } else if (auto *grid = qobject_cast<QTableWidget *>(w)) {
@@ -390,6 +407,8 @@ void sayCaptions(QWidget *form, const std::function<QString(const QString &)> &s
             }
         }
     }
+    if (form->property("torvaneWindow").toBool())
+        completeForKeyboard(form);
     // A window grows to hold longer captions whole, a fixed one staying fixed.
     if (changed && form->layout()) {
         const QSize need = neededSize(form);
@@ -415,6 +434,186 @@ QSize neededSize(QWidget *form)
 void fixSize(QWidget *form)
 {
     form->setFixedSize(neededSize(form));
+}
+
+namespace {
+
+// Brings a window's last geometry back when it is first shown, and keeps it
+// whenever the window goes (an unloaded form is hidden before it is deleted).
+class RememberedGeometry : public QObject {
+public:
+    explicit RememberedGeometry(QWidget *form) : QObject(form), m_form(form) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != m_form)
+            return false;
+        if (event->type() == QEvent::Show && !m_restored) {
+            m_restored = true;
+            const QByteArray geometry = windowSetting(m_form, QStringLiteral("geometry")).toByteArray();
+            if (!geometry.isEmpty())
+                m_form->restoreGeometry(geometry);
+        } else if (event->type() == QEvent::Hide && m_restored) {
+            setWindowSetting(m_form, QStringLiteral("geometry"), m_form->saveGeometry());
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_form;
+    bool m_restored = false;
+};
+
+} // namespace
+
+void makeResizable(QWidget *form)
+{
+    const QSize need = neededSize(form);
+    form->setMinimumSize(need);
+    form->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    form->resize(need);
+    if (!form->property("torvaneRemembersGeometry").toBool()) {
+        form->setProperty("torvaneRemembersGeometry", true);
+        form->installEventFilter(new RememberedGeometry(form));
+    }
+}
+
+QVariant windowSetting(const QWidget *form, const QString &key)
+{
+    return LoadSetting(QStringLiteral("Torvane"), QStringLiteral("Windows"), form->objectName() + QLatin1Char('/') + key);
+}
+
+void setWindowSetting(const QWidget *form, const QString &key, const QVariant &value)
+{
+    SaveSetting(QStringLiteral("Torvane"), QStringLiteral("Windows"), form->objectName() + QLatin1Char('/') + key, value);
+}
+
+namespace {
+
+// The control's caption, for the controls that carry a mnemonic.
+QString mnemonicCaption(const QWidget *w)
+{
+    if (auto *button = qobject_cast<const QAbstractButton *>(w))
+        return button->text();
+    if (auto *label = qobject_cast<const QLabel *>(w); label && label->buddy() && label->textFormat() != Qt::RichText)
+        return label->text();
+    return {};
+}
+
+void setMnemonicCaption(QWidget *w, const QString &caption)
+{
+    if (auto *button = qobject_cast<QAbstractButton *>(w))
+        button->setText(caption);
+    else if (auto *label = qobject_cast<QLabel *>(w))
+        label->setText(caption);
+}
+
+// The position of the letter after the marker, or -1.
+qsizetype mnemonicAt(const QString &caption)
+{
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption.at(i) != QLatin1Char('&'))
+            continue;
+        if (caption.at(i + 1) != QLatin1Char('&'))
+            return i + 1;
+        ++i;
+    }
+    return -1;
+}
+
+// On Linux Qt names a drop-down by its current row. One given a name says
+// it, and gives its row as its value: "Track gas mileage, YES", not "YES".
+class NamedDropDown : public QAccessibleWidget {
+public:
+    explicit NamedDropDown(QComboBox *box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        const auto *box = static_cast<const QComboBox *>(widget());
+        if (t == QAccessible::Value)
+            return box->currentText();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+// Top-level windows are windows or dialogs to a screen reader, not fillers.
+QAccessibleInterface *windowInterface(const QString &, QObject *object)
+{
+    if (auto *box = qobject_cast<QComboBox *>(object); box && !box->isEditable() && !box->accessibleName().isEmpty())
+        return new NamedDropDown(box);
+    auto *w = qobject_cast<QWidget *>(object);
+    if (!w || !w->isWindow() || !w->property("torvaneWindow").toBool())
+        return nullptr;
+    const bool dialog = (w->windowFlags() & Qt::WindowType_Mask) == Qt::Dialog;
+    return new QAccessibleWidget(w, dialog ? QAccessible::Dialog : QAccessible::Window, w->windowTitle());
+}
+
+} // namespace
+
+QString withoutMnemonic(const QString &caption)
+{
+    QString out;
+    out.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption.at(i) == QLatin1Char('&') && i + 1 < caption.size())
+            ++i;
+        out += caption.at(i);
+    }
+    return out;
+}
+
+QString mnemonicLetters(const QWidget *form)
+{
+    QString letters;
+    for (const QWidget *w : form->findChildren<QWidget *>()) {
+        const QString caption = mnemonicCaption(w);
+        if (const qsizetype at = mnemonicAt(caption); at >= 0 && w->isVisibleTo(form))
+            letters += caption.at(at).toLower();
+    }
+    return letters;
+}
+
+void completeForKeyboard(QWidget *form)
+{
+    static const bool factory = [] {
+        QAccessible::installFactory(windowInterface);
+        return true;
+    }();
+    Q_UNUSED(factory);
+    form->setProperty("torvaneWindow", true);
+
+    const QList<QWidget *> widgets = form->findChildren<QWidget *>();
+    QString used = mnemonicLetters(form);
+    const auto take = [&used](QChar c) {
+        if (!c.isLetterOrNumber() || used.contains(c.toLower()))
+            return false;
+        used += c.toLower();
+        return true;
+    };
+    for (QWidget *w : widgets) {
+        const QString caption = mnemonicCaption(w);
+        if (caption.trimmed().isEmpty() || mnemonicAt(caption) >= 0 || !w->isVisibleTo(form))
+            continue;
+        // Word starts first: "Return to &Main Screen" is easier to remember.
+        qsizetype pick = -1;
+        for (qsizetype i = 0; i < caption.size() && pick < 0; ++i) {
+            if ((i == 0 || !caption.at(i - 1).isLetterOrNumber()) && take(caption.at(i)))
+                pick = i;
+        }
+        for (qsizetype i = 0; i < caption.size() && pick < 0; ++i) {
+            if (take(caption.at(i)))
+                pick = i;
+        }
+        if (pick >= 0)
+            setMnemonicCaption(w, QString(caption).insert(pick, QLatin1Char('&')));
+    }
+    // A field is named by the label that asks for it, never by its value.
+    for (QWidget *w : widgets) {
+        auto *label = qobject_cast<QLabel *>(w);
+        if (label && label->buddy() && label->buddy()->accessibleName().isEmpty())
+            label->buddy()->setAccessibleName(withoutMnemonic(label->text()).simplified());
+    }
 }
 
 bool LoadPicture(QLabel *image, const QString &path)
@@ -451,6 +650,19 @@ void setForeColor(QWidget *widget, qint64 number)
     pal.setColor(QPalette::WindowText, c);
     pal.setColor(QPalette::Text, c);
     pal.setColor(QPalette::ButtonText, c);
+    widget->setPalette(pal);
+}
+
+void setTitleColour(QWidget *widget, TitleColour which)
+{
+    QPalette pal = widget->palette();
+    const QColor hue = which == TitleColour::Program ? QColor(0, 0, 255) : QColor(192, 0, 192);
+    const QColor text = pal.color(QPalette::WindowText);
+    QColor shown = hue;
+    if (pal.color(QPalette::Window).lightness() < 128)
+        shown = QColor((hue.red() + text.red()) / 2, (hue.green() + text.green()) / 2, (hue.blue() + text.blue()) / 2);
+    pal.setColor(QPalette::WindowText, shown);
+    pal.setColor(QPalette::Text, shown);
     widget->setPalette(pal);
 }
 

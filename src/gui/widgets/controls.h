@@ -4,6 +4,7 @@
 #include <QSize>
 #include <QColor>
 #include <QString>
+#include <QVariant>
 
 #include <functional>
 
@@ -66,6 +67,8 @@ QStatusBar *makeStatusBar(QWidget *parent, const QString &name);
 void setDefaultAndCancel(QWidget *form, QAbstractButton *defaultButton, QAbstractButton *cancelButton);
 // Enter on a list or grid runs the action instead of the form's default.
 void setEnterAction(QAbstractItemView *view, std::function<void()> action);
+// The Delete key on a list or grid runs the action.
+void setDeleteAction(QAbstractItemView *view, std::function<void()> action);
 
 // Passes every caption of a form through `say` (labels, buttons, frames,
 // grid headings, accessible names), e.g. to name the vehicle's units. The
@@ -77,6 +80,25 @@ void sayCaptions(QWidget *form, const std::function<QString(const QString &)> &s
 QSize neededSize(QWidget *form);
 // A fixed border, as large as neededSize().
 void fixSize(QWidget *form);
+// A border the owner can drag: the window opens as large as neededSize(),
+// never smaller, and grows as far as the owner likes; the size and place it
+// was last left at come back when a window of that name opens again.
+void makeResizable(QWidget *form);
+// Where a window keeps what the owner chose in it (its size, a grid's order).
+QVariant windowSetting(const QWidget *form, const QString &key);
+void setWindowSetting(const QWidget *form, const QString &key, const QVariant &value);
+
+// What keyboard and screen-reader users need that the captions do not give:
+// a mnemonic on every button and every label of a field, never two alike in
+// one window (the first free letter of a word, else any free letter); a
+// field without a name of its own is named by its label; the window reports
+// the role of a window or a dialog. Run again after captions change.
+void completeForKeyboard(QWidget *form);
+// The letters of the window's mnemonics, one per control that has one, in
+// lower case (a letter twice is a clash).
+QString mnemonicLetters(const QWidget *form);
+// A caption without its mnemonic marker ("&&" stays a single "&").
+QString withoutMnemonic(const QString &caption);
 
 // Loads a picture from a BMP (or other image) file into an image control;
 // false when the file is missing or unreadable.
@@ -85,6 +107,11 @@ bool LoadPicture(QLabel *image, const QString &path);
 // A colour number: a 24-bit blue-green-red value, or a system colour (top bit set).
 QColor colorFromNumber(qint64 number);
 void setForeColor(QWidget *widget, qint64 number);
+// The program's name in blue and a window's heading in magenta, as they
+// always were on a light palette; on a dark one mixed with its text colour,
+// so that they stay readable.
+enum class TitleColour { Program, Heading };
+void setTitleColour(QWidget *widget, TitleColour which);
 void setBackColor(QWidget *widget, const QColor &color);
 void setFont(QWidget *widget, double points, bool bold);
 

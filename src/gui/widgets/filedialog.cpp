@@ -12,6 +12,8 @@ FileDialogHandler g_handler;
 QString showRealDialog(FileDialogMode mode, const QString &title, const QString &start, const QString &filter)
 {
     QWidget *parent = QApplication::activeWindow();
+    if (mode == FileDialogMode::Folder)
+        return QFileDialog::getExistingDirectory(parent, title, start);
     return mode == FileDialogMode::Save ? QFileDialog::getSaveFileName(parent, title, start, filter)
                                         : QFileDialog::getOpenFileName(parent, title, start, filter);
 }
@@ -40,6 +42,12 @@ QString getSaveFileName(const QString &title, const QString &suggestedName, cons
 QString getOpenFileName(const QString &title, const QString &filter)
 {
     return choose(FileDialogMode::Open, title, documentsFolder(), filter);
+}
+
+QString getExistingFolder(const QString &title, const QString &start)
+{
+    return choose(FileDialogMode::Folder, title, QDir(start).exists() && !start.isEmpty() ? start : documentsFolder(),
+                  QString());
 }
 
 FileDialogHandler setFileDialogHandler(FileDialogHandler handler)

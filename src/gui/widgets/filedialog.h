@@ -6,7 +6,7 @@
 
 namespace ui {
 
-enum class FileDialogMode { Save, Open };
+enum class FileDialogMode { Save, Open, Folder };
 
 // The owner's documents folder, or the home folder when there is none: the
 // working folder is the program's own data folder, not a place for the
@@ -19,6 +19,10 @@ QString getSaveFileName(const QString &title, const QString &suggestedName, cons
 // An existing file chosen to open, starting in the documents folder; "" when
 // the owner cancels.
 QString getOpenFileName(const QString &title, const QString &filter);
+
+// An existing folder, starting at `start` (or the documents folder when it
+// is not one); "" when the owner cancels.
+QString getExistingFolder(const QString &title, const QString &start);
 
 // Takes the mode, the title, the starting path (the folder, or the folder
 // with the suggested name) and the filter; returns the chosen path or "".

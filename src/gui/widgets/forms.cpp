@@ -1,5 +1,7 @@
 #include "gui/widgets/forms.h"
 
+#include "gui/widgets/controls.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QPointer>
@@ -81,6 +83,7 @@ void Form::closeEvent(QCloseEvent *event)
 
 void Form::showEvent(QShowEvent *event)
 {
+    completeForKeyboard(this);
     QWidget::showEvent(event);
 }
 

@@ -2,21 +2,95 @@
 
 #include "gui/widgets/controls.h"
 #include "gui/widgets/msgbox.h"
+#include "core/platform/dates.h"
 #include "core/version.h"
 
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace ui {
 
+namespace {
+
+// On a row's first cell: its entry. On every cell: the value it sorts by.
+constexpr int kEntryRole = Qt::UserRole + 1;
+constexpr int kSortRole = Qt::UserRole + 2;
+
+// A cell that sorts by its value (a day, a number), not by its text: 9/2
+// before 10/1, 900 before 10000. A cell without a value (an empty one)
+// sorts by its text, before every value.
+class LogCell : public QTableWidgetItem {
+public:
+    explicit LogCell(const QString &text = {}) : QTableWidgetItem(text) {}
+    explicit LogCell(const QTableWidgetItem &other) : QTableWidgetItem(other) {}
+
+    bool operator<(const QTableWidgetItem &other) const override
+    {
+        const QVariant a = data(kSortRole), b = other.data(kSortRole);
+        if (a.isValid() && b.isValid())
+            return a.toDouble() < b.toDouble();
+        if (a.isValid() != b.isValid() && (text().isEmpty() || other.text().isEmpty()))
+            return text().isEmpty() && !other.text().isEmpty();
+        return QString::localeAwareCompare(text(), other.text()) < 0;
+    }
+};
+
+// A figure as the grid shows it, money sign and all.
+std::optional<double> cellNumber(const QString &text)
+{
+    qsizetype from = 0, to = text.size();
+    while (from < to && !text.at(from).isDigit() && text.at(from) != QLatin1Char('-'))
+        ++from;
+    while (to > from && !text.at(to - 1).isDigit())
+        --to;
+    const QString figure = text.mid(from, to - from);
+    bool ok = false;
+    double value = QLocale().toDouble(figure, &ok);
+    if (!ok)
+        value = QLocale::c().toDouble(figure, &ok);
+    return ok && !figure.isEmpty() ? std::optional<double>(value) : std::nullopt;
+}
+
+// Each column sorts by days or figures when every filled cell holds one,
+// otherwise by text.
+void setSortValues(QTableWidget *grid)
+{
+    for (int c = 0; c < grid->columnCount(); ++c) {
+        bool dates = true, numbers = true;
+        for (int r = 0; r < grid->rowCount() && (dates || numbers); ++r) {
+            const QString text = grid->item(r, c)->text().trimmed();
+            if (text.isEmpty())
+                continue;
+            dates = dates && parseDate(text).isValid();
+            numbers = numbers && cellNumber(text).has_value();
+        }
+        for (int r = 0; r < grid->rowCount(); ++r) {
+            QTableWidgetItem *cell = grid->item(r, c);
+            const QString text = cell->text().trimmed();
+            QVariant value;
+            if (!text.isEmpty() && dates)
+                value = double(parseDate(text).toJulianDay());
+            else if (!text.isEmpty() && numbers)
+                value = *cellNumber(text);
+            cell->setData(kSortRole, value);
+        }
+    }
+}
+
+} // namespace
+
 LogViewer::LogViewer(const QString &name, LogViewerTexts texts, std::function<QString(const QString &)> say)
     : Form(name), m_texts(std::move(texts)), m_say(std::move(say))
 {
     setWindowTitle(programCaption());
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint
                    | Qt::WindowCloseButtonHint);
 
     // The program's name ("Label1") and the log's title ("Label2") above the
@@ -27,20 +101,39 @@ LogViewer::LogViewer(const QString &name, LogViewerTexts texts, std::function<QS
     // made in the order they stand, which is the order of the Tab key.
     auto *label1 = makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Torvane"));
     ui::setFont(label1, 18, true);
-    setForeColor(label1, 0xFF0000);
+    setTitleColour(label1, TitleColour::Program);
     label1->setAlignment(Qt::AlignCenter);
     auto *label2 = makeLabel(this, QStringLiteral("Label2"), m_texts.title);
     ui::setFont(label2, 12, true);
-    setForeColor(label2, 0xC000C0);
+    setTitleColour(label2, TitleColour::Heading);
     label2->setAlignment(Qt::AlignCenter);
-    // Grid rows 1 to the log's limit less one hold entries (row 0 is the
-    // header); a longer log gets more.
+    // A row for each entry of the log, no more.
     m_grid = makeGrid(this, m_texts.gridName, m_texts.gridFormat);
-    m_grid->setRowCount(m_texts.words.limit - 1);
     label2->setBuddy(m_grid);
     m_grid->setAccessibleName(m_texts.title);
+    // The order the owner picks by a heading is the order the log opens in.
+    m_grid->horizontalHeader()->setSortIndicatorShown(true);
+    m_grid->horizontalHeader()->setSectionsClickable(true);
+    const QVariant sortColumn = windowSetting(this, QStringLiteral("sortColumn"));
+    m_grid->horizontalHeader()->setSortIndicator(sortColumn.isValid() ? sortColumn.toInt() : m_texts.odometerColumn,
+                                                 Qt::SortOrder(windowSetting(this, QStringLiteral("sortOrder")).toInt()));
+    connect(m_grid->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
+            [this](int column, Qt::SortOrder order) {
+                setWindowSetting(this, QStringLiteral("sortColumn"), column);
+                setWindowSetting(this, QStringLiteral("sortOrder"), int(order));
+            });
+    auto *filterLabel = makeLabel(this, QStringLiteral("lblfilter"), QStringLiteral("Show only rows with:"));
+    filterLabel->setWordWrap(false);
+    m_filter = makeTextBox(this, QStringLiteral("txtfilter"));
+    m_filter->setClearButtonEnabled(true);
+    m_filter->setToolTip(QStringLiteral("A word, a figure or a date of the rows to show"));
+    filterLabel->setBuddy(m_filter);
+    connect(m_filter, &QLineEdit::textChanged, this, &LogViewer::filterRows);
+    auto *filterRow = new QHBoxLayout;
+    filterRow->addWidget(filterLabel);
+    filterRow->addWidget(m_filter, 1);
     m_body = new QHBoxLayout;
-    m_body->addWidget(m_grid, 0);
+    m_body->addWidget(m_grid, 1);
 
     auto *print = makeButton(this, QStringLiteral("Command1"), m_texts.printCaption);
     auto *remove = makeButton(this, QStringLiteral("Command3"), QStringLiteral("Delete Entry"));
@@ -61,6 +154,7 @@ LogViewer::LogViewer(const QString &name, LogViewerTexts texts, std::function<QS
     layout->addWidget(label1);
     layout->addWidget(label2);
     layout->addLayout(m_body, 1);
+    layout->addLayout(filterRow);
     layout->addLayout(buttons);
 
     // Enter on a row picks it as a click does, so that Delete can act on it.
@@ -69,6 +163,13 @@ LogViewer::LogViewer(const QString &name, LogViewerTexts texts, std::function<QS
             rowClicked();
     });
     connect(m_grid, &QTableWidget::cellClicked, this, &LogViewer::rowClicked);
+    // Delete on a row picks it, then deletes it as "Delete Entry" does.
+    setDeleteAction(m_grid, [this] {
+        if (m_grid->currentRow() < 0)
+            return;
+        rowClicked();
+        deleteSelectedEntry();
+    });
     // "Return to Main Screen" is both the default and the cancel button.
     setDefaultAndCancel(this, back, back);
     connect(print, &QPushButton::clicked, this, &LogViewer::print);
@@ -84,8 +185,8 @@ void LogViewer::load()
     sayCaptions(this, m_say);
     m_gridClicked = false;
     showWholeLog();
-    // A fixed border: the owner cannot resize the window.
-    fixSize(this);
+    // The grid (and a chart beside it) take what the owner adds.
+    makeResizable(this);
     m_grid->setCurrentCell(0, 0);
     if (!m_logComplete)
         showMessage(m_texts.loadError, Critical);
@@ -97,8 +198,65 @@ void LogViewer::setRows(int count, bool complete)
 {
     m_gridRow = count;
     m_logComplete = complete;
+    // Filled in the entries' order; sorted once they are all there.
+    m_grid->setSortingEnabled(false);
     m_grid->clearContents();
-    m_grid->setRowCount(std::max(count, m_texts.words.limit - 1));
+    m_grid->setRowCount(count);
+}
+
+void LogViewer::rowsFilled()
+{
+    m_grid->setSortingEnabled(false);
+    for (int r = 0; r < m_grid->rowCount(); ++r) {
+        const int entry = m_grid->item(r, 0) ? m_grid->item(r, 0)->data(kEntryRole).toInt() : 0;
+        for (int c = 0; c < m_grid->columnCount(); ++c) {
+            QTableWidgetItem *item = m_grid->item(r, c);
+            if (!item)
+                m_grid->setItem(r, c, new LogCell);
+            else if (!dynamic_cast<LogCell *>(item))
+                m_grid->setItem(r, c, new LogCell(*item));
+        }
+        // Rows the viewer filled afresh stand in their entries' order.
+        m_grid->item(r, 0)->setData(kEntryRole, entry > 0 ? entry : r + 1);
+    }
+    setSortValues(m_grid);
+    fitGridColumns(m_grid, m_gridRow);
+    // A heading keeps room for the sort mark beside its title.
+    QHeaderView *header = m_grid->horizontalHeader();
+    const int mark = header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header)
+        + 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    for (int c = 0; c + 1 < m_grid->columnCount(); ++c) {
+        const QTableWidgetItem *title = m_grid->horizontalHeaderItem(c);
+        const int needed = header->fontMetrics().horizontalAdvance(title ? title->text() : QString()) + mark
+            + header->fontMetrics().averageCharWidth() * 2;
+        if (m_grid->columnWidth(c) < needed)
+            m_grid->setColumnWidth(c, needed);
+    }
+    m_grid->setSortingEnabled(true);
+    filterRows(m_filter->text());
+}
+
+int LogViewer::entryOfRow(int row) const
+{
+    const QTableWidgetItem *first = row >= 0 && row < m_grid->rowCount() ? m_grid->item(row, 0) : nullptr;
+    return first ? first->data(kEntryRole).toInt() : 0;
+}
+
+void LogViewer::filterRows(const QString &text)
+{
+    const QString wanted = text.trimmed();
+    const QDate day = parseDate(wanted);
+    for (int r = 0; r < m_grid->rowCount(); ++r) {
+        bool shown = wanted.isEmpty();
+        for (int c = 0; c < m_grid->columnCount() && !shown; ++c) {
+            const QTableWidgetItem *cell = m_grid->item(r, c);
+            if (!cell)
+                continue;
+            shown = cell->text().contains(wanted, Qt::CaseInsensitive)
+                    || (day.isValid() && parseDate(cell->text().trimmed()) == day);
+        }
+        m_grid->setRowHidden(r, !shown);
+    }
 }
 
 bool LogViewer::mayDelete(int)
@@ -121,7 +279,8 @@ void LogViewer::deleteSelectedEntry()
         showMessage(m_texts.notReadWhole, Warning);
         return;
     }
-    const int r = m_grid->currentRow() + 1;
+    const int gridRow = m_grid->currentRow();
+    const int r = entryOfRow(gridRow);
     if (r < 1 || r > m_gridRow || !m_gridClicked) {
         showMessage(QStringLiteral("Error: No item selected to delete"), Warning);
         return;
@@ -143,10 +302,20 @@ void LogViewer::deleteSelectedEntry()
         showMessage(failure, Critical);
         return;
     }
-    m_grid->removeRow(r - 1);
+    m_grid->setSortingEnabled(false);
+    m_grid->removeRow(gridRow);
+    // The entries after the one deleted move up by one.
+    for (int row = 0; row < m_grid->rowCount(); ++row) {
+        if (const int entry = entryOfRow(row); entry > r)
+            m_grid->item(row, 0)->setData(kEntryRole, entry - 1);
+    }
     m_gridRow -= 1;
     m_gridClicked = false;
     entryDeleted();
+    rowsFilled();
+    // The row that took the deleted one's place is where the owner goes on.
+    if (m_grid->rowCount() > 0)
+        m_grid->selectRow(std::min(gridRow, m_grid->rowCount() - 1));
 }
 
 void LogViewer::print()

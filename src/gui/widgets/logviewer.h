@@ -12,6 +12,7 @@
 #include <functional>
 
 class QHBoxLayout;
+class QLineEdit;
 class QTableWidget;
 
 namespace ui {
@@ -24,6 +25,7 @@ struct LogViewerTexts {
     QString loadError;    // the log cannot be read, or not rewritten
     QString notReadWhole; // a deletion from a log that was not read whole
     store::LogWords words; // the log's name and limit in the messages about it
+    int odometerColumn = 1; // the grid's first order, until the owner picks another
 };
 
 class LogViewer : public Form {
@@ -33,6 +35,14 @@ public:
     // click, or Enter on it) since the log was last shown.
     int GridRow() const { return m_gridRow; }
     bool GridClicked() const { return m_gridClicked; }
+
+    // The entry (from 1, in the order the viewer gave its rows) shown in
+    // grid row `row` (from 0), whatever the order the owner sorted by; 0
+    // for none.
+    int entryOfRow(int row) const;
+    // Shows only the rows in which the text stands (a date also as typed in
+    // any form parseDate reads); an empty text shows every row.
+    void filterRows(const QString &text);
 
     void rowClicked();
     void print();
@@ -53,8 +63,11 @@ protected:
     // Beside the grid: room for what a viewer shows with it.
     QHBoxLayout *body() const { return m_body; }
     // The grid holds `count` entries of a log read whole or not; the
-    // viewer fills their cells.
+    // viewer fills their cells, row r with entry r + 1, then calls rowsFilled.
     void setRows(int count, bool complete);
+    // Fits the columns and puts the rows in the order the owner last chose
+    // (by odometer at first), keeping the filter.
+    void rowsFilled();
     bool logComplete() const { return m_logComplete; }
 
     // Reads the whole log, however long, so that every entry has a row and
@@ -78,6 +91,7 @@ private:
     const LogViewerTexts m_texts;
     const std::function<QString(const QString &)> m_say;
     QTableWidget *m_grid = nullptr;
+    QLineEdit *m_filter = nullptr;
     QHBoxLayout *m_body = nullptr;
     int m_gridRow = 0;
     bool m_gridClicked = false;

@@ -89,21 +89,31 @@ protected:
             font.setPointSizeF(e.fontSize);
             return font;
         };
-        // A line wider than the paper (a long description in its print zone)
-        // would lose its end at the edge; the whole document is then drawn
-        // smaller so that every line fits. A rule of hyphens may run off.
+        // The right margin is as wide as the left one. A line wider than the
+        // paper between them (a long description in its print zone) would
+        // lose its end; the whole document is then drawn smaller so that
+        // every line fits. A rule of hyphens is as long as the widest line.
+        const auto isRule = [](QStringView text) {
+            return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c == u'-'; });
+        };
+        const auto trimmed = [](const QString &text) {
+            QStringView view(text);
+            while (!view.isEmpty() && view.back() == u' ')
+                view.chop(1);
+            return view;
+        };
         double scale = 1;
+        double widest = 0;
         for (const Entry &e : m_lines) {
-            QStringView text = QStringView(e.text);
-            while (!text.isEmpty() && text.back() == u' ')
-                text.chop(1);
-            if (text.isEmpty() || std::all_of(text.begin(), text.end(), [](QChar c) { return c == u'-'; }))
+            const QStringView text = trimmed(e.text);
+            if (text.isEmpty() || isRule(text))
                 continue;
             const QFontMetricsF fm(fontOf(e), target);
-            const double right = -e.scaleLeft * fm.horizontalAdvance(QLatin1Char('0'))
-                + fm.horizontalAdvance(text.toString());
-            if (right > page.width())
-                scale = std::min(scale, page.width() / right);
+            const double margin = -e.scaleLeft * fm.horizontalAdvance(QLatin1Char('0'));
+            const double right = margin + fm.horizontalAdvance(text.toString());
+            widest = std::max(widest, right);
+            if (right + margin > page.width())
+                scale = std::min(scale, page.width() / (right + margin));
         }
         painter.scale(scale, scale);
         const double pageHeight = page.height() / scale;
@@ -123,7 +133,10 @@ protected:
                 y = -e.scaleTop * fm.lineSpacing();
             }
             const double x = -e.scaleLeft * fm.horizontalAdvance(QLatin1Char('0'));
-            painter.drawText(QPointF(x, y + fm.ascent()), e.text);
+            QString text = e.text;
+            if (isRule(trimmed(text)) && widest > x)
+                text.truncate(qsizetype((widest - x) / fm.horizontalAdvance(QLatin1Char('-'))));
+            painter.drawText(QPointF(x, y + fm.ascent()), text);
             y += fm.lineSpacing();
         }
         return painter.end();
