@@ -9,6 +9,7 @@
 #include "gui/widgets/controls.h"
 #include "core/platform/dates.h"
 #include "gui/widgets/msgbox.h"
+#include "gui/widgets/procedures.h"
 #include "gui/widgets/printer.h"
 
 #include <QHBoxLayout>
@@ -37,7 +38,7 @@ QString printError()
 
 } // namespace
 
-MaintenanceLogView::MaintenanceLogView(std::shared_ptr<status::VehicleSession> vehicle)
+MaintenanceLogView::MaintenanceLogView(std::shared_ptr<status::Vehicle> vehicle)
     : ui::LogViewer(QStringLiteral("frmviewmaint"),
                     {QStringLiteral("Maintenance Log"), QStringLiteral("Print Maintenance Log"),
                      QStringLiteral("grdmaint"), QString::fromLatin1(kFormat), loadError(),
@@ -48,11 +49,15 @@ MaintenanceLogView::MaintenanceLogView(std::shared_ptr<status::VehicleSession> v
       m_vehicle(std::move(vehicle))
 {
     setSizeTwips(8235, 4965);
+    followVehicle(this, *m_vehicle, [this](status::Vehicle::Parts parts) {
+        if ((parts & status::Vehicle::MaintenanceLog) && !m_deleting)
+            showWholeLog();
+    });
 }
 
 void MaintenanceLogView::showWholeLog()
 {
-    showLog(maintlog::readMaintLog(m_vehicle->CurrentVehicle.FileStem, -1));
+    showLog(maintlog::readMaintLog(m_vehicle->current().FileStem, -1));
 }
 
 void MaintenanceLogView::showLog(const maintlog::MaintLogRead &log)
@@ -60,7 +65,7 @@ void MaintenanceLogView::showLog(const maintlog::MaintLogRead &log)
     m_logRows = log.entries;
     setRows(int(log.entries.size()), log.complete);
     // Unreadable costs leave every entry without one, as logs always were.
-    m_logFacts = maintlog::entryFactsOf(m_vehicle->CurrentVehicle.FileStem, m_logRows).facts;
+    m_logFacts = maintlog::entryFactsOf(m_vehicle->current().FileStem, m_logRows).facts;
     QTableWidget *grdmaint = grid();
     for (int row = 1; row <= GridRow(); ++row) {
         const maintlog::LogEntry &e = m_logRows.at(row - 1);
@@ -77,22 +82,19 @@ void MaintenanceLogView::showLog(const maintlog::MaintLogRead &log)
 
 void MaintenanceLogView::exportLog()
 {
-    transfer::exportWithDialog(transfer::Table::Maintenance, m_vehicle->CurrentVehicle);
+    transfer::exportWithDialog(transfer::Table::Maintenance, m_vehicle->current());
 }
 
 void MaintenanceLogView::importLog()
 {
-    // The viewer shows the longer log by loading afresh.
-    transfer::importWithDialog(this, transfer::LogKind::Maintenance, m_vehicle->CurrentVehicle.FileStem,
-                               [vehicle = m_vehicle] {
-                                   if (ui::Unload(ui::FindAs<MaintenanceLogView>()))
-                                       ui::Show(new MaintenanceLogView(vehicle));
-                               });
+    // Every screen of the vehicle shows what the import added.
+    transfer::importWithDialog(this, transfer::LogKind::Maintenance, m_vehicle->current().FileStem,
+                               [vehicle = m_vehicle] { vehicle->refresh(status::Vehicle::MaintenanceLog, ui::today()); });
 }
 
 bool MaintenanceLogView::logUnchanged()
 {
-    const maintlog::MaintLogRead now = maintlog::readMaintLog(m_vehicle->CurrentVehicle.FileStem, -1);
+    const maintlog::MaintLogRead now = maintlog::readMaintLog(m_vehicle->current().FileStem, -1);
     if (now.complete && now.entries == m_logRows)
         return true;
     showLog(now);
@@ -101,16 +103,15 @@ bool MaintenanceLogView::logUnchanged()
 
 bool MaintenanceLogView::deleteEntry(int row, QString &failure)
 {
-    const QString stem = m_vehicle->CurrentVehicle.FileStem;
     QList<maintlog::LogEntry> rows = m_logRows;
     // Each entry's cost goes with it; unreadable costs are left as they are.
     QList<maintlog::EntryFacts> facts = m_logFacts;
     rows.removeAt(row - 1);
     if (row - 1 < facts.size())
         facts.removeAt(row - 1);
-    const store::ChangeResult written = maintlog::rewriteMaintLogWithFacts(
-        QStringLiteral("the deletion from the maintenance log of %1").arg(m_vehicle->CurrentVehicle.Description),
-        stem, rows, facts);
+    m_deleting = true;
+    const store::ChangeResult written = m_vehicle->rewriteMaintenanceLog(rows, facts);
+    m_deleting = false;
     if (!written.done()) {
         failure = store::changeFailureMessage(QStringLiteral("The deletion"), written);
         return false;
@@ -124,7 +125,7 @@ void MaintenanceLogView::printReport()
 {
     // The report prints every line of the file, also those the grid has no
     // row for; a log that cannot be read whole prints nothing.
-    const maintlog::MaintLogRead log = maintlog::readMaintLog(m_vehicle->CurrentVehicle.FileStem, -1);
+    const maintlog::MaintLogRead log = maintlog::readMaintLog(m_vehicle->current().FileStem, -1);
     if (!log.complete) {
         ui::showMessage(printError(), ui::Critical);
         return;
@@ -141,7 +142,7 @@ void MaintenanceLogView::printReport()
 
     // A log with costs prints them before each description; one without
     // prints as it always did.
-    const QList<maintlog::EntryFacts> facts = maintlog::entryFactsOf(m_vehicle->CurrentVehicle.FileStem, log.entries).facts;
+    const QList<maintlog::EntryFacts> facts = maintlog::entryFactsOf(m_vehicle->current().FileStem, log.entries).facts;
     const bool withCosts = std::any_of(facts.begin(), facts.end(), [](const maintlog::EntryFacts &f) { return f.cost.has_value(); });
     p.setFontSize(12);
     ui::PrintLine header;
