@@ -73,33 +73,37 @@ void Vehicle::refresh(Parts parts, const QDate &today)
     emit changed(parts);
 }
 
+store::ChangeResult Vehicle::stored(const store::ChangeResult &result, Parts parts, const QDate &today)
+{
+    if (result.done())
+        refresh(parts, today);
+    return result;
+}
+
+QString Vehicle::changeLabel(const char *what) const
+{
+    return QString::fromLatin1(what).arg(m_state.CurrentVehicle.Description);
+}
+
 store::ChangeResult Vehicle::recordMileage(const QString &typed, const QDate &today)
 {
-    const store::ChangeResult result = status::recordMileage(m_state.CurrentVehicle.Description, typed, today);
-    if (result.done())
-        refresh(Mileage, today);
-    return result;
+    return stored(status::recordMileage(m_state.CurrentVehicle.Description, typed, today), Mileage, today);
 }
 
 store::ChangeResult Vehicle::recordFuelUp(const fuel::FuelUpRecord &record, const fuel::FillFacts &facts,
                                           const QString &newMileage, const QDate &today)
 {
     const store::CurrentVehicleState &v = m_state.CurrentVehicle;
-    const store::ChangeResult result =
-        fuel::recordFuelUp(v.Description, v.FileStem, record, facts, newMileage, today);
-    if (result.done())
-        refresh(newMileage.isEmpty() ? Parts(FuelLog) : FuelLog | Mileage, today);
-    return result;
+    return stored(fuel::recordFuelUp(v.Description, v.FileStem, record, facts, newMileage, today),
+                  newMileage.isEmpty() ? Parts(FuelLog) : FuelLog | Mileage, today);
 }
 
 store::ChangeResult Vehicle::recordService(const store::Schedule &schedule, const maintlog::LogEntry *logEntry,
                                            const maintlog::EntryFacts &facts, const QDate &today)
 {
     const store::CurrentVehicleState &v = m_state.CurrentVehicle;
-    const store::ChangeResult result = recordServicePerformed(v.Description, v.FileStem, schedule, logEntry, facts);
-    if (result.done())
-        refresh(logEntry ? Schedule | MaintenanceLog : Parts(Schedule), today);
-    return result;
+    return stored(recordServicePerformed(v.Description, v.FileStem, schedule, logEntry, facts),
+                  logEntry ? Schedule | MaintenanceLog : Parts(Schedule), today);
 }
 
 bool Vehicle::writeSchedule(const store::Schedule &schedule, const QDate &today, QString *why)
@@ -112,33 +116,24 @@ bool Vehicle::writeSchedule(const store::Schedule &schedule, const QDate &today,
 
 store::ChangeResult Vehicle::addMaintenanceEntry(const maintlog::LogEntry &entry, const maintlog::EntryFacts &facts)
 {
-    const store::CurrentVehicleState &v = m_state.CurrentVehicle;
-    const store::ChangeResult result = maintlog::recordLogEntry(
-        QStringLiteral("the maintenance log entry of %1").arg(v.Description), v.FileStem, entry, facts);
-    if (result.done())
-        emit changed(MaintenanceLog);
-    return result;
+    return stored(maintlog::recordLogEntry(changeLabel("the maintenance log entry of %1"),
+                                           m_state.CurrentVehicle.FileStem, entry, facts),
+                  MaintenanceLog, QDate());
 }
 
 store::ChangeResult Vehicle::rewriteFuelLog(const QList<fuel::FuelRecord> &rows, const QList<fuel::FillFacts> &facts)
 {
-    const store::CurrentVehicleState &v = m_state.CurrentVehicle;
-    const store::ChangeResult result = fuel::rewriteFuelLogWithFacts(
-        QStringLiteral("the deletion from the fuel log of %1").arg(v.Description), v.FileStem, rows, facts);
-    if (result.done())
-        refresh(FuelLog, QDate());
-    return result;
+    return stored(fuel::rewriteFuelLogWithFacts(changeLabel("the deletion from the fuel log of %1"),
+                                                m_state.CurrentVehicle.FileStem, rows, facts),
+                  FuelLog, QDate());
 }
 
 store::ChangeResult Vehicle::rewriteMaintenanceLog(const QList<maintlog::LogEntry> &rows,
                                                    const QList<maintlog::EntryFacts> &facts)
 {
-    const store::CurrentVehicleState &v = m_state.CurrentVehicle;
-    const store::ChangeResult result = maintlog::rewriteMaintLogWithFacts(
-        QStringLiteral("the deletion from the maintenance log of %1").arg(v.Description), v.FileStem, rows, facts);
-    if (result.done())
-        emit changed(MaintenanceLog);
-    return result;
+    return stored(maintlog::rewriteMaintLogWithFacts(changeLabel("the deletion from the maintenance log of %1"),
+                                                     m_state.CurrentVehicle.FileStem, rows, facts),
+                  MaintenanceLog, QDate());
 }
 
 void Vehicle::close()

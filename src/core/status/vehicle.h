@@ -39,7 +39,8 @@ public:
     QString inUnits(const QString &text) const { return m_state.inUnits(text); }
 
     // Failed: a file was not read whole, and nothing may act on the vehicle.
-    // FuelLogOverfull: a fuel log longer than its limit, which its viewer
+    // ScheduleUnreadable: the same, for the schedule file, which the owner
+    // restores or sets up again. FuelLogOverfull: a fuel log longer than its limit, which its viewer
     // can bring back under it; the rest was read.
     enum class ReadResult { Read, Failed, ScheduleUnreadable, FuelLogOverfull };
     // Reads every file of the vehicle: registry, units, schedule, due lists
@@ -70,7 +71,9 @@ public:
     store::ChangeResult rewriteFuelLog(const QList<fuel::FuelRecord> &rows, const QList<fuel::FillFacts> &facts);
     store::ChangeResult rewriteMaintenanceLog(const QList<maintlog::LogEntry> &rows,
                                               const QList<maintlog::EntryFacts> &facts);
-    // A change another rule stored (an import): reads those parts again.
+    // A change another rule stored (an import): reads those parts again and
+    // tells of them. `today` counts the due lists; only a change of the
+    // mileage or the schedule needs it.
     void refresh(Parts parts, const QDate &today);
 
     // The vehicle is being closed: every screen of it closes too.
@@ -86,6 +89,10 @@ signals:
 
 private:
     bool readParts(Parts parts, const QDate &today);
+    // A change's result; once stored, the parts it touched read again and told.
+    store::ChangeResult stored(const store::ChangeResult &result, Parts parts, const QDate &today);
+    // The name of a change for the owner: `what` with this vehicle's description.
+    QString changeLabel(const char *what) const;
     bool readDue(const QDate &today);
 
     VehicleSession m_state;

@@ -27,7 +27,7 @@ bool VehicleSession::readRegistry(QString *error)
     // files; a registry that did not load whole is never written back.
     CurrentVehicle.RegistryIndex = 0;
     QString why;
-    if (!store::ReadRegistry(Registry, CurrentVehicle, &why) || CurrentVehicle.RegistryIndex < 1) {
+    if (!store::completeVehicleFromRegistry(Registry, CurrentVehicle, &why) || CurrentVehicle.RegistryIndex < 1) {
         if (CurrentVehicle.RegistryIndex < 1 && why.isEmpty())
             why = store::fileError(store::registryPath(),
                                    QStringLiteral("no vehicle \"%1\"").arg(CurrentVehicle.Description));

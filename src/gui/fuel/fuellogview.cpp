@@ -109,7 +109,7 @@ FuelLogView::FuelLogView(std::shared_ptr<status::Vehicle> vehicle)
       m_vehicle(std::move(vehicle))
 {
     // Room for the chart beside the grid.
-    setSizeTwips(12600, 6300);
+    resize(ui::twipsSize(12600, 6300));
 
     chtfuel = new QChartView(this);
     chtfuel->setObjectName(QStringLiteral("chtfuel"));

@@ -99,7 +99,7 @@ FuelUpDialog::FuelUpDialog(std::shared_ptr<status::Vehicle> vehicle, FuelUpHandO
       m_handOver(std::move(handOver))
 {
     setWindowTitle(QStringLiteral("Torvane"));
-    setSizeTwips(3840, 4170);
+    resize(ui::twipsSize(3840, 4170));
 
     auto *label1 = ui::makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Update Fuel Usage"));
     ui::setFont(label1, 12, true);

@@ -56,7 +56,7 @@ MaintenanceEntryDialog::MaintenanceEntryDialog(std::shared_ptr<status::Vehicle> 
     : ui::EntryDialog(QStringLiteral("frmmaintadd")), m_vehicle(std::move(vehicle))
 {
     setWindowTitle(QStringLiteral("Torvane"));
-    setSizeTwips(7065, 2235);
+    resize(ui::twipsSize(7065, 2235));
 
     auto *label1 = ui::makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Add Entry to Maintenance Log"));
     ui::setFont(label1, 9.75, true);

@@ -48,7 +48,7 @@ MaintenanceLogView::MaintenanceLogView(std::shared_ptr<status::Vehicle> vehicle)
                     [vehicle](const QString &text) { return vehicle->inUnits(text); }),
       m_vehicle(std::move(vehicle))
 {
-    setSizeTwips(8235, 4965);
+    resize(ui::twipsSize(8235, 4965));
     followVehicle(this, *m_vehicle, [this](status::Vehicle::Parts parts) {
         if ((parts & status::Vehicle::MaintenanceLog) && !m_deleting)
             showWholeLog();

@@ -23,7 +23,7 @@ MileageDialog::MileageDialog(std::shared_ptr<status::Vehicle> vehicle, bool fuel
     setWindowTitle(QStringLiteral("Torvane"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     ui::setFont(this, 8.25, false);
-    setSizeTwips(3015, 3195);
+    resize(ui::twipsSize(3015, 3195));
 
     auto *label1 = ui::makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Mileage Update"));
     ui::setFont(label1, 12, true);

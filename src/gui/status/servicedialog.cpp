@@ -45,7 +45,7 @@ ServiceDialog::ServiceDialog(std::shared_ptr<status::Vehicle> vehicle, bool from
     setWindowTitle(ui::programCaption());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     ui::setFont(this, 8.25, false);
-    setSizeTwips(3945, 4425);
+    resize(ui::twipsSize(3945, 4425));
 
     auto *label1 = ui::makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Service Update"));
     ui::setFont(label1, 12, true);

@@ -61,7 +61,7 @@ VehicleWindow::VehicleWindow(qint16 year, QString description, std::function<voi
 {
     setWindowTitle(ui::programCaption());
     ui::setFont(this, 8.25, false);
-    resize(ui::twips(kWidthTwips), ui::twips(kHeightTwips));
+    resize(ui::twipsSize(kWidthTwips, kHeightTwips));
 
     auto *outer = new QHBoxLayout(this);
     outer->setContentsMargins(8, 6, 8, 6);
@@ -284,11 +284,9 @@ void VehicleWindow::showEvent(QShowEvent *event)
     const QScreen *screen = this->screen();
     if (!screen)
         return;
-    const double perTwip = screen->logicalDotsPerInch() / 1440.0;
-    const QSize size = screen->geometry().size();
-    const status::Placement p = status::mainScreenPlacement(
-        qRound(size.width() / perTwip), qRound(size.height() / perTwip), kWidthTwips, kHeightTwips);
-    move(qRound(p.left * perTwip), qRound(p.top * perTwip));
+    const QRect area = ui::rectInTwips(screen->geometry());
+    const status::Placement p = status::mainScreenPlacement(area.width(), area.height(), kWidthTwips, kHeightTwips);
+    move(ui::twips(p.left), ui::twips(p.top));
 }
 
 VehicleWindow *VehicleWindow::open(qint16 year, const QString &description, std::function<void()> showSelection)
@@ -346,9 +344,10 @@ void VehicleWindow::vehicleChanged(status::Vehicle::Parts parts)
         m_fuelUpdatePending = false;
         m_newMileage.clear();
     }
-    const bool wasEnabled = m_mileageButton->isEnabled() || m_exportButton->isEnabled();
+    // The mileage's Update is on exactly while the vehicle is read whole.
+    const bool wasRead = m_mileageButton->isEnabled();
     showVehicle(parts);
-    if (!m_vehicle->isRead() && wasEnabled)
+    if (!m_vehicle->isRead() && wasRead)
         ui::showMessage(ui::withReason(text(kFatal), m_vehicle->readError()), ui::Critical);
     else if (parts & (status::Vehicle::Mileage | status::Vehicle::Schedule))
         ui::LoadPicture(imgstatus, m_notice.picture);
