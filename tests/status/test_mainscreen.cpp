@@ -142,7 +142,7 @@ TEST_F(MainScreenTest, VehicleWithoutLogsHasTheirButtonsOffAndNoGasFigures)
 }
 
 // Every button that acts on the vehicle (all but Return and help).
-const char *const kVehicleActions[] = {"Command1", "Command10", "Command2", "Command3", "Command8",
+const char *const kVehicleActions[] = {"Command1", "Command10", "Command2", "Command3", "Command8", "Command11",
                                        "Command4", "cmdExport", "btnDueByMi", "btnDueByDate"};
 
 // A vehicle whose files did not load whole shows the one message with the

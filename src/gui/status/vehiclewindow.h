@@ -102,7 +102,6 @@ private:
     bool m_fuelUpdatePending = false;
     QString m_newMileage;
     status::ServiceNotice m_notice;
-    QString m_pictureError; // the status picture could not be shown
 
     QLabel *lblCarName, *lbllastdate, *lblCurMi;
     QLabel *lblcurgasmi, *lblavggasmi, *lblgasstat;
