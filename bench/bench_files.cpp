@@ -51,7 +51,7 @@ void BM_StoreReaders(benchmark::State &state)
         store::CurrentVehicleState current;
         current.Description = data.description();
         store::Schedule schedule;
-        const bool ok = store::ReadRegistry(registry, current)
+        const bool ok = store::completeVehicleFromRegistry(registry, current)
             && store::readScheduleFile(current.FileStem, schedule)
             && fuel::readFuelLog(current.FileStem).complete;
         if (!ok)
@@ -73,7 +73,8 @@ void BM_MainScreenComputations(benchmark::State &state)
         store::CurrentVehicleState current;
         current.Description = data.description();
         store::Schedule schedule, mileOrder, dateOrder;
-        if (!store::ReadRegistry(registry, current) || !store::readScheduleFile(current.FileStem, schedule)) {
+        if (!store::completeVehicleFromRegistry(registry, current)
+            || !store::readScheduleFile(current.FileStem, schedule)) {
             state.SkipWithError("the largest vehicle did not read");
             break;
         }

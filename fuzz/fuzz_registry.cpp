@@ -32,11 +32,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const bool allRead = readVehicles(records, &error);
     FUZZ_CHECK(allRead || !error.isEmpty());
 
-    // ReadRegistry looks up the first vehicle read (or one that is not there).
+    // completeVehicleFromRegistry looks up the first vehicle read (or one
+    // that is not there).
     QList<VehicleRecord> registry;
     CurrentVehicleState current;
     current.Description = records.isEmpty() ? QStringLiteral("Bob's Bomber LX") : records.first().Description;
-    const bool registryRead = ReadRegistry(registry, current, &error);
+    const bool registryRead = completeVehicleFromRegistry(registry, current, &error);
     if (registryRead) {
         FUZZ_CHECK(allRead);
         FUZZ_CHECK(!registry.isEmpty() && registry.size() <= kMaxVehicles);

@@ -58,7 +58,7 @@ int exportCommand(const QString &tableName, const QString &vehicle, const QStrin
     store::CurrentVehicleState current;
     current.Description = records.at(matches.constFirst()).Description;
     QList<store::VehicleRecord> registry;
-    if (!store::ReadRegistry(registry, current, &why) || current.RegistryIndex < 1) {
+    if (!store::completeVehicleFromRegistry(registry, current, &why) || current.RegistryIndex < 1) {
         err << QStringLiteral("torvane: the vehicle registry could not be read: %1\n").arg(why);
         return cli::kCannotRead;
     }

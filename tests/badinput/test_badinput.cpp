@@ -639,7 +639,7 @@ public:
         QList<store::VehicleRecord> registry;
         store::CurrentVehicleState current;
         current.Description = desc;
-        ASSERT_TRUE(store::ReadRegistry(registry, current)) << c.where;
+        ASSERT_TRUE(store::completeVehicleFromRegistry(registry, current)) << c.where;
         EXPECT_EQ(current.Mileage, miles) << c.where;
         const fuel::FuelLogRead gas = fuel::readFuelLog(stem);
         ASSERT_EQ(gas.records.size(), 1) << c.where;

@@ -4,7 +4,7 @@
 // stand-in for the main screen that counts the fuel-ups it is told of.
 #include "gui/fuel/fuelupdialog.h"
 #include "gui/fuel/fuellogview.h"
-#include "core/status/vehiclesession.h"
+#include "core/status/vehicle.h"
 #include "testsupport.h"
 #include "gui/widgets/forms.h"
 
@@ -24,20 +24,28 @@ protected:
     {
         WorkDirTest::SetUp();
         writeFile(QStringLiteral("TVNDATA/carinfo.dat"), kRegistry);
-        m_vehicle = std::make_shared<status::VehicleSession>(2004, QStringLiteral("My Truck"));
-        ASSERT_TRUE(m_vehicle->readRegistry());
+        m_state = status::VehicleSession(2004, QStringLiteral("My Truck"));
+        ASSERT_TRUE(m_state.readRegistry());
         // The main screen stays open behind its dialogs.
         ui::Show(new ui::Form(QStringLiteral("frmMainScreen")));
     }
 
-    // The dialogs as the main screen opens them; a stored fuel-up is counted.
+    // The dialogs as the main screen opens them, on a vehicle of the state
+    // the test set up; a stored fuel-up is counted.
     FuelUpDialog *openFuelUp(FuelUpHandOver handOver = {})
     {
-        auto *f = new FuelUpDialog(m_vehicle, std::move(handOver));
-        QObject::connect(f, &FuelUpDialog::fuelUpRecorded, [this] { ++m_fuelUpsRecorded; });
-        return qobject_cast<FuelUpDialog *>(ui::Show(f));
+        return qobject_cast<FuelUpDialog *>(ui::Show(new FuelUpDialog(vehicle(), std::move(handOver))));
     }
-    FuelLogView *openViewer() { return qobject_cast<FuelLogView *>(ui::Show(new FuelLogView(m_vehicle))); }
+    FuelLogView *openViewer() { return qobject_cast<FuelLogView *>(ui::Show(new FuelLogView(vehicle()))); }
+    const std::shared_ptr<status::Vehicle> &vehicle()
+    {
+        m_vehicle = std::make_shared<status::Vehicle>(m_state);
+        QObject::connect(m_vehicle.get(), &status::Vehicle::changed, [this](status::Vehicle::Parts parts) {
+            if (parts & status::Vehicle::FuelLog)
+                ++m_fuelUpsRecorded;
+        });
+        return m_vehicle;
+    }
 
     static QString gasFile() { return QStringLiteral("TVNDATA/My Truck.gas"); }
 
@@ -59,7 +67,8 @@ protected:
         emit grid->cellClicked(row - 1, 0);
     }
 
-    std::shared_ptr<status::VehicleSession> m_vehicle;
+    status::VehicleSession m_state;
+    std::shared_ptr<status::Vehicle> m_vehicle;
     int m_fuelUpsRecorded = 0;
 };
 

@@ -39,9 +39,8 @@ protected:
         FuelFormTest::SetUp();
         // As the main screen leaves it: sorted, the last record at 44895;
         // current mileage 45000 from the registry.
-        status::VehicleSession &m = *m_vehicle;
+        status::VehicleSession &m = m_state;
         m.FuelLog = {record(QDate(2026, 10, 1), 44500, 0, 0), record(QDate(2026, 11, 2), 44895, 14, 28.2)};
-        m.FuelCount = 2;
         m.AvgMpg = 27;
         writeFile(gasFile(), "#2026-10-01#,44500,0,0\r\n#2026-11-02#,44895,14,28.2\r\n");
     }
@@ -78,7 +77,7 @@ TEST_F(FuelUpdateTest, loadFillsTheScreenFromTheFuelLog)
         const char *travelled;
     } cases[] = {{45000, "105"}, {44895, "N/A"}, {44890, "-5"}};
     for (const Case &c : cases) {
-        m_vehicle->CurrentVehicle.Mileage = c.current;
+        m_state.CurrentVehicle.Mileage = c.current;
         FuelUpDialog *f = open();
         EXPECT_EQ(label(f, "lbllastupdated"), QStringLiteral("11/2/2026"));
         EXPECT_EQ(label(f, "lbllastmi"), QStringLiteral("44895"));
@@ -98,8 +97,7 @@ TEST_F(FuelUpdateTest, loadFillsTheScreenFromTheFuelLog)
 
 TEST_F(FuelUpdateTest, emptyLogShowsTheZeroDate)
 {
-    m_vehicle->FuelLog.clear();
-    m_vehicle->FuelCount = 0;
+    m_state.FuelLog.clear();
     FuelUpDialog *f = open();
     EXPECT_EQ(label(f, "lbllastupdated"), QStringLiteral("12/30/1899"));
     EXPECT_EQ(label(f, "lbllastmi"), QStringLiteral("0"));
@@ -168,11 +166,10 @@ TEST_F(FuelUpdateTest, aTopUpWithItsPriceInTheOwnersNumberForm)
 TEST_F(FuelUpdateTest, aFullTankAfterATopUpCountsEveryGallonSinceTheLastFullTank)
 {
     // The log as the main screen leaves it, a top-up of 2 gallons last.
-    status::VehicleSession &m = *m_vehicle;
+    status::VehicleSession &m = m_state;
     m.FuelLog.append(record(QDate(2026, 11, 20), 45100, 2, 0));
     m.FuelFacts = QList<fuel::FillFacts>(3);
     m.FuelFacts[2].full = false;
-    m.FuelCount = 3;
     FuelUpDialog *f = open();
     MsgBoxScript boxes;
     boxes.expect(kRaise, ui::Ok);
@@ -204,7 +201,7 @@ TEST_F(FuelUpdateTest, raisingTheMileageStartsFromTheRegistryOnDisk)
 {
     const QByteArray truck = "\"2004\",\"My Truck\",\"45000\",\"YES\",\"NO\",\"My Truck\",#2003-10-05#\r\n";
     const QByteArray bob = "\"1999\",\"Bob's Bomber LX\",\"27999\",\"YES\",\"YES\",\"Bob'r LX\",#2000-01-14#\r\n";
-    ASSERT_EQ(m_vehicle->Registry.size(), 2);
+    ASSERT_EQ(m_state.Registry.size(), 2);
     writeFile(QStringLiteral("TVNDATA/carinfo.dat"), truck);
     FuelUpDialog *f = open();
     MsgBoxScript boxes;
@@ -300,7 +297,7 @@ TEST_F(FuelUpdateTest, aFailedWriteNamesTheFileAndStoresNothing)
     EXPECT_TRUE(boxes.allConsumed());
     EXPECT_EQ(boxes.calls.value(1).style, 16);
     EXPECT_EQ(readFile(QStringLiteral("TVNDATA/carinfo.dat")), fueltest::kRegistry);
-    EXPECT_EQ(m_vehicle->Registry.value(1).Mileage, QStringLiteral("45000"));
+    EXPECT_EQ(m_vehicle->state().Registry.value(1).Mileage, QStringLiteral("45000"));
     EXPECT_EQ(readFile(gasFile()), QByteArray("#2026-10-01#,44500,0,0\r\n#2026-11-02#,44895,14,28.2\r\n"));
     EXPECT_TRUE(stillOpen());
 }

@@ -81,7 +81,7 @@ TEST_F(ViewGasTest, theGridShowsEveryColumnBesideTheChart)
               "#2026-11-20#,45615,11.5,\"NO\",\"YES\",1234567.5678,14197526.03\r\n"
               "#2026-11-01#,45300,10,\"YES\",\"YES\",1234567.5678,12345675.68\r\n");
     // Captions in other units make the window measure itself twice.
-    m_vehicle->CurrentVehicle.Units = {store::UnitSystem::KilometresLitres, true};
+    m_state.CurrentVehicle.Units = {store::UnitSystem::KilometresLitres, true};
     FuelLogView *f = open();
     f->show();
     QApplication::processEvents();
@@ -294,7 +294,7 @@ QString zones(const QStringList &items)
 TEST_F(ViewGasTest, printsTheFuelUsageReport)
 {
     writeFile(gasFile(), kThreeRecords);
-    m_vehicle->AvgMpg = 28.5; // the main screen's, before a deletion: the report counts the log it prints
+    m_state.AvgMpg = 28.5; // the main screen's, before a deletion: the report counts the log it prints
     FuelLogView *f = open();
     MsgBoxScript boxes;
     boxes.expect(kPrinterReady, ui::Ok);
@@ -577,7 +577,7 @@ TEST_F(ViewGasTest, underAGermanLocaleEveryFigureHasTheDecimalComma)
     // file keeps its periods.
     const QLocale before;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    m_vehicle->CurrentVehicle.Units = {store::UnitSystem::KilometresLitres, true};
+    m_state.CurrentVehicle.Units = {store::UnitSystem::KilometresLitres, true};
     const QByteArray log = "#2026-10-01#,45000,0,0\r\n#2026-11-01#,45531,42.5,12.4941176\r\n"
                            "#2026-11-20#,46031,40.4,12.3762376\r\n";
     writeFile(gasFile(), log);
@@ -604,9 +604,9 @@ TEST_F(ViewGasTest, underAGermanLocaleEveryFigureHasTheDecimalComma)
 TEST_F(ViewGasTest, aKilometreVehicleShowsAndPrintsLitresAndLitresPer100Kilometres)
 {
     // The same log, typed in km and litres: 12.5 km/L is 8 L/100 km.
-    m_vehicle->CurrentVehicle.Units = {store::UnitSystem::KilometresLitres, true};
+    m_state.CurrentVehicle.Units = {store::UnitSystem::KilometresLitres, true};
     writeFile(gasFile(), "#2026-10-01#,45000,0,0\r\n#2026-11-01#,45500,40,12.5\r\n#2026-11-20#,46000,50,10\r\n");
-    m_vehicle->AvgMpg = 1000.0 / 90;
+    m_state.AvgMpg = 1000.0 / 90;
     FuelLogView *f = open();
     QTableWidget *g = grid(f);
     QStringList headings;

@@ -45,17 +45,19 @@ protected:
     void SetUp() override
     {
         WorkDirTest::SetUp();
-        m_vehicle->CurrentVehicle.FileStem = QStringLiteral("Bob'r LX");
-        m_vehicle->CurrentVehicle.Mileage = 45000;
+        m_state.CurrentVehicle.FileStem = QStringLiteral("Bob'r LX");
+        m_state.CurrentVehicle.Mileage = 45000;
     }
     static QString logFile() { return QStringLiteral("TVNDATA/Bob'r LX.log"); }
 
-    // The open vehicle, as the main screen hands it to its dialogs.
-    const std::shared_ptr<status::VehicleSession> m_vehicle = std::make_shared<status::VehicleSession>();
+    // The open vehicle, as the main screen hands it to its dialogs: one of
+    // the state the test set up.
+    status::VehicleSession m_state;
+    std::shared_ptr<status::Vehicle> vehicle() { return std::make_shared<status::Vehicle>(m_state); }
 
     MaintenanceLogView *openViewer()
     {
-        auto *f = qobject_cast<MaintenanceLogView *>(ui::Show(new MaintenanceLogView(m_vehicle)));
+        auto *f = qobject_cast<MaintenanceLogView *>(ui::Show(new MaintenanceLogView(vehicle())));
         EXPECT_NE(f, nullptr);
         return f;
     }
@@ -175,7 +177,7 @@ TEST_F(MaintLogTest, anEnlargedViewerGivesItsGridTheRoom)
 TEST_F(MaintLogTest, costsAreShownPrintedAndDeletedWithTheirEntries)
 {
     writeFile(logFile(), kThreeEntries);
-    const QString stem = m_vehicle->CurrentVehicle.FileStem;
+    const QString stem = m_state.CurrentVehicle.FileStem;
     QList<maintlog::EntryFacts> facts(3);
     facts[1].cost = 49.9;
     facts[2].cost = 12;
@@ -366,7 +368,7 @@ QString zones(const QStringList &items)
 TEST_F(MaintLogTest, printsTheLogWithTheDescriptionInColumn32)
 {
     writeFile(logFile(), kThreeEntries);
-    m_vehicle->CurrentVehicle.Description = QStringLiteral("Bob's Bomber LX");
+    m_state.CurrentVehicle.Description = QStringLiteral("Bob's Bomber LX");
     MaintenanceLogView *f = openViewer();
     MsgBoxScript boxes;
     boxes.expect(kPrinterReady, ui::Ok);
@@ -451,7 +453,7 @@ class MaintAddTest : public MaintLogTest {
 protected:
     MaintenanceEntryDialog *openDialog()
     {
-        auto *f = qobject_cast<MaintenanceEntryDialog *>(ui::Show(new MaintenanceEntryDialog(m_vehicle)));
+        auto *f = qobject_cast<MaintenanceEntryDialog *>(ui::Show(new MaintenanceEntryDialog(vehicle())));
         EXPECT_NE(f, nullptr);
         return f;
     }
@@ -645,7 +647,7 @@ TEST_F(MaintAddTest, cancelWritesNothing)
 
 TEST_F(MaintAddTest, aKilometreVehicleAsksPastFifteenHundredKilometresInItsOwnWords)
 {
-    m_vehicle->CurrentVehicle.Units = {store::UnitSystem::KilometresLitres, true};
+    m_state.CurrentVehicle.Units = {store::UnitSystem::KilometresLitres, true};
     const struct {
         const char *mileage;
         bool asked;

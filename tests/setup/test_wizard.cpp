@@ -111,7 +111,7 @@ TEST_F(WizardTest, anEmptyMileageConfirmedAsZeroIsRegisteredAsZero)
     QList<store::VehicleRecord> registry;
     store::CurrentVehicleState current;
     current.Description = QStringLiteral("Zero Mile Car");
-    ASSERT_TRUE(store::ReadRegistry(registry, current));
+    ASSERT_TRUE(store::completeVehicleFromRegistry(registry, current));
     EXPECT_EQ(current.RegistryIndex, 1);
     EXPECT_EQ(current.Mileage, 0);
     store::Schedule s;

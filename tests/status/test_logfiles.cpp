@@ -106,7 +106,7 @@ TEST_F(LogFileTest, EveryAppendOntoAnOlderFileKeepsBothRecordsWhole)
     QList<store::VehicleRecord> registry;
     store::CurrentVehicleState current;
     current.Description = skoda.Description;
-    ASSERT_TRUE(store::ReadRegistry(registry, current));
+    ASSERT_TRUE(store::completeVehicleFromRegistry(registry, current));
     ASSERT_EQ(registry.size(), 2);
     EXPECT_EQ(registry.at(0).Description, QStringLiteral(u"Citro\u00ebn Xsara"));
     EXPECT_EQ(current.RegistryIndex, 2);

@@ -79,7 +79,7 @@ TEST_F(MainScreenTest, LoadShowsListsInDueOrderNoticeAndFuelSummary)
     EXPECT_TRUE(child<QLabel>(f, "lblgasstat")->autoFillBackground());
     EXPECT_LT(child<QLabel>(f, "lblgasstat")->palette().color(QPalette::Window).lightness(), 100);
     EXPECT_TRUE(child<QLabel>(f, "lblcurgasmi")->font().bold());
-    EXPECT_EQ(m.FuelCount, 12);
+    EXPECT_EQ(m.FuelLog.size(), 12);
     EXPECT_DOUBLE_EQ(m.AvgMpg, 30.0);
     for (const char *b : {"Command2", "Command3", "Command8", "Command10"})
         EXPECT_TRUE(child<QPushButton>(f, b)->isEnabled()) << b;
@@ -244,7 +244,7 @@ TEST_F(MainScreenTest, VehicleWithoutLogsHasTheirButtonsOffAndNoGasFigures)
 }
 
 // Every button that acts on the vehicle (all but Return and help).
-const char *const kVehicleActions[] = {"Command1", "Command10", "Command2", "Command3", "Command8",
+const char *const kVehicleActions[] = {"Command1", "Command10", "Command2", "Command3", "Command8", "Command11",
                                        "Command4", "cmdExport", "btnDueByMi", "btnDueByDate"};
 
 // A vehicle whose files did not load whole shows the one message with the
@@ -377,7 +377,7 @@ TEST_F(MainScreenTest, GasLogsAtAndPastTheLimit)
         ASSERT_NE(f, nullptr);
         if (count == 1500) {
             EXPECT_TRUE(boxes.calls.isEmpty()) << boxes.texts().join(u'|').toStdString();
-            EXPECT_EQ(f->session().FuelCount, 1500);
+            EXPECT_EQ(f->session().FuelLog.size(), 1500);
             EXPECT_FALSE(caption(f, "lblcurgasmi").isEmpty());
         } else {
             EXPECT_EQ(boxes.texts(), QStringList{overfull});
@@ -403,13 +403,18 @@ TEST_F(MainScreenTest, RegistryThatDidNotLoadIsNeverWrittenBack)
     EXPECT_EQ(f->session().CurrentVehicle.RegistryIndex, 0);
 }
 
-TEST_F(MainScreenTest, MissingScheduleEndsTheProgram)
+// The owner is told, and taken back to where a restore or setting the
+// vehicle up again begins; the program goes on.
+TEST_F(MainScreenTest, MissingScheduleLeadsBackToTheSelectionScreen)
 {
     writeVehicle();
     QFile::remove(QStringLiteral("TVNDATA/Bob'r LX"));
     testsupport::MsgBoxScript boxes;
     EXPECT_EQ(openMain(), nullptr);
-    EXPECT_TRUE(m_ended);
+    processEvents();
+    EXPECT_FALSE(m_ended);
+    EXPECT_EQ(m_selectionShown, 1);
+    EXPECT_NE(ui::Find(QStringLiteral("frmSelectCar")), nullptr);
     ASSERT_EQ(boxes.calls.size(), 1);
     EXPECT_NE(boxes.calls.at(0).text, kFatal);
     EXPECT_TRUE(boxes.calls.at(0).text.startsWith(QStringLiteral("Fatal file system error.")));
@@ -547,8 +552,9 @@ TEST_F(MainScreenTest, ClosingTheScreenClosesItsDialogsAndViewers)
         EXPECT_EQ(ui::Find(QString::fromLatin1(name)), nullptr) << name;
 }
 
-// A reload keeps the owner's pick but starts without a hand-over to the
-// fuel-up dialog; help names its text.
+// A reload keeps the owner's pick, in the same window and without leaving
+// the vehicle, but starts without a hand-over to the fuel-up dialog; help
+// names its text.
 TEST_F(MainScreenTest, ALoadStartsAfreshAndHelpNamesItsText)
 {
     writeVehicle();
@@ -562,11 +568,12 @@ TEST_F(MainScreenTest, ALoadStartsAfreshAndHelpNamesItsText)
     boxes.expect(QString(), ui::No);
     mileage->saveAndRecordFuelUp(); // refused: the hand-over stays pending
     EXPECT_TRUE(f->FuelUpdatePending());
+    m_selectionShown = 0;
     f->reload();
     processEvents();
     VehicleWindow *again = mainScreen();
-    ASSERT_NE(again, nullptr);
-    EXPECT_NE(again, f);
+    ASSERT_EQ(again, f);
+    EXPECT_EQ(m_selectionShown, 0);
     EXPECT_FALSE(again->FuelUpdatePending());
     EXPECT_EQ(again->SelectedDueIndex(VehicleWindow::DueList::Mileage), 3);
     again->showHelp();

@@ -64,7 +64,7 @@ TEST_F(MileageUpdateTest, OnlyTheCurrentVehiclesMileageAndDateChange)
     EXPECT_EQ(ui::Find(QStringLiteral("frmmiupdate")), nullptr);
     auto *reloaded = ui::FindAs<VehicleWindow>(QStringLiteral("frmMainScreen"));
     ASSERT_NE(reloaded, nullptr);
-    EXPECT_NE(reloaded, m_main);
+    EXPECT_EQ(reloaded, m_main); // the same screen shows the change
     EXPECT_EQ(caption(reloaded, "lblCurMi"), QStringLiteral("031000"));
 }
 
@@ -252,14 +252,14 @@ TEST_F(MileageUpdateTest, FuelButtonHandsTheMileageToTheFuelUpScreen)
     EXPECT_EQ(ui::Find(QStringLiteral("frmMainScreen")), m_main);
     EXPECT_EQ(caption(m_main, "lblCurMi"), QStringLiteral("030000"));
 
-    // A completed fuel-up reloads the main screen, which shows the new mileage.
+    // A completed fuel-up shows the new mileage on the same main screen.
     child<QLineEdit>(fuelUp, "txtnewgas")->setText(QStringLiteral("10"));
     testsupport::MsgBoxScript boxes;
     fuelUp->save();
     processEvents();
     EXPECT_EQ(ui::FindAs<FuelUpDialog>(), nullptr);
     ASSERT_NE(mainScreen(), nullptr);
-    EXPECT_NE(mainScreen(), m_main);
+    EXPECT_EQ(mainScreen(), m_main);
     EXPECT_EQ(caption(mainScreen(), "lblCurMi"), QStringLiteral("030500"));
     EXPECT_EQ(registry().at(1).Mileage, QStringLiteral("30500"));
     EXPECT_FALSE(mainScreen()->FuelUpdatePending());

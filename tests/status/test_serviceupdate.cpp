@@ -107,7 +107,7 @@ TEST_F(ServiceUpdateTest, LabelsOfAMileageRowAndADateRow)
     EXPECT_EQ(caption(d, "lbldtmi"), QStringLiteral("10/1/2026"));
 }
 
-TEST_F(ServiceUpdateTest, ServicePerformedWritesScheduleAndLogThenReloads)
+TEST_F(ServiceUpdateTest, ServicePerformedWritesScheduleAndLogAndTheScreenShowsThem)
 {
     writeVehicle();
     ServiceDialog *d = open(true, 0);
@@ -126,7 +126,7 @@ TEST_F(ServiceUpdateTest, ServicePerformedWritesScheduleAndLogThenReloads)
     EXPECT_EQ(ui::Find(QStringLiteral("frmServiceUpdate")), nullptr);
     auto *reloaded = ui::FindAs<VehicleWindow>(QStringLiteral("frmMainScreen"));
     ASSERT_NE(reloaded, nullptr);
-    EXPECT_NE(reloaded, m_main);
+    EXPECT_EQ(reloaded, m_main); // the same screen shows the change
     EXPECT_EQ(rows(reloaded, "lstmi").value(2), QStringLiteral(" 32950 ") + description(1));
     // The item serviced stays picked at its new place.
     EXPECT_EQ(reloaded->SelectedDueIndex(VehicleWindow::DueList::Mileage), 2);

@@ -122,7 +122,7 @@ TEST_F(RegistryTest, readRegistryOfOneVehicle)
     QList<VehicleRecord> registry;
     CurrentVehicleState current = sentinel(QStringLiteral("Bob's Bomber LX"));
     QString error;
-    ASSERT_TRUE(ReadRegistry(registry, current, &error)) << error.toStdString();
+    ASSERT_TRUE(completeVehicleFromRegistry(registry, current, &error)) << error.toStdString();
     EXPECT_EQ(registry.size(), 1);
     EXPECT_EQ(current.RegistryIndex, 1);
     EXPECT_EQ(current.Mileage, 27999);
@@ -130,7 +130,7 @@ TEST_F(RegistryTest, readRegistryOfOneVehicle)
     EXPECT_EQ(current.MileageDate, QDate(2000, 1, 14));
     EXPECT_TRUE(current.GasLogOn);
     EXPECT_TRUE(current.MaintLogOn);
-    EXPECT_EQ(current.Year, 1999) << "the year is not ReadRegistry's to set";
+    EXPECT_EQ(current.Year, 1999) << "the year is not completeVehicleFromRegistry's to set";
 }
 
 TEST_F(RegistryTest, readRegistryFindsTheExactDescription)
@@ -145,7 +145,7 @@ TEST_F(RegistryTest, readRegistryFindsTheExactDescription)
     writeRegistry(records);
     QList<VehicleRecord> registry;
     CurrentVehicleState current = sentinel(QStringLiteral("Bob's Bomber LX"));
-    ASSERT_TRUE(ReadRegistry(registry, current));
+    ASSERT_TRUE(completeVehicleFromRegistry(registry, current));
     ASSERT_EQ(registry.size(), 4);
     for (int i = 0; i < 4; ++i)
         EXPECT_TRUE(sameRecord(registry[i], records[i])) << i;
@@ -161,7 +161,7 @@ TEST_F(RegistryTest, readRegistryWithoutAMatchLeavesTheCurrentVehicleAlone)
     QList<VehicleRecord> registry = fleet(7); // replaced, not added to
     const CurrentVehicleState before = sentinel(QStringLiteral("Nobody's car"));
     CurrentVehicleState current = before;
-    ASSERT_TRUE(ReadRegistry(registry, current));
+    ASSERT_TRUE(completeVehicleFromRegistry(registry, current));
     EXPECT_EQ(registry.size(), 3);
     EXPECT_EQ(current.RegistryIndex, before.RegistryIndex);
     EXPECT_EQ(current.Mileage, before.Mileage);
@@ -175,14 +175,14 @@ TEST_F(RegistryTest, readRegistryHoldsAtMostFiftyVehicles)
     QList<VehicleRecord> registry;
     CurrentVehicleState current = sentinel(QStringLiteral("Vehicle 050"));
     writeRegistry(fleet(50));
-    ASSERT_TRUE(ReadRegistry(registry, current));
+    ASSERT_TRUE(completeVehicleFromRegistry(registry, current));
     EXPECT_EQ(registry.size(), 50);
     EXPECT_EQ(current.RegistryIndex, 50);
     EXPECT_EQ(current.Mileage, 50000);
 
     writeRegistry(fleet(51));
     QString error;
-    EXPECT_FALSE(ReadRegistry(registry, current, &error));
+    EXPECT_FALSE(completeVehicleFromRegistry(registry, current, &error));
     EXPECT_FALSE(error.isEmpty());
 }
 
@@ -190,7 +190,7 @@ TEST_F(RegistryTest, readRegistryFailures)
 {
     QList<VehicleRecord> registry;
     CurrentVehicleState current = sentinel(QStringLiteral("Bob's Bomber LX"));
-    EXPECT_FALSE(ReadRegistry(registry, current)) << "missing file";
+    EXPECT_FALSE(completeVehicleFromRegistry(registry, current)) << "missing file";
 
     const QByteArray bad[] = {
         QByteArray(),
@@ -201,7 +201,7 @@ TEST_F(RegistryTest, readRegistryFailures)
     };
     for (const QByteArray &content : bad) {
         writeBytes(registryPath(), content);
-        EXPECT_FALSE(ReadRegistry(registry, current)) << content.constData();
+        EXPECT_FALSE(completeVehicleFromRegistry(registry, current)) << content.constData();
     }
 }
 
@@ -210,7 +210,7 @@ TEST_F(RegistryTest, trailingBlankLinesEndTheRegistry)
     writeBytes(registryPath(), kBobLine + "\r\n  \r\n");
     QList<VehicleRecord> registry;
     CurrentVehicleState current = sentinel(QStringLiteral("Bob's Bomber LX"));
-    ASSERT_TRUE(ReadRegistry(registry, current));
+    ASSERT_TRUE(completeVehicleFromRegistry(registry, current));
     EXPECT_EQ(registry.size(), 1);
 }
 
@@ -220,7 +220,7 @@ TEST_F(RegistryTest, mileageUpdateRewritesOnlyThatLine)
     const QByteArray before = readBytes(registryPath());
     QList<VehicleRecord> registry;
     CurrentVehicleState current = sentinel(QStringLiteral("Vehicle 003"));
-    ASSERT_TRUE(ReadRegistry(registry, current));
+    ASSERT_TRUE(completeVehicleFromRegistry(registry, current));
     registry[current.RegistryIndex - 1].Mileage = QStringLiteral("3500");
     registry[current.RegistryIndex - 1].MileageDate = QDate(2003, 10, 19);
     QString error;

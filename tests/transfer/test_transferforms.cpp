@@ -38,14 +38,15 @@ protected:
     // The vehicle as the main screen opens it for its viewers.
     void chooseVehicle(const QString &description)
     {
-        m_vehicle = std::make_shared<status::VehicleSession>(0, description);
-        ASSERT_TRUE(m_vehicle->readRegistry());
-        ASSERT_TRUE(m_vehicle->readUnits());
+        status::VehicleSession state(0, description);
+        ASSERT_TRUE(state.readRegistry());
+        ASSERT_TRUE(state.readUnits());
+        m_vehicle = std::make_shared<status::Vehicle>(state);
     }
     ui::Form *openFuelViewer() { return ui::Show(new FuelLogView(m_vehicle)); }
     ui::Form *openMaintenanceViewer() { return ui::Show(new MaintenanceLogView(m_vehicle)); }
 
-    std::shared_ptr<status::VehicleSession> m_vehicle;
+    std::shared_ptr<status::Vehicle> m_vehicle;
 
     static void click(ui::Form *form, const char *button)
     {

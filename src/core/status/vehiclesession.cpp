@@ -27,7 +27,7 @@ bool VehicleSession::readRegistry(QString *error)
     // files; a registry that did not load whole is never written back.
     CurrentVehicle.RegistryIndex = 0;
     QString why;
-    if (!store::ReadRegistry(Registry, CurrentVehicle, &why) || CurrentVehicle.RegistryIndex < 1) {
+    if (!store::completeVehicleFromRegistry(Registry, CurrentVehicle, &why) || CurrentVehicle.RegistryIndex < 1) {
         if (CurrentVehicle.RegistryIndex < 1 && why.isEmpty())
             why = store::fileError(store::registryPath(),
                                    QStringLiteral("no vehicle \"%1\"").arg(CurrentVehicle.Description));
@@ -80,14 +80,14 @@ bool VehicleSession::summariseFuel(FuelSummary &out, bool *tooMany, QString *err
     FuelFactsError.clear();
     if (!read.complete) {
         FuelLog = read.records;
-        FuelCount = int(read.records.size());
         return failed(read.error, error);
     }
     const fuel::LogFacts facts = fuel::fillFactsOf(CurrentVehicle.FileStem, read.records);
     if (facts.unreadable)
         FuelFactsError = facts.error;
     QString why;
-    if (summariseFuelLog(read.records, facts.facts, {FuelLog, FuelCount, AvgMpg, &FuelFacts}, out,
+    int count = 0; // always the log's length
+    if (summariseFuelLog(read.records, facts.facts, {FuelLog, count, AvgMpg, &FuelFacts}, out,
                          CurrentVehicle.Units, &why))
         return true;
     // What the log's figures could not give is the log's fault.
@@ -96,8 +96,8 @@ bool VehicleSession::summariseFuel(FuelSummary &out, bool *tooMany, QString *err
 
 fuel::FuelRecord VehicleSession::lastFuelRecord() const
 {
-    if (FuelCount >= 1 && FuelCount <= FuelLog.size())
-        return FuelLog.at(FuelCount - 1);
+    if (!FuelLog.isEmpty())
+        return FuelLog.last();
     fuel::FuelRecord none;
     none.FuelDate = store::zeroDate();
     return none;

@@ -1,7 +1,6 @@
 #pragma once
-// The open vehicle: what the main screen reads when it opens a vehicle, and
-// hands to every dialog and screen it opens. Each opening of the main screen
-// reads a session of its own; nothing else holds a vehicle's data.
+// The open vehicle's data as read from its files: what status::Vehicle
+// holds and a setup run edits before its schedule is stored.
 #include "core/fuel/fillfacts.h"
 #include "core/fuel/fuellog.h"
 #include "core/status/duelists.h"
@@ -35,16 +34,12 @@ struct VehicleSession {
 
     // The fuel summary: the log sorted by odometer, and its average.
     QList<fuel::FuelRecord> FuelLog;
-    int FuelCount = 0;
     double AvgMpg = 0;
     // The facts of FuelLog's fill-ups (full tank, missed fill-up, price),
     // sorted with it. FuelFactsError: the facts file cannot be read, and
     // why; every fill-up then counts as a full tank, as logs always did.
     QList<fuel::FillFacts> FuelFacts;
     QString FuelFactsError;
-    // The FuelFactsError the owner has been told of in this visit, so that
-    // a screen read again does not say it again.
-    QString FuelFactsTold;
 
     // Reads carinfo.dat into Registry and completes CurrentVehicle from the
     // record of its description. False when the registry cannot be read whole
@@ -61,7 +56,7 @@ struct VehicleSession {
     // counts as a failed read of the schedule.
     DueListing listDue(const QDate &today);
     // The fuel log (at most its limit) and its facts into FuelLog,
-    // FuelFacts, FuelCount and AvgMpg, and the summary in this vehicle's
+    // FuelFacts and AvgMpg, and the summary in this vehicle's
     // units. False when the log cannot be
     // read whole (tooMany: it holds more than the limit) or not summed up.
     bool summariseFuel(FuelSummary &out, bool *tooMany = nullptr, QString *error = nullptr);

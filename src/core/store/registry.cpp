@@ -71,7 +71,7 @@ bool readVehiclesFrom(const QString &path, QList<VehicleRecord> &out, QString *e
     return true;
 }
 
-bool ReadRegistry(QList<VehicleRecord> &registry, CurrentVehicleState &current, QString *error)
+bool completeVehicleFromRegistry(QList<VehicleRecord> &registry, CurrentVehicleState &current, QString *error)
 {
     const bool read = readVehicles(registry, error);
     // The records read before a fault, up to the most kept, still complete

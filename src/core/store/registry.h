@@ -49,8 +49,8 @@ bool readVehiclesFrom(const QString &path, QList<VehicleRecord> &out, QString *e
 // Fills registry with all records and completes current from the record
 // whose Description equals current.Description exactly. False on a read
 // error, an empty file, or more than 50 records.
-bool ReadRegistry(QList<VehicleRecord> &registry, CurrentVehicleState &current,
-                  QString *error = nullptr);
+bool completeVehicleFromRegistry(QList<VehicleRecord> &registry, CurrentVehicleState &current,
+                                 QString *error = nullptr);
 
 // Rewrites carinfo.dat with these records, atomically.
 bool WriteRegistry(const QList<VehicleRecord> &registry, QString *error = nullptr);
@@ -63,8 +63,8 @@ enum class VehicleEdit { Done, NotFound, Failed };
 // changed by `change` (removed when `change` is empty), and the file is
 // rewritten atomically; every other record is written back as read, so no
 // writer puts back lines from an older copy. When several records match, the
-// last is taken: it is the one ReadRegistry completes the current vehicle
-// from. `found` receives the record as it was on disk, `written` the records
+// last is taken: it is the one completeVehicleFromRegistry completes the
+// current vehicle from. `found` receives the record as it was on disk, `written` the records
 // now in the file. NotFound and Failed leave the file untouched.
 VehicleEdit editVehicle(const std::function<bool(const VehicleRecord &)> &matches,
                         const std::function<void(VehicleRecord &)> &change, VehicleRecord *found = nullptr,

@@ -14,7 +14,7 @@ AboutDialog::AboutDialog() : ui::Form(QStringLiteral("frmAbout"))
     setWindowTitle(QStringLiteral("About Torvane"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint);
-    setSizeTwips(5895, 3645);
+    resize(ui::twipsSize(5895, 3645));
 
     auto *icon = ui::makeImage(this, QStringLiteral("picIcon"));
     icon->setFixedSize(48, 48);

@@ -17,7 +17,7 @@ HelpViewer::HelpViewer(QString helpFile, const store::VehicleUnits &units)
     : ui::Form(QStringLiteral("frmhelp")), m_helpFile(std::move(helpFile)), m_units(units)
 {
     setWindowTitle(ui::programCaption() + QStringLiteral(" Help"));
-    setSizeTwips(8475, 6180);
+    resize(ui::twipsSize(8475, 6180));
     auto *frame = ui::makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("Torvane -- HELP"));
     lsthelp = new QPlainTextEdit(frame);
     lsthelp->setObjectName(QStringLiteral("lsthelp"));

@@ -52,7 +52,7 @@ SelectionWindow::SelectionWindow(std::shared_ptr<app::ProgramState> program)
     : ui::Form(QStringLiteral("frmSelectCar")), m_program(std::move(program))
 {
     setWindowTitle(ui::programCaption());
-    setSizeTwips(6870, 5445);
+    resize(ui::twipsSize(6870, 5445));
 
     auto *title = ui::makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Torvane"));
     ui::setFont(title, 18, true);
@@ -313,9 +313,11 @@ void SelectionWindow::unloading()
     if (isMinimised())
         return;
     const QString app = QStringLiteral("Torvane"), section = QStringLiteral("Settings");
+    // The outer window, frame included, as the settings have always kept it.
+    const QRect place = ui::rectInTwips(frameGeometry());
     ui::SaveSettings(app, section,
-                     {{QStringLiteral("MainLeft"), QString::number(leftTwips())},
-                      {QStringLiteral("MainTop"), QString::number(topTwips())},
-                      {QStringLiteral("MainWidth"), QString::number(widthTwips())},
-                      {QStringLiteral("MainHeight"), QString::number(heightTwips())}});
+                     {{QStringLiteral("MainLeft"), QString::number(place.x())},
+                      {QStringLiteral("MainTop"), QString::number(place.y())},
+                      {QStringLiteral("MainWidth"), QString::number(place.width())},
+                      {QStringLiteral("MainHeight"), QString::number(place.height())}});
 }

@@ -12,7 +12,7 @@
 SplashScreen::SplashScreen() : ui::Form(QStringLiteral("frmTorvaneSplash"))
 {
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
-    setSizeTwips(7485, 4740);
+    resize(ui::twipsSize(7485, 4740));
 
     auto *frame = ui::makeFrame(this, QStringLiteral("fraMainFrame"), QString());
     auto *name = ui::makeLabel(frame, QStringLiteral("lblswname"), QStringLiteral("Torvane"));

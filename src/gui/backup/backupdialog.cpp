@@ -30,7 +30,7 @@ BackupDialog::BackupDialog(bool backupDue) : ui::Form(QStringLiteral("frmBackup"
     setWindowTitle(QStringLiteral("Torvane"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint);
-    setSizeTwips(6360, 4680);
+    resize(ui::twipsSize(6360, 4680));
 
     auto *frame2 = ui::makeFrame(this, QStringLiteral("Frame2"), QStringLiteral("Backup"));
     const QString firstSentence = QStringLiteral("It's a good idea to periodically back up the program's data files.");

@@ -14,6 +14,7 @@
 #include "core/platform/dates.h"
 #include "gui/widgets/msgbox.h"
 #include "gui/widgets/printer.h"
+#include "gui/widgets/procedures.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -58,7 +59,7 @@ QLineSeries *levelLine(const QString &name, const status::ChartLevel &level, con
     return line;
 }
 
-QString chartSummary(const status::FuelChartSeries &s, const status::VehicleSession &vehicle)
+QString chartSummary(const status::FuelChartSeries &s, const status::Vehicle &vehicle)
 {
     QString text = vehicle.inUnits(QStringLiteral("Miles per gallon of %1 fuel-ups from %2 to %3 miles"))
                        .arg(s.points.size())
@@ -95,30 +96,21 @@ QString averageUnit(const store::VehicleUnits &units)
                                                                : u' ' + store::economyUnit(units);
 }
 
-// The viewer shows the log as an import or its undoing left it by loading
-// afresh; it is gone by then, so the vehicle is held here.
-std::function<void()> reopened(const std::shared_ptr<status::VehicleSession> &vehicle)
-{
-    return [vehicle] {
-        if (ui::Unload(ui::FindAs<FuelLogView>()))
-            ui::Show(new FuelLogView(vehicle));
-    };
-}
 
 } // namespace
 
-FuelLogView::FuelLogView(std::shared_ptr<status::VehicleSession> vehicle)
+FuelLogView::FuelLogView(std::shared_ptr<status::Vehicle> vehicle)
     : ui::LogViewer(QStringLiteral("frmviewgas"),
                     {QStringLiteral("Fuel Usage Log"), QStringLiteral("Print Fuel Usage Log"), QStringLiteral("grdfuel"),
                      QString::fromLatin1(kFormat), vehicle->inUnits(loadError()),
                      vehicle->inUnits(QStringLiteral("Error: The gas log was not read completely, so no entry "
                                                      "can be deleted. You may need to restore from backup.")),
-                     fuel::fuelLogWords(vehicle->CurrentVehicle.Units)},
+                     fuel::fuelLogWords(vehicle->current().Units)},
                     [vehicle](const QString &text) { return vehicle->inUnits(text); }),
       m_vehicle(std::move(vehicle))
 {
     // Room for the chart beside the grid.
-    setSizeTwips(12600, 6300);
+    resize(ui::twipsSize(12600, 6300));
 
     chtfuel = new QChartView(this);
     chtfuel->setObjectName(QStringLiteral("chtfuel"));
@@ -133,11 +125,15 @@ FuelLogView::FuelLogView(std::shared_ptr<status::VehicleSession> vehicle)
     lblnochart->setMinimumWidth(ui::twips(5400));
     body()->addWidget(chtfuel, 1);
     body()->addWidget(lblnochart, 1);
+    followVehicle(this, *m_vehicle, [this](status::Vehicle::Parts parts) {
+        if ((parts & status::Vehicle::FuelLog) && !m_deleting)
+            showWholeLog();
+    });
 }
 
 void FuelLogView::showWholeLog()
 {
-    showLog(fuel::readFuelLog(m_vehicle->CurrentVehicle.FileStem, -1));
+    showLog(fuel::readFuelLog(m_vehicle->current().FileStem, -1));
 }
 
 void FuelLogView::showLog(const fuel::FuelLogRead &log)
@@ -149,7 +145,7 @@ void FuelLogView::showLog(const fuel::FuelLogRead &log)
     if (log.complete) {
         fuel::sortByMileage(m_fuelRows);
         // Unreadable facts leave every fill-up a full tank, as logs always were.
-        m_fuelFacts = fuel::fillFactsOf(m_vehicle->CurrentVehicle.FileStem, m_fuelRows).facts;
+        m_fuelFacts = fuel::fillFactsOf(m_vehicle->current().FileStem, m_fuelRows).facts;
         fillRows();
     }
     rowsFilled();
@@ -181,7 +177,7 @@ void FuelLogView::fillRows()
             QString::number(r.Mileage),
             fuel::formatHashPoint00(r.Gallons),
             // A fill-up without a figure of its own shows none, never 0.
-            figure ? fuel::formatHashPoint00(store::displayedEconomy(*figure, m_vehicle->CurrentVehicle.Units))
+            figure ? fuel::formatHashPoint00(store::displayedEconomy(*figure, m_vehicle->current().Units))
                    : QString(),
             facts.fill,
             facts.price,
@@ -194,7 +190,7 @@ void FuelLogView::fillRows()
 
 void FuelLogView::showChart(const QList<fuel::FuelRecord> &fileOrder, const QList<fuel::FillFacts> &facts)
 {
-    const status::FuelChartSeries s = status::fuelChartSeries(fileOrder, facts, m_vehicle->CurrentVehicle.Units);
+    const status::FuelChartSeries s = status::fuelChartSeries(fileOrder, facts, m_vehicle->current().Units);
     chtfuel->setVisible(s.enough);
     lblnochart->setVisible(!s.enough);
     if (!s.enough) {
@@ -272,7 +268,7 @@ bool FuelLogView::mayDelete(int row)
 
 bool FuelLogView::logUnchanged()
 {
-    const fuel::FuelLogRead now = fuel::readFuelLog(m_vehicle->CurrentVehicle.FileStem, -1);
+    const fuel::FuelLogRead now = fuel::readFuelLog(m_vehicle->current().FileStem, -1);
     QList<fuel::FuelRecord> rows = now.records;
     fuel::sortByMileage(rows);
     if (now.complete && rows == m_fuelRows)
@@ -286,16 +282,17 @@ bool FuelLogView::deleteEntry(int row, QString &failure)
     ui::showMessage(m_vehicle->inUnits(
                    QStringLiteral("Your updated fuel mileage will not be displayed until the program is restarted.")),
                ui::Information);
-    const QString stem = m_vehicle->CurrentVehicle.FileStem;
+    const QString stem = m_vehicle->current().FileStem;
     QList<fuel::FuelRecord> rows = m_fuelRows;
     QList<fuel::FillFacts> facts = m_fuelFacts;
     rows.removeAt(row - 1);
     if (row - 1 < facts.size())
         facts.removeAt(row - 1);
-    // The log and each fill-up's facts go together, or neither changes.
-    const store::ChangeResult written = fuel::rewriteFuelLogWithFacts(
-        QStringLiteral("the deletion from the fuel log of %1").arg(m_vehicle->CurrentVehicle.Description), stem,
-        rows, facts);
+    // The log and each fill-up's facts go together, or neither changes;
+    // every screen of the vehicle shows the figures without it.
+    m_deleting = true;
+    const store::ChangeResult written = m_vehicle->rewriteFuelLog(rows, facts);
+    m_deleting = false;
     if (!written.done()) {
         failure = store::changeFailureMessage(QStringLiteral("The deletion"), written);
         return false;
@@ -320,7 +317,7 @@ void FuelLogView::entryDeleted()
 
 void FuelLogView::printReport()
 {
-    const status::VehicleSession &v = *m_vehicle;
+    const status::Vehicle &v = *m_vehicle;
     ui::Printer &p = ui::printer();
     if (!p.begin(QStringLiteral("Torvane -- Fuel Usage Report")))
         return;
@@ -331,7 +328,7 @@ void FuelLogView::printReport()
     p.print();
     p.print(ui::PrintLine().text(QStringLiteral("Torvane -- Fuel Usage Report: ") + ui::formatShortDate(ui::today())));
     // Whose log it is, on the page itself.
-    p.print(ui::PrintLine().text(v.CurrentVehicle.Description));
+    p.print(ui::PrintLine().text(m_vehicle->current().Description));
     p.print();
 
     // A log with facts prints them beside its figures; one without prints
@@ -359,7 +356,7 @@ void FuelLogView::printReport()
             .number(r.Mileage).zone()
             // The volume as typed, in a number's places.
             .text(QStringLiteral(" %1 ").arg(fuel::volumeText(r.Gallons))).zone()
-            .text(figure ? fuel::formatZeroPoint00(store::displayedEconomy(*figure, v.CurrentVehicle.Units))
+            .text(figure ? fuel::formatZeroPoint00(store::displayedEconomy(*figure, v.current().Units))
                          : QString());
         if (withFacts) {
             const FactCells facts = factCells(r, m_fuelFacts.value(i - 1));
@@ -372,8 +369,8 @@ void FuelLogView::printReport()
     const std::optional<double> average = fuel::fuelEconomy(m_fuelRows, m_fuelFacts).average;
     p.print(ui::PrintLine().text(
         v.inUnits(QStringLiteral("Average Gas Mileage: "))
-        + (average ? fuel::formatZeroPoint00(store::displayedEconomy(*average, v.CurrentVehicle.Units))
-                         + averageUnit(v.CurrentVehicle.Units)
+        + (average ? fuel::formatZeroPoint00(store::displayedEconomy(*average, v.current().Units))
+                         + averageUnit(v.current().Units)
                    : status::notMeasuredText())));
     if (!p.endDoc())
         ui::showMessage(QStringLiteral("Fatal Error: Unable to open fuel file, or printer is not ready or not available."),
@@ -382,15 +379,22 @@ void FuelLogView::printReport()
 
 void FuelLogView::exportLog()
 {
-    transfer::exportWithDialog(transfer::Table::Fuel, m_vehicle->CurrentVehicle);
+    transfer::exportWithDialog(transfer::Table::Fuel, m_vehicle->current());
 }
 
 void FuelLogView::importLog()
 {
-    transfer::importWithDialog(this, transfer::LogKind::Fuel, m_vehicle->CurrentVehicle.FileStem, reopened(m_vehicle));
+    transfer::importWithDialog(this, transfer::LogKind::Fuel, m_vehicle->current().FileStem, refresher());
 }
 
 void FuelLogView::undoImport()
 {
-    transfer::undoImportWithQuestion(transfer::LogKind::Fuel, m_vehicle->CurrentVehicle.FileStem, reopened(m_vehicle));
+    transfer::undoImportWithQuestion(transfer::LogKind::Fuel, m_vehicle->current().FileStem, refresher());
+}
+
+std::function<void()> FuelLogView::refresher() const
+{
+    // An import may raise the odometer too; every screen shows what it added
+    // or what its undoing took back.
+    return [vehicle = m_vehicle] { vehicle->refresh(status::Vehicle::FuelLog | status::Vehicle::Mileage, ui::today()); };
 }

@@ -1,9 +1,9 @@
 #pragma once
-// The fuel log viewer: the log in odometer order beside its chart, deletion
+// The fuel log viewer ("frmviewgas"): the log in odometer order beside its chart, deletion
 // of single fuel-ups, and the printed fuel usage report.
 #include "core/fuel/fillfacts.h"
 #include "core/fuel/fuellogfile.h"
-#include "core/status/vehiclesession.h"
+#include "core/status/vehicle.h"
 #include "gui/widgets/logviewer.h"
 
 #include <QList>
@@ -18,7 +18,7 @@ class QLabel;
 class FuelLogView : public ui::LogViewer {
     Q_OBJECT
 public:
-    explicit FuelLogView(std::shared_ptr<status::VehicleSession> vehicle);
+    explicit FuelLogView(std::shared_ptr<status::Vehicle> vehicle);
 
     // The fuel-ups in the grid, in odometer order, and how many rows hold one.
     const QList<fuel::FuelRecord> &FuelRows() const { return m_fuelRows; }
@@ -38,6 +38,8 @@ protected:
     void printReport() override;
 
 private:
+    // What an import or its undoing calls once the files changed.
+    std::function<void()> refresher() const;
     // Puts a log as read into the rows, the grid and the chart.
     void showLog(const fuel::FuelLogRead &log);
     // The rows' figures, in the grid's order: none where a fill-up has none.
@@ -46,7 +48,9 @@ private:
     // Draws the chart of a log with its facts, or says why there is none.
     void showChart(const QList<fuel::FuelRecord> &fileOrder, const QList<fuel::FillFacts> &facts);
 
-    const std::shared_ptr<status::VehicleSession> m_vehicle;
+    const std::shared_ptr<status::Vehicle> m_vehicle;
+    // This viewer's own deletion is shown already when the vehicle tells of it.
+    bool m_deleting = false;
     QList<fuel::FuelRecord> m_fuelRows;
     QList<fuel::FillFacts> m_fuelFacts; // aligned with m_fuelRows
     QChartView *chtfuel;

@@ -94,12 +94,12 @@ QString priceCaption(const store::VehicleUnits &units)
 
 } // namespace
 
-FuelUpDialog::FuelUpDialog(std::shared_ptr<status::VehicleSession> vehicle, FuelUpHandOver handOver)
+FuelUpDialog::FuelUpDialog(std::shared_ptr<status::Vehicle> vehicle, FuelUpHandOver handOver)
     : ui::EntryDialog(QStringLiteral("frmfuelupdate")), m_vehicle(std::move(vehicle)),
       m_handOver(std::move(handOver))
 {
     setWindowTitle(QStringLiteral("Torvane"));
-    setSizeTwips(3840, 4170);
+    resize(ui::twipsSize(3840, 4170));
 
     auto *label1 = ui::makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Update Fuel Usage"));
     ui::setFont(label1, 12, true);
@@ -190,17 +190,17 @@ FuelUpDialog::FuelUpDialog(std::shared_ptr<status::VehicleSession> vehicle, Fuel
         connect(box, &QLineEdit::textChanged, this, &FuelUpDialog::showComputedCost);
     connect(okButton, &QPushButton::clicked, this, &FuelUpDialog::save);
     connect(cancelButton, &QPushButton::clicked, this, &ui::EntryDialog::cancel);
+    // A fill-up imported or deleted meanwhile changes what this one is measured from.
+    followVehicle(this, *m_vehicle, [this](status::Vehicle::Parts parts) {
+        if (parts & (status::Vehicle::Mileage | status::Vehicle::FuelLog))
+            showLastFuelUp();
+    });
 }
 
 void FuelUpDialog::load()
 {
-    const status::VehicleSession &v = *m_vehicle;
-    const fuel::FuelRecord last = v.lastFuelRecord();
-    lbllastupdated->setText(ui::formatShortDate(last.FuelDate));
-    lbllastmi->setText(QString::number(last.Mileage));
-    const qint64 travelled = qint64(v.CurrentVehicle.Mileage) - last.Mileage;
-    lblmitravelled->setText(travelled == 0 ? QStringLiteral("N/A") : QString::number(travelled));
-    lblcurmi->setText(QString::number(v.CurrentVehicle.Mileage));
+    const status::VehicleSession &v = m_vehicle->state();
+    showLastFuelUp();
     txtnewdate->setText(ui::formatShortDate(ui::today()));
     ui::showStoredText(txtnewmi, QString::number(v.CurrentVehicle.Mileage));
     if (m_handOver.FuelUpdatePending)
@@ -208,6 +208,17 @@ void FuelUpDialog::load()
     label9->setText(priceCaption(v.CurrentVehicle.Units));
     // Last, so that the window is sized with every text in place.
     SayUnits(this, v);
+}
+
+void FuelUpDialog::showLastFuelUp()
+{
+    const status::VehicleSession &v = m_vehicle->state();
+    const fuel::FuelRecord last = v.lastFuelRecord();
+    lbllastupdated->setText(ui::formatShortDate(last.FuelDate));
+    lbllastmi->setText(QString::number(last.Mileage));
+    const qint64 travelled = qint64(v.CurrentVehicle.Mileage) - last.Mileage;
+    lblmitravelled->setText(travelled == 0 ? QStringLiteral("N/A") : QString::number(travelled));
+    lblcurmi->setText(QString::number(v.CurrentVehicle.Mileage));
 }
 
 void FuelUpDialog::showComputedCost()
@@ -227,7 +238,7 @@ void FuelUpDialog::showComputedCost()
 
 void FuelUpDialog::save()
 {
-    status::VehicleSession &v = *m_vehicle;
+    const status::VehicleSession &v = m_vehicle->state();
     // A record past the limit would leave a log the main screen cannot load;
     // nothing is asked or written before this is settled.
     if (fuel::fuelLogFull(v.CurrentVehicle.FileStem)) {
@@ -284,19 +295,13 @@ void FuelUpDialog::save()
         newMileage = txtnewmi->text();
     else if (m_handOver.FuelUpdatePending)
         newMileage = m_handOver.NewMileage;
-    // Written from the registry as it is now, never from the copy loaded
-    // with the main screen.
-    QList<store::VehicleRecord> written;
-    const store::ChangeResult stored = fuel::recordFuelUp(v.CurrentVehicle.Description, v.CurrentVehicle.FileStem,
-                                                          result.record, result.facts, newMileage, ui::today(),
-                                                          &written);
+    // Written from the registry as it is now, never from the one read with
+    // the vehicle.
+    const store::ChangeResult stored = m_vehicle->recordFuelUp(result.record, result.facts, newMileage, ui::today());
     if (!stored.done()) {
         ui::showMessage(store::changeFailureMessage(QStringLiteral("The fuel-up"), stored), ui::Critical);
         return;
     }
-    if (!newMileage.isEmpty())
-        v.Registry = written;
     ui::Unload(this);
-    emit fuelUpRecorded();
 }
 

@@ -52,11 +52,11 @@ PromptBox promptBox(maintlog::LogEntryPrompt prompt)
 
 } // namespace
 
-MaintenanceEntryDialog::MaintenanceEntryDialog(std::shared_ptr<status::VehicleSession> vehicle)
+MaintenanceEntryDialog::MaintenanceEntryDialog(std::shared_ptr<status::Vehicle> vehicle)
     : ui::EntryDialog(QStringLiteral("frmmaintadd")), m_vehicle(std::move(vehicle))
 {
     setWindowTitle(QStringLiteral("Torvane"));
-    setSizeTwips(7065, 2235);
+    resize(ui::twipsSize(7065, 2235));
 
     auto *label1 = ui::makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Add Entry to Maintenance Log"));
     ui::setFont(label1, 9.75, true);
@@ -107,18 +107,19 @@ MaintenanceEntryDialog::MaintenanceEntryDialog(std::shared_ptr<status::VehicleSe
     ui::setDefaultAndCancel(this, cmdok, cmdcancel);
     connect(cmdok, &QPushButton::clicked, this, &MaintenanceEntryDialog::save);
     connect(cmdcancel, &QPushButton::clicked, this, &ui::EntryDialog::cancel);
+    followVehicle(this, *m_vehicle);
 }
 
 void MaintenanceEntryDialog::load()
 {
-    SayUnits(this, *m_vehicle);
+    SayUnits(this, m_vehicle->state());
     txtmaintdt->setText(ui::formatShortDate(ui::today()));
-    ui::showStoredText(txtmaintmi, QString::number(m_vehicle->CurrentVehicle.Mileage));
+    ui::showStoredText(txtmaintmi, QString::number(m_vehicle->current().Mileage));
 }
 
 void MaintenanceEntryDialog::save()
 {
-    const status::VehicleSession &v = *m_vehicle;
+    const status::VehicleSession &v = m_vehicle->state();
     // An entry past the limit would be one the viewer cannot keep.
     if (maintlog::maintLogFull(v.CurrentVehicle.FileStem)) {
         ui::showMessage(store::fullLogMessage(maintlog::maintLogWords()), ui::Warning);
@@ -148,9 +149,7 @@ void MaintenanceEntryDialog::save()
         }
         return;
     }
-    const store::ChangeResult stored =
-        maintlog::recordLogEntry(QStringLiteral("the maintenance log entry of %1").arg(v.CurrentVehicle.Description),
-                                 v.CurrentVehicle.FileStem, result.entry, result.facts);
+    const store::ChangeResult stored = m_vehicle->addMaintenanceEntry(result.entry, result.facts);
     if (!stored.done()) {
         ui::showMessage(store::changeFailureMessage(QStringLiteral("The entry"), stored), ui::Critical);
         return;

@@ -9,6 +9,7 @@
 #include "gui/widgets/controls.h"
 #include "core/platform/dates.h"
 #include "gui/widgets/msgbox.h"
+#include "gui/widgets/procedures.h"
 #include "gui/widgets/printer.h"
 
 #include <QHBoxLayout>
@@ -35,19 +36,10 @@ QString printError()
     return QStringLiteral("Fatal Error: Cannot access log file, or printer is unavailable or not ready.");
 }
 
-// The viewer shows the log as an import or its undoing left it by loading
-// afresh; it is gone by then, so the vehicle is held here.
-std::function<void()> reopened(const std::shared_ptr<status::VehicleSession> &vehicle)
-{
-    return [vehicle] {
-        if (ui::Unload(ui::FindAs<MaintenanceLogView>()))
-            ui::Show(new MaintenanceLogView(vehicle));
-    };
-}
 
 } // namespace
 
-MaintenanceLogView::MaintenanceLogView(std::shared_ptr<status::VehicleSession> vehicle)
+MaintenanceLogView::MaintenanceLogView(std::shared_ptr<status::Vehicle> vehicle)
     : ui::LogViewer(QStringLiteral("frmviewmaint"),
                     {QStringLiteral("Maintenance Log"), QStringLiteral("Print Maintenance Log"),
                      QStringLiteral("grdmaint"), QString::fromLatin1(kFormat), loadError(),
@@ -57,12 +49,16 @@ MaintenanceLogView::MaintenanceLogView(std::shared_ptr<status::VehicleSession> v
                     [vehicle](const QString &text) { return vehicle->inUnits(text); }),
       m_vehicle(std::move(vehicle))
 {
-    setSizeTwips(8235, 4965);
+    resize(ui::twipsSize(8235, 4965));
+    followVehicle(this, *m_vehicle, [this](status::Vehicle::Parts parts) {
+        if ((parts & status::Vehicle::MaintenanceLog) && !m_deleting)
+            showWholeLog();
+    });
 }
 
 void MaintenanceLogView::showWholeLog()
 {
-    showLog(maintlog::readMaintLog(m_vehicle->CurrentVehicle.FileStem, -1));
+    showLog(maintlog::readMaintLog(m_vehicle->current().FileStem, -1));
 }
 
 void MaintenanceLogView::showLog(const maintlog::MaintLogRead &log)
@@ -70,7 +66,7 @@ void MaintenanceLogView::showLog(const maintlog::MaintLogRead &log)
     m_logRows = log.entries;
     setRows(int(log.entries.size()), log.complete);
     // Unreadable costs leave every entry without one, as logs always were.
-    m_logFacts = maintlog::entryFactsOf(m_vehicle->CurrentVehicle.FileStem, m_logRows).facts;
+    m_logFacts = maintlog::entryFactsOf(m_vehicle->current().FileStem, m_logRows).facts;
     QTableWidget *grdmaint = grid();
     for (int row = 1; row <= GridRow(); ++row) {
         const maintlog::LogEntry &e = m_logRows.at(row - 1);
@@ -87,22 +83,29 @@ void MaintenanceLogView::showLog(const maintlog::MaintLogRead &log)
 
 void MaintenanceLogView::exportLog()
 {
-    transfer::exportWithDialog(transfer::Table::Maintenance, m_vehicle->CurrentVehicle);
+    transfer::exportWithDialog(transfer::Table::Maintenance, m_vehicle->current());
 }
 
 void MaintenanceLogView::importLog()
 {
-    transfer::importWithDialog(this, transfer::LogKind::Maintenance, m_vehicle->CurrentVehicle.FileStem, reopened(m_vehicle));
+    transfer::importWithDialog(this, transfer::LogKind::Maintenance, m_vehicle->current().FileStem, refresher());
 }
 
 void MaintenanceLogView::undoImport()
 {
-    transfer::undoImportWithQuestion(transfer::LogKind::Maintenance, m_vehicle->CurrentVehicle.FileStem, reopened(m_vehicle));
+    transfer::undoImportWithQuestion(transfer::LogKind::Maintenance, m_vehicle->current().FileStem, refresher());
+}
+
+std::function<void()> MaintenanceLogView::refresher() const
+{
+    // Every screen of the vehicle shows what the import added or what its
+    // undoing took back.
+    return [vehicle = m_vehicle] { vehicle->refresh(status::Vehicle::MaintenanceLog, ui::today()); };
 }
 
 bool MaintenanceLogView::logUnchanged()
 {
-    const maintlog::MaintLogRead now = maintlog::readMaintLog(m_vehicle->CurrentVehicle.FileStem, -1);
+    const maintlog::MaintLogRead now = maintlog::readMaintLog(m_vehicle->current().FileStem, -1);
     if (now.complete && now.entries == m_logRows)
         return true;
     showLog(now);
@@ -111,16 +114,15 @@ bool MaintenanceLogView::logUnchanged()
 
 bool MaintenanceLogView::deleteEntry(int row, QString &failure)
 {
-    const QString stem = m_vehicle->CurrentVehicle.FileStem;
     QList<maintlog::LogEntry> rows = m_logRows;
     // Each entry's cost goes with it; unreadable costs are left as they are.
     QList<maintlog::EntryFacts> facts = m_logFacts;
     rows.removeAt(row - 1);
     if (row - 1 < facts.size())
         facts.removeAt(row - 1);
-    const store::ChangeResult written = maintlog::rewriteMaintLogWithFacts(
-        QStringLiteral("the deletion from the maintenance log of %1").arg(m_vehicle->CurrentVehicle.Description),
-        stem, rows, facts);
+    m_deleting = true;
+    const store::ChangeResult written = m_vehicle->rewriteMaintenanceLog(rows, facts);
+    m_deleting = false;
     if (!written.done()) {
         failure = store::changeFailureMessage(QStringLiteral("The deletion"), written);
         return false;
@@ -134,7 +136,7 @@ void MaintenanceLogView::printReport()
 {
     // The report prints every line of the file, also those the grid has no
     // row for; a log that cannot be read whole prints nothing.
-    const maintlog::MaintLogRead log = maintlog::readMaintLog(m_vehicle->CurrentVehicle.FileStem, -1);
+    const maintlog::MaintLogRead log = maintlog::readMaintLog(m_vehicle->current().FileStem, -1);
     if (!log.complete) {
         ui::showMessage(printError(), ui::Critical);
         return;
@@ -148,12 +150,12 @@ void MaintenanceLogView::printReport()
     p.print();
     p.print(ui::PrintLine().text(QStringLiteral("Torvane -- Maintenance Log: ") + ui::formatShortDate(ui::today())));
     // Whose log it is, on the page itself.
-    p.print(ui::PrintLine().text(m_vehicle->CurrentVehicle.Description));
+    p.print(ui::PrintLine().text(m_vehicle->current().Description));
     p.print();
 
     // A log with costs prints them before each description; one without
     // prints as it always did.
-    const QList<maintlog::EntryFacts> facts = maintlog::entryFactsOf(m_vehicle->CurrentVehicle.FileStem, log.entries).facts;
+    const QList<maintlog::EntryFacts> facts = maintlog::entryFactsOf(m_vehicle->current().FileStem, log.entries).facts;
     const bool withCosts = std::any_of(facts.begin(), facts.end(), [](const maintlog::EntryFacts &f) { return f.cost.has_value(); });
     p.setFontSize(12);
     ui::PrintLine header;

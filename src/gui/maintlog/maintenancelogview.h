@@ -1,9 +1,9 @@
 #pragma once
-// The maintenance log viewer: the log in file order, deletion of single
+// The maintenance log viewer ("frmviewmaint"): the log in file order, deletion of single
 // entries, and the printed log.
 #include "core/maintlog/entryfacts.h"
 #include "core/maintlog/maintlogfile.h"
-#include "core/status/vehiclesession.h"
+#include "core/status/vehicle.h"
 #include "gui/widgets/logviewer.h"
 
 #include <memory>
@@ -11,7 +11,7 @@
 class MaintenanceLogView : public ui::LogViewer {
     Q_OBJECT
 public:
-    explicit MaintenanceLogView(std::shared_ptr<status::VehicleSession> vehicle);
+    explicit MaintenanceLogView(std::shared_ptr<status::Vehicle> vehicle);
 
     // The entries in the grid, in file order, and how many rows hold one.
     const QList<maintlog::LogEntry> &LogRows() const { return m_logRows; }
@@ -29,10 +29,14 @@ protected:
     void printReport() override;
 
 private:
+    // What an import or its undoing calls once the files changed.
+    std::function<void()> refresher() const;
     // Puts a log as read into the rows and the grid.
     void showLog(const maintlog::MaintLogRead &log);
 
-    const std::shared_ptr<status::VehicleSession> m_vehicle;
+    const std::shared_ptr<status::Vehicle> m_vehicle;
+    // This viewer's own deletion is shown already when the vehicle tells of it.
+    bool m_deleting = false;
     QList<maintlog::LogEntry> m_logRows;
     QList<maintlog::EntryFacts> m_logFacts; // aligned with m_logRows
 };

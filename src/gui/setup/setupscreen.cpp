@@ -507,8 +507,14 @@ void SetupScreen::unitsChosen(int row)
     }
     vehicle.CurrentVehicle.Units = to;
     vehicle.CurrentVehicle.Mileage = change.mileage;
-    if (!ReadScheduleFile(vehicle))
+    if (!ReadScheduleFile(vehicle)) {
+        // Restoring the vehicle or setting it up again starts from the
+        // selection screen.
+        ui::Unload(this);
+        if (m_wizard->showSelection)
+            m_wizard->showSelection();
         return;
+    }
     loadRows();
 }
 

@@ -8,6 +8,7 @@
 #include "gui/widgets/controls.h"
 #include "core/platform/dates.h"
 #include "gui/widgets/msgbox.h"
+#include "gui/widgets/procedures.h"
 #include "gui/widgets/printer.h"
 #include "core/version.h"
 
@@ -87,7 +88,7 @@ void printColumns(ui::Printer &p, const status::CostTable &table, const QList<in
 
 } // namespace
 
-CostsView::CostsView(std::shared_ptr<status::VehicleSession> vehicle)
+CostsView::CostsView(std::shared_ptr<status::Vehicle> vehicle)
     : ui::Form(QStringLiteral("frmCosts")), m_vehicle(std::move(vehicle))
 {
     setWindowTitle(ui::programCaption());
@@ -104,10 +105,10 @@ CostsView::CostsView(std::shared_ptr<status::VehicleSession> vehicle)
     ui::setFont(label2, 12, true);
     ui::setTitleColour(label2, ui::TitleColour::Heading);
     label2->setAlignment(Qt::AlignCenter);
-    auto *label3 = ui::makeLabel(this, QStringLiteral("Label3"), m_vehicle->CurrentVehicle.Description);
+    auto *label3 = ui::makeLabel(this, QStringLiteral("Label3"), m_vehicle->current().Description);
     label3->setAlignment(Qt::AlignCenter);
 
-    const status::CostTable empty = status::costTable({}, m_vehicle->CurrentVehicle.Units);
+    const status::CostTable empty = status::costTable({}, m_vehicle->current().Units);
     QStringList format;
     for (qsizetype c = 0; c < empty.header.size(); ++c)
         format << (c == 0 ? QStringLiteral("<") : QString()) + empty.header.at(c);
@@ -162,17 +163,27 @@ CostsView::CostsView(std::shared_ptr<status::VehicleSession> vehicle)
     connect(print, &QPushButton::clicked, this, &CostsView::print);
     connect(exportCosts, &QPushButton::clicked, this, &CostsView::exportCosts);
     connect(back, &QPushButton::clicked, this, &CostsView::returnToVehicle);
+    followVehicle(this, *m_vehicle, [this](status::Vehicle::Parts parts) {
+        if (parts & (status::Vehicle::FuelLog | status::Vehicle::MaintenanceLog))
+            showCosts();
+    });
 }
 
-void CostsView::load()
+status::CostsRead CostsView::showCosts()
 {
-    const status::CostsRead read = status::readVehicleCosts(m_vehicle->CurrentVehicle);
+    const status::CostsRead read = status::readVehicleCosts(m_vehicle->current());
     m_read = read.complete;
     m_costs = read.complete ? read.costs : status::VehicleCosts();
     showTable();
     showChart();
     // Logs that were not read whole have no costs to print.
     m_printButton->setEnabled(m_read);
+    return read;
+}
+
+void CostsView::load()
+{
+    const status::CostsRead read = showCosts();
     ui::makeResizable(this);
     if (!read.complete) {
         ui::showMessage(QStringLiteral("Fatal Error: Unable to read the logs of this vehicle. You may need to restore from "
@@ -181,19 +192,16 @@ void CostsView::load()
                    ui::Critical);
         return;
     }
-    status::VehicleSession &v = *m_vehicle;
-    if (!read.fuelFactsError.isEmpty() && read.fuelFactsError != v.FuelFactsTold) {
-        ui::showMessage(ui::withReason(v.inUnits(fuel::unreadableFillFactsMessage()), read.fuelFactsError),
-                   ui::Warning);
-        v.FuelFactsTold = read.fuelFactsError;
-    }
+    if (m_vehicle->tellOnce(read.fuelFactsError))
+        ui::showMessage(ui::withReason(m_vehicle->inUnits(fuel::unreadableFillFactsMessage()), read.fuelFactsError),
+                        ui::Warning);
     if (!read.maintFactsError.isEmpty())
         ui::showMessage(ui::withReason(maintlog::unreadableEntryFactsMessage(), read.maintFactsError), ui::Warning);
 }
 
 void CostsView::showTable()
 {
-    const status::CostTable table = status::costTable(m_costs, m_vehicle->CurrentVehicle.Units);
+    const status::CostTable table = status::costTable(m_costs, m_vehicle->current().Units);
     grdcosts->setRowCount(m_read ? int(table.rows.size()) : 0);
     for (int r = 0; r < grdcosts->rowCount(); ++r) {
         for (int c = 0; c < table.header.size(); ++c) {
@@ -281,7 +289,7 @@ void CostsView::print()
 
 void CostsView::printReport()
 {
-    const status::VehicleSession &v = *m_vehicle;
+    const status::Vehicle &v = *m_vehicle;
     ui::Printer &p = ui::printer();
     if (!p.begin(QStringLiteral("Torvane -- Vehicle Costs")))
         return;
@@ -291,13 +299,13 @@ void CostsView::printReport()
     p.setFontSize(14);
     p.print();
     p.print(ui::PrintLine().text(QStringLiteral("Torvane -- Vehicle Costs: ") + ui::formatShortDate(ui::today())));
-    p.print(ui::PrintLine().text(v.CurrentVehicle.Description));
+    p.print(ui::PrintLine().text(v.current().Description));
     p.print();
 
     // The money and the distance, then what it comes to per distance and
     // per volume: the table in two, each as wide as a page holds.
     p.setFontSize(12);
-    const status::CostTable table = status::costTable(m_costs, v.CurrentVehicle.Units);
+    const status::CostTable table = status::costTable(m_costs, v.current().Units);
     printColumns(p, table, {0, 1, 2, 3, 4});
     p.print();
     printColumns(p, table, {0, 5, 6, 7, 8, 9});
@@ -312,7 +320,7 @@ void CostsView::printReport()
 
 void CostsView::exportCosts()
 {
-    transfer::exportWithDialog(transfer::Table::Costs, m_vehicle->CurrentVehicle);
+    transfer::exportWithDialog(transfer::Table::Costs, m_vehicle->current());
 }
 
 void CostsView::returnToVehicle()

@@ -1,9 +1,9 @@
 #pragma once
-// What the vehicle costs: fuel and maintenance per year and for all time,
+// What the vehicle costs ("frmCosts"): fuel and maintenance per year and for all time,
 // per distance and per volume, beside a chart of the money spent each
 // month; printed as a report and exported as CSV.
 #include "core/status/costs.h"
-#include "core/status/vehiclesession.h"
+#include "core/status/vehicle.h"
 #include "gui/widgets/forms.h"
 
 #include <memory>
@@ -16,9 +16,9 @@ class QTableWidget;
 class CostsView : public ui::Form {
     Q_OBJECT
 public:
-    explicit CostsView(std::shared_ptr<status::VehicleSession> vehicle);
+    explicit CostsView(std::shared_ptr<status::Vehicle> vehicle);
 
-    // The costs as this screen's load read them.
+    // The costs as the logs hold them now.
     const status::VehicleCosts &costs() const { return m_costs; }
 
     void print();
@@ -29,11 +29,13 @@ protected:
     void load() override;
 
 private:
+    // Reads the logs' costs and shows them.
+    status::CostsRead showCosts();
     void showTable();
     void showChart();
     void printReport();
 
-    const std::shared_ptr<status::VehicleSession> m_vehicle;
+    const std::shared_ptr<status::Vehicle> m_vehicle;
     status::VehicleCosts m_costs;
     bool m_read = false; // the logs were read whole
     QTableWidget *grdcosts;

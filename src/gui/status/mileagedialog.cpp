@@ -17,13 +17,13 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-MileageDialog::MileageDialog(std::shared_ptr<status::VehicleSession> vehicle, bool fuelUpdatePending)
+MileageDialog::MileageDialog(std::shared_ptr<status::Vehicle> vehicle, bool fuelUpdatePending)
     : ui::Form(QStringLiteral("frmmiupdate")), m_vehicle(std::move(vehicle)), m_fuelUpdatePending(fuelUpdatePending)
 {
     setWindowTitle(QStringLiteral("Torvane"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     ui::setFont(this, 8.25, false);
-    setSizeTwips(3015, 3195);
+    resize(ui::twipsSize(3015, 3195));
 
     auto *label1 = ui::makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Mileage Update"));
     ui::setFont(label1, 12, true);
@@ -69,22 +69,31 @@ MileageDialog::MileageDialog(std::shared_ptr<status::VehicleSession> vehicle, bo
     connect(cmdok, &QPushButton::clicked, this, &MileageDialog::save);
     connect(cmdupdategas, &QPushButton::clicked, this, &MileageDialog::saveAndRecordFuelUp);
     connect(cmdcancel, &QPushButton::clicked, this, &MileageDialog::cancel);
+    followVehicle(this, *m_vehicle, [this](status::Vehicle::Parts parts) {
+        if (parts & status::Vehicle::Mileage)
+            showCurrentMileage();
+    });
 }
 
 void MileageDialog::load()
 {
-    if (!m_vehicle->CurrentVehicle.GasLogOn)
+    if (!m_vehicle->current().GasLogOn)
         cmdupdategas->setEnabled(false);
-    lblcurmi->setText(QString::number(m_vehicle->CurrentVehicle.Mileage));
+    showCurrentMileage();
     // Last, so that the window is sized with every text in place.
-    SayUnits(this, *m_vehicle);
+    SayUnits(this, m_vehicle->state());
+}
+
+void MileageDialog::showCurrentMileage()
+{
+    lblcurmi->setText(QString::number(m_vehicle->current().Mileage));
 }
 
 void MileageDialog::save()
 {
-    status::VehicleSession &v = *m_vehicle;
+    const store::CurrentVehicleState &v = m_vehicle->current();
     const QString typed = txtnewmi->text();
-    for (const status::UpdateCheck &check : status::mileageUpdateChecks(typed, v.CurrentVehicle.Mileage, v.CurrentVehicle.Units)) {
+    for (const status::UpdateCheck &check : status::mileageUpdateChecks(typed, v.Mileage, v.Units)) {
         const int answer = ui::showMessage(check.text, check.style);
         if (check.kind == status::UpdateCheck::Refuse || answer != ui::Yes) {
             txtnewmi->setFocus();
@@ -99,19 +108,16 @@ void MileageDialog::save()
         emit fuelUpRequested(typed);
         return;
     }
-    // Written from the file as it is now: a copy loaded with the main screen
-    // may hold lines that were deleted since.
-    QList<store::VehicleRecord> written;
-    const store::ChangeResult result = status::recordMileage(v.CurrentVehicle.Description, typed, ui::today(), &written);
+    // Written from the file as it is now: the registry read with the
+    // vehicle may hold lines that were deleted since.
+    const store::ChangeResult result = m_vehicle->recordMileage(typed, ui::today());
     if (!result.done()) {
-        ui::showMessage(store::changeFailureMessage(v.inUnits(QStringLiteral("The new mileage")), result), ui::Critical);
+        ui::showMessage(store::changeFailureMessage(m_vehicle->inUnits(QStringLiteral("The new mileage")), result),
+                        ui::Critical);
         txtnewmi->setFocus();
         return;
     }
-    v.Registry = written;
-
     ui::Unload(this);
-    emit mileageUpdated();
 }
 
 void MileageDialog::saveAndRecordFuelUp()

@@ -1,7 +1,8 @@
 #pragma once
-// The mileage update dialog: a new odometer reading for the open vehicle,
-// stored in the registry; it can hand the reading on to the fuel-up dialog.
-#include "core/status/vehiclesession.h"
+// The mileage update dialog ("frmmiupdate"): a new odometer reading for the
+// open vehicle, stored in the registry; it can hand the reading on to the
+// fuel-up dialog.
+#include "core/status/vehicle.h"
 #include "gui/widgets/forms.h"
 
 #include <memory>
@@ -15,7 +16,7 @@ class MileageDialog : public ui::Form {
 public:
     // fuelUpdatePending: "Update fuel usage" was pressed since the main
     // screen loaded, so that OK also leads on to the fuel-up dialog.
-    MileageDialog(std::shared_ptr<status::VehicleSession> vehicle, bool fuelUpdatePending);
+    MileageDialog(std::shared_ptr<status::Vehicle> vehicle, bool fuelUpdatePending);
 
     bool FuelUpdatePending() const { return m_fuelUpdatePending; }
 
@@ -26,8 +27,6 @@ public:
 signals:
     // "Update fuel usage" was pressed: the main screen keeps the hand-over.
     void fuelUsageRequested();
-    // The new mileage is stored: the main screen reads the files afresh.
-    void mileageUpdated();
     // The new mileage, checked but not yet stored, goes on to the fuel-up
     // dialog, which stores it with the fill-up.
     void fuelUpRequested(const QString &newMileage);
@@ -36,7 +35,9 @@ protected:
     void load() override;
 
 private:
-    const std::shared_ptr<status::VehicleSession> m_vehicle;
+    void showCurrentMileage();
+
+    const std::shared_ptr<status::Vehicle> m_vehicle;
     bool m_fuelUpdatePending = false;
     QLabel *lblcurmi;
     QLineEdit *txtnewmi;

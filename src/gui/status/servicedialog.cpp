@@ -37,7 +37,7 @@ qint32 plusInterval(qint32 value, qint32 interval)
 
 } // namespace
 
-ServiceDialog::ServiceDialog(std::shared_ptr<status::VehicleSession> vehicle, bool fromMileList,
+ServiceDialog::ServiceDialog(std::shared_ptr<status::Vehicle> vehicle, bool fromMileList,
                                    int selectedDueIndex)
     : ui::Form(QStringLiteral("frmServiceUpdate")), m_vehicle(std::move(vehicle)), m_fromMileList(fromMileList),
       m_selectedDueIndex(selectedDueIndex)
@@ -45,7 +45,7 @@ ServiceDialog::ServiceDialog(std::shared_ptr<status::VehicleSession> vehicle, bo
     setWindowTitle(ui::programCaption());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     ui::setFont(this, 8.25, false);
-    setSizeTwips(3945, 4425);
+    resize(ui::twipsSize(3945, 4425));
 
     auto *label1 = ui::makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Service Update"));
     ui::setFont(label1, 12, true);
@@ -128,11 +128,13 @@ ServiceDialog::ServiceDialog(std::shared_ptr<status::VehicleSession> vehicle, bo
     ui::setDefaultAndCancel(this, okButton, cancelButton);
     connect(okButton, &QPushButton::clicked, this, &ServiceDialog::save);
     connect(cancelButton, &QPushButton::clicked, this, &ServiceDialog::cancel);
+    // The item stays the one picked; its row may move with a change made meanwhile.
+    followVehicle(this, *m_vehicle);
 }
 
 void ServiceDialog::load()
 {
-    const status::VehicleSession &v = *m_vehicle;
+    const status::VehicleSession &v = m_vehicle->state();
     const status::DueTables &due = v.Due;
     SayUnits(this, v);
     const bool fromMile = m_fromMileList;
@@ -173,7 +175,7 @@ void ServiceDialog::load()
 
 bool ServiceDialog::recordService()
 {
-    status::VehicleSession &v = *m_vehicle;
+    const status::VehicleSession &v = m_vehicle->state();
     const store::CurrentVehicleState &vehicle = v.CurrentVehicle;
     // The log and the schedule stay in step: a full log takes no line, so
     // the service is not recorded until old entries are deleted.
@@ -217,14 +219,30 @@ bool ServiceDialog::recordService()
     entry.Description = item.Description;
     entry.Mileage = item.LastMileage;
     // The schedule, the log's line and its cost are stored together or not at all.
-    const store::ChangeResult stored = status::recordServicePerformed(
-        vehicle.Description, vehicle.FileStem, schedule, vehicle.MaintLogOn ? &entry : nullptr, facts);
+    const store::ChangeResult stored =
+        m_vehicle->recordService(schedule, vehicle.MaintLogOn ? &entry : nullptr, facts, ui::today());
     if (!stored.done()) {
         ui::showMessage(store::changeFailureMessage(QStringLiteral("The service"), stored), ui::Critical);
         return false;
     }
-    v.Schedule = schedule;
     return true;
+}
+
+void ServiceDialog::postponeService()
+{
+    store::Schedule schedule = m_vehicle->state().Schedule;
+    store::ServiceItem &item = schedule[m_itemNo];
+    if (optmi->isChecked()) {
+        item.LastDate = store::addMonths(item.LastDate, item.MonthInterval);
+    } else if (optdt->isChecked()) {
+        item.LastMileage = plusInterval(item.LastMileage, item.MileInterval);
+    } else if (opti->isChecked()) {
+        item.LastMileage = plusInterval(item.LastMileage, item.MileInterval);
+        item.LastDate = store::addMonths(item.LastDate, item.MonthInterval);
+    }
+    QString why;
+    if (!m_vehicle->writeSchedule(schedule, ui::today(), &why))
+        tellScheduleNotWritten(why);
 }
 
 void ServiceDialog::save()
@@ -235,19 +253,9 @@ void ServiceDialog::save()
         if (!recordService())
             return;
     } else {
-        store::ServiceItem &item = m_vehicle->Schedule[m_itemNo];
-        if (optmi->isChecked()) {
-            item.LastDate = store::addMonths(item.LastDate, item.MonthInterval);
-        } else if (optdt->isChecked()) {
-            item.LastMileage = plusInterval(item.LastMileage, item.MileInterval);
-        } else if (opti->isChecked()) {
-            item.LastMileage = plusInterval(item.LastMileage, item.MileInterval);
-            item.LastDate = store::addMonths(item.LastDate, item.MonthInterval);
-        }
-        WriteScheduleFile(*m_vehicle);
+        postponeService();
     }
     ui::Unload(this);
-    emit serviceUpdated();
 }
 
 void ServiceDialog::cancel()

@@ -1,7 +1,7 @@
 #pragma once
-// The service update dialog: one row of a due list of the open vehicle,
+// The service update dialog ("frmServiceUpdate"): one row of a due list of the open vehicle,
 // serviced, postponed or reset.
-#include "core/status/vehiclesession.h"
+#include "core/status/vehicle.h"
 #include "gui/widgets/forms.h"
 
 #include <memory>
@@ -15,17 +15,13 @@ class ServiceDialog : public ui::Form {
 public:
     // The row SelectedDueIndex of the mileage list (fromMileList) or of the
     // date list of the vehicle's due tables.
-    ServiceDialog(std::shared_ptr<status::VehicleSession> vehicle, bool fromMileList, int selectedDueIndex);
+    ServiceDialog(std::shared_ptr<status::Vehicle> vehicle, bool fromMileList, int selectedDueIndex);
 
     void save();
     void cancel();
     // The catalogue item the dialog works on, fixed at load.
     int itemNo() const { return m_itemNo; }
     bool FromMileList() const { return m_fromMileList; }
-
-signals:
-    // The schedule (and the log) were changed: the main screen reads them afresh.
-    void serviceUpdated();
 
 protected:
     void load() override;
@@ -34,8 +30,10 @@ private:
     // The service performed: the schedule, the log's line and its cost as
     // one change. False, the owner told why, when nothing is stored.
     bool recordService();
+    // "Wait until due" or "Ignore/Reset": the item's new last service alone.
+    void postponeService();
 
-    const std::shared_ptr<status::VehicleSession> m_vehicle;
+    const std::shared_ptr<status::Vehicle> m_vehicle;
     const bool m_fromMileList;
     const int m_selectedDueIndex;
     QLabel *lblsvc, *lblinc, *lblm, *lbldtmi;

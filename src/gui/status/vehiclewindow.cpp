@@ -8,8 +8,8 @@
 #include "gui/maintlog/maintenanceentrydialog.h"
 #include "gui/maintlog/maintenancelogview.h"
 #include "gui/setup/wizard.h"
-#include "core/status/duelists.h"
 #include "core/status/dueoverview.h"
+#include "core/status/duelists.h"
 #include "gui/status/costsview.h"
 #include "gui/status/mileagedialog.h"
 #include "gui/status/servicedialog.h"
@@ -22,13 +22,13 @@
 #include "gui/widgets/msgbox.h"
 #include "core/version.h"
 
+#include <QPainter>
 #include <QGroupBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
-#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -36,6 +36,15 @@
 namespace {
 
 const char *const kFatal = "Fatal Error: Needed files are probably missing. You may need to restore from a backup.";
+// The screen's size in layout units (1/1440 inch), which its placement
+// is reckoned in.
+constexpr int kWidthTwips = 9390;
+constexpr int kHeightTwips = 6390;
+
+// Each due row keeps the catalogue item it shows, so a pick follows its
+// item when the rows move.
+constexpr int kItemRole = Qt::UserRole + 1;
+
 const char *const kNoItem = "Error. No item selected. Please click on an item first.";
 
 QString text(const char *s)
@@ -108,26 +117,45 @@ void addRow(QListWidget *list, const QString &row, status::DueClass c)
 
 } // namespace
 
-VehicleWindow::VehicleWindow(qint16 year, QString description, std::function<void()> showSelection, QString factsTold)
+VehicleWindow::VehicleWindow(qint16 year, QString description, std::function<void()> showSelection)
     : ui::Form(QStringLiteral("frmMainScreen")),
-      m_session(std::make_shared<status::VehicleSession>(year, std::move(description))),
+      m_vehicle(std::make_shared<status::Vehicle>(year, std::move(description))),
       m_showSelection(std::move(showSelection))
 {
-    m_session->FuelFactsTold = std::move(factsTold);
     setWindowTitle(ui::programCaption());
     ui::setFont(this, 8.25, false);
-    setSizeTwips(kWidth, kHeight);
+    resize(ui::twipsSize(kWidthTwips, kHeightTwips));
 
-    // Top: the vehicle on the left, the heading on the right.
+    auto *outer = new QHBoxLayout(this);
+    outer->setContentsMargins(8, 6, 8, 6);
+    outer->addLayout(buildLeftColumn());
+    outer->addLayout(buildRightColumn(), 1);
+    // The lists take what the owner adds to the window.
+    ui::makeResizable(this);
+
+    connectLists();
+    connectActions();
+    followVehicle(this, *m_vehicle, [this](status::Vehicle::Parts parts) { vehicleChanged(parts); });
+}
+
+QLayout *VehicleWindow::buildHeading()
+{
+    // The vehicle on the left; the heading stands over the right column.
     lblCarName = ui::makeLabel(this, QStringLiteral("lblCarName"), QStringLiteral("CarName"));
     ui::setFont(lblCarName, 13.5, false);
     auto *label2 = ui::makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Mileage last updated on:"));
     lbllastdate = ui::makeLabel(this, QStringLiteral("lbllastdate"), QString());
-    auto *label7 = ui::makeLabel(this, QStringLiteral("Label7"), QStringLiteral("Vehicle Service Information"));
-    ui::setFont(label7, 13.5, false);
-    label7->setWordWrap(false);
+    auto *heading = new QVBoxLayout;
+    heading->setSpacing(4);
+    heading->setContentsMargins(0, 0, 0, 0);
+    heading->addWidget(lblCarName);
+    heading->addWidget(label2);
+    heading->addWidget(lbllastdate);
+    return heading;
+}
 
-    // Left column.
+QWidget *VehicleWindow::buildMileageFrame()
+{
     auto *frameMileage = ui::makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("Current Mileage"));
     lblCurMi = ui::makeLabel(frameMileage, QStringLiteral("lblCurMi"), QString());
     ui::setFont(lblCurMi, 12, true);
@@ -135,20 +163,20 @@ VehicleWindow::VehicleWindow(qint16 year, QString description, std::function<voi
     // Room for the largest reading the dialogs take, with a dark border,
     // whatever the width of the captions around it.
     lblCurMi->setMinimumWidth(lblCurMi->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 12);
-    {
-        QPalette pal = lblCurMi->palette();
-        pal.setColor(QPalette::Window, pal.color(QPalette::ButtonText));
-        pal.setColor(QPalette::WindowText, pal.color(QPalette::HighlightedText));
-        lblCurMi->setPalette(pal);
-        lblCurMi->setAutoFillBackground(true);
-    }
+    QPalette pal = lblCurMi->palette();
+    pal.setColor(QPalette::Window, pal.color(QPalette::ButtonText));
+    pal.setColor(QPalette::WindowText, pal.color(QPalette::HighlightedText));
+    lblCurMi->setPalette(pal);
+    lblCurMi->setAutoFillBackground(true);
     m_mileageButton = ui::makeButton(frameMileage, QStringLiteral("Command1"), QStringLiteral("Update"));
-    // Three buttons say "Update": each is named by what it updates.
-    m_mileageButton->setAccessibleName(QStringLiteral("Update current mileage"));
     auto *mileageLayout = new QHBoxLayout(frameMileage);
     mileageLayout->addWidget(lblCurMi, 1);
     mileageLayout->addWidget(m_mileageButton);
+    return frameMileage;
+}
 
+QWidget *VehicleWindow::buildGasFrame()
+{
     auto *frameGas = ui::makeFrame(this, QStringLiteral("Frame2"), QStringLiteral("Gas Mileage"));
     auto *label4 = ui::makeLabel(frameGas, QStringLiteral("Label4"), QStringLiteral("Current Gas Mileage:"));
     lblcurgasmi = ui::makeLabel(frameGas, QStringLiteral("lblcurgasmi"), QString());
@@ -168,7 +196,16 @@ VehicleWindow::VehicleWindow(qint16 year, QString description, std::function<voi
     gasLayout->addWidget(label6, 2, 0);
     gasLayout->addWidget(lblgasstat, 2, 1, Qt::AlignLeft);
     gasLayout->addWidget(m_fuelUpButton, 3, 0, 1, 2);
+    return frameGas;
+}
 
+QLayout *VehicleWindow::buildLeftColumn()
+{
+    auto *left = new QVBoxLayout;
+    left->setSpacing(4);
+    left->addLayout(buildHeading());
+    left->addWidget(buildMileageFrame());
+    left->addWidget(buildGasFrame());
     m_addEntryButton = ui::makeButton(this, QStringLiteral("Command2"), QStringLiteral("Add entry to maintenance log"));
     m_maintenanceLogButton = ui::makeButton(this, QStringLiteral("Command3"), QStringLiteral("View/Print Maintenance Log"));
     m_fuelLogButton = ui::makeButton(this, QStringLiteral("Command8"), QStringLiteral("View/Print Gas Log"));
@@ -179,20 +216,15 @@ VehicleWindow::VehicleWindow(qint16 year, QString description, std::function<voi
     m_helpButton = ui::makeButton(this, QStringLiteral("Command9"), QStringLiteral("HELP!"));
     m_returnButton = ui::makeButton(this, QStringLiteral("Command7"), QStringLiteral("Return to Main Menu"));
     ui::setFont(m_returnButton, 9.75, true);
-
-    auto *left = new QVBoxLayout;
-    left->setSpacing(4);
-    left->addWidget(lblCarName);
-    left->addWidget(label2);
-    left->addWidget(lbllastdate);
-    left->addWidget(frameMileage);
-    left->addWidget(frameGas);
     for (QPushButton *b : {m_addEntryButton, m_maintenanceLogButton, m_fuelLogButton, m_costsButton, m_modifySetupButton, m_exportButton, m_helpButton})
         left->addWidget(b);
     left->addStretch(1);
     left->addWidget(m_returnButton);
+    return left;
+}
 
-    // Right column: notice, then the two lists.
+QWidget *VehicleWindow::buildNotice()
+{
     auto *frameNotice = ui::makeFrame(this, QStringLiteral("Frame3"), QStringLiteral("Service Notice"));
     imgstatus = ui::makeImage(frameNotice, QStringLiteral("imgstatus"));
     imgstatus->setFixedSize(48, 48);
@@ -216,38 +248,47 @@ VehicleWindow::VehicleWindow(qint16 year, QString description, std::function<voi
     noticeLayout->addWidget(lbldudt, 1, 4);
     noticeLayout->setColumnStretch(2, 1);
     noticeLayout->setColumnStretch(4, 1);
+    return frameNotice;
+}
 
-    auto makeListFrame = [this](const QString &frameName, const QString &caption, const QString &listName,
-                                const QString &labelName, const QString &buttonName, QListWidget *&list,
-                                QPushButton *&button) {
-        auto *frame = ui::makeFrame(this, frameName, caption);
-        list = ui::makeListBox(frame, listName);
-        list->setAccessibleName(caption);
-        // The padded descriptions would always call for a horizontal bar;
-        // a row's tool tip shows it whole instead.
-        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        list->setTextElideMode(Qt::ElideNone);
-        auto *label = ui::makeLabel(frame, labelName,
-                                    QStringLiteral("To update: double-click item, or select item and press:"));
-        button = ui::makeButton(frame, buttonName, QStringLiteral("Update"));
-        button->setAccessibleName(QStringLiteral("Update the item picked in ") + caption);
-        auto *layout = new QVBoxLayout(frame);
-        layout->setContentsMargins(6, 4, 6, 4);
-        layout->setSpacing(2);
-        layout->addWidget(list, 1);
-        auto *row = new QHBoxLayout;
-        row->addWidget(label, 1);
-        row->addWidget(button);
-        layout->addLayout(row);
-        return frame;
-    };
-    QGroupBox *frameMi = makeListFrame(QStringLiteral("Frame4"), QStringLiteral("Service Due By Mileage"),
-                                       QStringLiteral("lstmi"), QStringLiteral("Label8"),
-                                       QStringLiteral("btnDueByMi"), m_mileageList, m_mileageServiceButton);
-    QGroupBox *frameDt = makeListFrame(QStringLiteral("Frame5"), QStringLiteral("Service Due By Date"),
-                                       QStringLiteral("lstdt"), QStringLiteral("Label9"),
-                                       QStringLiteral("btnDueByDate"), m_dateList, m_dateServiceButton);
+QWidget *VehicleWindow::buildDueListFrame(const QString &frameName, const QString &caption, const QString &listName,
+                                          const QString &labelName, const QString &buttonName, QListWidget *&list,
+                                          QPushButton *&button)
+{
+    auto *frame = ui::makeFrame(this, frameName, caption);
+    list = ui::makeListBox(frame, listName);
+    list->setAccessibleName(caption);
+    // The padded descriptions would always call for a horizontal bar;
+    // a row's tool tip shows it whole instead.
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setTextElideMode(Qt::ElideNone);
+    auto *label = ui::makeLabel(frame, labelName,
+                                QStringLiteral("To update: double-click item, or select item and press:"));
+    button = ui::makeButton(frame, buttonName, QStringLiteral("Update"));
+    button->setAccessibleName(QStringLiteral("Update the item picked in ") + caption);
+    auto *layout = new QVBoxLayout(frame);
+    layout->setContentsMargins(6, 4, 6, 4);
+    layout->setSpacing(2);
+    layout->addWidget(list, 1);
+    auto *row = new QHBoxLayout;
+    row->addWidget(label, 1);
+    row->addWidget(button);
+    layout->addLayout(row);
+    return frame;
+}
 
+QLayout *VehicleWindow::buildRightColumn()
+{
+    auto *label7 = ui::makeLabel(this, QStringLiteral("Label7"), QStringLiteral("Vehicle Service Information"));
+    ui::setFont(label7, 13.5, false);
+    label7->setWordWrap(false);
+    QWidget *frameNotice = buildNotice();
+    QWidget *frameMi = buildDueListFrame(QStringLiteral("Frame4"), QStringLiteral("Service Due By Mileage"),
+                                         QStringLiteral("lstmi"), QStringLiteral("Label8"),
+                                         QStringLiteral("btnDueByMi"), m_mileageList, m_mileageServiceButton);
+    QWidget *frameDt = buildDueListFrame(QStringLiteral("Frame5"), QStringLiteral("Service Due By Date"),
+                                         QStringLiteral("lstdt"), QStringLiteral("Label9"),
+                                         QStringLiteral("btnDueByDate"), m_dateList, m_dateServiceButton);
     // The mileage list is the taller one.
     m_mileageList->setMinimumHeight(8 * m_mileageList->fontMetrics().lineSpacing());
     m_dateList->setMinimumHeight(5 * m_dateList->fontMetrics().lineSpacing());
@@ -257,15 +298,11 @@ VehicleWindow::VehicleWindow(qint16 year, QString description, std::function<voi
     right->addWidget(frameNotice);
     right->addWidget(frameMi, 3);
     right->addWidget(frameDt, 2);
+    return right;
+}
 
-    auto *outer = new QHBoxLayout(this);
-    outer->setContentsMargins(8, 6, 8, 6);
-    outer->addLayout(left);
-    outer->addLayout(right, 1);
-
-    // The lists take what the owner adds to the window.
-    ui::makeResizable(this);
-
+void VehicleWindow::connectLists()
+{
     connect(m_mileageList, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { selectMileageRow(m_mileageList->row(item)); });
     // Keyboard moves select too; gaining the focus alone selects nothing.
     connect(m_mileageList, &QListWidget::itemSelectionChanged, this, [this] {
@@ -283,9 +320,12 @@ VehicleWindow::VehicleWindow(qint16 year, QString description, std::function<voi
             [this](QListWidgetItem *item) { openDateRow(m_dateList->row(item)); });
     ui::setEnterAction(m_mileageList, [this] { openCurrentMileageRow(); });
     ui::setEnterAction(m_dateList, [this] { openCurrentDateRow(); });
+}
+
+void VehicleWindow::connectActions()
+{
     // Escape leaves the vehicle as "Return to Main Menu" does.
     ui::setDefaultAndCancel(this, m_returnButton, m_returnButton);
-
     connect(m_mileageServiceButton, &QPushButton::clicked, this, &VehicleWindow::performMileageRowService);
     connect(m_dateServiceButton, &QPushButton::clicked, this, &VehicleWindow::performDateRowService);
     connect(m_mileageButton, &QPushButton::clicked, this, &VehicleWindow::updateMileage);
@@ -309,137 +349,185 @@ void VehicleWindow::showEvent(QShowEvent *event)
     const QScreen *screen = this->screen();
     if (!screen)
         return;
-    const double perTwip = screen->logicalDotsPerInch() / 1440.0;
-    const QSize size = screen->geometry().size();
-    const status::Placement p = status::mainScreenPlacement(
-        qRound(size.width() / perTwip), qRound(size.height() / perTwip), kWidth, kHeight);
-    move(qRound(p.left * perTwip), qRound(p.top * perTwip));
+    const QRect area = ui::rectInTwips(screen->geometry());
+    const status::Placement p = status::mainScreenPlacement(area.width(), area.height(), kWidthTwips, kHeightTwips);
+    move(ui::twips(p.left), ui::twips(p.top));
 }
 
-VehicleWindow *VehicleWindow::open(qint16 year, const QString &description, std::function<void()> showSelection,
-                                   QString factsTold)
+VehicleWindow *VehicleWindow::open(qint16 year, const QString &description, std::function<void()> showSelection)
 {
     return ui::Open<VehicleWindow>(
-        [&] { return new VehicleWindow(year, description, std::move(showSelection), std::move(factsTold)); });
+        [&] { return new VehicleWindow(year, description, std::move(showSelection)); });
 }
 
 void VehicleWindow::load()
 {
-    switch (loadSequence()) {
-    case LoadResult::Failed:
+    showRead(m_vehicle->read(ui::today()));
+}
+
+void VehicleWindow::showRead(status::Vehicle::ReadResult result)
+{
+    using Result = status::Vehicle::ReadResult;
+    m_fuelUpdatePending = false;
+    m_newMileage.clear();
+    showVehicle(status::Vehicle::Mileage | status::Vehicle::Schedule | status::Vehicle::FuelLog);
+    switch (result) {
+    case Result::ScheduleUnreadable:
+        // Restoring the vehicle or setting it up again starts from the
+        // selection screen.
+        tellScheduleUnreadable(m_vehicle->readError());
+        ui::Unload(this);
+        return;
+    case Result::Failed:
         // A vehicle not read whole must not be acted on: a setup, an update
         // or a log written from it would replace its files with what was
         // not read.
-        for (QPushButton *action : {m_mileageButton, m_fuelUpButton, m_addEntryButton, m_maintenanceLogButton, m_fuelLogButton, m_modifySetupButton, m_exportButton,
-                                    m_mileageServiceButton, m_dateServiceButton})
-            action->setEnabled(false);
-        ui::showMessage(ui::withReason(text(kFatal), m_session->readError()), ui::Critical);
+        ui::showMessage(ui::withReason(text(kFatal), m_vehicle->readError()), ui::Critical);
         break;
-    case LoadResult::FuelLogOverfull:
+    case Result::FuelLogOverfull:
         // Names the viewer's button as this vehicle's screen captions it.
-        ui::showMessage(store::overfullLogMessage(fuel::fuelLogWords(m_session->CurrentVehicle.Units),
-                                             fuel::readFuelLog(m_session->CurrentVehicle.FileStem, -1).records.size()),
-                   ui::Warning);
+        ui::showMessage(store::overfullLogMessage(fuel::fuelLogWords(m_vehicle->current().Units),
+                                                  fuel::readFuelLog(m_vehicle->current().FileStem, -1).records.size()),
+                        ui::Warning);
         break;
-    default:
+    case Result::Read:
         break;
     }
-    if (!m_pictureError.isEmpty())
-        ui::showMessage(ui::withReason(text(kFatal), m_pictureError), ui::Critical);
+    // Last: the picture is the program's, not the vehicle's, and a missing
+    // one must not keep the vehicle's files from being read.
+    if (m_vehicle->isRead() && !ui::LoadPicture(imgstatus, m_notice.picture))
+        ui::showMessage(ui::withReason(text(kFatal), store::fileError(m_notice.picture,
+                                                                      QStringLiteral("cannot be read as a picture"))),
+                        ui::Critical);
 }
 
-VehicleWindow::LoadResult VehicleWindow::loadSequence()
+void VehicleWindow::vehicleChanged(status::Vehicle::Parts parts)
 {
-    status::VehicleSession &v = *m_session;
-    if (!v.readRegistry())
-        return LoadResult::Failed;
-    if (!v.readUnits())
-        return LoadResult::Failed;
-    SayUnits(this, v);
+    // The hand-over waits for the mileage it carries, or the fuel-up that stores it.
+    if (parts & (status::Vehicle::Mileage | status::Vehicle::FuelLog)) {
+        m_fuelUpdatePending = false;
+        m_newMileage.clear();
+    }
+    // The mileage's Update is on exactly while the vehicle is read whole.
+    const bool wasRead = m_mileageButton->isEnabled();
+    showVehicle(parts);
+    if (!m_vehicle->isRead() && wasRead)
+        ui::showMessage(ui::withReason(text(kFatal), m_vehicle->readError()), ui::Critical);
+    else if (parts & (status::Vehicle::Mileage | status::Vehicle::Schedule))
+        ui::LoadPicture(imgstatus, m_notice.picture);
+}
 
-    if (!v.CurrentVehicle.MaintLogOn) {
-        m_addEntryButton->setEnabled(false);
-        m_maintenanceLogButton->setEnabled(false);
-    }
-    if (!v.CurrentVehicle.GasLogOn) {
-        m_fuelUpButton->setEnabled(false);
-        m_fuelLogButton->setEnabled(false);
-    }
-    // Costs are kept in the logs' facts.
-    m_costsButton->setEnabled(v.CurrentVehicle.GasLogOn || v.CurrentVehicle.MaintLogOn);
+void VehicleWindow::showVehicle(status::Vehicle::Parts parts)
+{
+    showHeading();
+    if (parts & (status::Vehicle::Mileage | status::Vehicle::Schedule))
+        showDueLists();
+    if (parts & status::Vehicle::FuelLog)
+        showFuelSummary();
+    enableActions();
+}
+
+void VehicleWindow::showHeading()
+{
+    const status::VehicleSession &v = m_vehicle->state();
+    if (v.CurrentVehicle.RegistryIndex < 1 || v.CurrentVehicle.RegistryIndex > v.Registry.size())
+        return;
+    SayUnits(this, v);
     lblCarName->setText(v.Registry.at(v.CurrentVehicle.RegistryIndex - 1).Description);
     lblCurMi->setText(status::paddedMileage(v.CurrentVehicle.Mileage));
     lbllastdate->setText(ui::formatShortDate(v.CurrentVehicle.MileageDate));
-
-    if (!ReadScheduleFile(v))
-        return LoadResult::Ended;
-    if (!showDueLists())
-        return LoadResult::Failed;
-    LoadResult result = LoadResult::Done;
-    if (v.CurrentVehicle.GasLogOn && !showFuelSummary()) {
-        if (!fuel::readFuelLog(v.CurrentVehicle.FileStem).tooMany)
-            return LoadResult::Failed;
-        result = LoadResult::FuelLogOverfull;
-    }
-    m_vehicleRead = true;
-    // Last: the picture is the program's, not the vehicle's, and a missing
-    // one must not keep the vehicle's files from being read.
-    if (!ui::LoadPicture(imgstatus, m_notice.picture))
-        m_pictureError = store::fileError(m_notice.picture, QStringLiteral("cannot be read as a picture"));
-    return result;
 }
 
-bool VehicleWindow::showDueLists()
+void VehicleWindow::enableActions()
 {
-    status::VehicleSession &v = *m_session;
-    const status::DueListing listing = v.listDue(ui::today());
+    const store::CurrentVehicleState &v = m_vehicle->current();
+    const bool read = m_vehicle->isRead();
+    for (QPushButton *action : {m_mileageButton, m_modifySetupButton, m_exportButton, m_mileageServiceButton,
+                                m_dateServiceButton})
+        action->setEnabled(read);
+    m_addEntryButton->setEnabled(read && v.MaintLogOn);
+    m_maintenanceLogButton->setEnabled(read && v.MaintLogOn);
+    m_fuelUpButton->setEnabled(read && v.GasLogOn);
+    m_fuelLogButton->setEnabled(read && v.GasLogOn);
+    // Costs are kept in the logs' facts.
+    m_costsButton->setEnabled(read && (v.GasLogOn || v.MaintLogOn));
+}
+
+void VehicleWindow::showDueLists()
+{
+    const status::VehicleSession &v = m_vehicle->state();
     const status::DueTables &due = v.Due;
-    for (int k = 0; k <= due.DueMiLast; ++k)
+    const status::DueListing &listing = m_vehicle->dueListing();
+    // The owner's place: the items picked, followed to their new rows.
+    const auto pickedItem = [this](const QListWidget *list, int row) {
+        const QListWidgetItem *item = row >= 0 ? list->item(row) : nullptr;
+        return item ? item->data(kItemRole).toInt() : 0;
+    };
+    const int mileageItem = pickedItem(m_mileageList, m_selected[0]);
+    const int dateItem = pickedItem(m_dateList, m_selected[1]);
+    // Rows taken out one by one, not by a reset, keep the keyboard's
+    // first Down on the first row.
+    for (QListWidget *list : {m_mileageList, m_dateList})
+        list->model()->removeRows(0, list->count());
+    m_selected[0] = m_selected[1] = -1;
+    const auto classOf = [&](const std::array<status::DueClass, status::kDueEntries> &classes, int k) {
+        return m_vehicle->dueListed() ? classes[size_t(k)] : status::DueClass::NotDue;
+    };
+    for (int k = 0; k <= due.DueMiLast; ++k) {
         addRow(m_mileageList, status::mileageRowText(due.DueMiValues[size_t(k)],
-                                             v.Schedule[due.DueMiItems[size_t(k)]].Description),
-               listing.mileClass[size_t(k)]);
-    if (!listing.complete)
-        return false;
-    for (int k = 0; k <= due.DueDtLast; ++k)
+                                                     v.Schedule[due.DueMiItems[size_t(k)]].Description),
+               classOf(listing.mileClass, k));
+        m_mileageList->item(k)->setData(kItemRole, due.DueMiItems[size_t(k)]);
+    }
+    for (int k = 0; k <= due.DueDtLast; ++k) {
         addRow(m_dateList, status::dateRowText(due.DueDtValues[size_t(k)],
-                                          v.Schedule[due.DueDtItems[size_t(k)]].Description),
-               listing.dateClass[size_t(k)]);
-    // Rows appear without a selection.
+                                               v.Schedule[due.DueDtItems[size_t(k)]].Description),
+               classOf(listing.dateClass, k));
+        m_dateList->item(k)->setData(kItemRole, due.DueDtItems[size_t(k)]);
+    }
+    // Rows appear without a selection, but for the owner's own pick.
     m_mileageList->setCurrentRow(-1);
     m_dateList->setCurrentRow(-1);
+    for (int k = 0; mileageItem > 0 && k < m_mileageList->count(); ++k) {
+        if (m_mileageList->item(k)->data(kItemRole).toInt() == mileageItem)
+            m_mileageList->setCurrentRow(k);
+    }
+    for (int k = 0; dateItem > 0 && k < m_dateList->count(); ++k) {
+        if (m_dateList->item(k)->data(kItemRole).toInt() == dateItem)
+            m_dateList->setCurrentRow(k);
+    }
 
-    m_notice = status::serviceNotice(listing.counts);
+    if (!m_vehicle->dueListed())
+        return;
+    const status::DueCounts &counts = listing.counts;
+    m_notice = status::serviceNotice(counts);
     lblsvcnotice->setText(m_notice.text);
-    lbldumi->setText(QString::number(listing.counts.dueByMileage()));
-    lbldudt->setText(QString::number(listing.counts.dueByDate()));
+    lbldumi->setText(QString::number(counts.dueByMileage()));
+    lbldudt->setText(QString::number(counts.dueByDate()));
     // The notice counts one class of both lists, the figures both classes of
     // one list: the breakdown says how they meet.
-    const auto breakdown = [](int overdue, int due, int soon) {
+    const auto breakdown = [](int overdue, int dueNow, int soon) {
         return QStringLiteral("%1 %2, %3 %4, %5 %6")
             .arg(overdue).arg(status::dueClassName(status::DueClass::Overdue))
-            .arg(due).arg(status::dueClassName(status::DueClass::Due))
+            .arg(dueNow).arg(status::dueClassName(status::DueClass::Due))
             .arg(soon).arg(status::dueClassName(status::DueClass::DueSoon));
     };
-    const status::DueCounts &c = listing.counts;
-    lbldumi->setToolTip(breakdown(c.mileOverdue, c.mileDue, c.mileSoon));
-    lbldudt->setToolTip(breakdown(c.dateOverdue, c.dateDue, c.dateSoon));
+    lbldumi->setToolTip(breakdown(counts.mileOverdue, counts.mileDue, counts.mileSoon));
+    lbldudt->setToolTip(breakdown(counts.dateOverdue, counts.dateDue, counts.dateSoon));
     lbldumi->setAccessibleDescription(lbldumi->toolTip());
     lbldudt->setAccessibleDescription(lbldudt->toolTip());
-    return true;
 }
 
-bool VehicleWindow::showFuelSummary()
+void VehicleWindow::showFuelSummary()
 {
-    status::FuelSummary summary;
-    if (!m_session->summariseFuel(summary))
-        return false;
+    const status::VehicleSession &v = m_vehicle->state();
+    if (!v.CurrentVehicle.GasLogOn)
+        return;
     // The figures stand without the facts (as today's logs do); the owner
     // learns why partial fill-ups and prices are not counted.
-    status::VehicleSession &v = *m_session;
-    if (!v.FuelFactsError.isEmpty() && v.FuelFactsError != v.FuelFactsTold) {
+    if (m_vehicle->tellOnce(v.FuelFactsError))
         ui::showMessage(ui::withReason(v.inUnits(fuel::unreadableFillFactsMessage()), v.FuelFactsError), ui::Warning);
-        v.FuelFactsTold = v.FuelFactsError;
-    }
+    const status::FuelSummary &summary = m_vehicle->fuelSummary();
     ui::setFont(lblcurgasmi, 8.25, true);
     ui::setFont(lblavggasmi, 8.25, true);
     lblcurgasmi->setText(summary.current);
@@ -451,55 +539,21 @@ bool VehicleWindow::showFuelSummary()
     lblgasstat->setAutoFillBackground(white);
     if (white)
         ui::setBackColor(lblgasstat, QColor(0x2e, 0x7d, 0x32));
-    return true;
-}
-
-bool VehicleWindow::keepLoaded()
-{
-    if (m_showSelection)
-        m_showSelection();
-    return false;
 }
 
 void VehicleWindow::unloading()
 {
     // The dialogs and viewers act on this vehicle's rows, registry slot and
     // logs; they must not outlive the screen they were opened from.
-    for (const char *name : {"frmServiceUpdate", "frmmiupdate", "frmfuelupdate", "frmmaintadd",
-                             "frmviewgas", "frmviewmaint", "frmCosts"})
-        ui::Unload(QString::fromLatin1(name));
+    m_vehicle->close();
+    // Every way out of the vehicle leads back to the selection screen.
+    if (m_showSelection)
+        m_showSelection();
 }
 
 void VehicleWindow::reload()
 {
-    const qint16 year = m_session->CurrentVehicle.Year;
-    const QString description = m_session->CurrentVehicle.Description;
-    const std::function<void()> showSelection = m_showSelection;
-    const QString factsTold = m_session->FuelFactsTold;
-    // The owner's place: the items picked (their rows may move) and the
-    // control that had the focus before the dialog opened.
-    const status::DueTables &due = m_session->Due;
-    const int mileageItem = m_selected[0] >= 0 && m_selected[0] <= due.DueMiLast ? due.DueMiItems[size_t(m_selected[0])] : 0;
-    const int dateItem = m_selected[1] >= 0 && m_selected[1] <= due.DueDtLast ? due.DueDtItems[size_t(m_selected[1])] : 0;
-    const QString focused = focusWidget() ? focusWidget()->objectName() : QString();
-    ui::Unload(this);
-    if (VehicleWindow *again = open(year, description, showSelection, factsTold))
-        again->restorePlace(mileageItem, dateItem, focused);
-}
-
-void VehicleWindow::restorePlace(int mileageItem, int dateItem, const QString &focused)
-{
-    const status::DueTables &due = m_session->Due;
-    for (int k = 0; mileageItem > 0 && k <= due.DueMiLast && k < m_mileageList->count(); ++k) {
-        if (due.DueMiItems[size_t(k)] == mileageItem)
-            m_mileageList->setCurrentRow(k);
-    }
-    for (int k = 0; dateItem > 0 && k <= due.DueDtLast && k < m_dateList->count(); ++k) {
-        if (due.DueDtItems[size_t(k)] == dateItem)
-            m_dateList->setCurrentRow(k);
-    }
-    if (QWidget *w = focused.isEmpty() ? nullptr : findChild<QWidget *>(focused); w && w->isEnabled())
-        w->setFocus();
+    showRead(m_vehicle->read(ui::today()));
 }
 
 int VehicleWindow::SelectedDueIndex(DueList list) const
@@ -522,7 +576,7 @@ void VehicleWindow::selectDateRow(int row)
 void VehicleWindow::openMileageRow(int row)
 {
     // A double-click where no row is has nothing to update.
-    if (row < 0 || row > m_session->Due.DueMiLast)
+    if (row < 0 || row > m_vehicle->state().Due.DueMiLast)
         return;
     m_selected[0] = row;
     openServiceUpdate(DueList::Mileage, row);
@@ -530,7 +584,7 @@ void VehicleWindow::openMileageRow(int row)
 
 void VehicleWindow::openDateRow(int row)
 {
-    if (row < 0 || row > m_session->Due.DueDtLast)
+    if (row < 0 || row > m_vehicle->state().Due.DueDtLast)
         return;
     m_selected[1] = row;
     openServiceUpdate(DueList::Date, row);
@@ -559,7 +613,7 @@ void VehicleWindow::performMileageRowService()
 {
     // Each list's button acts on the row picked in that list.
     const int row = m_selected[0];
-    if (row < 0 || row > m_session->Due.DueMiLast) {
+    if (row < 0 || row > m_vehicle->state().Due.DueMiLast) {
         ui::showMessage(text(kNoItem), ui::Critical);
         return;
     }
@@ -569,32 +623,29 @@ void VehicleWindow::performMileageRowService()
 void VehicleWindow::performDateRowService()
 {
     const int row = m_selected[1];
-    if (row < 0 || row > m_session->Due.DueDtLast) {
+    if (row < 0 || row > m_vehicle->state().Due.DueDtLast) {
         ui::showMessage(text(kNoItem), ui::Critical);
         return;
     }
     openServiceUpdate(DueList::Date, row);
 }
 
+template <class Screen, class Make> void VehicleWindow::openScreen(Make make)
+{
+    if (m_vehicle->isRead())
+        ui::Open<Screen>(make);
+}
+
 void VehicleWindow::openServiceUpdate(DueList list, int row)
 {
-    if (!m_vehicleRead)
-        return;
-    ui::Open<ServiceDialog>([&] {
-        auto *dialog = new ServiceDialog(m_session, list == DueList::Mileage, row);
-        connect(dialog, &ServiceDialog::serviceUpdated, this, &VehicleWindow::reload);
-        return dialog;
-    });
+    openScreen<ServiceDialog>([&] { return new ServiceDialog(m_vehicle, list == DueList::Mileage, row); });
 }
 
 void VehicleWindow::updateMileage()
 {
-    if (!m_vehicleRead)
-        return;
-    ui::Open<MileageDialog>([this] {
-        auto *dialog = new MileageDialog(m_session, m_fuelUpdatePending);
+    openScreen<MileageDialog>([this] {
+        auto *dialog = new MileageDialog(m_vehicle, m_fuelUpdatePending);
         connect(dialog, &MileageDialog::fuelUsageRequested, this, [this] { m_fuelUpdatePending = true; });
-        connect(dialog, &MileageDialog::mileageUpdated, this, &VehicleWindow::reload);
         connect(dialog, &MileageDialog::fuelUpRequested, this, [this](const QString &newMileage) {
             m_newMileage = newMileage;
             recordFuelUp();
@@ -605,57 +656,45 @@ void VehicleWindow::updateMileage()
 
 void VehicleWindow::recordFuelUp()
 {
-    if (!m_vehicleRead)
-        return;
-    ui::Open<FuelUpDialog>([this] {
-        auto *dialog = new FuelUpDialog(m_session, {m_fuelUpdatePending, m_newMileage});
-        connect(dialog, &FuelUpDialog::fuelUpRecorded, this, &VehicleWindow::reload);
-        return dialog;
-    });
+    openScreen<FuelUpDialog>([this] { return new FuelUpDialog(m_vehicle, {m_fuelUpdatePending, m_newMileage}); });
 }
 
 void VehicleWindow::addMaintenanceEntry()
 {
-    if (!m_vehicleRead)
-        return;
-    ui::Open<MaintenanceEntryDialog>([this] { return new MaintenanceEntryDialog(m_session); });
+    openScreen<MaintenanceEntryDialog>([this] { return new MaintenanceEntryDialog(m_vehicle); });
 }
 
 void VehicleWindow::viewMaintenanceLog()
 {
-    if (!m_vehicleRead)
-        return;
-    ui::Open<MaintenanceLogView>([this] { return new MaintenanceLogView(m_session); });
+    openScreen<MaintenanceLogView>([this] { return new MaintenanceLogView(m_vehicle); });
 }
 
 void VehicleWindow::viewFuelLog()
 {
-    if (!m_vehicleRead)
-        return;
-    ui::Open<FuelLogView>([this] { return new FuelLogView(m_session); });
+    openScreen<FuelLogView>([this] { return new FuelLogView(m_vehicle); });
 }
 
 void VehicleWindow::viewCosts()
 {
-    ui::Open<CostsView>([this] { return new CostsView(m_session); });
+    openScreen<CostsView>([this] { return new CostsView(m_vehicle); });
 }
 
 void VehicleWindow::exportSchedule()
 {
-    if (!m_vehicleRead)
-        return;
-    transfer::exportWithDialog(transfer::Table::Schedule, m_session->CurrentVehicle);
+    if (m_vehicle->isRead())
+        transfer::exportWithDialog(transfer::Table::Schedule, m_vehicle->current());
 }
 
 void VehicleWindow::modifySetup()
 {
-    if (!m_vehicleRead)
+    if (!m_vehicle->isRead())
         return;
     // The setup screens change this vehicle's schedule; the main screen that
     // follows the last of them reads it afresh.
     auto wizard = std::make_shared<setup::Wizard>();
-    wizard->vehicle = m_session;
+    wizard->vehicle = std::make_shared<status::VehicleSession>(m_vehicle->state());
     wizard->NewVehicleSetup = false;
+    wizard->showSelection = m_showSelection;
     wizard->finished = [showSelection = m_showSelection](const status::VehicleSession &vehicle) {
         open(vehicle.CurrentVehicle.Year, vehicle.CurrentVehicle.Description, showSelection);
     };
@@ -666,11 +705,9 @@ void VehicleWindow::modifySetup()
 void VehicleWindow::returnToSelection()
 {
     ui::Unload(this);
-    if (m_showSelection)
-        m_showSelection();
 }
 
 void VehicleWindow::showHelp()
 {
-    ui::Open<HelpViewer>([this] { return new HelpViewer(QStringLiteral("mnscreen.txt"), m_session->CurrentVehicle.Units); });
+    ui::Open<HelpViewer>([this] { return new HelpViewer(QStringLiteral("mnscreen.txt"), m_vehicle->current().Units); });
 }

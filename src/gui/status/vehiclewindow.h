@@ -1,8 +1,9 @@
 #pragma once
-// The vehicle's main screen: it opens the vehicle (reads its session) and
-// every dialog of the vehicle, and reloads itself when one reports a change.
+// The vehicle's main screen ("frmMainScreen"): it opens the vehicle (reads
+// it into one status::Vehicle) and every dialog of the vehicle, and shows
+// each change of the vehicle as it is made.
 #include "core/status/duelists.h"
-#include "core/status/vehiclesession.h"
+#include "core/status/vehicle.h"
 #include "gui/widgets/forms.h"
 
 #include <QString>
@@ -11,6 +12,7 @@
 #include <memory>
 
 class QLabel;
+class QLayout;
 class QListWidget;
 class QPushButton;
 
@@ -20,24 +22,19 @@ public:
     // The vehicle the selection screen picked, by its year and description.
     // showSelection brings the selection screen back whenever this screen
     // closes (the opener's; this screen cannot link it).
-    // factsTold: a facts file's error already told in this visit (see
-    // VehicleSession::FuelFactsTold), when the screen is shown afresh.
-    VehicleWindow(qint16 year, QString description, std::function<void()> showSelection, QString factsTold = {});
+    VehicleWindow(qint16 year, QString description, std::function<void()> showSelection);
     // Shows the main screen of that vehicle: a loaded one as it is, or a new one.
-    static VehicleWindow *open(qint16 year, const QString &description, std::function<void()> showSelection,
-                               QString factsTold = {});
+    static VehicleWindow *open(qint16 year, const QString &description, std::function<void()> showSelection);
 
-    static constexpr int kWidth = 9390;
-    static constexpr int kHeight = 6390;
-
-    // The open vehicle as this screen's load read it.
-    const status::VehicleSession &session() const { return *m_session; }
+    // The open vehicle, which every screen opened from here works through.
+    const std::shared_ptr<status::Vehicle> &vehicle() const { return m_vehicle; }
+    const status::VehicleSession &session() const { return m_vehicle->state(); }
 
     // The two due lists, and the row picked in each (-1: none).
     enum class DueList { Mileage, Date };
     int SelectedDueIndex(DueList list) const;
     // The mileage update's hand-over to the fuel-up dialog: set once "Update
-    // fuel usage" was pressed, until this screen loads again.
+    // fuel usage" was pressed, until the mileage or the fuel log changes.
     bool FuelUpdatePending() const { return m_fuelUpdatePending; }
     QString NewMileage() const { return m_newMileage; }
 
@@ -61,40 +58,53 @@ public:
     void returnToSelection();  // Return to Main Menu
     void showHelp();  // help
 
-    // Closes this screen and shows the vehicle's main screen afresh, which
-    // reads every file again.
+    // Reads every file of the vehicle again and shows it as a fresh load
+    // does: nothing picked, no hand-over.
     void reload();
     // The owner's place after a reload: the rows of these schedule items are
     // picked again in their lists (0: none), and the control of that name
     // takes the focus.
-    void restorePlace(int mileageItem, int dateItem, const QString &focused);
 
 protected:
     void load() override;
-    bool keepLoaded() override;
     void unloading() override;
     void showEvent(QShowEvent *event) override;
 
 private:
-    // Failed: the vehicle was not read whole, and nothing may act on it.
-    // FuelLogOverfull: a gas log longer than the limit, which the gas log
-    // viewer can bring back under it.
-    enum class LoadResult { Done, Failed, Ended, FuelLogOverfull };
-    LoadResult loadSequence();
-    bool showDueLists();
-    bool showFuelSummary();
+    // The steps of building the screen.
+    QLayout *buildHeading();
+    QWidget *buildMileageFrame();
+    QWidget *buildGasFrame();
+    QLayout *buildLeftColumn();
+    QWidget *buildNotice();
+    QWidget *buildDueListFrame(const QString &frameName, const QString &caption, const QString &listName,
+                               const QString &labelName, const QString &buttonName, QListWidget *&list,
+                               QPushButton *&button);
+    QLayout *buildRightColumn();
+    void connectLists();
+    void connectActions();
+
+    // What a read left: the owner told what failed, the screen showing it.
+    void showRead(status::Vehicle::ReadResult result);
+    // The vehicle's state in the controls showing `parts`.
+    void showVehicle(status::Vehicle::Parts parts);
+    void vehicleChanged(status::Vehicle::Parts parts);
+    void showHeading();
+    void showDueLists();
+    void showFuelSummary();
+    // Every action acts on a vehicle read whole, and a log's on that log.
+    void enableActions();
+    // The one door to the vehicle's dialogs and viewers: none opens on a
+    // vehicle that was not read whole.
+    template <class Screen, class Make> void openScreen(Make make);
     void openServiceUpdate(DueList list, int row);
 
-    const std::shared_ptr<status::VehicleSession> m_session;
+    const std::shared_ptr<status::Vehicle> m_vehicle;
     const std::function<void()> m_showSelection;
     int m_selected[2] = {-1, -1};
     bool m_fuelUpdatePending = false;
     QString m_newMileage;
-    // The load read every file of the vehicle: only then may an action
-    // act on it (a gas log past its limit counts as read: its viewer mends it).
-    bool m_vehicleRead = false;
     status::ServiceNotice m_notice;
-    QString m_pictureError; // the status picture could not be shown
 
     QLabel *lblCarName, *lbllastdate, *lblCurMi;
     QLabel *lblcurgasmi, *lblavggasmi, *lblgasstat;

@@ -130,11 +130,13 @@ void importWithDialog(QWidget *owner, LogKind kind, const QString &stem, std::fu
         return;
     }
     auto *dialog = new ImportPreviewDialog(std::move(import), QFileInfo(path).fileName(), std::move(added));
-    // Over the viewer, which stays as it is until the owner decides. Not its
-    // child: a confirmed import reloads the viewer, which would destroy it.
+    // Over the viewer, which stays as it is until the owner decides; the
+    // viewer's child, so that it closes with the viewer's vehicle.
     dialog->setWindowModality(Qt::ApplicationModal);
-    if (owner)
+    if (owner) {
+        dialog->setParent(owner, dialog->windowFlags() | Qt::Dialog);
         dialog->move(owner->geometry().center() - dialog->rect().center());
+    }
     dialog->show();
 }
 

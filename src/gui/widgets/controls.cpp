@@ -683,11 +683,29 @@ void setFont(QWidget *widget, double points, bool bold)
     widget->setFont(f);
 }
 
-int twips(int units)
+namespace {
+double pixelsPerTwip()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
-    const double dpi = screen ? screen->logicalDotsPerInch() : 96.0;
-    return qRound(units * dpi / 1440.0);
+    return (screen ? screen->logicalDotsPerInch() : 96.0) / 1440.0;
+}
+} // namespace
+
+int twips(int units)
+{
+    return qRound(units * pixelsPerTwip());
+}
+
+QSize twipsSize(int width, int height)
+{
+    return {twips(width), twips(height)};
+}
+
+QRect rectInTwips(const QRect &pixels)
+{
+    const double perTwip = pixelsPerTwip();
+    return {qRound(pixels.x() / perTwip), qRound(pixels.y() / perTwip), qRound(pixels.width() / perTwip),
+            qRound(pixels.height() / perTwip)};
 }
 
 } // namespace ui

@@ -1,6 +1,7 @@
 #pragma once
 // Named controls. Every control carries its name as objectName; members of
 // a control array are named "family(index)".
+#include <QRect>
 #include <QSize>
 #include <QColor>
 #include <QString>
@@ -115,7 +116,11 @@ void setTitleColour(QWidget *widget, TitleColour which);
 void setBackColor(QWidget *widget, const QColor &color);
 void setFont(QWidget *widget, double points, bool bold);
 
-// Layout units (1/1440 inch) in pixels of the primary screen.
+// Layout units (1/1440 inch), the units the screens' sizes and the stored
+// window places are given in, and pixels of the primary screen: the one
+// place that converts them.
 int twips(int units);
+QSize twipsSize(int width, int height);
+QRect rectInTwips(const QRect &pixels);
 
 } // namespace ui

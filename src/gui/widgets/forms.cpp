@@ -18,13 +18,6 @@ QList<QPointer<Form>> &collection()
 std::function<void()> g_endHandler;
 bool g_ended = false;
 
-double pixelsPerTwip()
-{
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    const double dpi = screen ? screen->logicalDotsPerInch() : 96.0;
-    return dpi / 1440.0;
-}
-
 void removeFromCollection(Form *form)
 {
     collection().removeAll(QPointer<Form>(form));
@@ -56,17 +49,6 @@ Form::~Form()
 {
     removeFromCollection(this);
 }
-
-void Form::setSizeTwips(int width, int height)
-{
-    resize(qRound(width * pixelsPerTwip()), qRound(height * pixelsPerTwip()));
-}
-
-// All four describe the outer window, frame included.
-int Form::leftTwips() const { return qRound(frameGeometry().x() / pixelsPerTwip()); }
-int Form::topTwips() const { return qRound(frameGeometry().y() / pixelsPerTwip()); }
-int Form::widthTwips() const { return qRound(frameGeometry().width() / pixelsPerTwip()); }
-int Form::heightTwips() const { return qRound(frameGeometry().height() / pixelsPerTwip()); }
 
 void Form::closeEvent(QCloseEvent *event)
 {

@@ -28,13 +28,6 @@ public:
     // True while the window is minimised.
     bool isMinimised() const { return isMinimized(); }
 
-    // Size and position in layout units (1/1440 inch).
-    void setSizeTwips(int width, int height);
-    int leftTwips() const;
-    int topTwips() const;
-    int widthTwips() const;
-    int heightTwips() const;
-
 protected:
     virtual void load() {}
     // Return true to keep the form loaded.

@@ -1,20 +1,35 @@
 #pragma once
 // The shared procedures of the open vehicle that report their own failures
-// in a message box, for every screen that works on it.
+// in a message box, for every screen that works on it, and the tie of a
+// screen to the vehicle it shows.
+#include "core/status/vehicle.h"
+
+#include <QString>
+
+#include <functional>
+
 class QWidget;
 
-namespace status {
-struct VehicleSession;
+namespace ui {
+class Form;
 }
 
 // Fills the vehicle's Schedule from its schedule file; when it cannot be
-// read it shows its message with the reason and ends the program, and
-// returns false.
+// read it shows its message with the reason and returns false: the screen
+// decides what follows.
 bool ReadScheduleFile(status::VehicleSession &vehicle);
+// The message of a schedule file that cannot be read, with why.
+void tellScheduleUnreadable(const QString &why);
 // Writes the vehicle's Schedule to its schedule file; on failure it shows
 // its message with the reason and returns false (the previous file stays
 // whole).
 bool WriteScheduleFile(const status::VehicleSession &vehicle);
+void tellScheduleNotWritten(const QString &why);
 
 // Every caption of a screen of the vehicle, in its units.
 void SayUnits(QWidget *form, const status::VehicleSession &vehicle);
+
+// A screen of the open vehicle: it closes when the vehicle closes, and
+// `show` runs after every change of the vehicle, whoever made it.
+void followVehicle(ui::Form *screen, const status::Vehicle &vehicle,
+                   std::function<void(status::Vehicle::Parts)> show = {});

@@ -1,0 +1,151 @@
+#include "core/status/vehicle.h"
+
+#include "core/fuel/fuelupchange.h"
+#include "core/status/servicechange.h"
+#include "core/store/datafiles.h"
+#include "core/store/schedule.h"
+
+namespace status {
+
+Vehicle::Vehicle(qint16 year, const QString &description, QObject *parent)
+    : QObject(parent), m_state(year, description)
+{
+}
+
+Vehicle::Vehicle(VehicleSession state, QObject *parent) : QObject(parent), m_state(std::move(state))
+{
+}
+
+Vehicle::ReadResult Vehicle::read(const QDate &today)
+{
+    m_read = false;
+    m_dueListed = false;
+    m_fuelSummary = {};
+    if (!m_state.readRegistry() || !m_state.readUnits())
+        return ReadResult::Failed;
+    if (!m_state.readSchedule())
+        return ReadResult::ScheduleUnreadable;
+    if (!readDue(today))
+        return ReadResult::Failed;
+    ReadResult result = ReadResult::Read;
+    bool tooMany = false;
+    if (m_state.CurrentVehicle.GasLogOn && !m_state.summariseFuel(m_fuelSummary, &tooMany)) {
+        // Its viewer can bring an overfull log back under the limit.
+        if (!tooMany)
+            return ReadResult::Failed;
+        result = ReadResult::FuelLogOverfull;
+    }
+    m_read = true;
+    return result;
+}
+
+bool Vehicle::readDue(const QDate &today)
+{
+    m_dueListing = m_state.listDue(today);
+    m_dueListed = m_dueListing.complete;
+    return m_dueListed;
+}
+
+bool Vehicle::readParts(Parts parts, const QDate &today)
+{
+    bool read = true;
+    if (parts & Mileage)
+        read = m_state.readRegistry();
+    if (read && (parts & Schedule))
+        read = m_state.readSchedule();
+    // The due values count from the mileage and the schedule alike.
+    if (read && (parts & (Mileage | Schedule)))
+        read = readDue(today);
+    if (read && (parts & FuelLog) && m_state.CurrentVehicle.GasLogOn) {
+        bool tooMany = false;
+        FuelSummary summary;
+        read = m_state.summariseFuel(summary, &tooMany) || tooMany;
+        m_fuelSummary = summary;
+    }
+    m_read = m_read && read;
+    return read;
+}
+
+void Vehicle::refresh(Parts parts, const QDate &today)
+{
+    readParts(parts, today);
+    emit changed(parts);
+}
+
+store::ChangeResult Vehicle::stored(const store::ChangeResult &result, Parts parts, const QDate &today)
+{
+    if (result.done())
+        refresh(parts, today);
+    return result;
+}
+
+QString Vehicle::changeLabel(const char *what) const
+{
+    return QString::fromLatin1(what).arg(m_state.CurrentVehicle.Description);
+}
+
+store::ChangeResult Vehicle::recordMileage(const QString &typed, const QDate &today)
+{
+    return stored(status::recordMileage(m_state.CurrentVehicle.Description, typed, today), Mileage, today);
+}
+
+store::ChangeResult Vehicle::recordFuelUp(const fuel::FuelUpRecord &record, const fuel::FillFacts &facts,
+                                          const QString &newMileage, const QDate &today)
+{
+    const store::CurrentVehicleState &v = m_state.CurrentVehicle;
+    return stored(fuel::recordFuelUp(v.Description, v.FileStem, record, facts, newMileage, today),
+                  newMileage.isEmpty() ? Parts(FuelLog) : FuelLog | Mileage, today);
+}
+
+store::ChangeResult Vehicle::recordService(const store::Schedule &schedule, const maintlog::LogEntry *logEntry,
+                                           const maintlog::EntryFacts &facts, const QDate &today)
+{
+    const store::CurrentVehicleState &v = m_state.CurrentVehicle;
+    return stored(recordServicePerformed(v.Description, v.FileStem, schedule, logEntry, facts),
+                  logEntry ? Schedule | MaintenanceLog : Parts(Schedule), today);
+}
+
+bool Vehicle::writeSchedule(const store::Schedule &schedule, const QDate &today, QString *why)
+{
+    if (!store::writeScheduleFile(m_state.CurrentVehicle.FileStem, schedule, why))
+        return false;
+    refresh(Schedule, today);
+    return true;
+}
+
+store::ChangeResult Vehicle::addMaintenanceEntry(const maintlog::LogEntry &entry, const maintlog::EntryFacts &facts)
+{
+    return stored(maintlog::recordLogEntry(changeLabel("the maintenance log entry of %1"),
+                                           m_state.CurrentVehicle.FileStem, entry, facts),
+                  MaintenanceLog, QDate());
+}
+
+store::ChangeResult Vehicle::rewriteFuelLog(const QList<fuel::FuelRecord> &rows, const QList<fuel::FillFacts> &facts)
+{
+    return stored(fuel::rewriteFuelLogWithFacts(changeLabel("the deletion from the fuel log of %1"),
+                                                m_state.CurrentVehicle.FileStem, rows, facts),
+                  FuelLog, QDate());
+}
+
+store::ChangeResult Vehicle::rewriteMaintenanceLog(const QList<maintlog::LogEntry> &rows,
+                                                   const QList<maintlog::EntryFacts> &facts)
+{
+    return stored(maintlog::rewriteMaintLogWithFacts(changeLabel("the deletion from the maintenance log of %1"),
+                                                     m_state.CurrentVehicle.FileStem, rows, facts),
+                  MaintenanceLog, QDate());
+}
+
+void Vehicle::close()
+{
+    emit closing();
+}
+
+bool Vehicle::tellOnce(const QString &error)
+{
+    if (error.isEmpty() || error == m_factsTold)
+        return false;
+    m_factsTold = error;
+    return true;
+}
+
+} // namespace status
