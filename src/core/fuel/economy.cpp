@@ -23,21 +23,6 @@ const FillFacts &factsAt(const QList<FillFacts> &facts, qsizetype i)
     return i < facts.size() ? facts.at(i) : none;
 }
 
-bool needsTanks(const QList<FillFacts> &facts)
-{
-    return std::any_of(facts.begin(), facts.end(), [](const FillFacts &f) { return !f.full || f.missedBefore; });
-}
-
-// A reading without fuel after the first (an imported log's own start, a
-// line written by hand) among fill-ups starts afresh: the distance to it was
-// driven on fuel nobody logged, and must count in no figure.
-bool readsWithoutFuelLater(const QList<FuelRecord> &fileOrder, const QList<qsizetype> &order)
-{
-    const auto later = order.begin() + std::min<qsizetype>(1, order.size());
-    const auto withoutFuel = [&](qsizetype i) { return !(fileOrder.at(i).Gallons > 0); };
-    return std::any_of(later, order.end(), withoutFuel) && !std::all_of(later, order.end(), withoutFuel);
-}
-
 } // namespace
 
 double fuelUpMpg(qint32 mileage, qint32 lastMileage, double gallons)
@@ -45,39 +30,12 @@ double fuelUpMpg(qint32 mileage, qint32 lastMileage, double gallons)
     return (double(mileage) - double(lastMileage)) / gallons;
 }
 
-bool averageMpg(const QList<FuelRecord> &fileOrder, double &out)
-{
-    if (fileOrder.size() < 2)
-        return false;
-    double totalGallons = 0;
-    for (const FuelRecord &r : fileOrder) {
-        if (r.Gallons > 0)
-            totalGallons += r.Gallons;
-    }
-    if (totalGallons == 0)
-        return false;
-    out = (double(fileOrder.last().Mileage) - fileOrder.first().Mileage) / totalGallons;
-    return true;
-}
-
 FuelEconomy fuelEconomy(const QList<FuelRecord> &fileOrder, const QList<FillFacts> &facts)
 {
     FuelEconomy e;
     e.order = odometerOrder(fileOrder);
-    e.byTanks = needsTanks(facts) || readsWithoutFuelLater(fileOrder, e.order);
     const qsizetype n = fileOrder.size();
     e.rowEconomy.resize(n);
-
-    if (!e.byTanks) {
-        for (qsizetype row = 0; row < n; ++row)
-            e.rowEconomy[row] = double(fileOrder.at(e.order.at(row)).Mpg);
-        double average = 0;
-        if (averageMpg(fileOrder, average))
-            e.average = average;
-        if (n > 1)
-            e.current = double(fileOrder.last().Mpg);
-        return e;
-    }
 
     double distance = 0, volume = 0;
     std::optional<qsizetype> start; // row of the last full tank
@@ -86,11 +44,15 @@ FuelEconomy fuelEconomy(const QList<FuelRecord> &fileOrder, const QList<FillFact
     for (qsizetype row = 0; row < n; ++row) {
         const FuelRecord &r = fileOrder.at(e.order.at(row));
         const FillFacts &f = factsAt(facts, e.order.at(row));
+        // A later reading without fuel (an imported log's own start, a line
+        // written by hand) was reached on fuel nobody logged: its stretch
+        // counts in no figure and a new one starts there.
+        const bool withoutFuel = row > 0 && !(r.Gallons > 0);
         if (start) {
             sinceStart += double(r.Gallons);
-            missedSinceStart = missedSinceStart || f.missedBefore;
+            missedSinceStart = missedSinceStart || f.missedBefore || withoutFuel;
         }
-        if (!f.full)
+        if (!f.full && !withoutFuel)
             continue;
         if (!start) {
             // The first full tank only starts the first stretch.
@@ -120,6 +82,28 @@ FuelEconomy fuelEconomy(const QList<FuelRecord> &fileOrder, const QList<FillFact
     if (volume > 0)
         e.average = distance / volume;
     return e;
+}
+
+bool withFiguresStored(QList<FuelRecord> &fileOrder, const QList<FillFacts> &facts)
+{
+    const FuelEconomy e = fuelEconomy(fileOrder, facts);
+    bool changed = false;
+    // The lowest reading measures nothing and keeps what it holds.
+    for (qsizetype row = 1; row < e.order.size(); ++row) {
+        FuelRecord &r = fileOrder[e.order.at(row)];
+        const float figure = float(e.rowEconomy.at(row).value_or(0));
+        if (r.Mpg != figure) {
+            r.Mpg = figure;
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+std::optional<double> FuelEconomy::figureOf(qsizetype index) const
+{
+    const qsizetype row = order.indexOf(index);
+    return row < 0 ? std::nullopt : rowEconomy.at(row);
 }
 
 QList<FuelRecord> FuelEconomy::segmentRecords() const

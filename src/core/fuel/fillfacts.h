@@ -87,17 +87,18 @@ QString fillFactsLine(const FuelUpRecord &record, const FillFacts &facts);
 bool rewriteFillFacts(const QString &stem, const QList<FuelRecord> &records, const QList<FillFacts> &facts,
                       QString *error = nullptr);
 
-// A fuel-up's part in a change: its record at the end of the fuel log and
-// its line at the end of the facts file (none for the defaults while there
+// A fuel-up's part in a change: its record at the end of the fuel log (below
+// the last reading, with its own figure and the log's figures it changes
+// rewritten) and its line at the end of the facts file (none for the defaults while there
 // is no file). False when a file cannot be read to add to.
 bool addFillUp(QList<store::FileChange> &changes, const QString &stem, const FuelUpRecord &record,
                const FillFacts &facts, QString *error = nullptr);
 
 // A viewer's deletion: the log rewritten with these records (in single
-// precision) and the facts file with their facts (rows and facts aligned),
-// as one change; a facts file that cannot be read is left as it is.
+// precision, each economy field its figure now) and the facts file with
+// their facts (rows and facts aligned), as one change; a facts file that cannot be read is left as it is.
 // `label` names the change for the owner.
 store::ChangeResult rewriteFuelLogWithFacts(const QString &label, const QString &stem,
-                                            const QList<FuelRecord> &records, const QList<FillFacts> &facts);
+                                            QList<FuelRecord> records, const QList<FillFacts> &facts);
 
 } // namespace fuel

@@ -49,9 +49,6 @@ bool fuelTrendGroups(const QList<fuel::FuelRecord> &sorted, TrendGroups &out);
 // The trend of records sorted by odometer ("N/A" for eight or fewer).
 bool fuelTrend(const QList<fuel::FuelRecord> &sorted, Trend &out);
 
-// The average gas mileage of a log of full tanks in file order.
-using fuel::averageMpg;
-
 // A figure rounded to one decimal, halves to the even digit, judged on the
 // value as written with that many significant digits; a whole value shows no
 // decimals; the locale's decimal separator (store::decimalText).
