@@ -388,3 +388,21 @@ TEST_F(FuelUpdateTest, aFullLogRefusesTheFuelUpAndSaysWhatToDo)
         }
     }
 }
+
+// A fill-up typed below the last reading: it is measured from the full tank
+// before it, and the fill-up after it now closes a shorter stretch; both
+// figures are in the file after the one change.
+TEST_F(FuelUpdateTest, aFillUpBelowTheLastReadingRewritesTheFigureItChanges)
+{
+    FuelUpDialog *f = open();
+    MsgBoxScript boxes;
+    boxes.expect(QStringLiteral("You entered a mileage less than your last update mileage. This will confuse your "
+                                "gas mileage readings. Do you wish to continue?"),
+                 ui::Yes);
+    enter(f, "44700", "7");
+    EXPECT_TRUE(boxes.allConsumed());
+    EXPECT_EQ(boxes.calls.size(), 1) << boxes.texts().join(u'|').toStdString();
+    EXPECT_EQ(readFile(gasFile()), QByteArray("#2026-10-01#,44500,0,0\r\n#2026-11-02#,44895,14,13.92857\r\n"
+                                              "#2026-12-13#,44700,7,28.5714285714286\r\n"));
+    EXPECT_FALSE(stillOpen());
+}

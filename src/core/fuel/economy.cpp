@@ -1,6 +1,7 @@
 #include "core/fuel/economy.h"
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 
 namespace fuel {
@@ -128,9 +129,17 @@ QList<FuelRecord> FuelEconomy::segmentRecords() const
 
 OpenTank openTank(const QList<FuelRecord> &fileOrder, const QList<FillFacts> &facts)
 {
+    return openTankAt(fileOrder, facts, std::numeric_limits<qint32>::max());
+}
+
+OpenTank openTankAt(const QList<FuelRecord> &fileOrder, const QList<FillFacts> &facts, qint32 mileage)
+{
     OpenTank tank;
-    for (qsizetype i : odometerOrder(fileOrder))
+    for (qsizetype i : odometerOrder(fileOrder)) {
+        if (fileOrder.at(i).Mileage > mileage)
+            break;
         tank = afterFillUp(tank, fileOrder.at(i).Mileage, double(fileOrder.at(i).Gallons), factsAt(facts, i));
+    }
     return tank;
 }
 

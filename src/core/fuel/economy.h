@@ -77,6 +77,9 @@ struct OpenTank {
     bool missed = false;  // one of them follows a missed fill-up
 };
 OpenTank openTank(const QList<FuelRecord> &fileOrder, const QList<FillFacts> &facts = {});
+// The same for a fill-up at `mileage`, which may lie below the last
+// reading: only the fill-ups up to it count.
+OpenTank openTankAt(const QList<FuelRecord> &fileOrder, const QList<FillFacts> &facts, qint32 mileage);
 // The tank after one more fill-up, the highest reading so far: a full tank
 // starts it again, a partial one adds its volume (none before a first full tank).
 OpenTank afterFillUp(OpenTank tank, qint32 mileage, double volume, const FillFacts &facts);

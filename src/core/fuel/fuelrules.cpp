@@ -127,8 +127,9 @@ FuelUpResult checkFuelUp(const FuelUpInput &in, const FuelUpAsk &ask)
     }
     facts = withCost(facts, gallons);
 
-    const NewFillUpEconomy economy = newFillUpEconomy({mileage, wholeGallons, in.full, in.missedBefore},
-                                                      in.tank.value_or(tankFrom(in.last.Mileage)));
+    const OpenTank tank = !in.log.isEmpty() ? openTankAt(in.log, in.logFacts, mileage)
+                                            : in.tank.value_or(tankFrom(in.last.Mileage));
+    const NewFillUpEconomy economy = newFillUpEconomy({mileage, wholeGallons, in.full, in.missedBefore}, tank);
     if (economy.measured && isImplausibleMpg(economy.economy, in.avgMpg, in.units) && !ask(FuelUpPrompt::Implausible))
         return stopAt(FuelUpField::None);
 

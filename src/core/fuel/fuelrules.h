@@ -36,8 +36,11 @@ struct FuelUpInput {
     QString priceText;
     QString totalText;
     QLocale locale;
-    // The stretch the fill-up closes (openTank over the log and its facts);
-    // without it the fill-up is measured from `last`, as it always was.
+    // The log in odometer order and its facts: the fill-up closes the
+    // stretch open at its reading. Without them, `tank` when given, else
+    // the stretch from `last`.
+    QList<FuelRecord> log;
+    QList<FillFacts> logFacts;
     std::optional<OpenTank> tank;
 };
 

@@ -246,11 +246,8 @@ void FuelUpDialog::save()
     input.priceText = txtprice->text();
     input.totalText = txttotal->text();
     input.locale = QLocale();
-    // A log of full tanks is measured from its last record, as always; one
-    // with top-ups or a missed fill-up from its last full tank.
-    if (std::any_of(v.FuelFacts.begin(), v.FuelFacts.end(),
-                    [](const fuel::FillFacts &f) { return !f.full || f.missedBefore; }))
-        input.tank = fuel::openTank(v.FuelLog, v.FuelFacts);
+    input.log = v.FuelLog.mid(0, v.FuelCount);
+    input.logFacts = v.FuelFacts;
 
     const fuel::FuelUpResult result = fuel::checkFuelUp(input, [&v](fuel::FuelUpPrompt prompt) {
         const PromptBox box = promptBox(prompt);
