@@ -1,5 +1,7 @@
 #include "core/fuel/economy.h"
 
+#include "core/fuel/fuellogfile.h"
+
 #include <algorithm>
 #include <limits>
 #include <numeric>
@@ -16,6 +18,13 @@ QList<qsizetype> odometerOrder(const QList<FuelRecord> &records)
         return records.at(a).Mileage < records.at(b).Mileage;
     });
     return order;
+}
+
+// A volume as its line holds it: the figure typed, not the float nearest
+// it, so that a figure worked out now is the one the fuel-up worked out.
+double volumeOf(const FuelRecord &r)
+{
+    return fuelNumberText(r.Gallons).toDouble();
 }
 
 const FillFacts &factsAt(const QList<FillFacts> &facts, qsizetype i)
@@ -50,7 +59,7 @@ FuelEconomy fuelEconomy(const QList<FuelRecord> &fileOrder, const QList<FillFact
         // counts in no figure and a new one starts there.
         const bool withoutFuel = row > 0 && !(r.Gallons > 0);
         if (start) {
-            sinceStart += double(r.Gallons);
+            sinceStart += volumeOf(r);
             missedSinceStart = missedSinceStart || f.missedBefore || withoutFuel;
         }
         if (!f.full && !withoutFuel)
@@ -138,7 +147,7 @@ OpenTank openTankAt(const QList<FuelRecord> &fileOrder, const QList<FillFacts> &
     for (qsizetype i : odometerOrder(fileOrder)) {
         if (fileOrder.at(i).Mileage > mileage)
             break;
-        tank = afterFillUp(tank, fileOrder.at(i).Mileage, double(fileOrder.at(i).Gallons), factsAt(facts, i));
+        tank = afterFillUp(tank, fileOrder.at(i).Mileage, volumeOf(fileOrder.at(i)), factsAt(facts, i));
     }
     return tank;
 }

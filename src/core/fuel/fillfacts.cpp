@@ -4,6 +4,7 @@
 #include "core/fuel/fuellogfile.h"
 #include "core/store/datafiles.h"
 #include "core/store/factfiles.h"
+#include "core/store/money.h"
 #include "core/store/recordline.h"
 #include "core/store/vehiclefiles.h"
 
@@ -48,7 +49,7 @@ bool operator==(const FillFacts &a, const FillFacts &b)
 FillFacts withCost(FillFacts facts, double volume)
 {
     if (facts.price && !facts.total)
-        facts.total = *facts.price * volume;
+        facts.total = store::wholeCents(*facts.price * volume);
     else if (facts.total && !facts.price && volume > 0)
         facts.price = *facts.total / volume;
     return facts;

@@ -39,7 +39,9 @@ bool operator==(const FillFacts &a, const FillFacts &b);
 inline bool operator!=(const FillFacts &a, const FillFacts &b) { return !(a == b); }
 
 // The price and the total of a fuel-up of this volume, either given, the
-// other computed from it; both given stay as given (a receipt's own rounding).
+// other computed from it; both given stay as given (a receipt's own
+// rounding). A total worked out from the price is money paid, in whole
+// cents; the price stays as typed.
 FillFacts withCost(FillFacts facts, double volume);
 
 // Prices per volume in another vehicle's units (per gallon becomes per
