@@ -263,7 +263,8 @@ TEST_F(FuelUpdateTest, stopsThatWriteNothing)
         {"digits only", "45,000", "4", {{"Error. No periods, commas, or non-numeric input allowed", 0}}},
         {"empty odometer", "", "4", {{"Error. Please enter the mileage.", 0}}},
         {"raise cancelled", "45100", "7.5", {{kRaise, ui::Cancel}}},
-        {"implausible answered No", "45000", "20", {{"Are you sure the values you entered are correct?", ui::No}}},
+        {"implausible answered No", "45000", "20",
+         {{"Are you sure the values you entered are correct?\n\nThis fill-up: 5.2 MPG; the average: 27 MPG.", ui::No}}},
     };
     for (const Case &c : cases) {
         FuelUpDialog *f = open();
@@ -405,4 +406,34 @@ TEST_F(FuelUpdateTest, aFillUpBelowTheLastReadingRewritesTheFigureItChanges)
     EXPECT_EQ(readFile(gasFile()), QByteArray("#2026-10-01#,44500,0,0\r\n#2026-11-02#,44895,14,13.92857\r\n"
                                               "#2026-12-13#,44700,7,28.5714285714286\r\n"));
     EXPECT_FALSE(stillOpen());
+}
+
+// A price and a total that do not agree are asked about, with both figures
+// in the owner's number form; No goes back to the total, Yes keeps both.
+TEST_F(FuelUpdateTest, aPriceAndATotalThatDisagreeAreAskedAbout)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const QString question = QStringLiteral("The price 1,759\u00A0€ for 4 gallons makes 7,04\u00A0€, not the total "
+                                            "7,10\u00A0€. Do you wish to keep the price and the total as you entered "
+                                            "them?");
+    const QByteArray gas = readFile(gasFile());
+    FuelUpDialog *f = open();
+    box(f, "txtprice")->setText(QStringLiteral("1,759"));
+    box(f, "txttotal")->setText(QStringLiteral("7,10"));
+    MsgBoxScript boxes;
+    boxes.expect(question, ui::No);
+    enter(f, "45000", "4");
+    EXPECT_TRUE(boxes.allConsumed()) << boxes.texts().join(u'|').toStdString();
+    EXPECT_TRUE(stillOpen());
+    EXPECT_EQ(f->focusWidget(), box(f, "txttotal"));
+    EXPECT_EQ(readFile(gasFile()), gas);
+
+    boxes.expect(question, ui::Yes);
+    enter(f, "45000", "4");
+    QLocale::setDefault(before);
+    EXPECT_TRUE(boxes.allConsumed()) << boxes.texts().join(u'|').toStdString();
+    EXPECT_FALSE(stillOpen());
+    EXPECT_TRUE(readFile(fuel::fillFactsPath(QStringLiteral("My Truck"))).endsWith(",1.759,7.1\r\n"))
+        << readFile(fuel::fillFactsPath(QStringLiteral("My Truck"))).constData();
 }

@@ -61,6 +61,8 @@ PromptBox promptBox(fuel::FuelUpPrompt prompt)
         return {"Error. Gallons used must be greater than zero", ui::Warning};
     case fuel::FuelUpPrompt::CostNotAmount:
         return {nullptr, ui::Warning}; // the money's own message, in the locale's form
+    case fuel::FuelUpPrompt::CostsDisagree:
+        return {"Do you wish to keep the price and the total as you entered them?", ui::YesNo};
     case fuel::FuelUpPrompt::Implausible:
         return {"Are you sure the values you entered are correct?", ui::YesNo};
     case fuel::FuelUpPrompt::RaiseCurrentMileage:
@@ -249,9 +251,16 @@ void FuelUpDialog::save()
     input.log = v.FuelLog.mid(0, v.FuelCount);
     input.logFacts = v.FuelFacts;
 
-    const fuel::FuelUpResult result = fuel::checkFuelUp(input, [&v](fuel::FuelUpPrompt prompt) {
+    const fuel::FuelUpResult result = fuel::checkFuelUp(input, [&v](fuel::FuelUpPrompt prompt, const QString &figures) {
         const PromptBox box = promptBox(prompt);
-        return ask(box.text ? v.inUnits(QString::fromLatin1(box.text)) : store::notAmountMessage(), box.style);
+        QString text = box.text ? v.inUnits(QString::fromLatin1(box.text)) : store::notAmountMessage();
+        // The figures a question is about: before a question of their own,
+        // after the plausibility question's sentence.
+        if (prompt == fuel::FuelUpPrompt::CostsDisagree)
+            text = figures + u' ' + text;
+        else if (!figures.isEmpty())
+            text += QStringLiteral("\n\n") + figures;
+        return ask(text, box.style);
     });
     switch (result.kind) {
     case fuel::FuelUpResult::Invalid:
