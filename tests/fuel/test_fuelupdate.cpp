@@ -1,6 +1,7 @@
 #include "gui/fuel/fuelupdialog.h"
 #include "fueltest.h"
 #include "core/fuel/fillfacts.h"
+#include "core/platform/dates.h"
 #include "core/store/money.h"
 #include "gui/widgets/msgbox.h"
 
@@ -436,4 +437,32 @@ TEST_F(FuelUpdateTest, aPriceAndATotalThatDisagreeAreAskedAbout)
     EXPECT_FALSE(stillOpen());
     EXPECT_TRUE(readFile(fuel::fillFactsPath(QStringLiteral("My Truck"))).endsWith(",1.759,7.1\r\n"))
         << readFile(fuel::fillFactsPath(QStringLiteral("My Truck"))).constData();
+}
+
+// Under a German or a French locale the caption, the box, the reading and
+// the message all put the day first: 01-12-26 is the first of December.
+TEST_F(FuelUpdateTest, aDayFirstLocaleReadsTheDateTheWayTheCaptionNamesIt)
+{
+    const QLocale before;
+    for (const QLocale::Language language : {QLocale::German, QLocale::French}) {
+        SCOPED_TRACE(language);
+        QLocale::setDefault(QLocale(language));
+        ui::setShortDateFormat(QLocale(language).dateFormat(QLocale::ShortFormat));
+        writeFile(gasFile(), "#2026-10-01#,44500,0,0\r\n#2026-11-02#,44895,14,28.2\r\n");
+        FuelUpDialog *f = open();
+        EXPECT_EQ(label(f, "Label5"), QStringLiteral("Enter date (dd-mm-yy):"));
+        EXPECT_EQ(box(f, "txtnewdate")->text(), language == QLocale::German ? QStringLiteral("13.12.2026")
+                                                                              : QStringLiteral("13/12/2026"));
+        MsgBoxScript boxes;
+        box(f, "txtnewdate")->setText(QStringLiteral("12-13-26")); // month first: no date here
+        boxes.expect(QStringLiteral("Error. You entered the date in an invalid format. Use dd-mm-yy format."));
+        enter(f, "45000", "4");
+        EXPECT_TRUE(boxes.allConsumed()) << boxes.texts().join(u'|').toStdString();
+        box(f, "txtnewdate")->setText(QStringLiteral("01-12-26"));
+        enter(f, "45000", "4");
+        EXPECT_TRUE(boxes.calls.size() == 1) << boxes.texts().join(u'|').toStdString();
+        EXPECT_TRUE(readFile(gasFile()).endsWith("#2026-12-01#,45000,4,26.25\r\n")) << readFile(gasFile()).constData();
+    }
+    ui::setShortDateFormat(QString());
+    QLocale::setDefault(before);
 }

@@ -119,7 +119,7 @@ FuelUpDialog::FuelUpDialog(std::shared_ptr<status::VehicleSession> vehicle, Fuel
     auto *label8 = ui::makeLabel(this, QStringLiteral("Label8"), QStringLiteral("Miles travelled since last update:"));
     lblmitravelled = ui::makeLabel(this, QStringLiteral("lblmitravelled"), QString());
     ui::setFont(lblmitravelled, lblmitravelled->font().pointSizeF(), true);
-    auto *label5 = ui::makeLabel(this, QStringLiteral("Label5"), QStringLiteral("Enter date (mm-dd-yy):"));
+    auto *label5 = ui::makeLabel(this, QStringLiteral("Label5"), ui::inDateOrder(QStringLiteral("Enter date (mm-dd-yy):")));
     txtnewdate = ui::makeTextBox(this, QStringLiteral("txtnewdate"));
     auto *label6 = ui::makeLabel(this, QStringLiteral("Label6"), QStringLiteral("Enter Mileage:"));
     txtnewmi = ui::makeTextBox(this, QStringLiteral("txtnewmi"), 7);
@@ -181,8 +181,7 @@ FuelUpDialog::FuelUpDialog(std::shared_ptr<status::VehicleSession> vehicle, Fuel
     // Room for a whole date in the system's short form.
     txtnewdate->setMinimumWidth(txtnewdate->fontMetrics().horizontalAdvance(
                                     ui::formatShortDate(QDate(2000, 12, 28)) + QStringLiteral("00")));
-    watchDateBox(txtnewdate,
-                 QStringLiteral("Error. You entered the date in an invalid format. Use mm-dd-yy format."));
+    watchDateBox(txtnewdate, ui::inDateOrder(QString::fromLatin1(kInvalidDate)));
     // Enter in the date box does not leave it, so OK reads the date as typed.
     ui::setDefaultAndCancel(this, okButton, cancelButton);
     for (QLineEdit *box : {txtnewgas, txtprice, txttotal})
@@ -253,7 +252,7 @@ void FuelUpDialog::save()
 
     const fuel::FuelUpResult result = fuel::checkFuelUp(input, [&v](fuel::FuelUpPrompt prompt, const QString &figures) {
         const PromptBox box = promptBox(prompt);
-        QString text = box.text ? v.inUnits(QString::fromLatin1(box.text)) : store::notAmountMessage();
+        QString text = box.text ? ui::inDateOrder(v.inUnits(QString::fromLatin1(box.text))) : store::notAmountMessage();
         // The figures a question is about: before a question of their own,
         // after the plausibility question's sentence.
         if (prompt == fuel::FuelUpPrompt::CostsDisagree)
