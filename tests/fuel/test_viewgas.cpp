@@ -701,3 +701,26 @@ TEST_F(ViewGasTest, deletingTopUpsLeavesEveryFigureRight)
     EXPECT_EQ(summary.current, QStringLiteral("5.4"));
     EXPECT_EQ(summary.average, QStringLiteral("5.1"));
 }
+
+// Why there is no chart, in true words: too few fill-ups, or fill-ups that
+// measure no two stretches (top-ups only).
+TEST_F(ViewGasTest, theTextInsteadOfAChartSaysWhy)
+{
+    const QString stem = QStringLiteral("My Truck");
+    writeFile(gasFile(), "#2026-10-01#,45000,0,0\r\n#2026-11-01#,45300,10,30\r\n");
+    FuelLogView *f = open();
+    auto *label = f->findChild<QLabel *>(QStringLiteral("lblnochart"));
+    EXPECT_EQ(label->text(), QStringLiteral("The chart of miles per gallon needs at least two fuel-ups."));
+    ui::Unload(f);
+    processEvents();
+
+    writeFile(gasFile(), "#2026-10-01#,45000,0,0\r\n#2026-11-01#,45300,10,0\r\n#2026-11-20#,45600,12,0\r\n");
+    QList<fuel::FillFacts> facts(3);
+    facts[1].full = facts[2].full = false;
+    ASSERT_TRUE(fuel::rewriteFillFacts(stem, fuel::readFuelLog(stem).records, facts));
+    f = open();
+    EXPECT_TRUE(saysNoChart(f));
+    EXPECT_EQ(f->findChild<QLabel *>(QStringLiteral("lblnochart"))->text(),
+              QStringLiteral("The chart of miles per gallon needs two stretches measured from a full tank to the "
+                             "next full tank, with no fill-up missed."));
+}
