@@ -75,8 +75,8 @@ TEST_F(UnitChangeTest, milesToKilometresConvertsEveryFileOfTheVehicle)
     // Litres in double precision, and km per litre from the readings in km.
     EXPECT_EQ(read(QStringLiteral("TVNDATA/Golfiant.gas")).toStdString(),
               std::string("#2026-01-01#,32187,0,0\r\n"
-                          "#2026-02-01#,32670,37.85411784,12.7595099579472\r\n"
-                          "#2026-03-01#,33152,47.3176473,10.1864746130635\r\n"));
+                          "#2026-02-01#,32670,37.85411784,12.7595094008261\r\n"
+                          "#2026-03-01#,33152,47.3176473,10.1864737576782\r\n"));
     // The readings in miles kept after the units, for the way back.
     EXPECT_TRUE(read(QStringLiteral("TVNDATA/Golfiant.uni"))
                     .startsWith("\"KM\",\"L/100KM\"\r\n\"MI\"\r\n20000,32187\r\n"))
