@@ -193,11 +193,12 @@ TEST(DueClass, DateWithATimeOfDay)
         QDate today;
         DueClass expected;
     } cases[] = {
-        {QDate(2026, 11, 13), ten, QDate(2026, 12, 13), DueClass::Due},
+        // The time of day changes no class: the day is the day.
+        {QDate(2026, 11, 13), ten, QDate(2026, 12, 13), DueClass::Overdue},
         {QDate(2026, 11, 13), QTime(), QDate(2026, 12, 13), DueClass::Overdue},
         {QDate(2026, 11, 13), QTime(0, 0), QDate(2026, 12, 13), DueClass::Overdue},
         {QDate(2026, 11, 13), ten, QDate(2026, 12, 14), DueClass::Overdue},
-        {QDate(2027, 1, 13), ten, QDate(2026, 12, 13), DueClass::NotDue},
+        {QDate(2027, 1, 13), ten, QDate(2026, 12, 13), DueClass::DueSoon},
         {QDate(2027, 1, 13), QTime(), QDate(2026, 12, 13), DueClass::DueSoon},
         {QDate(2027, 1, 13), ten, QDate(2026, 12, 14), DueClass::DueSoon},
         {QDate(2026, 12, 31), QTime(23, 59, 59), QDate(2026, 12, 1), DueClass::Due},
@@ -211,13 +212,15 @@ TEST(DueClass, DateWithATimeOfDay)
 class DueFileTest : public testsupport::DataDirTest {};
 
 // The schedule line of the file, read and classified as the main screen does.
-TEST_F(DueFileTest, LastServiceTimeOfDayDecidesTheDateClass)
+// A last-service date with a time of day, as older files may hold it,
+// classes as the same date without one.
+TEST_F(DueFileTest, LastServiceTimeOfDayChangesNoDateClass)
 {
     const struct {
         const char *lastDate;
         DueClass expected;
     } cases[] = {
-        {"#2026-10-13 10:00:00#", DueClass::Due},
+        {"#2026-10-13 10:00:00#", DueClass::Overdue},
         {"#2026-10-13#", DueClass::Overdue},
     };
     for (const auto &c : cases) {
