@@ -1,4 +1,5 @@
 #include "core/status/duelists.h"
+#include "core/platform/dates.h"
 
 #include "duecases.h"
 
@@ -257,6 +258,15 @@ TEST(DueRows, TextsCarryTheSignPlace)
     EXPECT_EQ(mileageRowText(-500, d), QStringLiteral("-500 ") + d);
     EXPECT_EQ(dateRowText(QDate(2025, 7, 31), d), QStringLiteral(" 7/2025 ") + d);
     EXPECT_EQ(dateRowText(QDate(2025, 12, 1), d), QStringLiteral(" 12/2025 ") + d);
+    // In the order and with the separator of the dates beside them.
+    const struct {
+        const char *shortDate, *row;
+    } orders[] = {{"dd.MM.yyyy", " 1.2027 "}, {"dd/MM/yyyy", " 1/2027 "}, {"yyyy-MM-dd", " 2027-1 "}};
+    for (const auto &o : orders) {
+        ui::setShortDateFormat(QString::fromLatin1(o.shortDate));
+        EXPECT_EQ(dateRowText(QDate(2027, 1, 13), d), QString::fromLatin1(o.row) + d) << o.shortDate;
+    }
+    ui::setShortDateFormat(QString());
 }
 
 TEST(DueNotice, FirstClassThatAppliesCountsOnlyItsRows)

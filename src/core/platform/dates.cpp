@@ -38,6 +38,16 @@ QString formatShortDate(const QDate &date)
     return QLocale::system().toString(date, shortDateFormat());
 }
 
+QString formatMonthYear(const QDate &date)
+{
+    QString f = shortDateFormat();
+    // The day and the separator that joins it to the rest go.
+    static const QRegularExpression day(QStringLiteral("d+[^dMy]*|[^dMy]*d+"));
+    f.remove(day);
+    f.replace(QRegularExpression(QStringLiteral("M+")), QStringLiteral("M"));
+    return QLocale::system().toString(date, f);
+}
+
 bool dayFirst()
 {
     const QString f = shortDateFormat();

@@ -1,5 +1,6 @@
 #include "core/status/duelists.h"
 
+#include "core/platform/dates.h"
 #include "core/store/values.h"
 
 #include <algorithm>
@@ -116,7 +117,8 @@ QString mileageRowText(qint32 dueMileage, const QString &description)
 
 QString dateRowText(const QDate &dueDate, const QString &description)
 {
-    return withSignPlace(dueDate.month()) + u'/' + QString::number(dueDate.year()) + u' ' + description;
+    // The month and year in the order the screen shows its dates.
+    return u' ' + ui::formatMonthYear(dueDate) + u' ' + description;
 }
 
 DueClass classifyMileage(qint64 due, qint64 current, const store::VehicleUnits &units)
