@@ -56,7 +56,7 @@ void BM_FuelSummaryAndCosts(benchmark::State &state)
         const status::CostsRead read = status::readVehicleCosts(vehicle);
         const status::CostTable table = status::costTable(read.costs, units, locale);
         const QString note = status::costsNote(read.costs);
-        if (!rows.byTanks || !read.complete || read.costs.months.isEmpty()) {
+        if (rows.segments.isEmpty() || !read.complete || read.costs.months.isEmpty()) {
             state.SkipWithError("the facts were not taken");
             break;
         }

@@ -1,4 +1,5 @@
 #include "core/fuel/economy.h"
+#include "core/store/units.h"
 #include "workedlogs.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +25,6 @@ TEST(FuelEconomy, WorkedLogsFromFullTankToFullTank)
     for (const Worked &w : workedLogs()) {
         const Log log = entered(w.fills);
         const fuel::FuelEconomy e = fuel::fuelEconomy(log.records, log.facts);
-        EXPECT_TRUE(e.byTanks) << w.what;
         ASSERT_EQ(e.rowEconomy.size(), w.rows.size()) << w.what;
         for (qsizetype row = 0; row < w.rows.size(); ++row)
             expectFigure(e.rowEconomy.at(row), w.rows.at(row), w.what, "row");
@@ -76,27 +76,73 @@ TEST(FuelEconomy, FileOrderDoesNotMatterOnlyTheOdometer)
     }
 }
 
-TEST(FuelEconomy, ALogOfFullTanksKeepsTheFiguresItsRecordsHold)
+TEST(FuelEconomy, FiguresComeFromTheReadingsNeverFromWhatALineStored)
 {
-    // Entered out of odometer order: the stored figures are not what the
-    // distances would give now, and they stand; the average takes the
-    // first and last lines of the file and every gallon.
+    // Entered out of odometer order, the stored figures are not what the
+    // distances give: every screen reads the readings in odometer order.
     const QList<fuel::FuelRecord> file = {
         {QDate(2026, 1, 1), 10000, 0, 0},
-        {QDate(2026, 1, 9), 10600, 20, 30},
-        {QDate(2026, 1, 5), 10300, 10, 27.25f},
+        {QDate(2026, 1, 9), 11000, 40, 25},
+        {QDate(2026, 1, 5), 10500, 40, -12.5f},
     };
     fuel::FillFacts priced;
     priced.price = 3.5;
     for (const QList<fuel::FillFacts> &facts : {QList<fuel::FillFacts>{}, QList<fuel::FillFacts>{{}, priced, priced}}) {
         const fuel::FuelEconomy e = fuel::fuelEconomy(file, facts);
-        EXPECT_FALSE(e.byTanks);
         ASSERT_EQ(e.rowEconomy.size(), 3);
-        EXPECT_EQ(*e.rowEconomy.at(1), double(27.25f));
-        EXPECT_EQ(*e.rowEconomy.at(2), 30.0);
-        EXPECT_EQ(*e.average, 10.0); // (10300 - 10000) / 30
-        EXPECT_EQ(*e.current, double(27.25f));
+        EXPECT_EQ(*e.rowEconomy.at(1), 12.5);
+        EXPECT_EQ(*e.rowEconomy.at(2), 12.5);
+        EXPECT_EQ(*e.average, 12.5); // 1000 / 80, not 500 / 80
+        EXPECT_EQ(*e.current, 12.5);
     }
+}
+
+// The owner's log in km and L/100 km, and what each deletion leaves: every
+// row and the average as the viewer writes them, worked by hand.
+TEST(FuelEconomy, DeletionsLeaveFiguresOfTheReadingsThatRemain)
+{
+    const store::VehicleUnits per100{store::UnitSystem::KilometresLitres, true};
+    const Fill base{10000, 0}, first{10500, 40.0f}, topUp1{10900, 19.67f, false}, topUp2{11300, 12.71f, false},
+        full2{11871, 53.8f}, topUp3{12471, 12.0f, false}, full3{12651, 42.0f};
+    const struct {
+        const char *what;
+        QList<Fill> fills;
+        QStringList rows; // odometer order; "" where a row has no figure
+        QString average;
+    } cases[] = {
+        {"as entered", {base, first, topUp1, topUp2, full2, topUp3, full3},
+         {"0.00", "8.00", "", "", "6.29", "", "6.92"}, "6.80"},
+        {"19,67 deleted", {base, first, topUp2, full2, topUp3, full3}, {"0.00", "8.00", "", "4.85", "", "6.92"}, "6.05"},
+        {"and 12 deleted", {base, first, topUp2, full2, full3}, {"0.00", "8.00", "", "4.85", "5.38"}, "5.60"},
+        {"and 12,71 deleted", {base, first, full2, full3}, {"0.00", "8.00", "3.92", "5.38"}, "5.12"},
+    };
+    const auto text = [&](const Figure &f) {
+        return f ? QString::number(store::displayedEconomy(*f, per100), 'f', 2) : QString();
+    };
+    for (const auto &c : cases) {
+        const Log log = entered(c.fills);
+        const fuel::FuelEconomy e = fuel::fuelEconomy(log.records, log.facts);
+        QStringList rows;
+        for (const Figure &f : e.rowEconomy)
+            rows << text(f);
+        EXPECT_EQ(rows, c.rows) << c.what;
+        EXPECT_EQ(text(e.average), c.average) << c.what;
+    }
+}
+
+TEST(FuelEconomy, StoredFiguresAreRewrittenToWhatTheScreensShow)
+{
+    // The first full tank deleted from a log of full tanks: the next row's
+    // stored figure is its stretch's figure no longer.
+    Log log = entered({{10000, 0}, {10300, 10}, {10600, 10}, {10900, 12}});
+    log.records.removeAt(1);
+    log.facts.removeAt(1);
+    EXPECT_EQ(log.records.at(1).Mpg, 30.0f);
+    EXPECT_TRUE(fuel::withFiguresStored(log.records, log.facts));
+    EXPECT_EQ(log.records.at(0).Mpg, 0.0f) << "the baseline keeps what it holds";
+    EXPECT_EQ(log.records.at(1).Mpg, 60.0f);
+    EXPECT_EQ(log.records.at(2).Mpg, 25.0f);
+    EXPECT_FALSE(fuel::withFiguresStored(log.records, log.facts)) << "right figures stay as they are";
 }
 
 // An imported log's own start (a reading without fuel) among the fill-ups:
@@ -111,7 +157,6 @@ TEST(FuelEconomy, AReadingWithoutFuelAmongTheFillUpsStartsAfresh)
         {QDate(2026, 2, 15), 20550, 10, 25},
     };
     const fuel::FuelEconomy e = fuel::fuelEconomy(file, {});
-    EXPECT_TRUE(e.byTanks);
     ASSERT_EQ(e.rowEconomy.size(), 4);
     EXPECT_FALSE(e.rowEconomy.at(1).has_value());
     EXPECT_EQ(*e.rowEconomy.at(2), 30.0);

@@ -273,3 +273,27 @@ TEST_F(FillFactsFile, WhenTheFactsCannotBeWrittenTheLogStaysAsItWas)
     EXPECT_EQ(read(fuel::fuelLogPath(kStem)), log);
     EXPECT_EQ(read(fuel::fillFactsPath(kStem)), factsBytes);
 }
+
+// A total worked out from a price is what the pump charged, in whole cents;
+// the price stays as typed and a typed total as the receipt says it.
+TEST(FillFactsCost, ATotalWorkedOutIsWholeCents)
+{
+    const struct {
+        std::optional<double> price, total;
+        double volume;
+        double wantPrice, wantTotal;
+    } cases[] = {
+        {1.799, std::nullopt, 25, 1.799, 44.98},
+        {3.459, std::nullopt, 9.875, 3.459, 34.16}, // not 34.157625
+        {1.759, 22.40, 12.71, 1.759, 22.40},        // both typed: both stay
+        {std::nullopt, 22.36, 12.71, 22.36 / 12.71, 22.36},
+    };
+    for (const auto &c : cases) {
+        fuel::FillFacts f;
+        f.price = c.price;
+        f.total = c.total;
+        const fuel::FillFacts out = fuel::withCost(f, c.volume);
+        EXPECT_EQ(*out.price, c.wantPrice) << c.volume;
+        EXPECT_EQ(*out.total, c.wantTotal) << c.volume;
+    }
+}

@@ -14,14 +14,16 @@ namespace {
 // (Yes when none is left) and recording every prompt.
 struct Checked {
     QList<FuelUpPrompt> prompts;
+    QStringList figures; // what each prompt said after its own text
     FuelUpResult result;
 };
 
 Checked run(const fuel::FuelUpInput &input, QList<bool> answers = {})
 {
     Checked r;
-    r.result = fuel::checkFuelUp(input, [&](FuelUpPrompt p) {
+    r.result = fuel::checkFuelUp(input, [&](FuelUpPrompt p, const QString &figures) {
         r.prompts.append(p);
+        r.figures.append(figures);
         return answers.isEmpty() ? true : answers.takeFirst();
     });
     return r;
@@ -444,4 +446,40 @@ TEST(FuelLogWords, messagesNameTheLogAsItsButtonDoes)
         EXPECT_TRUE(store::changedLogMessage(words).startsWith(QStringLiteral("The %1 has changed")
                                                                    .arg(QString::fromUtf8(c.log))));
     }
+}
+
+TEST(FuelUpCosts, APriceAndATotalThatDisagreeAreNamed)
+{
+    const auto typed = [](double price, double total) {
+        fuel::FillFacts f;
+        f.price = price;
+        f.total = total;
+        return f;
+    };
+    const struct {
+        double price, total, volume;
+        bool disagree;
+    } cases[] = {
+        {1.759, 22.36, 12.71, false}, // 22.357 rounded
+        {1.759, 22.35, 12.71, false}, // cut to the cent
+        {1.759, 22.40, 12.71, true},
+        {1.759, 22.34, 12.71, true},
+        {3.0, 30.0, 10, false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(fuel::costsDisagree(typed(c.price, c.total), c.volume), c.disagree) << c.total;
+    EXPECT_EQ(fuel::disagreeingCosts(typed(1.759, 22.40), 12.71, {store::UnitSystem::KilometresLitres, true},
+                                     QLocale(QLocale::German, QLocale::Germany)),
+              QStringLiteral("The price 1,759\u00A0€ for 12,71 litres makes 22,36\u00A0€, not the total 22,40\u00A0€."));
+}
+
+TEST(FuelUpCosts, ThePlausibilityQuestionNamesTheFigureAndTheAverage)
+{
+    const store::VehicleUnits per100{store::UnitSystem::KilometresLitres, true};
+    const QLocale c = QLocale::c(), de(QLocale::German, QLocale::Germany);
+    EXPECT_EQ(fuel::implausibleFigures(42.5, 27, {}, c), QStringLiteral("This fill-up: 42.5 MPG; the average: 27 MPG."));
+    EXPECT_EQ(fuel::implausibleFigures(85, 27, {}, c), QStringLiteral("This fill-up: 85 MPG, more than 80 MPG."));
+    EXPECT_EQ(fuel::implausibleFigures(25, 0, {}, c), QStringLiteral("This fill-up: 25 MPG; no average yet."));
+    EXPECT_EQ(fuel::implausibleFigures(20, 12.5, per100, de),
+              QStringLiteral("This fill-up: 5 L/100 km; the average: 8 L/100 km."));
 }

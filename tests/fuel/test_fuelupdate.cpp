@@ -2,6 +2,7 @@
 #include "gui/widgets/controls.h"
 #include "fueltest.h"
 #include "core/fuel/fillfacts.h"
+#include "core/platform/dates.h"
 #include "core/store/money.h"
 #include "gui/widgets/msgbox.h"
 
@@ -262,7 +263,8 @@ TEST_F(FuelUpdateTest, stopsThatWriteNothing)
         {"digits only", "45,000", "4", {{"Error. No periods, commas, or non-numeric input allowed", 0}}},
         {"empty odometer", "", "4", {{"Error. Please enter the mileage.", 0}}},
         {"raise cancelled", "45100", "7.5", {{kRaise, ui::Cancel}}},
-        {"implausible answered No", "45000", "20", {{"Are you sure the values you entered are correct?", ui::No}}},
+        {"implausible answered No", "45000", "20",
+         {{"Are you sure the values you entered are correct?\n\nThis fill-up: 5.2 MPG; the average: 27 MPG.", ui::No}}},
     };
     for (const Case &c : cases) {
         FuelUpDialog *f = open();
@@ -400,4 +402,80 @@ TEST_F(FuelUpdateTest, gallonsTypedToTheThousandthAreKept)
     f->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
     processEvents();
     EXPECT_TRUE(readFile(gasFile()).contains(",45210,10.123,")) << readFile(gasFile()).toStdString();
+}
+
+// A fill-up typed below the last reading: it is measured from the full tank
+// before it, and the fill-up after it now closes a shorter stretch; both
+// figures are in the file after the one change.
+TEST_F(FuelUpdateTest, aFillUpBelowTheLastReadingRewritesTheFigureItChanges)
+{
+    FuelUpDialog *f = open();
+    MsgBoxScript boxes;
+    boxes.expect(QStringLiteral("You entered a mileage less than your last update mileage. This will confuse your "
+                                "gas mileage readings. Do you wish to continue?"),
+                 ui::Yes);
+    enter(f, "44700", "7");
+    EXPECT_TRUE(boxes.allConsumed());
+    EXPECT_EQ(boxes.calls.size(), 1) << boxes.texts().join(u'|').toStdString();
+    EXPECT_EQ(readFile(gasFile()), QByteArray("#2026-10-01#,44500,0,0\r\n#2026-11-02#,44895,14,13.92857\r\n"
+                                              "#2026-12-13#,44700,7,28.5714285714286\r\n"));
+    EXPECT_FALSE(stillOpen());
+}
+
+// A price and a total that do not agree are asked about, with both figures
+// in the owner's number form; No goes back to the total, Yes keeps both.
+TEST_F(FuelUpdateTest, aPriceAndATotalThatDisagreeAreAskedAbout)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const QString question = QStringLiteral("The price 1,759\u00A0€ for 4 gallons makes 7,04\u00A0€, not the total "
+                                            "7,10\u00A0€. Do you wish to keep the price and the total as you entered "
+                                            "them?");
+    const QByteArray gas = readFile(gasFile());
+    FuelUpDialog *f = open();
+    box(f, "txtprice")->setText(QStringLiteral("1,759"));
+    box(f, "txttotal")->setText(QStringLiteral("7,10"));
+    MsgBoxScript boxes;
+    boxes.expect(question, ui::No);
+    enter(f, "45000", "4");
+    EXPECT_TRUE(boxes.allConsumed()) << boxes.texts().join(u'|').toStdString();
+    EXPECT_TRUE(stillOpen());
+    EXPECT_EQ(f->focusWidget(), box(f, "txttotal"));
+    EXPECT_EQ(readFile(gasFile()), gas);
+
+    boxes.expect(question, ui::Yes);
+    enter(f, "45000", "4");
+    QLocale::setDefault(before);
+    EXPECT_TRUE(boxes.allConsumed()) << boxes.texts().join(u'|').toStdString();
+    EXPECT_FALSE(stillOpen());
+    EXPECT_TRUE(readFile(fuel::fillFactsPath(QStringLiteral("My Truck"))).endsWith(",1.759,7.1\r\n"))
+        << readFile(fuel::fillFactsPath(QStringLiteral("My Truck"))).constData();
+}
+
+// Under a German or a French locale the caption, the box, the reading and
+// the message all put the day first: 01-12-26 is the first of December.
+TEST_F(FuelUpdateTest, aDayFirstLocaleReadsTheDateTheWayTheCaptionNamesIt)
+{
+    const QLocale before;
+    for (const QLocale::Language language : {QLocale::German, QLocale::French}) {
+        SCOPED_TRACE(language);
+        QLocale::setDefault(QLocale(language));
+        ui::setShortDateFormat(QLocale(language).dateFormat(QLocale::ShortFormat));
+        writeFile(gasFile(), "#2026-10-01#,44500,0,0\r\n#2026-11-02#,44895,14,28.2\r\n");
+        FuelUpDialog *f = open();
+        EXPECT_EQ(label(f, "Label5"), QStringLiteral("Enter date (dd-mm-yy):"));
+        EXPECT_EQ(box(f, "txtnewdate")->text(), language == QLocale::German ? QStringLiteral("13.12.2026")
+                                                                              : QStringLiteral("13/12/2026"));
+        MsgBoxScript boxes;
+        box(f, "txtnewdate")->setText(QStringLiteral("12-13-26")); // month first: no date here
+        boxes.expect(QStringLiteral("Error. You entered the date in an invalid format. Use dd-mm-yy format."));
+        enter(f, "45000", "4");
+        EXPECT_TRUE(boxes.allConsumed()) << boxes.texts().join(u'|').toStdString();
+        box(f, "txtnewdate")->setText(QStringLiteral("01-12-26"));
+        enter(f, "45000", "4");
+        EXPECT_TRUE(boxes.calls.size() == 1) << boxes.texts().join(u'|').toStdString();
+        EXPECT_TRUE(readFile(gasFile()).endsWith("#2026-12-01#,45000,4,26.25\r\n")) << readFile(gasFile()).constData();
+    }
+    ui::setShortDateFormat(QString());
+    QLocale::setDefault(before);
 }

@@ -1,6 +1,8 @@
 #include "gui/fuel/fuellogview.h"
 #include "fueltest.h"
 #include "core/fuel/fillfacts.h"
+#include "core/fuel/fuelrules.h"
+#include "core/fuel/fuelsummary.h"
 #include "core/store/money.h"
 #include "gui/widgets/msgbox.h"
 
@@ -139,9 +141,10 @@ TEST_F(ViewGasTest, deletingRowTwoOfThreeRewritesTheFileSorted)
     EXPECT_EQ(boxes.texts(), (QStringList{kSure, kRestart}));
     EXPECT_EQ(boxes.calls.value(0).style, 4);
     EXPECT_EQ(boxes.calls.value(1).style, 64);
-    // Odometer order, the numbers in single precision.
+    // Odometer order, the numbers in single precision; 45615 now closes
+    // 615 miles on its 11.5 gallons.
     EXPECT_EQ(readFile(gasFile()), QByteArray("#2026-10-01#,45000,0,0\r\n"
-                                              "#2026-11-20#,45615,11.5,27.3913\r\n"));
+                                              "#2026-11-20#,45615,11.5,53.47826\r\n"));
     EXPECT_EQ(rowTexts(grid(f), 1).value(1), QStringLiteral("45000"));
     EXPECT_EQ(rowTexts(grid(f), 2).value(1), QStringLiteral("45615"));
     EXPECT_EQ(grid(f)->rowCount(), 2);
@@ -226,9 +229,11 @@ TEST_F(ViewGasTest, logsAtAndPastTheLimitCanBePruned)
         f->deleteSelectedEntry();
         if (c.prunable) {
             EXPECT_TRUE(boxes.allConsumed()) << c.what << boxes.texts().join(QLatin1Char('|')).toStdString();
-            // The second record (10100 miles) is gone, every other one stays.
+            // The second record (10100 miles) is gone, every other one stays;
+            // the next one's figure now covers both stretches.
             QByteArray expected = c.content;
             expected.replace("#2026-01-01#,10100,4,25\r\n", "");
+            expected.replace("#2026-01-01#,10200,4,25\r\n", "#2026-01-01#,10200,4,50\r\n");
             EXPECT_EQ(readFile(gasFile()), expected) << c.what;
         } else {
             ASSERT_EQ(boxes.calls.size(), 1) << c.what;
@@ -268,7 +273,7 @@ TEST_F(ViewGasTest, aDeletionNeverWritesBackRowsLoadedBeforeTheFileChanged)
     f->deleteSelectedEntry();
     EXPECT_TRUE(boxes.allConsumed()) << boxes.texts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(readFile(gasFile()), QByteArray("#2026-10-01#,45000,0,0\r\n"
-                                              "#2026-11-20#,45615,11.5,27.3913\r\n"
+                                              "#2026-11-20#,45615,11.5,53.47826\r\n"
                                               "#2026-12-01#,45900,10,28.5\r\n"));
 }
 
@@ -398,13 +403,15 @@ bool saysNoChart(FuelLogView *f)
     return label && view && label->isVisibleTo(f) && !view->isVisibleTo(f) && !label->text().isEmpty();
 }
 
-// A baseline and nine fuel-ups: 30 miles per gallon, then 25, then 32.
+// A baseline and nine fuel-ups 300 miles apart: 30 miles per gallon, then
+// 25, then 32.
 QByteArray tenRecords()
 {
     QByteArray out = "#2026-01-01#,10000,0,0\r\n";
     const double mpg[] = {30, 30, 30, 30, 25, 25, 25, 25, 32};
     for (int i = 0; i < 9; ++i)
-        out += "#2026-02-01#," + QByteArray::number(10300 + 300 * i) + ",10," + QByteArray::number(mpg[i]) + "\r\n";
+        out += "#2026-02-01#," + QByteArray::number(10300 + 300 * i) + "," + QByteArray::number(300 / mpg[i]) + ","
+            + QByteArray::number(mpg[i]) + "\r\n";
     return out;
 }
 
@@ -416,7 +423,7 @@ TEST_F(ViewGasTest, chartFollowsEachDeletion)
     EXPECT_EQ(odometers(chartLine(f, fuelUps)),
               (QList<double>{10300, 10600, 10900, 11200, 11500, 11800, 12100, 12400, 12700}));
     EXPECT_EQ(chartLine(f, QStringLiteral("Average")),
-              (QList<QPointF>{{10300, 2700.0 / 90}, {12700, 2700.0 / 90}}));
+              (QList<QPointF>{{10300, 2700.0 / 97.375}, {12700, 2700.0 / 97.375}}));
     EXPECT_EQ(chartLine(f, QStringLiteral("Earlier half")), (QList<QPointF>{{10300, 30}, {11200, 30}}));
     QString legend;
     EXPECT_EQ(chartLine(f, QStringLiteral("Later half"), &legend), (QList<QPointF>{{11500, 25}, {12400, 25}}));
@@ -431,11 +438,11 @@ TEST_F(ViewGasTest, chartFollowsEachDeletion)
     EXPECT_EQ(odometers(chartLine(f, fuelUps)),
               (QList<double>{10300, 10600, 10900, 11500, 11800, 12100, 12400, 12700}));
     EXPECT_EQ(chartLine(f, QStringLiteral("Average")),
-              (QList<QPointF>{{10300, 2700.0 / 80}, {12700, 2700.0 / 80}}));
-    // Groups 10300-10600 at 30, 10900-11500 at 27.5, 11800-12100 at 25 and
-    // 12400-12700 at 28.5.
-    EXPECT_EQ(chartLine(f, QStringLiteral("Earlier half"), &legend), (QList<QPointF>{{10300, 28.75}, {11500, 28.75}}));
-    EXPECT_EQ(legend, QStringLiteral("Earlier half: 28.8"));
+              (QList<QPointF>{{10300, 2700.0 / 87.375}, {12700, 2700.0 / 87.375}}));
+    // 11500 now closes 600 miles on 12 gallons (50). Groups 10300-10600 at
+    // 30, 10900-11500 at 40, 11800-12100 at 25 and 12400-12700 at 28.5.
+    EXPECT_EQ(chartLine(f, QStringLiteral("Earlier half"), &legend), (QList<QPointF>{{10300, 35}, {11500, 35}}));
+    EXPECT_EQ(legend, QStringLiteral("Earlier half: 35"));
     EXPECT_EQ(chartLine(f, QStringLiteral("Later half")), (QList<QPointF>{{11800, 26.75}, {12700, 26.75}}));
 
     // Eight records have no trend, so no halves.
@@ -491,7 +498,7 @@ TEST_F(ViewGasTest, keyboardPicksARowDeletesItAndLeaves)
     EXPECT_EQ(boxes.texts(), (QStringList{kSure, kRestart}));
     EXPECT_EQ(f->FuelGridRow(), 2);
     EXPECT_EQ(readFile(gasFile()), QByteArray("#2026-10-01#,45000,0,0\r\n"
-                                              "#2026-11-20#,45615,11.5,27.3913\r\n"));
+                                              "#2026-11-20#,45615,11.5,53.47826\r\n"));
 
     // Escape returns to the main screen as "Return to Main Screen" does.
     press(Qt::Key_Escape);
@@ -637,4 +644,87 @@ TEST_F(ViewGasTest, aKilometreVehicleShowsAndPrintsLitresAndLitresPer100Kilometr
     const QString all = m_printer->texts().join(u'\n');
     EXPECT_FALSE(all.contains(QStringLiteral("mile"), Qt::CaseInsensitive));
     EXPECT_FALSE(all.contains(QStringLiteral("gal"), Qt::CaseInsensitive));
+}
+
+// Top-ups deleted one by one from a km log: each deletion leaves every row,
+// the printed average, the main screen and the figures in the file as the
+// readings that remain give them.
+TEST_F(ViewGasTest, deletingTopUpsLeavesEveryFigureRight)
+{
+    m_state.CurrentVehicle.Units = {store::UnitSystem::KilometresLitres, true};
+    writeFile(gasFile(), "#2026-12-01#,10000,0,0\r\n#2026-12-02#,10500,40,12.5\r\n#2026-12-03#,10900,19.67,0\r\n"
+                         "#2026-12-04#,11300,12.71,0\r\n#2026-12-05#,11871,53.8,15.9085634\r\n"
+                         "#2026-12-06#,12471,12,0\r\n#2026-12-07#,12651,42,14.4444444\r\n");
+    const QString stem = QStringLiteral("My Truck");
+    QList<fuel::FillFacts> facts(7);
+    facts[2].full = facts[3].full = facts[5].full = false;
+    ASSERT_TRUE(fuel::rewriteFillFacts(stem, fuel::readFuelLog(stem).records, facts));
+    FuelLogView *f = open();
+    QTableWidget *g = grid(f);
+    const auto figures = [g] {
+        QStringList texts;
+        for (int row = 0; row < g->rowCount() && g->item(row, 0); ++row)
+            texts << g->item(row, 3)->text();
+        return texts;
+    };
+    EXPECT_EQ(figures(), (QStringList{".00", "8.00", "", "", "6.29", "", "6.92"}));
+
+    const struct {
+        int row; // of the top-up, in the grid as it then stands
+        QStringList figures;
+        QString average;
+    } steps[] = {
+        {3, {".00", "8.00", "", "4.85", "", "6.92"}, "6.05"},
+        {5, {".00", "8.00", "", "4.85", "5.38"}, "5.60"},
+        {3, {".00", "8.00", "3.92", "5.38"}, "5.12"},
+    };
+    MsgBoxScript boxes;
+    for (const auto &s : steps) {
+        clickRow(g, s.row);
+        boxes.expect(kSure, ui::Yes)
+            .expect(QStringLiteral("Your updated fuel use will not be displayed until the program is restarted."));
+        f->deleteSelectedEntry();
+        ASSERT_TRUE(boxes.allConsumed()) << boxes.texts().join(u'|').toStdString();
+        EXPECT_EQ(figures(), s.figures) << s.average.toStdString();
+        // The file's own figures agree, for every other reader of it.
+        const QList<fuel::FuelRecord> stored = fuel::readFuelLog(stem).records;
+        for (qsizetype i = 1; i < stored.size(); ++i) {
+            const QString shown = s.figures.at(i);
+            EXPECT_EQ(shown.isEmpty() ? QString() : fuel::formatHashPoint00(100 / stored.at(i).Mpg), shown)
+                << "line " << i + 1 << " after " << s.average.toStdString();
+        }
+        boxes.expect(kPrinterReady, ui::Ok);
+        f->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+        const QStringList printed = m_printer->texts().filter(QStringLiteral("Average Fuel Use:"));
+        EXPECT_EQ(printed, QStringList{QStringLiteral("Average Fuel Use: 0%1 L/100 km").arg(s.average)});
+    }
+    // The main screen, read afresh: the last stretch and the average
+    // between the stretches (5.12 lies between 3.92 and 8).
+    status::FuelSummary summary;
+    ASSERT_TRUE(m_state.summariseFuel(summary));
+    EXPECT_EQ(summary.current, QStringLiteral("5.4"));
+    EXPECT_EQ(summary.average, QStringLiteral("5.1"));
+}
+
+// Why there is no chart, in true words: too few fill-ups, or fill-ups that
+// measure no two stretches (top-ups only).
+TEST_F(ViewGasTest, theTextInsteadOfAChartSaysWhy)
+{
+    const QString stem = QStringLiteral("My Truck");
+    writeFile(gasFile(), "#2026-10-01#,45000,0,0\r\n#2026-11-01#,45300,10,30\r\n");
+    FuelLogView *f = open();
+    auto *label = f->findChild<QLabel *>(QStringLiteral("lblnochart"));
+    EXPECT_EQ(label->text(), QStringLiteral("The chart of miles per gallon needs at least two fuel-ups."));
+    ui::Unload(f);
+    processEvents();
+
+    writeFile(gasFile(), "#2026-10-01#,45000,0,0\r\n#2026-11-01#,45300,10,0\r\n#2026-11-20#,45600,12,0\r\n");
+    QList<fuel::FillFacts> facts(3);
+    facts[1].full = facts[2].full = false;
+    ASSERT_TRUE(fuel::rewriteFillFacts(stem, fuel::readFuelLog(stem).records, facts));
+    f = open();
+    EXPECT_TRUE(saysNoChart(f));
+    EXPECT_EQ(f->findChild<QLabel *>(QStringLiteral("lblnochart"))->text(),
+              QStringLiteral("The chart of miles per gallon needs two stretches measured from a full tank to the "
+                             "next full tank, with no fill-up missed."));
 }

@@ -5,6 +5,7 @@
 #include "core/store/money.h"
 #include "testsupport.h"
 #include "gui/widgets/forms.h"
+#include "core/platform/dates.h"
 #include "gui/widgets/msgbox.h"
 
 #include <QCoreApplication>
@@ -666,4 +667,26 @@ TEST_F(MaintAddTest, aKilometreVehicleAsksPastFifteenHundredKilometresInItsOwnWo
         if (dialogOpen())
             closeAll(f);
     }
+}
+
+// Under a day-first locale a date is read the way the box shows it: 03-04-26
+// is the third of April, and a month-first date is refused in the same words.
+TEST_F(MaintAddTest, aDayFirstLocaleReadsTheDateTheWayTheBoxShowsIt)
+{
+    writeFile(logFile(), kThreeEntries);
+    for (const QLocale::Language language : {QLocale::German, QLocale::French}) {
+        SCOPED_TRACE(language);
+        ui::setShortDateFormat(QLocale(language).dateFormat(QLocale::ShortFormat));
+        MaintenanceEntryDialog *f = openDialog();
+        MsgBoxScript boxes;
+        boxes.expect(QStringLiteral("Error. You entered the date in an invalid format. Use dd-mm-yy."));
+        add(f, "04-13-26", nullptr, "Wipers");
+        EXPECT_TRUE(boxes.allConsumed()) << boxes.texts().join(QLatin1Char('|')).toStdString();
+        boxes.expect(QString(), ui::Yes); // an old date: yes, it is
+        add(f, "03-04-26", nullptr, "Wipers");
+        EXPECT_FALSE(dialogOpen());
+        EXPECT_TRUE(readFile(logFile()).endsWith("#2026-04-03#,\"Wipers\",45000\r\n")) << readFile(logFile()).constData();
+        writeFile(logFile(), kThreeEntries);
+    }
+    ui::setShortDateFormat(QString());
 }

@@ -506,7 +506,8 @@ TEST_F(SetupScreensTest, modifySetupChangesTheUnitsAfterOneQuestion)
     units->setCurrentIndex(2);
     emit units->activated(2);
     EXPECT_TRUE(boxes.allConsumed());
-    EXPECT_EQ(readFile(QStringLiteral("TVNDATA/Bob'r LX.uni")), QByteArray("\"KM\",\"L/100KM\"\r\n"));
+    // The units, and the readings in miles kept for a way back.
+    EXPECT_TRUE(readFile(QStringLiteral("TVNDATA/Bob'r LX.uni")).startsWith("\"KM\",\"L/100KM\"\r\n\"MI\"\r\n"));
     EXPECT_EQ(readFile(QStringLiteral("TVNDATA/carinfo.dat")),
               QByteArray("\"1999\",\"Bob's Bomber LX\",\"45060\",\"NO\",\"YES\",\"Bob'r LX\",#2026-10-01#\r\n"));
     EXPECT_EQ(readFile(QStringLiteral("TVNDATA/Bob'r LX.log")),

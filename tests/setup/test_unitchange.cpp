@@ -72,12 +72,15 @@ TEST_F(UnitChangeTest, milesToKilometresConvertsEveryFileOfTheVehicle)
     EXPECT_EQ(read(QStringLiteral("TVNDATA/Golfiant.log")),
               QByteArray("#2026-01-01#,\"Maintenance log started\",32187\r\n"
                          "#2026-06-01#,\"Oil, filter\",47476\r\n"));
-    // Litres and km per litre, as single precision writes them.
-    EXPECT_EQ(read(QStringLiteral("TVNDATA/Golfiant.gas")),
-              QByteArray("#2026-01-01#,32187,0,0\r\n"
-                         "#2026-02-01#,32670,37.85412,12.75431\r\n"
-                         "#2026-03-01#,33152,47.31765,10.20345\r\n"));
-    EXPECT_EQ(read(QStringLiteral("TVNDATA/Golfiant.uni")), QByteArray("\"KM\",\"L/100KM\"\r\n"));
+    // Litres in double precision, and km per litre from the readings in km.
+    EXPECT_EQ(read(QStringLiteral("TVNDATA/Golfiant.gas")).toStdString(),
+              std::string("#2026-01-01#,32187,0,0\r\n"
+                          "#2026-02-01#,32670,37.85411784,12.7595094008261\r\n"
+                          "#2026-03-01#,33152,47.3176473,10.1864737576782\r\n"));
+    // The readings in miles kept after the units, for the way back.
+    EXPECT_TRUE(read(QStringLiteral("TVNDATA/Golfiant.uni"))
+                    .startsWith("\"KM\",\"L/100KM\"\r\n\"MI\"\r\n20000,32187\r\n"))
+        << read(QStringLiteral("TVNDATA/Golfiant.uni")).constData();
     // Intervals as round numbers, months as they were.
     store::Schedule s;
     ASSERT_TRUE(store::readScheduleFile(QStringLiteral("Golfiant"), s));
@@ -97,7 +100,61 @@ TEST_F(UnitChangeTest, milesToKilometresConvertsEveryFileOfTheVehicle)
     EXPECT_EQ(s[1].MileInterval, 3000);
     EXPECT_EQ(s[2].MileInterval, 7500);
     EXPECT_EQ(s[1].LastMileage, 27000);
-    EXPECT_EQ(read(QStringLiteral("TVNDATA/Golfiant.uni")), QByteArray("\"MI-US\",\"MPG\"\r\n"));
+    EXPECT_EQ(read(QStringLiteral("TVNDATA/Golfiant.gas")), kGas);
+    EXPECT_TRUE(read(QStringLiteral("TVNDATA/Golfiant.uni")).startsWith("\"MI-US\",\"MPG\"\r\n\"KM\"\r\n"));
+}
+
+// Kilometres to miles and back: whole miles cannot hold every kilometre
+// (20000 and 19999 km are both 12427 miles), yet every reading, volume and
+// figure comes back as it was; a reading made in miles between the two
+// changes is converted.
+TEST_F(UnitChangeTest, kilometresToMilesAndBackGiveBackEveryReading)
+{
+    const QString stem = QStringLiteral("Golfiant");
+    write(QStringLiteral("TVNDATA/carinfo.dat"),
+          "\"2019\",\"Golf Variant\",\"22300\",\"YES\",\"YES\",\"Golfiant\",#2026-11-02#\r\n");
+    write(QStringLiteral("TVNDATA/Golfiant.uni"), "\"KM\",\"L/100KM\"\r\n");
+    // 1600 km on 80 L and 700 km on 35 L: 5 L/100 km each.
+    const QByteArray gas = "#2026-01-01#,20000,0,0\r\n#2026-02-01#,21600,80,20\r\n#2026-03-01#,22300,35,20\r\n";
+    write(QStringLiteral("TVNDATA/Golfiant.gas"), gas);
+    write(QStringLiteral("TVNDATA/Golfiant.log"), "#2026-01-01#,\"Maintenance log started\",20000\r\n");
+    store::Schedule s;
+    ASSERT_TRUE(store::readScheduleFile(stem, s));
+    s[1].LastMileage = 21600;
+    ASSERT_TRUE(store::writeScheduleFile(stem, s));
+    // Intervals become round numbers each way, by design; readings do not.
+    QMap<QString, QByteArray> km = files();
+    km.remove(QStringLiteral("Golfiant.uni"));
+    km.remove(stem);
+
+    ASSERT_TRUE(setup::changeVehicleUnits(QStringLiteral("Golf Variant"), kKm, kMiles).done);
+    const fuel::FuelLogRead miles = fuel::readFuelLog(stem, -1);
+    ASSERT_EQ(miles.records.size(), 3);
+    EXPECT_EQ(miles.records.at(0).Mileage, 12427);
+    EXPECT_EQ(miles.records.at(1).Mileage, 13422);
+    EXPECT_EQ(miles.records.at(2).Mileage, 13857);
+
+    const setup::UnitChange back = setup::changeVehicleUnits(QStringLiteral("Golf Variant"), kMiles, kKm);
+    ASSERT_TRUE(back.done) << back.error.toStdString();
+    EXPECT_EQ(back.mileage, 22300);
+    QMap<QString, QByteArray> now = files();
+    now.remove(QStringLiteral("Golfiant.uni"));
+    now.remove(stem);
+    for (auto it = km.cbegin(); it != km.cend(); ++it)
+        EXPECT_EQ(now.value(it.key()).toStdString(), it.value().toStdString()) << it.key().toStdString();
+    EXPECT_EQ(now.keys(), km.keys());
+    ASSERT_TRUE(store::readScheduleFile(stem, s));
+    EXPECT_EQ(s[1].LastMileage, 21600);
+
+    // A fill-up logged in miles has no kilometre reading to go back to.
+    ASSERT_TRUE(setup::changeVehicleUnits(QStringLiteral("Golf Variant"), kKm, kMiles).done);
+    write(QStringLiteral("TVNDATA/Golfiant.gas"), read(QStringLiteral("TVNDATA/Golfiant.gas"))
+                                                      + "#2026-04-01#,14000,5,28.6\r\n");
+    ASSERT_TRUE(setup::changeVehicleUnits(QStringLiteral("Golf Variant"), kMiles, kKm).done);
+    const fuel::FuelLogRead after = fuel::readFuelLog(stem, -1);
+    ASSERT_EQ(after.records.size(), 4);
+    EXPECT_EQ(after.records.at(2).Mileage, 22300);
+    EXPECT_EQ(after.records.at(3).Mileage, 22531);
 }
 
 // Each fill-up and entry keeps its facts, keyed by its new reading and
@@ -230,7 +287,9 @@ TEST_F(UnitChangeTest, aChangeOfGallonsOrOfTheEconomyViewLeavesEveryIntervalAndR
     const QMap<QString, QByteArray> km = files();
     ASSERT_TRUE(setup::changeVehicleUnits(QStringLiteral("Golf Variant"), kKm, kmPerLitre).done);
     now = files();
-    EXPECT_EQ(now.value(QStringLiteral("Golfiant.uni")), QByteArray("\"KM\",\"KM/L\"\r\n"));
+    // The readings in miles stay kept for a way back to them.
+    EXPECT_EQ(now.value(QStringLiteral("Golfiant.uni")),
+              QByteArray("\"KM\",\"KM/L\"\r\n") + km.value(QStringLiteral("Golfiant.uni")).mid(16));
     now.remove(QStringLiteral("Golfiant.uni"));
     QMap<QString, QByteArray> expected = km;
     expected.remove(QStringLiteral("Golfiant.uni"));

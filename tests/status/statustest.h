@@ -72,11 +72,13 @@ protected:
         ASSERT_TRUE(store::WriteRegistry(registry));
         ASSERT_TRUE(store::writeScheduleFile(kStem, schedule));
         if (gas) {
-            // Twelve records; the later fill-ups run further on a gallon.
-            const double mpg[] = {0, 25, 25, 25, 25, 25, 25, 30, 30, 30, 33, 33};
+            // Twelve records 300 miles apart; the later fill-ups run further
+            // on a gallon (12, then 10, then 8 gallons).
+            const double mpg[] = {0, 25, 25, 25, 25, 25, 25, 30, 30, 30, 37.5, 37.5};
             QList<fuel::FuelRecord> log;
             for (int i = 0; i < 12; ++i)
-                log.append({QDate(2026, 1, 1).addDays(7 * i), 26700 + 300 * i, i == 0 ? 0.0f : 10.0f, float(mpg[i])});
+                log.append({QDate(2026, 1, 1).addDays(7 * i), 26700 + 300 * i, i == 0 ? 0.0f : float(300 / mpg[i]),
+                            float(mpg[i])});
             ASSERT_TRUE(fuel::rewriteFuelLog(kStem, log));
         }
         if (maint)

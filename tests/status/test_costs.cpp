@@ -1,4 +1,5 @@
 #include "core/status/costs.h"
+#include "core/store/money.h"
 
 #include <gtest/gtest.h>
 
@@ -194,4 +195,23 @@ TEST(VehicleCosts, TheTableInTheOwnersLocale)
               (QStringList{"all", "104.00", "300.00", "404.00", "1100", "", "0.2727", "", "3.2500", "1"}));
     EXPECT_EQ(plainCostTable(c, {store::UnitSystem::KilometresLitres, true}).header.at(8),
               QStringLiteral("price_per_litre"));
+}
+
+// Money paid is whole cents: two fill-ups of 25 L at 1.799 are 44.98 each
+// and 89.96 together, whether the total was worked out now from the price or
+// an older file kept it unrounded (44.975).
+TEST(VehicleCosts, FuelAddsTheCentsEachFillUpShows)
+{
+    for (const std::optional<double> &stored : {std::optional<double>(), std::optional<double>(44.975)}) {
+        CostInput in;
+        in.fuel = {{QDate(2026, 3, 1), 20000, 0, 0},
+                   {QDate(2026, 3, 10), 20400, 25, 16},
+                   {QDate(2026, 3, 20), 20800, 25, 16}};
+        in.fillFacts = {{}, priced(1.799, stored), priced(1.799, stored)};
+        in.readings = {{QDate(2026, 3, 31), 20800}};
+        const VehicleCosts c = vehicleCosts(in);
+        EXPECT_DOUBLE_EQ(c.allTime.fuel, 89.96) << (stored ? "stored" : "worked out");
+        EXPECT_EQ(store::formatMoney(c.allTime.fuel, QLocale(QLocale::German, QLocale::Germany)),
+                  QStringLiteral("89,96\u00A0€"));
+    }
 }

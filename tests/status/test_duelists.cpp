@@ -1,4 +1,5 @@
 #include "core/status/duelists.h"
+#include "core/platform/dates.h"
 
 #include "duecases.h"
 
@@ -193,11 +194,12 @@ TEST(DueClass, DateWithATimeOfDay)
         QDate today;
         DueClass expected;
     } cases[] = {
-        {QDate(2026, 11, 13), ten, QDate(2026, 12, 13), DueClass::Due},
+        // The time of day changes no class: the day is the day.
+        {QDate(2026, 11, 13), ten, QDate(2026, 12, 13), DueClass::Overdue},
         {QDate(2026, 11, 13), QTime(), QDate(2026, 12, 13), DueClass::Overdue},
         {QDate(2026, 11, 13), QTime(0, 0), QDate(2026, 12, 13), DueClass::Overdue},
         {QDate(2026, 11, 13), ten, QDate(2026, 12, 14), DueClass::Overdue},
-        {QDate(2027, 1, 13), ten, QDate(2026, 12, 13), DueClass::NotDue},
+        {QDate(2027, 1, 13), ten, QDate(2026, 12, 13), DueClass::DueSoon},
         {QDate(2027, 1, 13), QTime(), QDate(2026, 12, 13), DueClass::DueSoon},
         {QDate(2027, 1, 13), ten, QDate(2026, 12, 14), DueClass::DueSoon},
         {QDate(2026, 12, 31), QTime(23, 59, 59), QDate(2026, 12, 1), DueClass::Due},
@@ -211,13 +213,15 @@ TEST(DueClass, DateWithATimeOfDay)
 class DueFileTest : public testsupport::DataDirTest {};
 
 // The schedule line of the file, read and classified as the main screen does.
-TEST_F(DueFileTest, LastServiceTimeOfDayDecidesTheDateClass)
+// A last-service date with a time of day, as older files may hold it,
+// classes as the same date without one.
+TEST_F(DueFileTest, LastServiceTimeOfDayChangesNoDateClass)
 {
     const struct {
         const char *lastDate;
         DueClass expected;
     } cases[] = {
-        {"#2026-10-13 10:00:00#", DueClass::Due},
+        {"#2026-10-13 10:00:00#", DueClass::Overdue},
         {"#2026-10-13#", DueClass::Overdue},
     };
     for (const auto &c : cases) {
@@ -254,6 +258,15 @@ TEST(DueRows, TextsCarryTheSignPlace)
     EXPECT_EQ(mileageRowText(-500, d), QStringLiteral("-500 ") + d);
     EXPECT_EQ(dateRowText(QDate(2025, 7, 31), d), QStringLiteral(" 7/2025 ") + d);
     EXPECT_EQ(dateRowText(QDate(2025, 12, 1), d), QStringLiteral(" 12/2025 ") + d);
+    // In the order and with the separator of the dates beside them.
+    const struct {
+        const char *shortDate, *row;
+    } orders[] = {{"dd.MM.yyyy", " 1.2027 "}, {"dd/MM/yyyy", " 1/2027 "}, {"yyyy-MM-dd", " 2027-1 "}};
+    for (const auto &o : orders) {
+        ui::setShortDateFormat(QString::fromLatin1(o.shortDate));
+        EXPECT_EQ(dateRowText(QDate(2027, 1, 13), d), QString::fromLatin1(o.row) + d) << o.shortDate;
+    }
+    ui::setShortDateFormat(QString());
 }
 
 TEST(DueNotice, FirstClassThatAppliesCountsOnlyItsRows)

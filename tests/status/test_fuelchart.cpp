@@ -14,7 +14,8 @@ FuelRecord rec(int mileage, double gallons, double mpg)
 }
 
 // A baseline and nine fuel-ups; the last two were entered out of odometer
-// order, so the file's last line is not its highest reading.
+// order, so the file's last line is not its highest reading (its stored
+// figure, 32, is what it was entered with, not what its stretch gives).
 const QList<FuelRecord> kTenRecords = {
     rec(10000, 0, 0),   rec(10300, 10, 30), rec(10600, 10, 30), rec(10900, 10, 30), rec(11200, 10, 30),
     rec(11500, 12, 25), rec(11800, 12, 25), rec(12100, 12, 25), rec(12700, 10, 32), rec(12400, 12, 25),
@@ -54,13 +55,13 @@ TEST(FuelChartSeries, PointsAverageAndHalvesAsTheMainScreenFiguresThem)
     // Odometer order, the baseline left out.
     EXPECT_EQ(xs(s.points), (QList<double>{10300, 10600, 10900, 11200, 11500, 11800, 12100, 12400, 12700}));
     EXPECT_EQ(s.points.at(7).y(), 25);
-    EXPECT_EQ(s.points.at(8).y(), 32);
+    EXPECT_EQ(s.points.at(8).y(), 30);
 
-    // The average of the file's first and last lines, as AvgMpg.
+    // Every mile over every gallon, as AvgMpg.
     ASSERT_TRUE(s.hasAverage);
     const MainScreenFigures main = mainScreen(kTenRecords);
     EXPECT_DOUBLE_EQ(s.average.mpg, main.avgMpg);
-    EXPECT_DOUBLE_EQ(s.average.mpg, 2400.0 / 98);
+    EXPECT_DOUBLE_EQ(s.average.mpg, 2700.0 / 98);
     EXPECT_EQ(s.average.fromMileage, 10300);
     EXPECT_EQ(s.average.toMileage, 12700);
 
@@ -86,15 +87,15 @@ TEST(FuelChartSeries, AShortFourthGroupRunsToTheLastReading)
     QList<FuelRecord> log = {rec(20000, 0, 0)};
     const double mpg[] = {20, 20, 20, 22, 22, 22, 24, 24, 24, 27, 29};
     for (int i = 0; i < 11; ++i)
-        log << rec(20300 + 300 * i, 10, mpg[i]);
+        log << rec(20300 + 300 * i, 300 / mpg[i], mpg[i]);
     const FuelChartSeries s = fuelChartSeries(log, {});
     ASSERT_TRUE(s.hasHalves);
     EXPECT_EQ(s.earlierHalf.fromMileage, 20300);
     EXPECT_EQ(s.earlierHalf.toMileage, 21800);
-    EXPECT_DOUBLE_EQ(s.earlierHalf.mpg, 21);
+    EXPECT_NEAR(s.earlierHalf.mpg, 21, 1e-5);
     EXPECT_EQ(s.laterHalf.fromMileage, 22100);
     EXPECT_EQ(s.laterHalf.toMileage, 23300);
-    EXPECT_DOUBLE_EQ(s.laterHalf.mpg, (24 + 28) / 2.0);
+    EXPECT_NEAR(s.laterHalf.mpg, (24 + 28) / 2.0, 1e-5);
 }
 
 TEST(FuelChartSeries, AfterADeletionTheSeriesFollowsTheRemainingRecords)
@@ -109,9 +110,10 @@ TEST(FuelChartSeries, AfterADeletionTheSeriesFollowsTheRemainingRecords)
     EXPECT_DOUBLE_EQ(s.average.mpg, mainScreen(rest).avgMpg);
     EXPECT_DOUBLE_EQ(s.average.mpg, 2700.0 / 86);
     EXPECT_EQ(s.average.toMileage, 12700);
-    // Nine records: groups 2-3, 4-5, 6-7, 8-9.
+    // Nine records: groups 2-3, 4-5, 6-7, 8-9; 12400 now closes 600 miles
+    // on its 12 gallons (50).
     ASSERT_TRUE(s.hasHalves);
-    EXPECT_DOUBLE_EQ(s.laterHalf.mpg, (25 + 28.5) / 2);
+    EXPECT_DOUBLE_EQ(s.laterHalf.mpg, (25 + (50 + 30) / 2.0) / 2);
     EXPECT_EQ(s.laterHalf.toMileage, 12700);
 
     // One more deletion leaves eight records: no trend, so no halves.
@@ -128,19 +130,21 @@ TEST(FuelChartSeries, FewerThanTwoFuelUpsAreNoChart)
         QList<FuelRecord> log;
         bool enough;
         bool hasAverage;
+        qsizetype points;
     } cases[] = {
-        {"an empty log", {}, false, false},
-        {"the baseline alone", {rec(10000, 0, 0)}, false, false},
-        {"one fuel-up", {rec(10000, 0, 0), rec(10300, 10, 30)}, false, true},
-        {"two fuel-ups", {rec(10000, 0, 0), rec(10300, 10, 30), rec(10600, 10, 28)}, true, true},
-        {"two fuel-ups without gallons", {rec(10000, 0, 0), rec(10300, 0, 0), rec(10600, 0, 0)}, true, false},
+        {"an empty log", {}, false, false, 0},
+        {"the baseline alone", {rec(10000, 0, 0)}, false, false, 0},
+        {"one fuel-up", {rec(10000, 0, 0), rec(10300, 10, 30)}, false, true, 1},
+        {"two fuel-ups", {rec(10000, 0, 0), rec(10300, 10, 30), rec(10600, 10, 28)}, true, true, 2},
+        // Readings without fuel measure nothing, whatever their lines say.
+        {"two fuel-ups without gallons", {rec(10000, 0, 0), rec(10300, 0, 30), rec(10600, 0, 30)}, false, false, 0},
     };
     for (const auto &c : cases) {
         const FuelChartSeries s = fuelChartSeries(c.log, {});
         EXPECT_EQ(s.enough, c.enough) << c.what;
         EXPECT_EQ(s.hasAverage, c.hasAverage) << c.what;
         EXPECT_FALSE(s.hasHalves) << c.what;
-        EXPECT_EQ(s.points.size(), std::max<qsizetype>(0, c.log.size() - 1)) << c.what;
+        EXPECT_EQ(s.points.size(), c.points) << c.what;
     }
 }
 

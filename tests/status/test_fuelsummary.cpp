@@ -123,21 +123,26 @@ TEST(FuelSummary, TwoRecords)
     EXPECT_DOUBLE_EQ(r.avg, 30.0);
 }
 
-TEST(FuelSummary, FileOrderForFiguresOdometerOrderForTheLog)
+TEST(FuelSummary, OdometerOrderForTheFiguresAndTheLog)
 {
-    // The last line of the file was entered late, at a lower reading.
-    QList<FuelRecord> file = {
+    // The last line of the file was entered late, at a lower reading: the
+    // main screen says what the viewer says (500 km on 40 L twice).
+    const QList<FuelRecord> file = {
         {QDate(2026, 1, 1), 10000, 0, 0},
-        {QDate(2026, 1, 9), 10600, 20, 30},
-        {QDate(2026, 1, 5), 10300, 10, 27.25},
+        {QDate(2026, 1, 9), 11000, 40, 25},
+        {QDate(2026, 1, 5), 10500, 40, 12.5},
     };
-    const SummaryRun r = summarise(file);
-    ASSERT_TRUE(r.ok);
-    EXPECT_EQ(r.summary.current, QStringLiteral("27.2"));
-    EXPECT_DOUBLE_EQ(r.avg, 10.0); // (10300 - 10000) / 30 gallons
-    ASSERT_EQ(r.log.size(), 3);
-    EXPECT_EQ(r.log.at(1).Mileage, 10300);
-    EXPECT_EQ(r.log.at(2).Mileage, 10600);
+    QList<FuelRecord> log;
+    int count = 0;
+    double avg = 0;
+    FuelSummary summary;
+    ASSERT_TRUE(summariseFuelLog(file, {log, count, avg}, summary, {store::UnitSystem::KilometresLitres, true}));
+    EXPECT_EQ(summary.current, QStringLiteral("8"));
+    EXPECT_EQ(summary.average, QStringLiteral("8")); // not 500 km over 80 L (16)
+    EXPECT_DOUBLE_EQ(avg, 12.5);
+    ASSERT_EQ(log.size(), 3);
+    EXPECT_EQ(log.at(1).Mileage, 10500);
+    EXPECT_EQ(log.at(2).Mileage, 11000);
 }
 
 TEST(FuelSummary, NoGallonsToDivideByIsAFailure)

@@ -6,6 +6,8 @@
 #include "datadir.h"
 
 #include <QDir>
+
+#include <algorithm>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -157,12 +159,12 @@ TEST_F(LogFileTest, FuelFiguresOfAFileAreThoseOfItsSinglePrecisionValues)
     ASSERT_TRUE(status::summariseFuelLog(log.records, {sorted, count, average}, summary, {}));
     EXPECT_EQ(summary.current, QStringLiteral("27.3")) << "27.3499951 is 27.34999 in single precision";
 
-    // Earlier half 31.5; the later half's records are 30 and 30.0000019 in
-    // single precision, whose average rounds to 30: 31.5 / 30 is 1.05.
+    // Earlier half 31.5 (315 miles on 10 gallons), later half 30, whatever
+    // the lines stored: 31.5 / 30 is 1.05.
     QByteArray trend = "#2026-01-01#,10000,0,0\r\n";
     const char *mpg[] = {"31.5", "31.5", "31.5", "31.5", "30.0000009", "30.0000011", "30.0000009", "30.0000011"};
     for (int i = 0; i < 8; ++i)
-        trend += "#2026-02-0" + QByteArray::number(i + 1) + "#," + QByteArray::number(10300 + 300 * i) + ",10," + mpg[i] + "\r\n";
+        trend += "#2026-02-0" + QByteArray::number(i + 1) + "#," + QByteArray::number(10000 + 315 * std::min(i + 1, 4) + 300 * std::max(i - 3, 0)) + ",10," + mpg[i] + "\r\n";
     write(QStringLiteral("TVNDATA/car.gas"), trend);
     const fuel::FuelLogRead halves = fuel::readFuelLog(QStringLiteral("car"));
     ASSERT_TRUE(halves.complete) << halves.error.toStdString();

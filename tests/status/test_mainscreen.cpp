@@ -71,8 +71,8 @@ TEST_F(MainScreenTest, LoadShowsListsInDueOrderNoticeAndFuelSummary)
     EXPECT_EQ(f->SelectedDueIndex(VehicleWindow::DueList::Mileage), -1);
     EXPECT_EQ(f->SelectedDueIndex(VehicleWindow::DueList::Date), -1);
 
-    EXPECT_EQ(caption(f, "lblcurgasmi"), QStringLiteral("33"));
-    EXPECT_EQ(caption(f, "lblavggasmi"), QStringLiteral("30"));
+    EXPECT_EQ(caption(f, "lblcurgasmi"), QStringLiteral("37.5"));
+    EXPECT_EQ(caption(f, "lblavggasmi"), QStringLiteral("28")); // 3300 miles on 118 gallons
     EXPECT_EQ(caption(f, "lblgasstat"), QStringLiteral("RISING "));
     EXPECT_EQ(child<QLabel>(f, "lblgasstat")->palette().color(QPalette::WindowText), QColor(Qt::white));
     // White on the screen's light grey could not be read: it stands on a dark ground.
@@ -80,7 +80,7 @@ TEST_F(MainScreenTest, LoadShowsListsInDueOrderNoticeAndFuelSummary)
     EXPECT_LT(child<QLabel>(f, "lblgasstat")->palette().color(QPalette::Window).lightness(), 100);
     EXPECT_TRUE(child<QLabel>(f, "lblcurgasmi")->font().bold());
     EXPECT_EQ(m.FuelLog.size(), 12);
-    EXPECT_DOUBLE_EQ(m.AvgMpg, 30.0);
+    EXPECT_DOUBLE_EQ(m.AvgMpg, 3300.0 / 118);
     for (const char *b : {"Command2", "Command3", "Command8", "Command10"})
         EXPECT_TRUE(child<QPushButton>(f, b)->isEnabled()) << b;
 }
@@ -187,8 +187,8 @@ TEST_F(MainScreenTest, AReloadKeepsThePickedRowsAndTheFocus)
 
 TEST_F(MainScreenTest, FuelFiguresCountFullTanksAndFallBackWhenTheirFactsCannotBeRead)
 {
-    // Twelve records 300 miles and 10 gallons apart, their stored figures
-    // 25 to 33 (fuelled in another way): by tanks every stretch is 30.
+    // Twelve records 300 miles apart at 25, 30 and 37.5 miles per gallon:
+    // a top-up folds into the stretch of the full tank after it.
     writeVehicle();
     const QList<fuel::FuelRecord> log = fuel::readFuelLog(kStem).records;
     const struct {
@@ -196,7 +196,7 @@ TEST_F(MainScreenTest, FuelFiguresCountFullTanksAndFallBackWhenTheirFactsCannotB
         QList<int> partial;
         const char *current, *average;
     } cases[] = {
-        {"a top-up before the last full tank", {10}, "30", "30"},
+        {"a top-up before the last full tank", {10}, "37.5", "28"},
         {"every fill-up a top-up", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, "Not yet measured", "Not yet measured"},
     };
     for (const auto &c : cases) {
@@ -222,8 +222,8 @@ TEST_F(MainScreenTest, FuelFiguresCountFullTanksAndFallBackWhenTheirFactsCannotB
     VehicleWindow *f = openMain();
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(boxes.allConsumed());
-    EXPECT_EQ(caption(f, "lblcurgasmi"), QStringLiteral("33"));
-    EXPECT_EQ(caption(f, "lblavggasmi"), QStringLiteral("30"));
+    EXPECT_EQ(caption(f, "lblcurgasmi"), QStringLiteral("37.5"));
+    EXPECT_EQ(caption(f, "lblavggasmi"), QStringLiteral("28"));
     // Not again each time a dialog hands the screen back.
     f->reload();
     EXPECT_EQ(boxes.calls.size(), 1);

@@ -226,8 +226,8 @@ TEST_F(VehicleTest, ADeletionInTheViewerReachesEveryOpenScreen)
     remove(2);
     EXPECT_EQ(ui::FindAs<FuelLogView>(), viewer);
     EXPECT_EQ(viewer->FuelGridRow(), 11);
-    EXPECT_EQ(average, QStringLiteral("30"));
-    EXPECT_EQ(caption(main, "lblavggasmi"), QStringLiteral("33"));
+    EXPECT_EQ(average, QStringLiteral("28"));
+    EXPECT_EQ(caption(main, "lblavggasmi"), QStringLiteral("31.1"));
     EXPECT_EQ(main->session().FuelLog.size(), 11);
     // The last fill-up goes: the next one is measured from the one before.
     remove(11);

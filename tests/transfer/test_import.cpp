@@ -188,7 +188,8 @@ INSTANTIATE_TEST_SUITE_P(
         ImportCase{"aRowInsideTheLogsRange", LogKind::Fuel, kStem, kGasFile,
                    "date,odometer,gallons\r\n2026-02-10,45650,5\r\n2026-03-04,46100,19\r\n", {},
                    {"2: between two fill-ups of the log (45000 to 45800), whose economy already counts its distance"},
-                   {}, {},
+                   // The log's own average, its readings in odometer order.
+                   {"3: economy 15.79 MPG: 37% below the average 25.26 MPG"}, {},
                    "#2026-01-05#,45000,0,0\r\n#2026-01-19#,45210,11.5,18.26087\r\n#2026-02-02#,45500,10.37,27.96528\r\n"
                    "#2026-02-20#,45800,9.8,30.61225\r\n#2026-03-04#,46100,19,15.7894736842105\r\n"},
         // The log's lowest fill-up counts from a reading deleted since.

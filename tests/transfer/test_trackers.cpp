@@ -127,9 +127,10 @@ INSTANTIATE_TEST_SUITE_P(
                "Truck,F-150,0,20400,0,10.5,3.459,50,2026-11-02,2026-11-02,,,0,0\n"
                "Truck,F-150,0,20610,210,4.2,3.459,50,2026-11-09,2026-11-09,,,0,1\n"
                "Truck,F-150,0,20700,90,9.25,3.399,50,2026-11-16,2026-11-16,,,1,0\n",
-               {{10.5, true, false, 3.459, 10.5 * 3.459},
-                {4.2, false, false, 3.459, 4.2 * 3.459},
-                {9.25, true, true, 3.399, 9.25 * 3.399}},
+               // A total worked out from a price is money paid: whole cents.
+               {{10.5, true, false, 3.459, 36.32},
+                {4.2, false, false, 3.459, 14.53},
+                {9.25, true, true, 3.399, 31.44}},
                {"Column \"Price\" holds the price per US gallon: its figures do not follow the volumes."}},
         Layout{"aCarLike", kGallons,
                "Date,Odometer Reading,Volume,Price per Volume Unit,Total Cost,Partial Fill-Up?,Previous Missed "
@@ -380,7 +381,7 @@ TEST_F(TransferTest, anExportComesBackExactlyUnderEveryNumberForm)
     truck.FileStem = kTruck;
     truck.GasLogOn = true;
     const QString csv = transfer::exportTable(transfer::Table::Fuel, truck, ui::today()).csv;
-    EXPECT_TRUE(csv.contains(QStringLiteral("2025-03-20,10310,0.1250,,no,no,3.4590,0.432375\r\n")))
+    EXPECT_TRUE(csv.contains(QStringLiteral("2025-03-20,10310,0.1250,,no,no,3.4590,0.43\r\n")))
         << csv.toStdString();
     for (const char *name : {"C", "de_DE", "fr_FR"}) {
         const QByteArray file = resavedUnder(QLocale(QString::fromLatin1(name)), csv);

@@ -44,11 +44,32 @@ TEST_F(Platform, datesAreReadInEveryFormOwnersType)
     EXPECT_EQ(ui::formatShortDate(QDate(2003, 10, 5)), QStringLiteral("10/5/2003"));
 }
 
-TEST_F(Platform, dayFirstSystemsReadTheirOwnOrder)
+// A day-first short date (German, French) names the typed form day first,
+// and a date typed either way is read only the way the caption names.
+TEST_F(Platform, dayFirstSystemsReadTheirOwnOrderOnly)
 {
-    ui::setShortDateFormat(QStringLiteral("dd/MM/yyyy"));
-    EXPECT_EQ(ui::parseDate(QStringLiteral("05/10/2003")), QDate(2003, 10, 5));
-    EXPECT_EQ(ui::parseDate(QStringLiteral("10-25-03")), QDate(2003, 10, 25));
+    const QString caption = QStringLiteral("Enter date (mm-dd-yy):");
+    EXPECT_EQ(ui::inDateOrder(caption), caption);
+    EXPECT_EQ(ui::parseDate(QStringLiteral("03-04-26")), QDate(2026, 3, 4));
+    for (const QLocale::Language language : {QLocale::German, QLocale::French}) {
+        ui::setShortDateFormat(QLocale(language).dateFormat(QLocale::ShortFormat));
+        EXPECT_TRUE(ui::dayFirst()) << language;
+        EXPECT_EQ(ui::inDateOrder(caption), QStringLiteral("Enter date (dd-mm-yy):"));
+        EXPECT_EQ(ui::inDateOrder(QStringLiteral("Use mm-dd-yy format.")), QStringLiteral("Use dd-mm-yy format."));
+        const struct {
+            const char *text;
+            QDate date;
+        } cases[] = {
+            {"03-04-26", QDate(2026, 4, 3)}, // 3 April, as the caption says; never 4 March
+            {"03/04/26", QDate(2026, 4, 3)},
+            {"03.04.2026", QDate(2026, 4, 3)},
+            {"10-25-03", QDate()},           // month first: not a date in this order
+            {"2026-03-04", QDate(2026, 3, 4)},
+        };
+        for (const auto &c : cases)
+            EXPECT_EQ(ui::parseDate(QString::fromLatin1(c.text)), c.date) << c.text << " " << language;
+        EXPECT_EQ(ui::parseDate(ui::formatShortDate(QDate(2026, 12, 13))), QDate(2026, 12, 13)) << language;
+    }
 }
 
 TEST_F(Platform, theClockCanBeFixed)

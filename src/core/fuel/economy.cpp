@@ -1,6 +1,9 @@
 #include "core/fuel/economy.h"
 
+#include "core/fuel/fuellogfile.h"
+
 #include <algorithm>
+#include <limits>
 #include <numeric>
 
 namespace fuel {
@@ -17,25 +20,17 @@ QList<qsizetype> odometerOrder(const QList<FuelRecord> &records)
     return order;
 }
 
+// A volume as its line holds it: the figure typed, not the float nearest
+// it, so that a figure worked out now is the one the fuel-up worked out.
+double volumeOf(const FuelRecord &r)
+{
+    return fuelNumberText(r.Gallons).toDouble();
+}
+
 const FillFacts &factsAt(const QList<FillFacts> &facts, qsizetype i)
 {
     static const FillFacts none;
     return i < facts.size() ? facts.at(i) : none;
-}
-
-bool needsTanks(const QList<FillFacts> &facts)
-{
-    return std::any_of(facts.begin(), facts.end(), [](const FillFacts &f) { return !f.full || f.missedBefore; });
-}
-
-// A reading without fuel after the first (an imported log's own start, a
-// line written by hand) among fill-ups starts afresh: the distance to it was
-// driven on fuel nobody logged, and must count in no figure.
-bool readsWithoutFuelLater(const QList<FuelRecord> &fileOrder, const QList<qsizetype> &order)
-{
-    const auto later = order.begin() + std::min<qsizetype>(1, order.size());
-    const auto withoutFuel = [&](qsizetype i) { return !(fileOrder.at(i).Gallons > 0); };
-    return std::any_of(later, order.end(), withoutFuel) && !std::all_of(later, order.end(), withoutFuel);
 }
 
 } // namespace
@@ -45,39 +40,12 @@ double fuelUpMpg(qint32 mileage, qint32 lastMileage, double gallons)
     return (double(mileage) - double(lastMileage)) / gallons;
 }
 
-bool averageMpg(const QList<FuelRecord> &fileOrder, double &out)
-{
-    if (fileOrder.size() < 2)
-        return false;
-    double totalGallons = 0;
-    for (const FuelRecord &r : fileOrder) {
-        if (r.Gallons > 0)
-            totalGallons += r.Gallons;
-    }
-    if (totalGallons == 0)
-        return false;
-    out = (double(fileOrder.last().Mileage) - fileOrder.first().Mileage) / totalGallons;
-    return true;
-}
-
 FuelEconomy fuelEconomy(const QList<FuelRecord> &fileOrder, const QList<FillFacts> &facts)
 {
     FuelEconomy e;
     e.order = odometerOrder(fileOrder);
-    e.byTanks = needsTanks(facts) || readsWithoutFuelLater(fileOrder, e.order);
     const qsizetype n = fileOrder.size();
     e.rowEconomy.resize(n);
-
-    if (!e.byTanks) {
-        for (qsizetype row = 0; row < n; ++row)
-            e.rowEconomy[row] = double(fileOrder.at(e.order.at(row)).Mpg);
-        double average = 0;
-        if (averageMpg(fileOrder, average))
-            e.average = average;
-        if (n > 1)
-            e.current = double(fileOrder.last().Mpg);
-        return e;
-    }
 
     double distance = 0, volume = 0;
     std::optional<qsizetype> start; // row of the last full tank
@@ -86,11 +54,15 @@ FuelEconomy fuelEconomy(const QList<FuelRecord> &fileOrder, const QList<FillFact
     for (qsizetype row = 0; row < n; ++row) {
         const FuelRecord &r = fileOrder.at(e.order.at(row));
         const FillFacts &f = factsAt(facts, e.order.at(row));
+        // A later reading without fuel (an imported log's own start, a line
+        // written by hand) was reached on fuel nobody logged: its stretch
+        // counts in no figure and a new one starts there.
+        const bool withoutFuel = row > 0 && !(r.Gallons > 0);
         if (start) {
-            sinceStart += double(r.Gallons);
-            missedSinceStart = missedSinceStart || f.missedBefore;
+            sinceStart += volumeOf(r);
+            missedSinceStart = missedSinceStart || f.missedBefore || withoutFuel;
         }
-        if (!f.full)
+        if (!f.full && !withoutFuel)
             continue;
         if (!start) {
             // The first full tank only starts the first stretch.
@@ -122,6 +94,28 @@ FuelEconomy fuelEconomy(const QList<FuelRecord> &fileOrder, const QList<FillFact
     return e;
 }
 
+bool withFiguresStored(QList<FuelRecord> &fileOrder, const QList<FillFacts> &facts)
+{
+    const FuelEconomy e = fuelEconomy(fileOrder, facts);
+    bool changed = false;
+    // The lowest reading measures nothing and keeps what it holds.
+    for (qsizetype row = 1; row < e.order.size(); ++row) {
+        FuelRecord &r = fileOrder[e.order.at(row)];
+        const float figure = float(e.rowEconomy.at(row).value_or(0));
+        if (r.Mpg != figure) {
+            r.Mpg = figure;
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+std::optional<double> FuelEconomy::figureOf(qsizetype index) const
+{
+    const qsizetype row = order.indexOf(index);
+    return row < 0 ? std::nullopt : rowEconomy.at(row);
+}
+
 QList<FuelRecord> FuelEconomy::segmentRecords() const
 {
     QList<FuelRecord> out;
@@ -144,9 +138,17 @@ QList<FuelRecord> FuelEconomy::segmentRecords() const
 
 OpenTank openTank(const QList<FuelRecord> &fileOrder, const QList<FillFacts> &facts)
 {
+    return openTankAt(fileOrder, facts, std::numeric_limits<qint32>::max());
+}
+
+OpenTank openTankAt(const QList<FuelRecord> &fileOrder, const QList<FillFacts> &facts, qint32 mileage)
+{
     OpenTank tank;
-    for (qsizetype i : odometerOrder(fileOrder))
-        tank = afterFillUp(tank, fileOrder.at(i).Mileage, double(fileOrder.at(i).Gallons), factsAt(facts, i));
+    for (qsizetype i : odometerOrder(fileOrder)) {
+        if (fileOrder.at(i).Mileage > mileage)
+            break;
+        tank = afterFillUp(tank, fileOrder.at(i).Mileage, volumeOf(fileOrder.at(i)), factsAt(facts, i));
+    }
     return tank;
 }
 

@@ -4,9 +4,9 @@
 // of every fill-up after that one up to and including this one; a partial
 // fill-up has none of its own; a stretch holding a missed fill-up has none
 // and counts nowhere; the average is the known stretches' distance over
-// their volume. A log in which every fill-up is a full tank with nothing
-// missed (every log kept before these facts) keeps the figures its records
-// hold, exactly as they were always shown.
+// their volume, so it lies between the lowest and the highest of them.
+// Every figure comes from the readings and volumes in odometer order, never
+// from the figure a record stored when it was entered.
 #include "core/fuel/fillfacts.h"
 #include "core/fuel/fuellog.h"
 
@@ -31,26 +31,25 @@ struct Segment {
 };
 
 struct FuelEconomy {
-    // True when a partial or missed fill-up puts the full-tank rules in
-    // charge; false for a log of full tanks, whose stored figures stand.
-    bool byTanks = false;
     // Rows in odometer order (equal readings in file order): the index of
     // each in the records given.
     QList<qsizetype> order;
-    // Each row's economy, distance per volume: by tanks, the figure of the
-    // stretch a full tank ends (the lowest reading keeps its stored figure,
-    // the baseline's 0); none for a partial fill-up or the end of a stretch
-    // with a missed one. Otherwise the stored figure of every row.
+    // Each row's economy, distance per volume: the figure of the stretch a
+    // full tank ends (the lowest reading keeps its stored figure, the
+    // baseline's 0); none for a partial fill-up or the end of a stretch with
+    // a missed one.
     QList<std::optional<double>> rowEconomy;
-    QList<Segment> segments; // by tanks only, known or not
-    // By tanks: the known stretches' distance over their volume, and the
-    // figure of the last known stretch. Otherwise the stored figures' average
-    // (averageMpg) and the figure of the last line in file order. None
-    // when there is nothing to measure.
+    QList<Segment> segments; // known or not
+    // The known stretches' distance over their volume, and the figure of
+    // the last known stretch in odometer order; none when there is nothing
+    // to measure.
     std::optional<double> average;
     std::optional<double> current;
 
-    // By tanks, the known stretches as the trend takes a log: a first
+    // The figure of the record at this index of the records given.
+    std::optional<double> figureOf(qsizetype index) const;
+
+    // The known stretches as the trend takes a log: a first
     // record at the reading the first one starts from, then one record per
     // stretch at the reading that ends it, with its figure.
     QList<FuelRecord> segmentRecords() const;
@@ -60,10 +59,10 @@ struct FuelEconomy {
 // be empty: a log without facts).
 FuelEconomy fuelEconomy(const QList<FuelRecord> &fileOrder, const QList<FillFacts> &facts = {});
 
-// The average of a log of full tanks in file order: the distance between
-// its first and last record over all volumes. False with fewer than two
-// records or no volume at all.
-bool averageMpg(const QList<FuelRecord> &fileOrder, double &out);
+// Sets each record's economy field to its figure (0 where it has none;
+// the lowest reading keeps its own), so that the file's other readers see
+// what the screens show. True when a figure changed.
+bool withFiguresStored(QList<FuelRecord> &fileOrder, const QList<FillFacts> &facts);
 
 // The miles per gallon of a fuel-up at `mileage` after the fuel-up at
 // `lastMileage`, in double precision.
@@ -78,6 +77,9 @@ struct OpenTank {
     bool missed = false;  // one of them follows a missed fill-up
 };
 OpenTank openTank(const QList<FuelRecord> &fileOrder, const QList<FillFacts> &facts = {});
+// The same for a fill-up at `mileage`, which may lie below the last
+// reading: only the fill-ups up to it count.
+OpenTank openTankAt(const QList<FuelRecord> &fileOrder, const QList<FillFacts> &facts, qint32 mileage);
 // The tank after one more fill-up, the highest reading so far: a full tank
 // starts it again, a partial one adds its volume (none before a first full tank).
 OpenTank afterFillUp(OpenTank tank, qint32 mileage, double volume, const FillFacts &facts);

@@ -1,8 +1,10 @@
 #include "core/fuel/fillfacts.h"
 
+#include "core/fuel/economy.h"
 #include "core/fuel/fuellogfile.h"
 #include "core/store/datafiles.h"
 #include "core/store/factfiles.h"
+#include "core/store/money.h"
 #include "core/store/recordline.h"
 #include "core/store/vehiclefiles.h"
 
@@ -47,7 +49,7 @@ bool operator==(const FillFacts &a, const FillFacts &b)
 FillFacts withCost(FillFacts facts, double volume)
 {
     if (facts.price && !facts.total)
-        facts.total = *facts.price * volume;
+        facts.total = store::wholeCents(*facts.price * volume);
     else if (facts.total && !facts.price && volume > 0)
         facts.price = *facts.total / volume;
     return facts;
@@ -143,13 +145,34 @@ bool rewriteFillFacts(const QString &stem, const QList<FuelRecord> &records, con
 bool addFillUp(QList<store::FileChange> &changes, const QString &stem, const FuelUpRecord &record,
                const FillFacts &facts, QString *error)
 {
-    return store::addLineWithFacts(changes, fuelLogPath(stem), fuelLineDouble(record), fillFactsPath(stem),
-                                   fillFactsLine(record, facts), facts.isDefault(), error);
+    // A fill-up below the last reading splits the stretch of the one after
+    // it: the figures it changes are written with it.
+    const FuelLogRead log = readFuelLog(stem, -1);
+    const bool below = std::any_of(log.records.begin(), log.records.end(),
+                                   [&](const FuelRecord &r) { return r.Mileage > record.Mileage; });
+    if (!log.complete || !below)
+        return store::addLineWithFacts(changes, fuelLogPath(stem), fuelLineDouble(record), fillFactsPath(stem),
+                                       fillFactsLine(record, facts), facts.isDefault(), error);
+    QList<FuelRecord> rows = log.records;
+    QList<FillFacts> rowFacts = fillFactsOf(stem, rows).facts;
+    rows.append({record.FuelDate, record.Mileage, float(record.Gallons), float(record.Mpg)});
+    rowFacts.append(facts);
+    FuelUpRecord added = record;
+    added.Mpg = fuelEconomy(rows, rowFacts).figureOf(rows.size() - 1).value_or(0);
+    withFiguresStored(rows, rowFacts);
+    QStringList lines;
+    for (qsizetype i = 0; i + 1 < rows.size(); ++i)
+        lines << fuelLineSingle(rows.at(i));
+    lines << fuelLineDouble(added);
+    changes << store::replacement(fuelLogPath(stem), lines);
+    return store::addFactsLine(changes, fillFactsPath(stem), fillFactsLine(added, facts), facts.isDefault(), error);
 }
 
 store::ChangeResult rewriteFuelLogWithFacts(const QString &label, const QString &stem,
-                                            const QList<FuelRecord> &records, const QList<FillFacts> &facts)
+                                            QList<FuelRecord> records, const QList<FillFacts> &facts)
 {
+    // What the rows no longer hold changes the figures of those beside them.
+    withFiguresStored(records, facts);
     QStringList logLines;
     for (const FuelRecord &record : records)
         logLines << fuelLineSingle(record);

@@ -39,7 +39,9 @@ bool operator==(const FillFacts &a, const FillFacts &b);
 inline bool operator!=(const FillFacts &a, const FillFacts &b) { return !(a == b); }
 
 // The price and the total of a fuel-up of this volume, either given, the
-// other computed from it; both given stay as given (a receipt's own rounding).
+// other computed from it; both given stay as given (a receipt's own
+// rounding). A total worked out from the price is money paid, in whole
+// cents; the price stays as typed.
 FillFacts withCost(FillFacts facts, double volume);
 
 // Prices per volume in another vehicle's units (per gallon becomes per
@@ -87,17 +89,18 @@ QString fillFactsLine(const FuelUpRecord &record, const FillFacts &facts);
 bool rewriteFillFacts(const QString &stem, const QList<FuelRecord> &records, const QList<FillFacts> &facts,
                       QString *error = nullptr);
 
-// A fuel-up's part in a change: its record at the end of the fuel log and
-// its line at the end of the facts file (none for the defaults while there
+// A fuel-up's part in a change: its record at the end of the fuel log (below
+// the last reading, with its own figure and the log's figures it changes
+// rewritten) and its line at the end of the facts file (none for the defaults while there
 // is no file). False when a file cannot be read to add to.
 bool addFillUp(QList<store::FileChange> &changes, const QString &stem, const FuelUpRecord &record,
                const FillFacts &facts, QString *error = nullptr);
 
 // A viewer's deletion: the log rewritten with these records (in single
-// precision) and the facts file with their facts (rows and facts aligned),
-// as one change; a facts file that cannot be read is left as it is.
+// precision, each economy field its figure now) and the facts file with
+// their facts (rows and facts aligned), as one change; a facts file that cannot be read is left as it is.
 // `label` names the change for the owner.
 store::ChangeResult rewriteFuelLogWithFacts(const QString &label, const QString &stem,
-                                            const QList<FuelRecord> &records, const QList<FillFacts> &facts);
+                                            QList<FuelRecord> records, const QList<FillFacts> &facts);
 
 } // namespace fuel

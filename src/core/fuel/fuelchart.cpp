@@ -14,15 +14,9 @@ FuelChartSeries fuelChartSeries(const QList<fuel::FuelRecord> &fileOrder, const 
 {
     FuelChartSeries series;
     const fuel::FuelEconomy economy = fuel::fuelEconomy(fileOrder, facts);
-    // What the trend reads: the records in odometer order, or by tanks one
-    // record per measured stretch; the first stands for the start.
-    QList<fuel::FuelRecord> sorted;
-    if (economy.byTanks) {
-        sorted = economy.segmentRecords();
-    } else {
-        for (qsizetype i : economy.order)
-            sorted.append(fileOrder.at(i));
-    }
+    // What the trend reads: one record per measured stretch; the first
+    // stands for the start.
+    const QList<fuel::FuelRecord> sorted = economy.segmentRecords();
     for (qsizetype i = 1; i < sorted.size(); ++i)
         series.points.append(QPointF(sorted.at(i).Mileage, store::displayedEconomy(sorted.at(i).Mpg, units)));
     series.enough = series.points.size() >= 2;

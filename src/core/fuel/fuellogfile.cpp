@@ -48,6 +48,7 @@ FuelLogRead readFuelLog(const QString &stem, int maxRecords)
             record.Gallons = static_cast<float>(gallons);
             record.Mpg = static_cast<float>(mpg);
             result.records.append(record);
+            result.volumes.append(gallons);
             return true;
         });
     return result;

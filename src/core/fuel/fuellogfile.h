@@ -12,6 +12,7 @@ QString fuelLogPath(const QString &stem);
 
 struct FuelLogRead : store::RecordsRead {
     QList<FuelRecord> records; // in file order; what was read before a failure stays
+    QList<double> volumes;     // each record's volume as its line writes it, for exact conversions
 };
 
 // Reads at most maxRecords records (no limit when negative). Gallons and

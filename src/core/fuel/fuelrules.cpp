@@ -44,6 +44,39 @@ bool isImplausibleMpg(double mpg, double avgMpg, const store::VehicleUnits &unit
     return mpg > mostPlausibleMpg(units) || mpg < 0.8 * avgMpg || mpg > 1.2 * avgMpg;
 }
 
+QString implausibleFigures(double mpg, double avgMpg, const store::VehicleUnits &units, const QLocale &locale)
+{
+    const QString unit = store::economyUnit(units);
+    const auto shown = [&](double figure) {
+        return store::decimalText(store::displayedEconomy(figure, units), 1, store::Places::UpTo, locale) + u' '
+            + unit;
+    };
+    const QString fillUp = QStringLiteral("This fill-up: %1").arg(shown(mpg));
+    if (mpg > mostPlausibleMpg(units))
+        return QStringLiteral("%1, %2 than %3.")
+            .arg(fillUp, units.consumption() ? QStringLiteral("less") : QStringLiteral("more"),
+                 shown(mostPlausibleMpg(units)));
+    if (!(avgMpg > 0))
+        return fillUp + QStringLiteral("; no average yet.");
+    return QStringLiteral("%1; the average: %2.").arg(fillUp, shown(avgMpg));
+}
+
+bool costsDisagree(const FillFacts &typed, double volume)
+{
+    // Less than a cent is the pump's own rounding (some cut instead of round).
+    return typed.price && typed.total && std::abs(*typed.price * volume - *typed.total) >= 0.01 - 1e-9;
+}
+
+QString disagreeingCosts(const FillFacts &typed, double volume, const store::VehicleUnits &units,
+                         const QLocale &locale)
+{
+    return QStringLiteral("The price %1 for %2 %3 makes %4, not the total %5.")
+        .arg(store::formatUnitPrice(typed.price.value_or(0), locale), volumeText(volume, locale),
+             store::inUnits(QStringLiteral("gallons"), units),
+             store::formatMoney(typed.price.value_or(0) * volume, locale),
+             store::formatMoney(typed.total.value_or(0), locale));
+}
+
 bool readWholeNumber(const QString &text, double &out)
 {
     static const QRegularExpression number(
@@ -63,32 +96,32 @@ FuelUpResult checkFuelUp(const FuelUpInput &in, const FuelUpAsk &ask)
 {
     const QDate date = ui::parseDate(in.dateText);
     if (!date.isValid()) {
-        ask(FuelUpPrompt::InvalidDate);
+        ask(FuelUpPrompt::InvalidDate, {});
         return stopAt(FuelUpField::Date);
     }
     if (date > in.today) {
-        ask(FuelUpPrompt::FutureDate);
+        ask(FuelUpPrompt::FutureDate, {});
         return stopAt(FuelUpField::Date);
     }
-    if (store::isOldDate(date, in.today) && !ask(FuelUpPrompt::OldDate))
+    if (store::isOldDate(date, in.today) && !ask(FuelUpPrompt::OldDate, {}))
         return stopAt(FuelUpField::Date);
 
     if (!store::IsAllDigits(in.mileageText)) {
-        ask(FuelUpPrompt::MileageNotDigits);
+        ask(FuelUpPrompt::MileageNotDigits, {});
         return stopAt(FuelUpField::Mileage);
     }
     // Read as 0, an empty box would store a fill-up that sorts first.
     if (in.mileageText.isEmpty()) {
-        ask(FuelUpPrompt::NoMileage);
+        ask(FuelUpPrompt::NoMileage, {});
         return stopAt(FuelUpField::Mileage);
     }
     qint32 mileage = 0;
     if (!store::toInt32(store::Val(in.mileageText), mileage))
         return invalid();
-    if (mileage <= in.last.Mileage && !ask(FuelUpPrompt::BelowLastMileage))
+    if (mileage <= in.last.Mileage && !ask(FuelUpPrompt::BelowLastMileage, {}))
         return stopAt(FuelUpField::Mileage);
     if (qint64(mileage) > qint64(in.currentMileage) + store::mileageBand(in.units)
-        && !ask(FuelUpPrompt::FarAboveCurrent))
+        && !ask(FuelUpPrompt::FarAboveCurrent, {}))
         return stopAt(FuelUpField::Mileage);
 
     // The leading number decides whether there are gallons at all ("5x" has
@@ -98,7 +131,7 @@ FuelUpResult checkFuelUp(const FuelUpInput &in, const FuelUpAsk &ask)
     const bool whole = store::readDecimal(in.gallonsText, wholeGallons, in.locale);
     const double gallons = whole ? wholeGallons : store::leadingDecimal(in.gallonsText, in.locale);
     if (!(gallons > 0)) {
-        ask(FuelUpPrompt::NoGallons);
+        ask(FuelUpPrompt::NoGallons, {});
         return stopAt(FuelUpField::Gallons);
     }
     if (!whole)
@@ -121,20 +154,25 @@ FuelUpResult checkFuelUp(const FuelUpInput &in, const FuelUpAsk &ask)
             a.amount = value;
             break;
         case store::MoneyText::Invalid:
-            ask(FuelUpPrompt::CostNotAmount);
+            ask(FuelUpPrompt::CostNotAmount, {});
             return stopAt(a.field);
         }
     }
+    if (costsDisagree(facts, gallons)
+        && !ask(FuelUpPrompt::CostsDisagree, disagreeingCosts(facts, gallons, in.units, in.locale)))
+        return stopAt(FuelUpField::Total);
     facts = withCost(facts, gallons);
 
-    const NewFillUpEconomy economy = newFillUpEconomy({mileage, wholeGallons, in.full, in.missedBefore},
-                                                      in.tank.value_or(tankFrom(in.last.Mileage)));
-    if (economy.measured && isImplausibleMpg(economy.economy, in.avgMpg, in.units) && !ask(FuelUpPrompt::Implausible))
+    const OpenTank tank = !in.log.isEmpty() ? openTankAt(in.log, in.logFacts, mileage)
+                                            : in.tank.value_or(tankFrom(in.last.Mileage));
+    const NewFillUpEconomy economy = newFillUpEconomy({mileage, wholeGallons, in.full, in.missedBefore}, tank);
+    if (economy.measured && isImplausibleMpg(economy.economy, in.avgMpg, in.units)
+        && !ask(FuelUpPrompt::Implausible, implausibleFigures(economy.economy, in.avgMpg, in.units, in.locale)))
         return stopAt(FuelUpField::None);
 
     FuelUpResult result;
     if (mileage > in.currentMileage) {
-        if (!in.fuelUpdatePending && !ask(FuelUpPrompt::RaiseCurrentMileage))
+        if (!in.fuelUpdatePending && !ask(FuelUpPrompt::RaiseCurrentMileage, {}))
             return stopAt(FuelUpField::None);
         result.raiseMileage = true;
     }

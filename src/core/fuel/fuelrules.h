@@ -36,8 +36,11 @@ struct FuelUpInput {
     QString priceText;
     QString totalText;
     QLocale locale;
-    // The stretch the fill-up closes (openTank over the log and its facts);
-    // without it the fill-up is measured from `last`, as it always was.
+    // The log in odometer order and its facts: the fill-up closes the
+    // stretch open at its reading. Without them, `tank` when given, else
+    // the stretch from `last`.
+    QList<FuelRecord> log;
+    QList<FillFacts> logFacts;
     std::optional<OpenTank> tank;
 };
 
@@ -53,6 +56,7 @@ enum class FuelUpPrompt {
     FarAboveCurrent,     // question
     NoGallons,           // error
     CostNotAmount,       // error: a price or total that is no amount of money
+    CostsDisagree,       // question: the price and the total typed differ by a cent or more
     Implausible,         // question, only for a fill-up with a figure of its own
     RaiseCurrentMileage, // OK/Cancel, only when no mileage update is pending
 };
@@ -73,8 +77,10 @@ struct FuelUpResult {
     bool raiseMileage = false;
 };
 
-// Shows a prompt and returns true to go on; ignored for the errors.
-using FuelUpAsk = std::function<bool(FuelUpPrompt)>;
+// Shows a prompt and returns true to go on; ignored for the errors. For the
+// questions about figures, `figures` names them in the owner's number form
+// and units, to be said after the question's own text.
+using FuelUpAsk = std::function<bool(FuelUpPrompt, const QString &figures)>;
 
 FuelUpResult checkFuelUp(const FuelUpInput &input, const FuelUpAsk &ask);
 
@@ -84,6 +90,17 @@ FuelUpResult checkFuelUp(const FuelUpInput &input, const FuelUpAsk &ask);
 bool isImplausibleMpg(double mpg, double avgMpg, const store::VehicleUnits &units);
 // That ceiling in the vehicle's economy field (distance per volume).
 double mostPlausibleMpg(const store::VehicleUnits &units);
+// What the plausibility question compares, in the vehicle's economy unit:
+// the fill-up's figure and the average (or the ceiling it passes).
+QString implausibleFigures(double mpg, double avgMpg, const store::VehicleUnits &units,
+                           const QLocale &locale = QLocale());
+
+// True when a typed price and total differ by more than a cent's rounding
+// (a cent or more).
+bool costsDisagree(const FillFacts &typed, double volume);
+// The two figures that disagree, in the locale's money form.
+QString disagreeingCosts(const FillFacts &typed, double volume, const store::VehicleUnits &units,
+                         const QLocale &locale = QLocale());
 
 // A number as a whole in the plain form with a period ("5x" is not);
 // false when it is not a number.

@@ -92,79 +92,42 @@ bool summariseFuelLog(const QList<fuel::FuelRecord> &fileOrder, FuelState state,
     return summariseFuelLog(fileOrder, {}, state, out, units, error);
 }
 
-namespace {
-
-// The log by tanks: every figure from the measured stretches.
-bool summariseByTanks(const fuel::FuelEconomy &economy, FuelState state, FuelSummary &out,
-                      const store::VehicleUnits &units, QString *error)
-{
-    FuelSummary summary;
-    const auto shown = [&](const std::optional<double> &figure) {
-        return figure ? oneDecimal(store::displayedEconomy(*figure, units)) : notMeasuredText();
-    };
-    summary.current = shown(economy.current);
-    summary.average = shown(economy.average);
-    state.avgMpg = economy.average.value_or(0);
-    if (!fuelTrend(economy.segmentRecords(), summary.trend)) {
-        if (error)
-            *error = QStringLiteral("trend halves divide by zero");
-        return false;
-    }
-    summary.trend = trendInUnits(summary.trend, units);
-    out = summary;
-    return true;
-}
-
-} // namespace
-
 bool summariseFuelLog(const QList<fuel::FuelRecord> &fileOrder, const QList<fuel::FillFacts> &facts,
                       FuelState state, FuelSummary &out, const store::VehicleUnits &units, QString *error)
 {
     const qsizetype n = fileOrder.size();
     const fuel::FuelEconomy economy = fuel::fuelEconomy(fileOrder, facts);
+    const auto fail = [error](const char *why) {
+        if (error)
+            *error = QString::fromLatin1(why);
+        return false;
+    };
     state.log = fileOrder;
     state.count = int(n);
-    const auto sortState = [&] {
-        state.log.clear();
+    if (n > 1 && std::none_of(fileOrder.begin(), fileOrder.end(), [](const fuel::FuelRecord &r) { return r.Gallons > 0; }))
+        return fail("no gallons to divide by");
+    state.log.clear();
+    for (qsizetype i : economy.order)
+        state.log.append(fileOrder.at(i));
+    if (state.facts) {
+        state.facts->clear();
         for (qsizetype i : economy.order)
-            state.log.append(fileOrder.at(i));
-        if (state.facts) {
-            state.facts->clear();
-            for (qsizetype i : economy.order)
-                state.facts->append(i < facts.size() ? facts.at(i) : fuel::FillFacts());
-        }
-    };
-    if (economy.byTanks) {
-        sortState();
-        return summariseByTanks(economy, state, out, units, error);
+            state.facts->append(i < facts.size() ? facts.at(i) : fuel::FillFacts());
     }
 
     FuelSummary summary;
     summary.current = summary.average = QStringLiteral("N/A");
+    // No figure of another vehicle may stand for this one.
+    state.avgMpg = economy.average.value_or(0);
     if (n > 1) {
-        double average = 0;
-        if (!averageMpg(fileOrder, average)) {
-            if (error)
-                *error = QStringLiteral("no gallons to divide by");
-            return false;
-        }
-        state.avgMpg = average;
-        // The field holds single precision: seven digits of it are the figure.
-        const double current = fileOrder.last().Mpg;
-        summary.current = units.consumption() ? oneDecimal(store::displayedEconomy(current, units))
-                                              : oneDecimal(current, 7);
-        summary.average = oneDecimal(store::displayedEconomy(state.avgMpg, units));
-    } else {
-        // No figure of another vehicle may stand for this one.
-        state.avgMpg = 0;
+        const auto shown = [&](const std::optional<double> &figure) {
+            return figure ? oneDecimal(store::displayedEconomy(*figure, units)) : notMeasuredText();
+        };
+        summary.current = shown(economy.current);
+        summary.average = shown(economy.average);
     }
-
-    sortState();
-    if (!fuelTrend(state.log, summary.trend)) {
-        if (error)
-            *error = QStringLiteral("trend halves divide by zero");
-        return false;
-    }
+    if (!fuelTrend(economy.segmentRecords(), summary.trend))
+        return fail("trend halves divide by zero");
     summary.trend = trendInUnits(summary.trend, units);
     out = summary;
     return true;

@@ -49,9 +49,6 @@ bool fuelTrendGroups(const QList<fuel::FuelRecord> &sorted, TrendGroups &out);
 // The trend of records sorted by odometer ("N/A" for eight or fewer).
 bool fuelTrend(const QList<fuel::FuelRecord> &sorted, Trend &out);
 
-// The average gas mileage of a log of full tanks in file order.
-using fuel::averageMpg;
-
 // A figure rounded to one decimal, halves to the even digit, judged on the
 // value as written with that many significant digits; a whole value shows no
 // decimals; the locale's decimal separator (store::decimalText).
@@ -84,11 +81,12 @@ bool summariseFuelLog(const QList<fuel::FuelRecord> &fileOrder, FuelState state,
                       const store::VehicleUnits &units, QString *error = nullptr);
 
 // The same with the facts of the fill-ups, aligned with the records in file
-// order. Partial and missed fill-ups put the full-tank rules in charge
-// (fuel/economy.h): the current figure is the last measured stretch's, the
-// average the measured stretches' distance over their volume, the trend
-// that of the stretches; AvgMpg holds that average (0 when none). A log
-// of full tanks is summed up exactly as without facts.
+// order (without them every fill-up is a full tank). Every figure follows the
+// full-tank rules in odometer order (fuel/economy.h), as every other screen
+// takes them: the current figure is the last measured stretch's, the average
+// the measured stretches' distance over their volume, the trend that of the
+// stretches; AvgMpg holds that average (0 when none). A log of more than one
+// record without any volume is a failure.
 bool summariseFuelLog(const QList<fuel::FuelRecord> &fileOrder, const QList<fuel::FillFacts> &facts,
                       FuelState state, FuelSummary &out, const store::VehicleUnits &units,
                       QString *error = nullptr);

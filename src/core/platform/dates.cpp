@@ -18,13 +18,11 @@ int windowYear(const QString &digits)
 
 QString shortDateFormat()
 {
-    if (!g_format.isEmpty())
-        return g_format;
     // A system without a configured locale gets the month-first form the
     // program has always used, rather than the C locale's spelled months.
-    if (QLocale::system().language() == QLocale::C)
+    if (g_format.isEmpty() && QLocale::system().language() == QLocale::C)
         return QStringLiteral("M/d/yyyy");
-    QString f = QLocale::system().dateFormat(QLocale::ShortFormat);
+    QString f = g_format.isEmpty() ? QLocale::system().dateFormat(QLocale::ShortFormat) : g_format;
     if (!f.contains(QLatin1String("yyyy")))
         f.replace(QLatin1String("yy"), QLatin1String("yyyy"));
     return f;
@@ -38,6 +36,31 @@ void setShortDateFormat(const QString &format)
 QString formatShortDate(const QDate &date)
 {
     return QLocale::system().toString(date, shortDateFormat());
+}
+
+QString formatMonthYear(const QDate &date)
+{
+    QString f = shortDateFormat();
+    // The day and the separator that joins it to the rest go.
+    static const QRegularExpression day(QStringLiteral("d+[^dMy]*|[^dMy]*d+"));
+    f.remove(day);
+    f.replace(QRegularExpression(QStringLiteral("M+")), QStringLiteral("M"));
+    return QLocale::system().toString(date, f);
+}
+
+bool dayFirst()
+{
+    const QString f = shortDateFormat();
+    const qsizetype day = f.indexOf(QLatin1Char('d'));
+    return day >= 0 && day < f.indexOf(QLatin1Char('M'));
+}
+
+QString inDateOrder(const QString &text)
+{
+    if (!dayFirst())
+        return text;
+    QString out = text;
+    return out.replace(QLatin1String("mm-dd-yy"), QLatin1String("dd-mm-yy"));
 }
 
 QDate parseDate(const QString &text)
@@ -59,14 +82,10 @@ QDate parseDate(const QString &text)
     if (a.size() >= 3)
         return QDate(a.toInt(), b.toInt(), c.toInt());
 
-    const QString f = shortDateFormat();
-    const bool dayFirst = f.indexOf(QLatin1Char('d')) >= 0
-                          && f.indexOf(QLatin1Char('d')) < f.indexOf(QLatin1Char('M'));
+    // One reading only: the order the caption names. A date that would
+    // read the other way is refused, never stored as another day.
     const int year = windowYear(c);
-    QDate d = dayFirst ? QDate(year, b.toInt(), a.toInt()) : QDate(year, a.toInt(), b.toInt());
-    if (!d.isValid() && dayFirst)
-        d = QDate(year, a.toInt(), b.toInt()); // mm-dd-yy typed on a day-first system
-    return d;
+    return dayFirst() ? QDate(year, b.toInt(), a.toInt()) : QDate(year, a.toInt(), b.toInt());
 }
 
 } // namespace ui

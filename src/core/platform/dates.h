@@ -13,9 +13,21 @@ void setShortDateFormat(const QString &format);
 
 QString formatShortDate(const QDate &date);
 
-// Reads a typed date: the system's short form (day and month in its order),
-// mm-dd-yy and mm/dd/yy, four-digit years, and yyyy-mm-dd. Two-digit years
-// fall in 1930..2029. A null date when the text is not a real date.
+// A month of a year in the short date's order and separator, the day left
+// out: "1/2027" where the short date is 1/13/2027, "1.2027" for 13.01.2027.
+QString formatMonthYear(const QDate &date);
+
+// True when the short date puts the day before the month (13.12.2026).
+bool dayFirst();
+// A text that names the typed form "mm-dd-yy" (a caption, a message), with
+// that form in the short date's order: "dd-mm-yy" where the day comes first.
+QString inDateOrder(const QString &text);
+
+// Reads a typed date: the system's short form, the typed form of
+// inDateOrder with "-", "/" or "." between its numbers (day and month only
+// ever in the short date's order, never the other way round), four-digit
+// years, and yyyy-mm-dd. Two-digit years fall in 1930..2029. A null date
+// when the text is not a real date.
 QDate parseDate(const QString &text);
 
 } // namespace ui

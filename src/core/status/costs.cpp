@@ -138,7 +138,8 @@ VehicleCosts vehicleCosts(const CostInput &input)
         Amounts a;
         a.fillUps = volume > 0 ? 1 : 0;
         if (f.total) {
-            a.fuel = *f.total;
+            // The cents the log's rows show, whatever digits an older file kept.
+            a.fuel = store::wholeCents(*f.total);
             a.pricedVolume = volume > 0 ? volume : 0;
             a.priced = 1;
         } else if (volume > 0) {

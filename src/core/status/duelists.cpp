@@ -1,5 +1,6 @@
 #include "core/status/duelists.h"
 
+#include "core/platform/dates.h"
 #include "core/store/values.h"
 
 #include <algorithm>
@@ -116,7 +117,8 @@ QString mileageRowText(qint32 dueMileage, const QString &description)
 
 QString dateRowText(const QDate &dueDate, const QString &description)
 {
-    return withSignPlace(dueDate.month()) + u'/' + QString::number(dueDate.year()) + u' ' + description;
+    // The month and year in the order the screen shows its dates.
+    return u' ' + ui::formatMonthYear(dueDate) + u' ' + description;
 }
 
 DueClass classifyMileage(qint64 due, qint64 current, const store::VehicleUnits &units)
@@ -135,16 +137,16 @@ DueClass classifyMileage(qint64 due, qint64 current, const store::VehicleUnits &
 
 DueClass classifyDate(const QDateTime &due, const QDate &today)
 {
+    // One rule whatever the date's form: the time of day an older file may
+    // carry (#2026-10-13 10:00:00#) moves no row into another class.
     const QDate day = due.date();
-    // Today counts from its midnight; a due date keeps its time of day.
-    const QDateTime now = at(today, QTime());
-    if (now >= at(store::addMonths(day, 1), due.time()))
+    if (today >= store::addMonths(day, 1))
         return DueClass::Overdue;
     // Once its month has begun a row stays due until it is overdue, across
     // a month's or a year's end.
     if (today >= QDate(day.year(), day.month(), 1))
         return DueClass::Due;
-    if (now >= at(store::addMonths(day, -1), due.time()))
+    if (today >= store::addMonths(day, -1))
         return DueClass::DueSoon;
     return DueClass::NotDue;
 }

@@ -37,7 +37,7 @@ QList<UpdateCheck> serviceChecksInMiles(const QString &mileageText, const QStrin
     const QDate date = ui::parseDate(dateText);
     if (!date.isValid())
         return {{UpdateCheck::Refuse,
-                 QStringLiteral("Invalid Input -- The service date is not a valid date. Use mm-dd-yy format."),
+                 ui::inDateOrder(QStringLiteral("Invalid Input -- The service date is not a valid date. Use mm-dd-yy format.")),
                  kStyleWarning, UpdateCheck::DateBox}};
 
     QList<UpdateCheck> checks;

@@ -25,6 +25,11 @@ MoneyText readMoney(const QString &text, double &out, const QLocale &locale)
     return MoneyText::Amount;
 }
 
+double wholeCents(double amount)
+{
+    return roundDecimal(amount, 2);
+}
+
 QString formatMoney(double amount, const QLocale &locale)
 {
     // Rounded here, so that a half goes the way it goes everywhere else.

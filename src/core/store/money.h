@@ -10,6 +10,11 @@ namespace store {
 
 enum class MoneyText { Empty, Amount, Invalid };
 
+// Money paid, in whole cents (hundredths of the currency): a pump or a
+// garage charges no fraction of a cent, so a total worked out from a price
+// is rounded once, and every sum adds the same cents the rows show.
+double wholeCents(double amount);
+
 // An amount as typed. The locale's currency symbol or code is ignored; the
 // rest is read as store::readDecimal reads a box, digit grouping allowed
 // ("1.234,50", and "1.37" typed under a German locale). A negative or

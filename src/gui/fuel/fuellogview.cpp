@@ -194,6 +194,14 @@ void FuelLogView::showChart(const QList<fuel::FuelRecord> &fileOrder, const QLis
     chtfuel->setVisible(s.enough);
     lblnochart->setVisible(!s.enough);
     if (!s.enough) {
+        // Fill-ups enough, yet fewer than two stretches measured from a full
+        // tank to the next: say so, not that fill-ups are missing.
+        const auto fillUps = std::count_if(fileOrder.begin(), fileOrder.end(),
+                                           [](const fuel::FuelRecord &r) { return r.Gallons > 0; });
+        lblnochart->setText(m_vehicle->inUnits(
+            fillUps < 2 ? QStringLiteral("The chart of miles per gallon needs at least two fuel-ups.")
+                        : QStringLiteral("The chart of miles per gallon needs two stretches measured from a full "
+                                         "tank to the next full tank, with no fill-up missed.")));
         chtfuel->setAccessibleDescription(QString());
         return;
     }

@@ -61,6 +61,8 @@ PromptBox promptBox(fuel::FuelUpPrompt prompt)
         return {"Error. Gallons used must be greater than zero", ui::Warning};
     case fuel::FuelUpPrompt::CostNotAmount:
         return {nullptr, ui::Warning}; // the money's own message, in the locale's form
+    case fuel::FuelUpPrompt::CostsDisagree:
+        return {"Do you wish to keep the price and the total as you entered them?", ui::YesNo};
     case fuel::FuelUpPrompt::Implausible:
         return {"Are you sure the values you entered are correct?", ui::YesNo};
     case fuel::FuelUpPrompt::RaiseCurrentMileage:
@@ -118,7 +120,7 @@ FuelUpDialog::FuelUpDialog(std::shared_ptr<status::Vehicle> vehicle, FuelUpHandO
     auto *label8 = ui::makeLabel(this, QStringLiteral("Label8"), QStringLiteral("Miles travelled since last update:"));
     lblmitravelled = ui::makeLabel(this, QStringLiteral("lblmitravelled"), QString());
     ui::setFont(lblmitravelled, lblmitravelled->font().pointSizeF(), true);
-    auto *label5 = ui::makeLabel(this, QStringLiteral("Label5"), QStringLiteral("Enter date (mm-dd-yy):"));
+    auto *label5 = ui::makeLabel(this, QStringLiteral("Label5"), ui::inDateOrder(QStringLiteral("Enter date (mm-dd-yy):")));
     txtnewdate = ui::makeTextBox(this, QStringLiteral("txtnewdate"));
     auto *label6 = ui::makeLabel(this, QStringLiteral("Label6"), QStringLiteral("Enter Mileage:"));
     txtnewmi = ui::makeTextBox(this, QStringLiteral("txtnewmi"), 7);
@@ -182,8 +184,7 @@ FuelUpDialog::FuelUpDialog(std::shared_ptr<status::Vehicle> vehicle, FuelUpHandO
     // Room for a whole date in the system's short form.
     txtnewdate->setMinimumWidth(txtnewdate->fontMetrics().horizontalAdvance(
                                     ui::formatShortDate(QDate(2000, 12, 28)) + QStringLiteral("00")));
-    watchDateBox(txtnewdate,
-                 QStringLiteral("Error. You entered the date in an invalid format. Use mm-dd-yy format."));
+    watchDateBox(txtnewdate, ui::inDateOrder(QString::fromLatin1(kInvalidDate)));
     // Enter in the date box does not leave it, so OK reads the date as typed.
     ui::setDefaultAndCancel(this, okButton, cancelButton);
     for (QLineEdit *box : {txtnewgas, txtprice, txttotal})
@@ -260,15 +261,19 @@ void FuelUpDialog::save()
     input.priceText = txtprice->text();
     input.totalText = txttotal->text();
     input.locale = QLocale();
-    // A log of full tanks is measured from its last record, as always; one
-    // with top-ups or a missed fill-up from its last full tank.
-    if (std::any_of(v.FuelFacts.begin(), v.FuelFacts.end(),
-                    [](const fuel::FillFacts &f) { return !f.full || f.missedBefore; }))
-        input.tank = fuel::openTank(v.FuelLog, v.FuelFacts);
+    input.log = v.FuelLog;
+    input.logFacts = v.FuelFacts;
 
-    const fuel::FuelUpResult result = fuel::checkFuelUp(input, [&v](fuel::FuelUpPrompt prompt) {
+    const fuel::FuelUpResult result = fuel::checkFuelUp(input, [&v](fuel::FuelUpPrompt prompt, const QString &figures) {
         const PromptBox box = promptBox(prompt);
-        return ask(box.text ? v.inUnits(QString::fromLatin1(box.text)) : store::notAmountMessage(), box.style);
+        QString text = box.text ? ui::inDateOrder(v.inUnits(QString::fromLatin1(box.text))) : store::notAmountMessage();
+        // The figures a question is about: before a question of their own,
+        // after the plausibility question's sentence.
+        if (prompt == fuel::FuelUpPrompt::CostsDisagree)
+            text = figures + u' ' + text;
+        else if (!figures.isEmpty())
+            text += QStringLiteral("\n\n") + figures;
+        return ask(text, box.style);
     });
     switch (result.kind) {
     case fuel::FuelUpResult::Invalid:

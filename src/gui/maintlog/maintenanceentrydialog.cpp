@@ -25,11 +25,13 @@ struct PromptBox {
     int style;
 };
 
+const char *const kInvalidDate = "Error. You entered the date in an invalid format. Use mm-dd-yy.";
+
 PromptBox promptBox(maintlog::LogEntryPrompt prompt)
 {
     switch (prompt) {
     case maintlog::LogEntryPrompt::InvalidDate:
-        return {"Error. You entered the date in an invalid format. Use mm-dd-yy.", ui::Warning};
+        return {kInvalidDate, ui::Warning};
     case maintlog::LogEntryPrompt::FutureDate:
         return {"Error. Date can't be greater than current date", ui::Warning};
     case maintlog::LogEntryPrompt::OldDate:
@@ -102,7 +104,7 @@ MaintenanceEntryDialog::MaintenanceEntryDialog(std::shared_ptr<status::Vehicle> 
     layout->addStretch(1);
     layout->addLayout(buttons);
 
-    watchDateBox(txtmaintdt, QStringLiteral("Error. You entered the date in an invalid format. Use mm-dd-yy."));
+    watchDateBox(txtmaintdt, ui::inDateOrder(QString::fromLatin1(kInvalidDate)));
     // Enter in the date box does not leave it, so OK reads the date as typed.
     ui::setDefaultAndCancel(this, cmdok, cmdcancel);
     connect(cmdok, &QPushButton::clicked, this, &MaintenanceEntryDialog::save);
@@ -137,7 +139,8 @@ void MaintenanceEntryDialog::save()
 
     const maintlog::LogEntryResult result = maintlog::checkLogEntry(input, [&v](maintlog::LogEntryPrompt prompt) {
         const PromptBox box = promptBox(prompt);
-        return ask(box.text ? v.inUnits(QString::fromLatin1(box.text)) : store::notAmountMessage(), box.style);
+        return ask(box.text ? ui::inDateOrder(v.inUnits(QString::fromLatin1(box.text))) : store::notAmountMessage(),
+                   box.style);
     });
     if (result.kind == maintlog::LogEntryResult::Stopped) {
         switch (result.focus) {
