@@ -31,16 +31,11 @@ int main(int argc, char *argv[])
         nameApplication();
         // Enters the working folder first: everything below reads its TVNDATA.
         const cli::Context context = cli::systemContext();
-        // A change a stopped program left half made is finished before
-        // anything reads the files, unless a running Torvane holds the
-        // folder: then the change is its own, still in progress.
-        if (store::changeLeftBehind()) {
-            const ui::fs::DataFolderClaim claim = ui::fs::claimDataFolder();
-            const std::optional<store::Recovery> recovery = claim.lock ? store::recoverChanges() : std::nullopt;
-            if (recovery)
-                QTextStream(stderr) << "torvane: " << store::recoveryMessage(*recovery).replace(u'\n', u' ')
-                                    << Qt::endl;
-        }
+        // A change a stopped program left half made is finished only by the
+        // window, which holds the folder's lock; the commands never write a
+        // data file, and say that they report the files as they stand.
+        if (const std::optional<QString> notice = store::unfinishedChangeNotice())
+            QTextStream(stderr) << "torvane: " << *notice << Qt::endl;
         return cli::runOnStandardStreams(QCoreApplication::arguments(), context);
     }
     QApplication app(argc, argv);

@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -53,19 +54,13 @@ QStringList listFiles(const QString &folder)
 
 bool copyFile(const QString &from, const QString &to, QString *error)
 {
-    QFile in(from);
-    if (!in.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = store::fileError(from, in.errorString());
-        return false;
-    }
-    const QByteArray bytes = in.readAll();
-    if (in.error() != QFileDevice::NoError) {
-        if (error)
-            *error = store::fileError(from, in.errorString());
-        return false;
-    }
+    QByteArray bytes;
     QString why;
+    if (!store::readWholeFile(from, bytes, &why)) {
+        if (error)
+            *error = store::fileError(from, why);
+        return false;
+    }
     if (!store::rewriteBytes(to, bytes, &why)) {
         if (error)
             *error = store::fileError(to, why);
@@ -77,6 +72,15 @@ bool copyFile(const QString &from, const QString &to, QString *error)
 bool removeFile(const QString &path)
 {
     return QFileInfo(path).isFile() && QFile::remove(path);
+}
+
+bool moveFile(const QString &from, const QString &to, QString *error)
+{
+    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
+        return true;
+    if (error)
+        *error = store::fileError(to, QString::fromLocal8Bit(std::strerror(errno)));
+    return false;
 }
 
 bool makeDir(const QString &path)

@@ -24,6 +24,8 @@ bool isOwnWorkFile(const QString &name, const QStringList &names);
 // interrupted copy never leaves half a file.
 bool copyFile(const QString &from, const QString &to, QString *error = nullptr);
 bool removeFile(const QString &path);
+// Renames a file over another on the same disk, in one step.
+bool moveFile(const QString &from, const QString &to, QString *error = nullptr);
 // Makes one directory; false when it cannot be made or exists already.
 bool makeDir(const QString &path);
 bool setCurrentDir(const QString &path);

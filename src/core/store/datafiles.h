@@ -36,6 +36,24 @@ QByteArray bytesWithLine(const QByteArray &old, const QString &line);
 
 class RecordReader;
 
+// The largest data file any of the formats allows: a full log of its
+// longest lines, with room to spare. A larger file is no data file.
+constexpr qint64 kMaxDataFileBytes = 16 * 1024 * 1024;
+
+// Reads a whole file that is a regular file of at most maxBytes, without
+// waiting: a pipe, device, folder or oversized file is refused with its
+// reason, and so is a data file that is a link (see writeRefusal).
+bool readWholeFile(const QString &path, QByteArray &bytes, QString *error = nullptr,
+                   qint64 maxBytes = kMaxDataFileBytes);
+
+// The one rule of every writer of the data folder, "" when the file may be
+// replaced or removed: a file made read-only is the owner's word that it
+// must not change, and a link is refused rather than replaced (which would
+// split the data in two) or followed (which would write outside the folder).
+QString writeRefusal(const QString &path);
+// True for a path whose folder is the data folder.
+bool isDataFolderFile(const QString &path);
+
 // "path: why", the form of every file error the store reports.
 QString fileError(const QString &path, const QString &why);
 

@@ -3,6 +3,7 @@
 #include "core/store/datafiles.h"
 #include "core/store/recordline.h"
 #include "core/store/values.h"
+#include "core/store/vehiclefiles.h"
 
 #include <algorithm>
 
@@ -52,18 +53,33 @@ bool readVehicles(QList<VehicleRecord> &out, QString *error)
 bool readVehiclesFrom(const QString &path, QList<VehicleRecord> &out, QString *error)
 {
     out.clear();
-    RecordReader reader;
+    QByteArray bytes;
     QString why;
-    if (!RecordReader::open(path, reader, &why)) {
+    if (!readWholeFile(path, bytes, &why)) {
         if (error)
             *error = fileError(path, why);
         return false;
     }
-    while (!reader.atEnd()) {
+    // One vehicle a line: a damaged line is named as itself, not as the
+    // fields it would take from the lines after it.
+    const QStringList lines = decodeText(bytes).split(u'\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString line = lines.at(i).trimmed();
+        if (line.isEmpty())
+            continue;
+        RecordReader reader(line);
         VehicleRecord record;
-        if (!readVehicle(reader, record)) {
+        if (!readVehicle(reader, record) || !reader.atEnd()) {
+            why = reader.failed() && !reader.errorString().endsWith(QLatin1String("input past end of file"))
+                ? reader.errorString().section(QStringLiteral(": "), 1)
+                : QStringLiteral("not a vehicle's line (year, description, mileage, gas log, maintenance "
+                                 "log, file name, date)");
+        } else {
+            why = Stem::problem(record.FileStem);
+        }
+        if (!why.isEmpty()) {
             if (error)
-                *error = fileError(path, reader.errorString());
+                *error = fileError(path, QStringLiteral("line %1: %2").arg(i + 1).arg(why));
             return false;
         }
         out.append(record);
