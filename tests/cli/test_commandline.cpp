@@ -12,6 +12,7 @@
 
 #include <QDirIterator>
 #include <QJsonArray>
+#include <QMap>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLockFile>
@@ -485,9 +486,10 @@ TEST_F(CommandLineTest, DueSpeaksAKilometreVehiclesUnitsAndBands)
     EXPECT_EQ(vehicles.at(2).toObject().value(QStringLiteral("due")).toInt(), 1);
 }
 
-// A program killed in the middle of a change of two files: the next
-// command-line mode finishes the change before it reads, and says so.
-TEST_F(CommandLineTest, aChangeLeftHalfMadeIsFinishedBeforeTheModeReadsAndSaid)
+// A program killed in the middle of a change of two files: the command-line
+// modes leave the change to the window (which holds the folder's lock),
+// write no data file, and say they report the files as they stand.
+TEST_F(CommandLineTest, aChangeLeftHalfMadeIsLeftToTheWindowAndSaid)
 {
     store::FileChange registry;
     ASSERT_TRUE(store::mileageChange(QStringLiteral("Bob's Bomber LX"), QStringLiteral("99000"), QDate(2026, 12, 13),
@@ -515,14 +517,29 @@ TEST_F(CommandLineTest, aChangeLeftHalfMadeIsFinishedBeforeTheModeReadsAndSaid)
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 9);
     ASSERT_TRUE(store::changeLeftBehind());
 
-    const Ran r = torvane({QStringLiteral("--due")});
-    EXPECT_TRUE(r.err.contains(QStringLiteral(
-        "torvane: Torvane was stopped during the test change. The change has now been completed.\n")))
-        << r.err.toStdString();
-    EXPECT_FALSE(store::changeLeftBehind());
+    const auto dataFolder = [] {
+        QMap<QString, QByteArray> files;
+        for (QDirIterator it(QStringLiteral("TVNDATA"), QDir::Files | QDir::Hidden); it.hasNext();) {
+            QFile f(it.next());
+            files.insert(it.fileName(), f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray());
+        }
+        return files;
+    };
+    const QMap<QString, QByteArray> left = dataFolder();
+    for (const QStringList &mode : {QStringList{QStringLiteral("--due")},
+                                    QStringList{QStringLiteral("--due"), QStringLiteral("--json")}}) {
+        const Ran r = torvane(mode);
+        EXPECT_TRUE(r.err.contains(QStringLiteral("torvane: The test change is unfinished (TVNDATA/change.tvn-journal); "
+                                                  "the Torvane window finishes or undoes it when it starts next.")))
+            << r.err.toStdString();
+        EXPECT_FALSE(r.err.contains(QStringLiteral("Torvane was stopped"))) << r.err.toStdString();
+        EXPECT_EQ(dataFolder(), left) << mode.join(u' ').toStdString() << " wrote nothing";
+    }
+    EXPECT_TRUE(store::changeLeftBehind());
+    // The window's start finishes it.
+    ASSERT_TRUE(store::recoverChanges().has_value());
     QList<store::VehicleRecord> vehicles;
     ASSERT_TRUE(store::readVehicles(vehicles));
     EXPECT_EQ(vehicles.at(0).Mileage, QStringLiteral("99000"));
-    const Ran again = torvane({QStringLiteral("--due")});
-    EXPECT_FALSE(again.err.contains(QStringLiteral("Torvane was stopped"))) << again.err.toStdString();
+    EXPECT_FALSE(torvane({QStringLiteral("--due")}).err.contains(QStringLiteral("unfinished")));
 }
