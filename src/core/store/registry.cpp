@@ -50,7 +50,11 @@ bool readVehicles(QList<VehicleRecord> &out, QString *error)
     return readVehiclesFrom(registryPath(), out, error);
 }
 
-bool readVehiclesFrom(const QString &path, QList<VehicleRecord> &out, QString *error)
+namespace {
+
+// Reads the registry line by line; a line that cannot be used stops the
+// read, or, with `refused`, is named there and left out.
+bool readLines(const QString &path, QList<VehicleRecord> &out, QStringList *refused, QString *error)
 {
     out.clear();
     QByteArray bytes;
@@ -78,20 +82,36 @@ bool readVehiclesFrom(const QString &path, QList<VehicleRecord> &out, QString *e
             why = Stem::problem(record.FileStem);
         }
         if (!why.isEmpty()) {
-            if (error)
-                *error = fileError(path, QStringLiteral("line %1: %2").arg(i + 1).arg(why));
-            return false;
+            const QString named = fileError(path, QStringLiteral("line %1: %2").arg(i + 1).arg(why));
+            if (!refused) {
+                if (error)
+                    *error = named;
+                return false;
+            }
+            *refused << named;
+            continue;
         }
         out.append(record);
     }
     return true;
 }
 
-bool ReadRegistry(QList<VehicleRecord> &registry, CurrentVehicleState &current, QString *error)
+} // namespace
+
+bool readVehiclesFrom(const QString &path, QList<VehicleRecord> &out, QString *error)
 {
-    const bool read = readVehicles(registry, error);
-    // The records read before a fault, up to the most kept, still complete
-    // the vehicle; the last record of its description is the vehicle's.
+    return readLines(path, out, nullptr, error);
+}
+
+bool readUsableVehicles(QList<VehicleRecord> &out, QStringList &refused, QString *error)
+{
+    refused.clear();
+    return readLines(registryPath(), out, &refused, error);
+}
+
+bool completeVehicle(const QList<VehicleRecord> &registry, CurrentVehicleState &current, QString *error)
+{
+    // Up to the most kept; the last record of its description is the vehicle's.
     const qsizetype kept = std::min<qsizetype>(registry.size(), kMaxVehicles);
     for (qsizetype i = 0; i < kept; ++i) {
         const VehicleRecord &record = registry.at(i);
@@ -109,7 +129,14 @@ bool ReadRegistry(QList<VehicleRecord> &registry, CurrentVehicleState &current, 
         current.MaintLogOn = record.MaintLog == QLatin1String("YES");
         current.MileageDate = record.MileageDate;
     }
-    if (!read)
+    return true;
+}
+
+bool ReadRegistry(QList<VehicleRecord> &registry, CurrentVehicleState &current, QString *error)
+{
+    const bool read = readVehicles(registry, error);
+    // The records read before a fault still complete the vehicle.
+    if (!completeVehicle(registry, current, error) || !read)
         return false;
     if (registry.isEmpty()) {
         setError(error, QStringLiteral("no vehicle registered"));
