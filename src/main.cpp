@@ -43,24 +43,9 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/torvane/torvane.png")));
     // Forms end the program themselves; closing a window only unloads it.
     QApplication::setQuitOnLastWindowClosed(false);
-    // A second copy on the same files would write back its own older view of
-    // them over what the first one stored.
-    const ui::fs::DataFolderClaim claim = ui::fs::claimDataFolder();
-    if (claim.heldElsewhere) {
-        ui::showMessage(QStringLiteral("Torvane is already running with these data files. "
-                                  "Please use the Torvane window that is already open."),
-                   ui::Warning);
-        return 0;
-    }
-    if (!claim.error.isEmpty()) {
-        ui::showMessage(QStringLiteral("Torvane cannot start: it cannot keep a second copy of itself from using "
-                                  "these data files at the same time.\n")
-                       + claim.error,
-                   ui::Critical);
-        return 1;
-    }
-    if (const std::optional<store::Recovery> recovery = store::recoverChanges())
-        ui::showMessage(store::recoveryMessage(*recovery), recovery->complete ? ui::Information : ui::Warning);
+    ui::fs::DataFolderClaim claim;
+    if (int exitCode = 0; !PrepareDataFolder(claim, exitCode))
+        return exitCode;
     StartProgram();
     return QApplication::exec();
 }

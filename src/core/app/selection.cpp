@@ -8,7 +8,10 @@
 #include "core/store/vehiclefiles.h"
 #include "core/store/values.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
+#include <tuple>
 
 namespace app {
 
@@ -67,8 +70,22 @@ store::VehicleEdit deleteVehicle(const QString &entry, QString *error)
         return r.FileStem.compare(gone.FileStem, Qt::CaseInsensitive) == 0;
     });
     if (!shared) {
-        for (const QString &path : store::vehicleFilePaths(gone.FileStem))
-            changes << store::removal(path);
+        using store::VehicleFile;
+        const store::Stem stem(gone.FileStem);
+        changes << store::removal(store::vehicleFilePath(stem, VehicleFile::Schedule))
+                << store::removal(store::vehicleFilePath(stem, VehicleFile::Units));
+        // A log whose flag is off is not the vehicle's and stays with its
+        // facts; the facts of a log that is gone go, so that a later vehicle
+        // of the stem does not inherit them.
+        for (const auto &[log, facts, on] : {std::tuple{VehicleFile::FuelLog, VehicleFile::FuelFacts, gone.GasLog},
+                                             std::tuple{VehicleFile::MaintLog, VehicleFile::MaintFacts, gone.MaintLog}}) {
+            const QString logPath = store::vehicleFilePath(stem, log);
+            const bool own = on == QLatin1String("YES");
+            if (own)
+                changes << store::removal(logPath);
+            if (own || !QFileInfo::exists(logPath))
+                changes << store::removal(store::vehicleFilePath(stem, facts));
+        }
     }
     const store::ChangeResult result =
         store::commitChanges(QStringLiteral("the deletion of %1").arg(gone.Description), changes);

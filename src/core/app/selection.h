@@ -22,10 +22,11 @@ void parseVehicleEntry(const QString &entry, qint16 &year, QString &description)
 QStringList vehicleFiles(const store::VehicleRecord &record);
 
 // Removes from carinfo.dat, as it is on disk now, the vehicle whose list
-// entry is `entry`, together with every file of its stem (schedule, units,
-// logs and their facts) as one change: all of it goes, or nothing does (a
-// stop in between is finished or undone by the next start). Files of a stem
-// another line still names stay. Failed with error saying why.
+// entry is `entry`, together with its files as one change: the schedule, the
+// units, each log its flag says it keeps, and the facts of each log that is
+// then gone. All of it goes, or nothing does (a stop in between is finished
+// or undone by the next start). Files of a stem another line still names
+// stay. Failed with error saying why.
 // NotFound when no record gives that entry (the list is older than the file).
 store::VehicleEdit deleteVehicle(const QString &entry, QString *error = nullptr);
 

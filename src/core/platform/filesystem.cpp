@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QRegularExpression>
+#include <QSysInfo>
 
 #include <cerrno>
 #include <cstdio>
@@ -107,7 +108,7 @@ bool canEnterDir(const QString &path)
     return QFileInfo(path).isDir() && ::access(QFile::encodeName(path).constData(), X_OK) == 0;
 }
 
-DataFolderClaim claimDataFolder()
+DataFolderClaim claimDataFolder(bool takeOverFromOtherComputer)
 {
     DataFolderClaim claim;
     const QString folder = QFileInfo(store::dataDirName()).canonicalFilePath();
@@ -122,6 +123,16 @@ DataFolderClaim claimDataFolder()
     }
     const int why = errno;
     if (lock->error() == QLockFile::LockFailedError) {
+        qint64 pid = 0;
+        QString host, app;
+        if (lock->getLockInfo(&pid, &host, &app) && !host.isEmpty() && host != QSysInfo::machineHostName()) {
+            if (takeOverFromOtherComputer && lock->removeStaleLockFile() && lock->tryLock(0)) {
+                claim.lock = std::move(lock);
+                return claim;
+            }
+            claim.otherComputer = host;
+            claim.lockedSince = QFileInfo(QDir(folder).filePath(kLockName)).lastModified();
+        }
         claim.heldElsewhere = true;
         return claim;
     }

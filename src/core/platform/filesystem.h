@@ -1,5 +1,6 @@
 #pragma once
 // File system operations beyond reading and writing a data file.
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -39,12 +40,17 @@ bool canEnterDir(const QString &path);
 // folders that lead to the same data share the one lock. Nothing to claim
 // while the folder does not exist. A lock left behind by a program that died
 // is taken over. The claim lasts as long as the lock.
+// A lock made on another computer (the folder came by sync or on a disk)
+// cannot be judged from here: it is named with that computer and its date,
+// and taken over only when the owner says so (takeOverFromOtherComputer).
 struct DataFolderClaim {
     std::unique_ptr<QLockFile> lock; // null when not claimed
     bool heldElsewhere = false;       // another running program holds it
+    QString otherComputer;            // with heldElsewhere: the computer named in the lock, when not this one
+    QDateTime lockedSince;            // with otherComputer: when that lock was made
     QString error;                    // why the lock could not be made otherwise
 };
-DataFolderClaim claimDataFolder();
+DataFolderClaim claimDataFolder(bool takeOverFromOtherComputer = false);
 
 // The data directory as a full path: the working directory and "TVNDATA".
 QString dataDirFullPath();

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QDir>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <cerrno>
@@ -39,6 +40,32 @@ bool writeWhole(QFileDevice &file, const QByteArray &bytes)
         done += n;
     }
     return true;
+}
+
+QStringList conflictCopies()
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("conflicted copy|case conflict|\\.sync-conflict-|_conflict-\\d|^(carinfo|bkinfo|srcfile)-.+\\.(dat|txt)$"), QRegularExpression::CaseInsensitiveOption);
+    QStringList found;
+    const QStringList names =
+        QDir(dataDirName()).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString &name : names) {
+        // The program's own journals set aside are named by their own message.
+        if (pattern.match(name).hasMatch() && !name.endsWith(QLatin1String(".tvn-journal")))
+            found << name;
+    }
+    return found;
+}
+
+QString conflictCopiesMessage(const QStringList &names)
+{
+    if (names.isEmpty())
+        return {};
+    return QStringLiteral("The data folder %1 holds files that a sync service seems to have left beside the real "
+                          "ones when two computers changed the same file:\n\n%2\n\nTorvane does not read them, so "
+                          "entries made on the other computer may be missing here. Please compare them with the "
+                          "real files, copy over what you want to keep, then delete or move them.")
+        .arg(QDir::toNativeSeparators(QDir(dataDirName()).absolutePath()), names.join(QLatin1Char('\n')));
 }
 
 bool isDataFolderFile(const QString &path)

@@ -51,6 +51,15 @@ bool readWholeFile(const QString &path, QByteArray &bytes, QString *error = null
 // must not change, and a link is refused rather than replaced (which would
 // split the data in two) or followed (which would write outside the folder).
 QString writeRefusal(const QString &path);
+// The names of files in the data folder that look like the conflict copies
+// a sync service leaves beside a file two computers changed (Dropbox,
+// Nextcloud, ownCloud: "(conflicted copy ...)", "(Case Conflict)";
+// Syncthing: ".sync-conflict-..."; OneDrive: "carinfo-<computer>.dat").
+// Torvane reads none of them; the owner decides what to keep.
+QStringList conflictCopies();
+// The owner's message naming them, "" when there are none.
+QString conflictCopiesMessage(const QStringList &names);
+
 // True for a path whose folder is the data folder.
 bool isDataFolderFile(const QString &path);
 
