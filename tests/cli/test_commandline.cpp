@@ -543,3 +543,43 @@ TEST_F(CommandLineTest, aChangeLeftHalfMadeIsLeftToTheWindowAndSaid)
     EXPECT_EQ(vehicles.at(0).Mileage, QStringLiteral("99000"));
     EXPECT_FALSE(torvane({QStringLiteral("--due")}).err.contains(QStringLiteral("unfinished")));
 }
+
+// A registry line whose file name leads out of the data folder (a folder
+// handed over by someone else): no mode reads or writes a file there, the
+// line is named with its reason, and the other vehicles are still served.
+TEST_F(CommandLineTest, aStemLeadingOutOfTheDataFolderIsNamedAndNeverFollowed)
+{
+    QByteArray cars;
+    {
+        QFile f(store::registryPath());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = f.readAll().split('\n');
+        cars = lines.at(0) + "\n\"2001\",\"Evil Car\",\"46000\",\"YES\",\"YES\",\"../victim\",#2026-12-01#\r\n"
+            + lines.at(1) + "\n";
+    }
+    write(store::registryPath(), cars);
+    write(at(QStringLiteral("victim")), "the victim's own file\r\n");
+    write(at(QStringLiteral("victim.gas")), "#2026-12-01#,1,0,0\r\n");
+    const QMap<QString, QByteArray> before = snapshot();
+    const QString reason = QStringLiteral("TVNDATA/carinfo.dat: line 2: the vehicle's file name is refused: "
+                                          "\"../victim\" is a path, not a plain file name");
+
+    const Ran due = torvane({QStringLiteral("--due")});
+    EXPECT_TRUE(due.out.contains(QStringLiteral("1999 Bob's Bomber LX"))) << due.out.toStdString();
+    EXPECT_FALSE(due.out.contains(QStringLiteral("Evil Car"))) << due.out.toStdString();
+    EXPECT_TRUE((due.out + due.err).contains(reason)) << due.out.toStdString() << due.err.toStdString();
+
+    const Ran wagon = torvane({QStringLiteral("--export"), QStringLiteral("schedule"), QStringLiteral("--vehicle"),
+                               QStringLiteral("Blue Wagon")});
+    EXPECT_EQ(wagon.status, 0) << wagon.err.toStdString();
+    EXPECT_TRUE(wagon.out.startsWith(QStringLiteral("item,description,"))) << wagon.out.toStdString();
+    EXPECT_TRUE(wagon.err.contains(reason)) << wagon.err.toStdString();
+
+    const Ran evil = torvane({QStringLiteral("--export"), QStringLiteral("fuel"), QStringLiteral("--vehicle"),
+                              QStringLiteral("Evil Car")});
+    EXPECT_NE(evil.status, 0);
+    EXPECT_TRUE(evil.out.isEmpty()) << evil.out.toStdString();
+
+    EXPECT_EQ(snapshot(), before) << "nothing inside or outside the data folder changed";
+    EXPECT_EQ(read(at(QStringLiteral("victim.gas"))), QByteArray("#2026-12-01#,1,0,0\r\n"));
+}
