@@ -457,11 +457,13 @@ TEST_F(CommandLineTest, WhatCanBeReadIsShownBesideWhatCannot)
     EXPECT_EQ(root.value(QStringLiteral("vehicles")).toArray().size(), 2);
     EXPECT_TRUE(root.value(QStringLiteral("error")).toString().startsWith(QStringLiteral("TVNDATA/carinfo.dat: ")));
 
-    // --export says so with the same status as --due.
+    // --export names the line and still exports the vehicles it can read.
     r = torvane({QStringLiteral("--export"), QStringLiteral("schedule"), QStringLiteral("--vehicle"),
                  QStringLiteral("Bob's Bomber LX")});
-    EXPECT_EQ(r.status, 2);
-    EXPECT_TRUE(r.err.startsWith(QStringLiteral("torvane: the vehicle registry could not be read: ")))
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.startsWith(QStringLiteral("item,description,"))) << r.out.toStdString();
+    EXPECT_TRUE(r.err.startsWith(QStringLiteral("torvane: a line of the vehicle registry is left out: "
+                                                "TVNDATA/carinfo.dat: line 3: ")))
         << r.err.toStdString();
 }
 
