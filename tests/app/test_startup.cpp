@@ -41,7 +41,7 @@ TEST_F(StartupTest, aLockFromAnotherComputerIsNamedAndTakenOverOnlyWhenTheOwnerS
         ASSERT_EQ(boxes.calls.size(), 1);
         EXPECT_TRUE(boxes.calls[0].text.contains(QStringLiteral("on the computer \"laptop-of-bob\" since 2026-12-10")))
             << boxes.calls[0].text.toStdString();
-        EXPECT_EQ(boxes.calls[0].style, int(ui::YesNo | ui::Question));
+        EXPECT_EQ(boxes.calls[0].style, int(ui::YesNo | ui::Question | ui::DefaultButton2));
         EXPECT_FALSE(claim.lock);
         EXPECT_EQ(read(lockPath()), laptop) << "left as it came";
     }

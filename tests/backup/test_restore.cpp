@@ -33,7 +33,7 @@ protected:
         if (rest.isEmpty())
             return rest;
         EXPECT_TRUE(rest[0].text.startsWith(QStringLiteral("Restore the backup of 20"))) << rest[0].text.toStdString();
-        EXPECT_EQ(rest[0].style, int(ui::YesNo | ui::Question));
+        EXPECT_EQ(rest[0].style, int(ui::YesNo | ui::Question | ui::DefaultButton2)) << "Enter alone does not restore";
         rest.removeFirst();
         return rest;
     }

@@ -27,7 +27,7 @@ bool PrepareDataFolder(ui::fs::DataFolderClaim &claim, int &exitCode)
                                            "there, two copies would overwrite each other's entries.\n\nTake over "
                                            "the data files?")
                                 .arg(claim.otherComputer, since),
-                            ui::YesNo | ui::Question)
+                            ui::YesNo | ui::Question | ui::DefaultButton2)
             != ui::Yes)
             return false;
         claim = ui::fs::claimDataFolder(true);

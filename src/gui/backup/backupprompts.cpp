@@ -78,7 +78,7 @@ bool RestoreData()
     if (ui::showMessage(QStringLiteral("Restore the backup of %1 from %2?\n\nThe data files it replaces are kept, as "
                                        "they are now, in a folder beside the data folder.")
                             .arg(when, backupDir),
-                        ui::YesNo | ui::Question)
+                        ui::YesNo | ui::Question | ui::DefaultButton2)
         != ui::Yes)
         return false;
     // Always into the data folder in use, whatever folder the profile names.
