@@ -31,16 +31,11 @@ int main(int argc, char *argv[])
         nameApplication();
         // Enters the working folder first: everything below reads its TVNDATA.
         const cli::Context context = cli::systemContext();
-        // A change a stopped program left half made is finished before
-        // anything reads the files, unless a running Torvane holds the
-        // folder: then the change is its own, still in progress.
-        if (store::changeLeftBehind()) {
-            const ui::fs::DataFolderClaim claim = ui::fs::claimDataFolder();
-            const std::optional<store::Recovery> recovery = claim.lock ? store::recoverChanges() : std::nullopt;
-            if (recovery)
-                QTextStream(stderr) << "torvane: " << store::recoveryMessage(*recovery).replace(u'\n', u' ')
-                                    << Qt::endl;
-        }
+        // A change a stopped program left half made is finished only by the
+        // window, which holds the folder's lock; the commands never write a
+        // data file, and say that they report the files as they stand.
+        if (const std::optional<QString> notice = store::unfinishedChangeNotice())
+            QTextStream(stderr) << "torvane: " << *notice << Qt::endl;
         return cli::runOnStandardStreams(QCoreApplication::arguments(), context);
     }
     QApplication app(argc, argv);
@@ -48,24 +43,9 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/torvane/torvane.png")));
     // Forms end the program themselves; closing a window only unloads it.
     QApplication::setQuitOnLastWindowClosed(false);
-    // A second copy on the same files would write back its own older view of
-    // them over what the first one stored.
-    const ui::fs::DataFolderClaim claim = ui::fs::claimDataFolder();
-    if (claim.heldElsewhere) {
-        ui::showMessage(QStringLiteral("Torvane is already running with these data files. "
-                                  "Please use the Torvane window that is already open."),
-                   ui::Warning);
-        return 0;
-    }
-    if (!claim.error.isEmpty()) {
-        ui::showMessage(QStringLiteral("Torvane cannot start: it cannot keep a second copy of itself from using "
-                                  "these data files at the same time.\n")
-                       + claim.error,
-                   ui::Critical);
-        return 1;
-    }
-    if (const std::optional<store::Recovery> recovery = store::recoverChanges())
-        ui::showMessage(store::recoveryMessage(*recovery), recovery->complete ? ui::Information : ui::Warning);
+    ui::fs::DataFolderClaim claim;
+    if (int exitCode = 0; !PrepareDataFolder(claim, exitCode))
+        return exitCode;
     StartProgram();
     return QApplication::exec();
 }

@@ -28,11 +28,15 @@ int exportCommand(const QString &tableName, const QString &vehicle, const QStrin
         return cli::kCannotRead;
     }
     QList<store::VehicleRecord> records;
+    QStringList refused;
     QString why;
-    if (!store::readVehicles(records, &why)) {
+    if (!store::readUsableVehicles(records, refused, &why)) {
         err << QStringLiteral("torvane: the vehicle registry could not be read: %1\n").arg(why);
         return cli::kCannotRead;
     }
+    // A line that cannot be used is named; the other vehicles stay exportable.
+    for (const QString &line : std::as_const(refused))
+        err << QStringLiteral("torvane: a line of the vehicle registry is left out: %1\n").arg(line);
     const QString wanted = vehicle.trimmed();
     QList<int> matches;
     for (int i = 0; i < records.size(); ++i) {
@@ -57,8 +61,7 @@ int exportCommand(const QString &tableName, const QString &vehicle, const QStrin
     // The registry completes the vehicle as the main screen's load does.
     store::CurrentVehicleState current;
     current.Description = records.at(matches.constFirst()).Description;
-    QList<store::VehicleRecord> registry;
-    if (!store::completeVehicleFromRegistry(registry, current, &why) || current.RegistryIndex < 1) {
+    if (!store::completeVehicle(records, current, &why) || current.RegistryIndex < 1) {
         err << QStringLiteral("torvane: the vehicle registry could not be read: %1\n").arg(why);
         return cli::kCannotRead;
     }

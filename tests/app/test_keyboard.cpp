@@ -620,7 +620,7 @@ TEST_F(KeyboardTest, afterARestoreDownAndEnterOpenTheFirstVehicle)
     ASSERT_TRUE(QTest::qWaitForWindowActive(select));
     testsupport::MsgBoxScript boxes;
     select->findChild<QPushButton *>(QStringLiteral("Command6"))->click();
-    ASSERT_EQ(boxes.calls.size(), 1);
+    ASSERT_EQ(boxes.calls.size(), 2) << "the question naming the backup, then the result";
     select->findChild<QListWidget *>(QStringLiteral("lstCarlist"))->setFocus();
     press(select, Qt::Key_Down);
     press(select, Qt::Key_Return);

@@ -228,8 +228,9 @@ TEST_F(SelectCarTest, restore_refillsTheList)
     ASSERT_EQ(rows(f).size(), 3);
     MsgBoxScript boxes;
     f->restoreBackup();
-    ASSERT_EQ(boxes.calls.size(), 1);
-    EXPECT_TRUE(boxes.calls.value(0).text.startsWith(QStringLiteral("Restore completed successfully")));
+    ASSERT_EQ(boxes.calls.size(), 2);
+    EXPECT_TRUE(boxes.calls.value(0).text.startsWith(QStringLiteral("Restore the backup of "))) << "asked first";
+    EXPECT_TRUE(boxes.calls.value(1).text.startsWith(QStringLiteral("Restore completed successfully")));
     EXPECT_EQ(readFile(QStringLiteral("TVNDATA/carinfo.dat")), kThreeVehicles);
     EXPECT_EQ(rows(f), (QStringList{QStringLiteral("1999 Bob's Bomber LX"), QStringLiteral("2004 My Truck"),
                                     QStringLiteral("2010 Golf GT"), QStringLiteral("<Setup New Car>")}));
@@ -283,7 +284,9 @@ TEST_F(SelectCarTest, answeringNoToEitherQuestion_changesNothing)
     }
 }
 
-TEST_F(SelectCarTest, vehicleWithoutScheduleFile_keepsItsLogsButLeavesTheRegistry)
+// A missing schedule is no reason to leave the vehicle's logs behind: the
+// deletion is one change of whatever files there are.
+TEST_F(SelectCarTest, vehicleWithoutScheduleFile_goesWithItsLogs)
 {
     threeVehiclesWithFiles();
     QFile::remove(QStringLiteral("TVNDATA/Bob'r LX"));
@@ -292,32 +295,50 @@ TEST_F(SelectCarTest, vehicleWithoutScheduleFile_keepsItsLogsButLeavesTheRegistr
     MsgBoxScript boxes;
     f->deleteVehicle();
     EXPECT_EQ(boxes.calls.size(), 2);
-    EXPECT_TRUE(exists(QStringLiteral("TVNDATA/Bob'r LX.gas")));
-    EXPECT_TRUE(exists(QStringLiteral("TVNDATA/Bob'r LX.log")));
+    EXPECT_FALSE(exists(QStringLiteral("TVNDATA/Bob'r LX.gas")));
+    EXPECT_FALSE(exists(QStringLiteral("TVNDATA/Bob'r LX.log")));
     EXPECT_FALSE(readFile(QStringLiteral("TVNDATA/carinfo.dat")).contains("Bob's"));
 }
 
-// A file of the vehicle that exists but cannot be deleted stays; the owner
-// is told which and why, since a later vehicle of the same name would take
-// it over. The files after it stay too, as after a missing one.
-TEST_F(SelectCarTest, aFileThatCannotBeDeleted_isNamedWithItsReason)
+// A file of the vehicle that cannot be deleted (a folder, a read-only file,
+// a link): nothing is deleted, not even the registry line, and the owner is
+// told which file and why.
+TEST_F(SelectCarTest, aFileThatCannotBeDeleted_deletesNothingAndIsNamedWithItsReason)
 {
-    threeVehiclesWithFiles();
-    QFile::remove(QStringLiteral("TVNDATA/My Truck.gas"));
-    ASSERT_TRUE(QDir().mkpath(QStringLiteral("TVNDATA/My Truck.gas/inside")));
-    SelectionWindow *f = open();
-    select(f, 1);
-    MsgBoxScript boxes;
-    answerYesToBoth(boxes);
-    boxes.expectWithReason(QStringLiteral("Error: The vehicle was deleted, but not all of its files."));
-    f->deleteVehicle();
-    EXPECT_TRUE(boxes.allConsumed());
-    EXPECT_TRUE(boxes.calls.value(2).text.contains(QStringLiteral("TVNDATA/My Truck.gas: ")))
-        << boxes.calls.value(2).text.toStdString();
-    EXPECT_FALSE(readFile(QStringLiteral("TVNDATA/carinfo.dat")).contains("My Truck"));
-    EXPECT_FALSE(exists(QStringLiteral("TVNDATA/My Truck")));
-    EXPECT_TRUE(exists(QStringLiteral("TVNDATA/My Truck.gas")));
-    EXPECT_EQ(rows(f).size(), 3);
+    write(QStringLiteral("outside.gas"), "outside\r\n");
+    const QStringList reasons{QStringLiteral("not a regular file"), QStringLiteral("the file is read-only"),
+                              QStringLiteral("the file is a link")};
+    for (const QString &reason : reasons) {
+        SCOPED_TRACE(reason.toStdString());
+        QDir(QStringLiteral("TVNDATA/My Truck.gas")).removeRecursively();
+        QFile::remove(QStringLiteral("TVNDATA/My Truck.gas"));
+        threeVehiclesWithFiles();
+        QFile::remove(QStringLiteral("TVNDATA/My Truck.gas"));
+        if (reason == reasons[0]) {
+            ASSERT_TRUE(QDir().mkpath(QStringLiteral("TVNDATA/My Truck.gas/inside")));
+        } else if (reason == reasons[1]) {
+            writeFile(QStringLiteral("TVNDATA/My Truck.gas"), "kept\r\n");
+            ASSERT_TRUE(QFile::setPermissions(QStringLiteral("TVNDATA/My Truck.gas"), QFile::ReadOwner));
+        } else {
+            ASSERT_TRUE(QFile::link(at(QStringLiteral("outside.gas")), QStringLiteral("TVNDATA/My Truck.gas")));
+        }
+        SelectionWindow *f = open();
+        select(f, 1);
+        MsgBoxScript boxes;
+        answerYesToBoth(boxes);
+        boxes.expectWithReason(QStringLiteral("Fatal Error. Could not access file. You may need to restore from backup."));
+        f->deleteVehicle();
+        EXPECT_TRUE(boxes.allConsumed());
+        EXPECT_TRUE(boxes.calls.value(2).text.contains(QStringLiteral("TVNDATA/My Truck.gas: ") + reason))
+            << boxes.calls.value(2).text.toStdString();
+        EXPECT_EQ(readFile(QStringLiteral("TVNDATA/carinfo.dat")), kThreeVehicles);
+        EXPECT_TRUE(exists(QStringLiteral("TVNDATA/My Truck")));
+        EXPECT_EQ(rows(f).size(), 4);
+        EXPECT_EQ(read(at(QStringLiteral("outside.gas"))), QByteArray("outside\r\n"));
+        QFile::setPermissions(QStringLiteral("TVNDATA/My Truck.gas"), QFile::ReadOwner | QFile::WriteOwner);
+        ui::Unload(f);
+        processEvents();
+    }
 }
 
 TEST_F(SelectCarTest, registryRewriteFails_deletesNothingAndShowsTheVehicleAgain)

@@ -1,6 +1,7 @@
 #include "core/backup/backupdir.h"
 #include "core/platform/filesystem.h"
 #include "coretest.h"
+#include "core/store/datafiles.h"
 
 #include <QFileInfo>
 
@@ -117,20 +118,30 @@ protected:
     QString rescue() const { return at(QStringLiteral("TVNDATA-before-restore")); }
 };
 
-TEST_F(RestoreFilesTest, keepsReplacedFilesInAFreshRescueFolder)
+const QDateTime kNow(QDate(2026, 12, 13), QTime(10, 10, 10));
+
+TEST_F(RestoreFilesTest, keepsReplacedFilesAndNeverEmptiesAnEarlierRescueFolder)
 {
     mkpath(rescue());
-    write(rescue() + QStringLiteral("/from last time"), "x");
-    const backup::RestoreResult r = backup::restoreFiles(at(QStringLiteral("backup")), data());
+    write(rescue() + QStringLiteral("/carinfo.dat"), "the only copy of a later entry");
+    const backup::RestoreResult r = backup::restoreFiles(at(QStringLiteral("backup")), data(), kNow);
     ASSERT_TRUE(r.ok) << r.error.toStdString();
-    EXPECT_EQ(r.rescueDir, rescue());
+    const QString dated = rescue() + QStringLiteral("-2026-12-13T101010");
+    EXPECT_EQ(r.rescueDir, dated);
     EXPECT_EQ(r.kept, 1);
     EXPECT_EQ(entries(data()), (QStringList{QStringLiteral("Golff GT"), QStringLiteral("New Car"),
                                             QStringLiteral("carinfo.dat")}));
     EXPECT_EQ(read(at(QStringLiteral("TVNDATA/carinfo.dat"))), QByteArray("old cars"));
     EXPECT_EQ(read(at(QStringLiteral("TVNDATA/New Car"))), QByteArray("added later"));
-    EXPECT_EQ(entries(rescue()), QStringList{QStringLiteral("carinfo.dat")});
-    EXPECT_EQ(read(rescue() + QStringLiteral("/carinfo.dat")), QByteArray("new cars"));
+    EXPECT_EQ(entries(dated), QStringList{QStringLiteral("carinfo.dat")});
+    EXPECT_EQ(read(dated + QStringLiteral("/carinfo.dat")), QByteArray("new cars"));
+    EXPECT_EQ(read(rescue() + QStringLiteral("/carinfo.dat")), QByteArray("the only copy of a later entry"));
+
+    // A second restore in the same second keeps both earlier copies too.
+    const backup::RestoreResult again = backup::restoreFiles(at(QStringLiteral("backup")), data(), kNow);
+    ASSERT_TRUE(again.ok) << again.error.toStdString();
+    EXPECT_EQ(again.rescueDir, dated + QStringLiteral("-2"));
+    EXPECT_EQ(read(dated + QStringLiteral("/carinfo.dat")), QByteArray("new cars"));
 }
 
 TEST_F(RestoreFilesTest, refusesToCopyAFolderOntoItselfOrFromTheRescueFolder)
@@ -139,19 +150,47 @@ TEST_F(RestoreFilesTest, refusesToCopyAFolderOntoItselfOrFromTheRescueFolder)
     write(rescue() + QStringLiteral("/carinfo.dat"), "rescued");
     link(data(), at(QStringLiteral("datalink")));
     for (const char *source : {"TVNDATA", "datalink", "TVNDATA/../TVNDATA", "TVNDATA-before-restore",
-                               "TVNDATA-before-restore/inner"}) {
-        const backup::RestoreResult r = backup::restoreFiles(at(QString::fromLatin1(source)), data());
+                               "TVNDATA-before-restore/inner", "TVNDATA-before-restore-2026-12-01T080000"}) {
+        mkpath(at(QStringLiteral("TVNDATA-before-restore-2026-12-01T080000")));
+        const backup::RestoreResult r = backup::restoreFiles(at(QString::fromLatin1(source)), data(), kNow);
         EXPECT_FALSE(r.ok) << source;
+        EXPECT_FALSE(r.changed) << source;
         EXPECT_EQ(read(at(QStringLiteral("TVNDATA/carinfo.dat"))), QByteArray("new cars")) << source;
         EXPECT_EQ(read(rescue() + QStringLiteral("/carinfo.dat")), QByteArray("rescued")) << source;
     }
 }
 
-TEST_F(RestoreFilesTest, aMissingDataFolderIsNotMade)
+// Whatever folder a received profile names as the data folder, a restore
+// writes only into the one in use, and nothing outside it.
+TEST_F(RestoreFilesTest, writesOnlyIntoTheDataFolderInUse)
 {
-    const QString gone = at(QStringLiteral("moved/TVNDATA"));
-    EXPECT_FALSE(backup::restoreFiles(at(QStringLiteral("backup")), gone).ok);
+    mkpath(at(QStringLiteral("elsewhere/autostart")));
+    write(at(QStringLiteral("elsewhere/autostart/settings.conf")), "mine");
+    write(at(QStringLiteral("backup/evil.desktop")), "[Desktop Entry]");
+    for (const char *target : {"elsewhere/autostart", "moved/TVNDATA"}) {
+        const backup::RestoreResult r = backup::restoreFiles(at(QStringLiteral("backup")), at(QLatin1String(target)), kNow);
+        EXPECT_FALSE(r.ok) << target;
+        EXPECT_TRUE(r.error.contains(QStringLiteral("not the data folder in use"))) << r.error.toStdString();
+    }
+    EXPECT_EQ(entries(at(QStringLiteral("elsewhere/autostart"))), QStringList{QStringLiteral("settings.conf")});
+    EXPECT_EQ(read(at(QStringLiteral("elsewhere/autostart/settings.conf"))), QByteArray("mine"));
     EXPECT_FALSE(QFileInfo::exists(at(QStringLiteral("moved"))));
+    EXPECT_EQ(read(at(QStringLiteral("TVNDATA/carinfo.dat"))), QByteArray("new cars"));
+}
+
+// A backup holding a file no data file can be is refused before any file of
+// the data folder changes, and the reason names the file.
+TEST_F(RestoreFilesTest, aBackupWithAnOversizedFileChangesNothing)
+{
+    QFile big(at(QStringLiteral("backup/Golff GT.log")));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(big.resize(store::kMaxDataFileBytes + 1));
+    big.close();
+    const backup::RestoreResult r = backup::restoreFiles(at(QStringLiteral("backup")), data(), kNow);
+    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(r.changed);
+    EXPECT_TRUE(r.error.contains(QStringLiteral("Golff GT.log: the file is larger"))) << r.error.toStdString();
+    EXPECT_EQ(read(at(QStringLiteral("TVNDATA/carinfo.dat"))), QByteArray("new cars"));
 }
 
 } // namespace

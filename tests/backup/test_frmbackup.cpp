@@ -206,7 +206,8 @@ TEST_F(FrmBackupTest, backupNow_intoTheDataFolder_isRefusedBeforeAnythingIsCopie
         ASSERT_TRUE(f);
         MsgBoxScript boxes;
         f->backUpNow();
-        EXPECT_EQ(boxes.texts(), QStringList{backuptest::kBackupFailed});
+        EXPECT_EQ(boxes.firstLines(), QStringList{backuptest::kBackupFailed});
+        EXPECT_TRUE(boxes.calls.value(0).text.contains(QStringLiteral("is the data folder"))) << "with its reason";
         EXPECT_EQ(boxes.calls.value(0).style, int(ui::Critical));
         EXPECT_EQ(files(dataDir()), (QStringList{QStringLiteral("Golff GT"), QStringLiteral("bkinfo.dat"),
                                                  QStringLiteral("carinfo.dat")}));
@@ -309,7 +310,7 @@ private:
     bool m_ok = false;
 };
 
-TEST_F(FrmBackupTest, backupNow_aWriteThatFails_reportsItAndKeepsWhatWasCopied)
+TEST_F(FrmBackupTest, backupNow_aWriteThatFails_reportsItAndKeepsThePreviousBackupWhole)
 {
     const QString target = cwd() + QStringLiteral("/TVNBACKUP");
     ASSERT_TRUE(QDir().mkdir(target));
@@ -325,11 +326,11 @@ TEST_F(FrmBackupTest, backupNow_aWriteThatFails_reportsItAndKeepsWhatWasCopied)
     }
     EXPECT_EQ(boxes.firstLines(), QStringList{backuptest::kBackupFailed});
     EXPECT_TRUE(boxes.calls.value(0).text.contains(QStringLiteral("zz big.gas"))) << "the file that failed";
+    EXPECT_TRUE(boxes.calls.value(0).text.contains(QStringLiteral("The previous backup in %1 is unchanged.").arg(target)));
     EXPECT_EQ(boxes.calls.value(0).style, int(ui::Critical));
-    EXPECT_EQ(files(target), (QStringList{QStringLiteral("Golff GT"), QStringLiteral("bkinfo.dat"),
-                                          QStringLiteral("carinfo.dat"), QStringLiteral("zz big.gas")}))
-        << "no half-written or temporary file left";
-    EXPECT_EQ(readFile(QStringLiteral("TVNBACKUP/carinfo.dat")), backuptest::kCars);
+    EXPECT_EQ(files(target), QStringList{QStringLiteral("zz big.gas")})
+        << "no file of the failed backup, no half-written or temporary file left";
+    EXPECT_TRUE(QDir(target).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
     EXPECT_EQ(readFile(QStringLiteral("TVNBACKUP/zz big.gas")), QByteArray("the old backup of it"));
     EXPECT_EQ(profile(), m_profileBefore);
 }

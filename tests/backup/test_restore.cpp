@@ -24,6 +24,19 @@ const QString kRestorePrompt = QStringLiteral(
 
 class RestoreTest : public backuptest::BackupFormTest {
 protected:
+    // The boxes after the restore's question, which names the backup's date
+    // and is answered Yes unless scripted otherwise.
+    static QList<MsgBoxScript::Call> afterQuestion(const MsgBoxScript &boxes)
+    {
+        QList<MsgBoxScript::Call> rest = boxes.calls;
+        EXPECT_FALSE(rest.isEmpty());
+        if (rest.isEmpty())
+            return rest;
+        EXPECT_TRUE(rest[0].text.startsWith(QStringLiteral("Restore the backup of 20"))) << rest[0].text.toStdString();
+        EXPECT_EQ(rest[0].style, int(ui::YesNo | ui::Question | ui::DefaultButton2)) << "Enter alone does not restore";
+        rest.removeFirst();
+        return rest;
+    }
     QString rescueDir() const { return cwd() + QStringLiteral("/TVNDATA-before-restore"); }
     // BACKUP NOW! on the backup screen, which succeeds and is closed again.
     static void backUpNow()
@@ -54,10 +67,11 @@ TEST_F(RestoreTest, backUpChangeAVehicleRestore_bringsTheEarlierDataBack)
 
     MsgBoxScript boxes;
     RestoreData();
-    ASSERT_EQ(boxes.calls.size(), 1);
-    EXPECT_EQ(boxes.calls[0].style, int(ui::Information));
-    EXPECT_TRUE(boxes.calls[0].text.startsWith(QStringLiteral("Restore completed successfully\n")));
-    EXPECT_TRUE(boxes.calls[0].text.contains(rescueDir())) << "says where the replaced files are";
+    const QList<MsgBoxScript::Call> rest = afterQuestion(boxes);
+    ASSERT_EQ(rest.size(), 1);
+    EXPECT_EQ(rest[0].style, int(ui::Information));
+    EXPECT_TRUE(rest[0].text.startsWith(QStringLiteral("Restore completed successfully\n")));
+    EXPECT_TRUE(rest[0].text.contains(rescueDir())) << "says where the replaced files are";
     EXPECT_EQ(readFile(QStringLiteral("TVNDATA/carinfo.dat")), backuptest::kCars);
     EXPECT_EQ(profile(), profileBefore) << "the profile as it was before that backup";
     EXPECT_EQ(readFile(QStringLiteral("TVNDATA/New Car")), QByteArray("registered after the backup\r\n"));
@@ -103,8 +117,9 @@ TEST_F(RestoreTest, hiddenVehicleFiles_goIntoTheBackupAndComeBack)
     writeFile(QStringLiteral("TVNBACKUP/carinfo.dat.Zz09Qq"), "half a copy");
     MsgBoxScript boxes;
     EXPECT_TRUE(RestoreData());
-    ASSERT_EQ(boxes.calls.size(), 1);
-    EXPECT_TRUE(boxes.calls[0].text.startsWith(QStringLiteral("Restore completed successfully")));
+    const QList<MsgBoxScript::Call> rest = afterQuestion(boxes);
+    ASSERT_EQ(rest.size(), 1);
+    EXPECT_TRUE(rest[0].text.startsWith(QStringLiteral("Restore completed successfully")));
     EXPECT_EQ(files(dataDir()), (QStringList{QStringLiteral(".Bob Car"), QStringLiteral(".Bob Car.gas"),
                                              QStringLiteral(".Bob Car.log"), QStringLiteral("Golff GT"),
                                              QStringLiteral("bkinfo.dat"), QStringLiteral("carinfo.dat")}));
@@ -134,8 +149,9 @@ TEST_F(RestoreTest, eachRestoredVehicle_isExactlyAsBackedUp)
 
     MsgBoxScript boxes;
     EXPECT_TRUE(RestoreData());
-    ASSERT_EQ(boxes.calls.size(), 1);
-    EXPECT_TRUE(boxes.calls[0].text.startsWith(QStringLiteral("Restore completed successfully")));
+    const QList<MsgBoxScript::Call> rest = afterQuestion(boxes);
+    ASSERT_EQ(rest.size(), 1);
+    EXPECT_TRUE(rest[0].text.startsWith(QStringLiteral("Restore completed successfully")));
     EXPECT_EQ(readFile(QStringLiteral("TVNDATA/Golff GT.gas")), QByteArray("#2026-01-01#,1000,0,0\r\n"));
     EXPECT_FALSE(exists(QStringLiteral("TVNDATA/Golff GT.uni")));
     EXPECT_FALSE(exists(QStringLiteral("TVNDATA/Golff GT.log")));
@@ -173,40 +189,94 @@ TEST_F(RestoreTest, aDamagedProfile_isReportedAndDropped)
     EXPECT_EQ(readFile(QStringLiteral("TVNDATA/carinfo.dat")), backuptest::kCars);
 }
 
-TEST_F(RestoreTest, aRestoreThatCannotRun_changesNothing)
+TEST_F(RestoreTest, aRestoreThatCannotRunOrIsDeclined_changesNothing)
 {
     ASSERT_TRUE(QDir().mkdir(cwd() + QStringLiteral("/TVNBACKUP")));
     writeFile(QStringLiteral("TVNBACKUP/carinfo.dat"), "from the backup");
     const bool haveProc = QFileInfo::exists(QStringLiteral("/proc/self"));
     struct Case {
         const char *name;
-        QString backupDir, dataDir;
+        QString backupDir;
         int promptAnswer;
-        QStringList texts;
+        int questionAnswer; // 0: not asked
+        QStringList texts;  // after the question
     } cases[] = {
-        {"backup is the data folder", dataDir(), dataDir(), 0, {kCopyFailed}},
-        {"backup is missing", cwd() + QStringLiteral("/gone"), dataDir(), 0, {kNoAccess}},
-        {"data folder has moved", cwd() + QStringLiteral("/TVNBACKUP"), cwd() + QStringLiteral("/old/TVNDATA"), 0,
-         {kCopyFailed}},
-        {"disk prompt cancelled", QStringLiteral("/proc/self"), dataDir(), ui::Cancel, {kRestorePrompt}},
+        {"backup is the data folder", dataDir(), 0, ui::Yes, {kCopyFailed}},
+        {"backup is missing", cwd() + QStringLiteral("/gone"), 0, 0, {kNoAccess}},
+        {"the owner says No", cwd() + QStringLiteral("/TVNBACKUP"), 0, ui::No, {}},
+        {"disk prompt cancelled", QStringLiteral("/proc/self"), ui::Cancel, 0, {kRestorePrompt}},
     };
     for (const Case &c : cases) {
         if (c.promptAnswer && !haveProc)
             continue;
         SCOPED_TRACE(c.name);
-        const QByteArray line = profileLine(c.backupDir, c.dataDir, kToday, "30");
+        const QByteArray line = profileLine(c.backupDir, dataDir(), kToday, "30");
         writeFile(QStringLiteral("TVNDATA/bkinfo.dat"), line);
         MsgBoxScript boxes;
         if (c.promptAnswer)
             boxes.expect(kRestorePrompt, c.promptAnswer);
-        RestoreData();
-        EXPECT_EQ(boxes.firstLines(), c.texts);
-        EXPECT_EQ(boxes.calls.value(0).style, int(c.promptAnswer ? ui::OkCancel : ui::Warning));
+        if (c.questionAnswer == ui::No)
+            boxes.expect(QString(), ui::No); // the question, checked below
+        EXPECT_FALSE(RestoreData());
+        const QList<MsgBoxScript::Call> shown = c.questionAnswer ? afterQuestion(boxes) : boxes.calls;
+        QStringList firstLines;
+        for (const MsgBoxScript::Call &call : shown)
+            firstLines << call.text.section(u'\n', 0, 0);
+        EXPECT_EQ(firstLines, c.texts);
+        if (!shown.isEmpty())
+            EXPECT_EQ(shown.value(0).style, int(c.promptAnswer ? ui::OkCancel : ui::Warning));
         EXPECT_EQ(readFile(QStringLiteral("TVNDATA/carinfo.dat")), backuptest::kCars);
         EXPECT_EQ(profile(), line);
         EXPECT_FALSE(QFileInfo::exists(rescueDir()));
-        EXPECT_FALSE(QFileInfo::exists(cwd() + QStringLiteral("/old")));
     }
+}
+
+// A received profile that names another folder as the data folder: the
+// restore writes into the data folder in use, never there.
+TEST_F(RestoreTest, aProfileNamingAnotherDataFolder_restoresIntoTheOneInUse)
+{
+    const QString target = cwd() + QStringLiteral("/TVNBACKUP");
+    writeProfile(target, kToday.addDays(-3), "30");
+    backUpNow();
+    const QString elsewhere = cwd() + QStringLiteral("/elsewhere/autostart");
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    writeFile(QStringLiteral("elsewhere/autostart/settings.conf"), "mine");
+    writeFile(QStringLiteral("TVNBACKUP/evil.desktop"), "[Desktop Entry]");
+    writeFile(QStringLiteral("TVNBACKUP/bkinfo.dat"), profileLine(target, elsewhere, kToday, "30"));
+    writeFile(QStringLiteral("TVNDATA/bkinfo.dat"), profileLine(target, elsewhere, kToday, "30"));
+    writeFile(QStringLiteral("TVNDATA/carinfo.dat"), "changed since");
+
+    MsgBoxScript boxes;
+    EXPECT_TRUE(RestoreData());
+    const QList<MsgBoxScript::Call> rest = afterQuestion(boxes);
+    ASSERT_EQ(rest.size(), 1);
+    EXPECT_TRUE(rest[0].text.startsWith(QStringLiteral("Restore completed successfully")));
+    EXPECT_EQ(files(elsewhere), QStringList{QStringLiteral("settings.conf")});
+    EXPECT_EQ(readFile(QStringLiteral("elsewhere/autostart/settings.conf")), QByteArray("mine"));
+    EXPECT_EQ(readFile(QStringLiteral("TVNDATA/carinfo.dat")), backuptest::kCars);
+}
+
+// Back up, make an entry, restore, restore again: the entry is still in the
+// first rescue copy, which the second restore does not touch.
+TEST_F(RestoreTest, restoringTwice_keepsTheFirstRescueCopy)
+{
+    writeProfile(cwd() + QStringLiteral("/TVNBACKUP"), kToday.addDays(-3), "30");
+    backUpNow();
+    const QByteArray entry = "\"2010\",\"Golf GT\",\"99999\",\"NO\",\"NO\",\"Golff GT\",#2026-12-13#\r\n";
+    writeFile(QStringLiteral("TVNDATA/carinfo.dat"), entry);
+    QStringList rescues;
+    for (int i = 0; i < 2; ++i) {
+        MsgBoxScript boxes;
+        EXPECT_TRUE(RestoreData());
+        const QList<MsgBoxScript::Call> rest = afterQuestion(boxes);
+        ASSERT_EQ(rest.size(), 1);
+        rescues << rest[0].text.section(u'\n', -1);
+    }
+    EXPECT_EQ(rescues.value(0), rescueDir());
+    EXPECT_NE(rescues.value(1), rescues.value(0));
+    EXPECT_TRUE(rescues.value(1).startsWith(rescueDir() + QStringLiteral("-2026-12-13T"))) << rescues.value(1).toStdString();
+    EXPECT_EQ(readFile(QStringLiteral("TVNDATA-before-restore/carinfo.dat")), entry);
+    EXPECT_EQ(readFile(QStringLiteral("TVNDATA/carinfo.dat")), backuptest::kCars);
 }
 
 } // namespace
@@ -225,7 +295,7 @@ TEST_F(RestoreTest, aVehiclesUnitsGoWithItThroughBackupDeletionAndRestore)
 
     MsgBoxScript boxes;
     RestoreData();
-    ASSERT_EQ(boxes.calls.size(), 1);
+    ASSERT_EQ(afterQuestion(boxes).size(), 1);
     EXPECT_EQ(readFile(QStringLiteral("TVNDATA/carinfo.dat")), backuptest::kCars);
     store::VehicleUnits units;
     ASSERT_TRUE(store::readVehicleUnits(QStringLiteral("Golff GT"), units));
@@ -258,7 +328,7 @@ TEST_F(RestoreTest, aVehiclesFactsGoWithItThroughBackupDeletionAndRestore)
     {
         MsgBoxScript boxes;
         RestoreData();
-        ASSERT_EQ(boxes.calls.size(), 1);
+        ASSERT_EQ(afterQuestion(boxes).size(), 1);
     }
     EXPECT_EQ(readFile(QStringLiteral("TVNDATA/carinfo.dat")), cars);
     for (auto it = files.cbegin(); it != files.cend(); ++it)
@@ -270,9 +340,12 @@ TEST_F(RestoreTest, aVehiclesFactsGoWithItThroughBackupDeletionAndRestore)
     {
         MsgBoxScript boxes;
         RestoreData();
-        ASSERT_EQ(boxes.calls.size(), 1);
+        ASSERT_EQ(afterQuestion(boxes).size(), 1);
     }
     EXPECT_EQ(readFile(QStringLiteral("TVNDATA/Golff GT.gfc")), files.value(QStringLiteral("Golff GT.gfc")));
     EXPECT_FALSE(exists(QStringLiteral("TVNDATA/Golff GT.lfc")));
-    EXPECT_EQ(readFile(QStringLiteral("TVNDATA-before-restore/Golff GT.lfc")), files.value(QStringLiteral("Golff GT.lfc")));
+    // The second restore keeps what it replaced in a rescue folder of its own.
+    const QStringList rescues = QDir(cwd()).entryList({QStringLiteral("TVNDATA-before-restore-*")}, QDir::Dirs);
+    ASSERT_EQ(rescues.size(), 1);
+    EXPECT_EQ(readFile(rescues[0] + QStringLiteral("/Golff GT.lfc")), files.value(QStringLiteral("Golff GT.lfc")));
 }

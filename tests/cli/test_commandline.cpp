@@ -12,6 +12,7 @@
 
 #include <QDirIterator>
 #include <QJsonArray>
+#include <QMap>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLockFile>
@@ -456,11 +457,13 @@ TEST_F(CommandLineTest, WhatCanBeReadIsShownBesideWhatCannot)
     EXPECT_EQ(root.value(QStringLiteral("vehicles")).toArray().size(), 2);
     EXPECT_TRUE(root.value(QStringLiteral("error")).toString().startsWith(QStringLiteral("TVNDATA/carinfo.dat: ")));
 
-    // --export says so with the same status as --due.
+    // --export names the line and still exports the vehicles it can read.
     r = torvane({QStringLiteral("--export"), QStringLiteral("schedule"), QStringLiteral("--vehicle"),
                  QStringLiteral("Bob's Bomber LX")});
-    EXPECT_EQ(r.status, 2);
-    EXPECT_TRUE(r.err.startsWith(QStringLiteral("torvane: the vehicle registry could not be read: ")))
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.startsWith(QStringLiteral("item,description,"))) << r.out.toStdString();
+    EXPECT_TRUE(r.err.startsWith(QStringLiteral("torvane: a line of the vehicle registry is left out: "
+                                                "TVNDATA/carinfo.dat: line 3: ")))
         << r.err.toStdString();
 }
 
@@ -485,9 +488,10 @@ TEST_F(CommandLineTest, DueSpeaksAKilometreVehiclesUnitsAndBands)
     EXPECT_EQ(vehicles.at(2).toObject().value(QStringLiteral("due")).toInt(), 1);
 }
 
-// A program killed in the middle of a change of two files: the next
-// command-line mode finishes the change before it reads, and says so.
-TEST_F(CommandLineTest, aChangeLeftHalfMadeIsFinishedBeforeTheModeReadsAndSaid)
+// A program killed in the middle of a change of two files: the command-line
+// modes leave the change to the window (which holds the folder's lock),
+// write no data file, and say they report the files as they stand.
+TEST_F(CommandLineTest, aChangeLeftHalfMadeIsLeftToTheWindowAndSaid)
 {
     store::FileChange registry;
     ASSERT_TRUE(store::mileageChange(QStringLiteral("Bob's Bomber LX"), QStringLiteral("99000"), QDate(2026, 12, 13),
@@ -515,14 +519,69 @@ TEST_F(CommandLineTest, aChangeLeftHalfMadeIsFinishedBeforeTheModeReadsAndSaid)
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 9);
     ASSERT_TRUE(store::changeLeftBehind());
 
-    const Ran r = torvane({QStringLiteral("--due")});
-    EXPECT_TRUE(r.err.contains(QStringLiteral(
-        "torvane: Torvane was stopped during the test change. The change has now been completed.\n")))
-        << r.err.toStdString();
-    EXPECT_FALSE(store::changeLeftBehind());
+    const auto dataFolder = [] {
+        QMap<QString, QByteArray> files;
+        for (QDirIterator it(QStringLiteral("TVNDATA"), QDir::Files | QDir::Hidden); it.hasNext();) {
+            QFile f(it.next());
+            files.insert(it.fileName(), f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray());
+        }
+        return files;
+    };
+    const QMap<QString, QByteArray> left = dataFolder();
+    for (const QStringList &mode : {QStringList{QStringLiteral("--due")},
+                                    QStringList{QStringLiteral("--due"), QStringLiteral("--json")}}) {
+        const Ran r = torvane(mode);
+        EXPECT_TRUE(r.err.contains(QStringLiteral("torvane: The test change is unfinished (TVNDATA/change.tvn-journal); "
+                                                  "the Torvane window finishes or undoes it when it starts next.")))
+            << r.err.toStdString();
+        EXPECT_FALSE(r.err.contains(QStringLiteral("Torvane was stopped"))) << r.err.toStdString();
+        EXPECT_EQ(dataFolder(), left) << mode.join(u' ').toStdString() << " wrote nothing";
+    }
+    EXPECT_TRUE(store::changeLeftBehind());
+    // The window's start finishes it.
+    ASSERT_TRUE(store::recoverChanges().has_value());
     QList<store::VehicleRecord> vehicles;
     ASSERT_TRUE(store::readVehicles(vehicles));
     EXPECT_EQ(vehicles.at(0).Mileage, QStringLiteral("99000"));
-    const Ran again = torvane({QStringLiteral("--due")});
-    EXPECT_FALSE(again.err.contains(QStringLiteral("Torvane was stopped"))) << again.err.toStdString();
+    EXPECT_FALSE(torvane({QStringLiteral("--due")}).err.contains(QStringLiteral("unfinished")));
+}
+
+// A registry line whose file name leads out of the data folder (a folder
+// handed over by someone else): no mode reads or writes a file there, the
+// line is named with its reason, and the other vehicles are still served.
+TEST_F(CommandLineTest, aStemLeadingOutOfTheDataFolderIsNamedAndNeverFollowed)
+{
+    QByteArray cars;
+    {
+        QFile f(store::registryPath());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = f.readAll().split('\n');
+        cars = lines.at(0) + "\n\"2001\",\"Evil Car\",\"46000\",\"YES\",\"YES\",\"../victim\",#2026-12-01#\r\n"
+            + lines.at(1) + "\n";
+    }
+    write(store::registryPath(), cars);
+    write(at(QStringLiteral("victim")), "the victim's own file\r\n");
+    write(at(QStringLiteral("victim.gas")), "#2026-12-01#,1,0,0\r\n");
+    const QMap<QString, QByteArray> before = snapshot();
+    const QString reason = QStringLiteral("TVNDATA/carinfo.dat: line 2: the vehicle's file name is refused: "
+                                          "\"../victim\" is a path, not a plain file name");
+
+    const Ran due = torvane({QStringLiteral("--due")});
+    EXPECT_TRUE(due.out.contains(QStringLiteral("1999 Bob's Bomber LX"))) << due.out.toStdString();
+    EXPECT_FALSE(due.out.contains(QStringLiteral("Evil Car"))) << due.out.toStdString();
+    EXPECT_TRUE((due.out + due.err).contains(reason)) << due.out.toStdString() << due.err.toStdString();
+
+    const Ran wagon = torvane({QStringLiteral("--export"), QStringLiteral("schedule"), QStringLiteral("--vehicle"),
+                               QStringLiteral("Blue Wagon")});
+    EXPECT_EQ(wagon.status, 0) << wagon.err.toStdString();
+    EXPECT_TRUE(wagon.out.startsWith(QStringLiteral("item,description,"))) << wagon.out.toStdString();
+    EXPECT_TRUE(wagon.err.contains(reason)) << wagon.err.toStdString();
+
+    const Ran evil = torvane({QStringLiteral("--export"), QStringLiteral("fuel"), QStringLiteral("--vehicle"),
+                              QStringLiteral("Evil Car")});
+    EXPECT_NE(evil.status, 0);
+    EXPECT_TRUE(evil.out.isEmpty()) << evil.out.toStdString();
+
+    EXPECT_EQ(snapshot(), before) << "nothing inside or outside the data folder changed";
+    EXPECT_EQ(read(at(QStringLiteral("victim.gas"))), QByteArray("#2026-12-01#,1,0,0\r\n"));
 }

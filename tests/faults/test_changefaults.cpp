@@ -4,6 +4,8 @@
 // is as intended, and the vehicle still opens.
 #include "faultsupport.h"
 
+#include "core/app/selection.h"
+#include "core/backup/backupdir.h"
 #include "core/fuel/fillfacts.h"
 #include "core/fuel/fuellogfile.h"
 #include "core/fuel/fuelupchange.h"
@@ -20,6 +22,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <functional>
 #include <sys/wait.h>
@@ -154,6 +157,31 @@ QList<Action> actions()
                  .done;
          },
          {}},
+        {"vehicle deletion",
+         [] { return app::deleteVehicle(app::vehicleEntry(sampleVehicle(2))) == store::VehicleEdit::Done; },
+         {},
+         {store::registryPath(), store::scheduleFilePath(sampleVehicle(2).FileStem),
+          maintlog::maintLogPath(sampleVehicle(2).FileStem)}},
+        {"restore",
+         [] {
+             // A backup of an older state: fewer fill-ups, no facts, one
+             // vehicle less.
+             QDir(QStringLiteral("backup")).removeRecursively();
+             QDir().mkdir(QStringLiteral("backup"));
+             const QDir data(QStringLiteral("TVNDATA"));
+             for (const QString &name : data.entryList(QDir::Files))
+                 QFile::copy(data.filePath(name), QStringLiteral("backup/") + name);
+             QFile::remove(QStringLiteral("backup/") + QFileInfo(fuel::fillFactsPath(kStem)).fileName());
+             QFile gas(QStringLiteral("backup/") + QFileInfo(fuel::fuelLogPath(kStem)).fileName());
+             gas.open(QIODevice::WriteOnly | QIODevice::Truncate);
+             for (const fuel::FuelRecord &r : sampleFuelLog(30))
+                 gas.write(fuel::fuelLineDouble(r).toUtf8());
+             gas.close();
+             return backup::restoreFiles(QStringLiteral("backup"), QDir::current().filePath(QStringLiteral("TVNDATA")),
+                                         QDateTime(kToday, QTime(10, 10, 10)))
+                 .ok;
+         },
+         {}},
     };
 }
 
@@ -229,6 +257,9 @@ TEST_F(ChangeFaultTest, eachFileFailingInTurnLeavesEveryFileAsItWas)
         }
         for (const Step step : {Step::WriteNew, Step::Switch}) {
             for (const QString &file : run.files) {
+                // A file the action removes has no new content to write.
+                if (step == Step::WriteNew && !run.after.contains(file))
+                    continue;
                 SCOPED_TRACE(std::string(action.name) + ", " + file.toStdString() + ", step "
                              + std::to_string(int(step)));
                 reset();
@@ -253,6 +284,8 @@ TEST_F(ChangeFaultTest, aKillAtEachFileIsFinishedOrUndoneAtTheNextStart)
             for (qsizetype k = 0; k < run.files.size(); ++k) {
                 if (k > 0 && (step == Step::WriteJournal || step == Step::Finish))
                     break; // one journal per change
+                if (step == Step::WriteNew && !run.after.contains(run.files.at(k)))
+                    continue; // removed: nothing new to write
                 SCOPED_TRACE(std::string(action.name) + ", file " + std::to_string(k) + ", step "
                              + std::to_string(int(step)));
                 reset();

@@ -21,21 +21,6 @@ QByteArray content(char fill, int size)
     return bytes.left(size);
 }
 
-// Each file of `folder` is either its `before` contents or its `source`
-// contents, and no other file has appeared.
-void expectEachWhole(const QString &folder, const Snapshot &before, const Snapshot &source)
-{
-    const Snapshot after = snapshot(folder);
-    for (auto it = after.cbegin(); it != after.cend(); ++it) {
-        const bool old = before.contains(it.key()) && before.value(it.key()) == it.value();
-        const bool copied = source.contains(it.key()) && source.value(it.key()) == it.value();
-        EXPECT_TRUE(old || copied) << folder.toStdString() << ": " << it.key().toStdString() << " ("
-                                   << it.value().size() << " bytes) is neither old nor copied";
-    }
-    for (auto it = before.cbegin(); it != before.cend(); ++it)
-        EXPECT_TRUE(after.contains(it.key())) << it.key().toStdString() << " has gone";
-}
-
 class CopyFault : public WorkFolderTest {};
 
 // Sizes below and above the copy's buffers: the last piece of a copy is
@@ -75,8 +60,8 @@ TEST_F(CopyFault, copyFileIntoAFolderThatCannotBeUsedChangesNothing)
     EXPECT_EQ(differences(before, snapshot(m_dir.path())), QString());
 }
 
-// A backup that runs out of room: the files copied before stay, the one that
-// did not fit keeps its previous backup copy, and no half file is there.
+// A backup that runs out of room leaves the previous backup whole (never two
+// dates mixed), no half file, and says so.
 TEST_F(CopyFault, backupThatRunsOutOfRoomLeavesWholeFiles)
 {
     writeBytes(QStringLiteral("TVNDATA/a.dat"), content('a', 200));
@@ -99,14 +84,14 @@ TEST_F(CopyFault, backupThatRunsOutOfRoomLeavesWholeFiles)
             copied = backup::copyAllFiles(workPath(QStringLiteral("TVNDATA")), workPath(QStringLiteral("backup")), &error);
         }
         EXPECT_FALSE(copied);
-        EXPECT_FALSE(error.isEmpty());
-        expectEachWhole(workPath(QStringLiteral("backup")), before, source);
+        EXPECT_TRUE(error.contains(QStringLiteral("The previous backup in"))) << error.toStdString();
+        EXPECT_EQ(differences(before, snapshot(workPath(QStringLiteral("backup")))), QString());
         EXPECT_EQ(differences(source, snapshot(workPath(QStringLiteral("TVNDATA")))), QString());
     }
 }
 
-// A restore that runs out of room: every data file is whole, either as it
-// was or as in the backup, and the backup itself is untouched.
+// A restore that runs out of room leaves every data file as it was, and the
+// backup itself untouched.
 TEST_F(CopyFault, restoreThatRunsOutOfRoomLeavesWholeDataFiles)
 {
     ASSERT_TRUE(QDir().mkdir(QStringLiteral("backup")));
@@ -125,11 +110,13 @@ TEST_F(CopyFault, restoreThatRunsOutOfRoomLeavesWholeDataFiles)
         {
             FileSizeLimit lowered(limit);
             ASSERT_TRUE(lowered.ok());
-            result = backup::restoreFiles(workPath(QStringLiteral("backup")), workPath(QStringLiteral("TVNDATA")));
+            result = backup::restoreFiles(workPath(QStringLiteral("backup")), workPath(QStringLiteral("TVNDATA")),
+                                          QDateTime(QDate(2026, 12, 13), QTime(10, 10, 10)));
         }
         EXPECT_FALSE(result.ok);
+        EXPECT_FALSE(result.changed);
         EXPECT_FALSE(result.error.isEmpty());
-        expectEachWhole(workPath(QStringLiteral("TVNDATA")), before, backupFiles);
+        EXPECT_EQ(differences(before, snapshot(workPath(QStringLiteral("TVNDATA")))), QString());
         EXPECT_EQ(differences(backupFiles, snapshot(workPath(QStringLiteral("backup")))), QString());
     }
 }

@@ -176,13 +176,14 @@ TEST_F(ViewGasTest, failedRewriteNamesTheFileAndKeepsIt)
         ASSERT_TRUE(limit.ok());
         f->deleteSelectedEntry();
     }
-    ASSERT_EQ(boxes.texts().size(), 3);
-    EXPECT_EQ(boxes.texts().mid(0, 2), (QStringList{kSure, kRestart}));
-    const QString failure = boxes.texts().at(2);
+    // A deletion that was not stored is not announced as one.
+    ASSERT_EQ(boxes.texts().size(), 2);
+    EXPECT_EQ(boxes.texts().at(0), kSure);
+    const QString failure = boxes.texts().at(1);
     EXPECT_TRUE(failure.startsWith(QStringLiteral("Error. The deletion could not be stored: ") + gasFile()))
         << failure.toStdString();
     EXPECT_TRUE(failure.endsWith(QStringLiteral("Nothing was changed."))) << failure.toStdString();
-    EXPECT_EQ(boxes.calls.value(2).style, 16);
+    EXPECT_EQ(boxes.calls.value(1).style, 16);
     EXPECT_EQ(readFile(gasFile()), kThreeRecords);
     EXPECT_EQ(f->FuelGridRow(), 3);
     EXPECT_EQ(rowTexts(grid(f), 2).value(1), QStringLiteral("45300"));

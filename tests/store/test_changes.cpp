@@ -7,6 +7,9 @@
 #include "core/store/datafiles.h"
 
 #include <QDir>
+#include <QFileInfo>
+
+#include <functional>
 #include <QMap>
 
 namespace {
@@ -210,12 +213,93 @@ TEST_F(ChangesTest, refusesFilesOutsideTheDataFolderAndAChangeOverAnUnfinishedOn
     write(store::changeJournalPath(), "\"CHANGE\",\"SWITCH\",\"an older change\"\r\n");
     EXPECT_FALSE(store::commitChanges(QStringLiteral("a test"), changes()).done());
     EXPECT_EQ(dataFiles().value(QStringLiteral("a")), before.value(QStringLiteral("a")));
-    // A journal that names a file outside the data folder is not followed.
-    write(store::changeJournalPath(), "\"CHANGE\",\"SWITCH\",\"x\"\r\n\"../../etc/passwd\",1,\"REMOVE\"\r\n");
-    const std::optional<store::Recovery> recovery = store::recoverChanges();
-    ASSERT_TRUE(recovery.has_value());
-    EXPECT_FALSE(recovery->complete);
-    EXPECT_TRUE(store::changeLeftBehind());
+}
+
+// Journals the program did not write, or whose files changed since: each is
+// set aside under a name of its own, the owner is told, and no file changes.
+TEST_F(ChangesTest, aJournalThatDoesNotProveItselfIsSetAsideAndNothingChanges)
+{
+    write(QStringLiteral("victim.gas"), "outside\r\n");
+    write(store::dataPath(QStringLiteral(".torvane.lock")), "4242\ntorvane\nlaptop\n");
+    const QByteArray sum(64, 'a');
+    // A real change stopped after its first switch, then one of its files
+    // replaced by another copy of the folder.
+    const auto stoppedThenChanged = [this] {
+        inject({Step::Switch, kFiles[1], true});
+        EXPECT_THROW(store::commitChanges(QStringLiteral("a test"), changes()), Stopped);
+        store::changeseam::setHook({});
+        write(store::dataPath(QStringLiteral("a")), "synced from elsewhere\r\n");
+    };
+    struct Case {
+        const char *name;
+        QByteArray journal; // empty: made by `arrange`
+        std::function<void()> arrange;
+        const char *reason;
+    };
+    const QList<Case> cases{
+        {"entries without what they held", "\"CHANGE\",\"PUT BACK\",\"x\"\r\n\"b.gas\",0,\"REPLACE\"\r\n", {},
+         "change.tvn-journal: line"},
+        {"a file outside", "\"CHANGE\",\"SWITCH\",\"x\"\r\n\"../victim.gas\",1,\"REMOVE\",8,\"" + sum + "\",0,\"\"\r\n",
+         {}, "is a path"},
+        {"the lock", "\"CHANGE\",\"SWITCH\",\"x\"\r\n\".torvane.lock\",1,\"REMOVE\",8,\"" + sum + "\",0,\"\"\r\n",
+         {}, "own work files"},
+        {"a file it never wrote", "\"CHANGE\",\"PUT BACK\",\"x\"\r\n\"b.gas\",0,\"REPLACE\",0,\"\",7,\"" + sum + "\"\r\n",
+         {}, "not as the change left it"},
+        {"an empty journal", " ", {}, "not a journal"},
+        {"a real journal whose file changed since", {}, stoppedThenChanged, "not as the change left it"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.arrange)
+            c.arrange();
+        else
+            write(store::changeJournalPath(), c.journal);
+        const QByteArray journal = read(store::changeJournalPath());
+        const Files files = dataFiles();
+        const std::optional<store::Recovery> recovery = store::recoverChanges();
+        ASSERT_TRUE(recovery.has_value());
+        EXPECT_FALSE(recovery->complete);
+        EXPECT_TRUE(recovery->error.contains(QLatin1String(c.reason))) << recovery->error.toStdString();
+        const QString message = store::recoveryMessage(*recovery);
+        EXPECT_TRUE(message.contains(QStringLiteral("No file was changed"))) << message.toStdString();
+        EXPECT_TRUE(message.contains(recovery->setAside)) << message.toStdString();
+        EXPECT_FALSE(message.contains(QStringLiteral("as they were before"))) << message.toStdString();
+        // Moved aside whole; every other file as it was, outside too.
+        EXPECT_EQ(read(recovery->setAside), journal);
+        Files expected = files;
+        expected.remove(QStringLiteral("change.tvn-journal"));
+        expected.insert(QFileInfo(recovery->setAside).fileName(), journal);
+        EXPECT_EQ(dataFiles(), expected);
+        EXPECT_EQ(read(QStringLiteral("victim.gas")), QByteArray("outside\r\n"));
+        // Later changes are no longer held up by it.
+        EXPECT_FALSE(store::changeLeftBehind());
+        EXPECT_FALSE(store::recoverChanges().has_value());
+        QFile::remove(recovery->setAside);
+        for (const QString &name : dataFiles().keys())
+            QFile::remove(store::dataPath(name));
+        for (auto it = before.cbegin(); it != before.cend(); ++it)
+            write(store::dataPath(it.key()), it.value());
+        write(store::dataPath(QStringLiteral(".torvane.lock")), "4242\ntorvane\nlaptop\n");
+    }
+}
+
+// A change made whole whose journal cannot be removed is reported, does not
+// hold up the next change, and is not taken at the next start for one that
+// was interrupted.
+TEST_F(ChangesTest, aJournalThatCannotBeRemovedIsNoInterruption)
+{
+    store::changeseam::setHook([](Step step, const QString &) -> QString {
+        return step == Step::Finish ? QStringLiteral("Input/output error") : QString();
+    });
+    const store::ChangeResult r = store::commitChanges(QStringLiteral("a test"), changes());
+    store::changeseam::setHook({});
+    ASSERT_TRUE(r.done()) << r.error.toStdString();
+    EXPECT_TRUE(r.warning.contains(QStringLiteral("Input/output error"))) << r.warning.toStdString();
+    EXPECT_EQ(dataFiles().value(QStringLiteral("a")), after.value(QStringLiteral("a")));
+    EXPECT_FALSE(store::unfinishedChangeNotice().has_value());
+    EXPECT_FALSE(store::recoverChanges().has_value()) << "no \"Torvane was stopped\" for it";
+    EXPECT_FALSE(store::changeLeftBehind());
+    EXPECT_EQ(dataFiles(), after);
 }
 
 TEST_F(ChangesTest, aReadOnlyFileIsLeftAloneAndAReplacedFileKeepsItsPermissions)

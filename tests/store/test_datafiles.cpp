@@ -1,7 +1,13 @@
+#include "core/store/changes.h"
 #include "core/store/datafiles.h"
+#include "core/store/recordline.h"
+#include "core/store/registry.h"
 #include "storetest.h"
 
+#include <QDir>
 #include <QFileInfo>
+
+#include <sys/stat.h>
 
 using namespace store;
 
@@ -151,4 +157,76 @@ TEST_F(DataFilesTest, failedAppendOntoAnOlderFileLeavesItAsItWas)
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(readBytes(path), old);
     EXPECT_EQ(QDir(dataDirName()).entryList(QDir::Files), QStringList{QStringLiteral("x.log")});
+}
+
+// Files that are not what they seem: each is refused at once with its reason,
+// never read (a pipe would hold the program, a device would never end).
+TEST_F(DataFilesTest, onlyRegularFilesUpToTheLimitAreRead)
+{
+    const QString pipe = dataPath(QStringLiteral("pipe.gas"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString big = dataPath(QStringLiteral("big.log"));
+    {
+        QFile f(big);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(kMaxDataFileBytes + 1));
+    }
+    ASSERT_TRUE(QDir().mkdir(dataPath(QStringLiteral("folder"))));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), dataPath(QStringLiteral("zero.gas"))));
+    write(QStringLiteral("outside.dat"), "outside\r\n");
+    ASSERT_TRUE(QFile::link(QDir::current().filePath(QStringLiteral("outside.dat")), registryPath()));
+    struct Case {
+        QString path;
+        const char *reason;
+    };
+    const Case cases[] = {
+        {pipe, "a pipe"},
+        {QStringLiteral("/dev/zero"), "a device"},
+        {dataPath(QStringLiteral("zero.gas")), "a link to /dev/zero"},
+        {dataPath(QStringLiteral("folder")), "a folder"},
+        {big, "larger"},
+        {registryPath(), "a link to"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        QByteArray bytes;
+        QString why;
+        EXPECT_FALSE(readWholeFile(c.path, bytes, &why));
+        EXPECT_TRUE(why.contains(QLatin1String(c.reason))) << why.toStdString();
+        RecordReader reader;
+        EXPECT_FALSE(RecordReader::open(c.path, reader));
+    }
+    QList<VehicleRecord> records;
+    QString why;
+    EXPECT_FALSE(readVehicles(records, &why));
+    EXPECT_TRUE(why.startsWith(registryPath() + QStringLiteral(": the file is a link"))) << why.toStdString();
+}
+
+// The one rule of every writer: a read-only file and a link are refused
+// with the file's name, and stay as they are; the file a link leads to too.
+TEST_F(DataFilesTest, writersRefuseReadOnlyFilesAndLinks)
+{
+    write(QStringLiteral("outside.gas"), "outside\r\n");
+    ASSERT_TRUE(QFile::link(QDir::current().filePath(QStringLiteral("outside.gas")), dataPath(QStringLiteral("link.gas"))));
+    write(dataPath(QStringLiteral("locked.gas")), "locked\r\n");
+    ASSERT_TRUE(QFile::setPermissions(dataPath(QStringLiteral("locked.gas")), QFile::ReadOwner | QFile::ReadGroup));
+    for (const QString &name : {QStringLiteral("link.gas"), QStringLiteral("locked.gas")}) {
+        SCOPED_TRACE(name.toStdString());
+        const QString path = dataPath(name);
+        const QByteArray before = read(path);
+        const QString reason = name == QLatin1String("link.gas") ? QStringLiteral("the file is a link")
+                                                                  : QStringLiteral("the file is read-only");
+        QString why;
+        EXPECT_FALSE(rewriteFile(path, {QStringLiteral("new\r\n")}, &why));
+        EXPECT_TRUE(why.startsWith(reason)) << why.toStdString();
+        EXPECT_FALSE(appendLine(path, QStringLiteral("new\r\n"), &why));
+        const ChangeResult replaced = commitChanges(QStringLiteral("a test"), {replacement(path, {QStringLiteral("x\r\n")})});
+        EXPECT_EQ(replaced.error, path + QStringLiteral(": ") + replaced.error.section(QStringLiteral(": "), 1));
+        EXPECT_TRUE(replaced.error.contains(reason)) << replaced.error.toStdString();
+        const ChangeResult removed = commitChanges(QStringLiteral("a test"), {removal(path)});
+        EXPECT_TRUE(removed.error.contains(reason)) << removed.error.toStdString();
+        EXPECT_TRUE(QFileInfo(path).isSymLink() == (name == QLatin1String("link.gas")));
+        EXPECT_EQ(read(path), before);
+    }
+    EXPECT_EQ(read(QStringLiteral("outside.gas")), QByteArray("outside\r\n"));
 }

@@ -1,6 +1,9 @@
 #include "core/store/datafiles.h"
 #include "core/store/registry.h"
+#include "core/store/vehiclefiles.h"
 #include "storetest.h"
+
+#include <string_view>
 
 using namespace store;
 
@@ -235,5 +238,100 @@ TEST_F(RegistryTest, mileageUpdateRewritesOnlyThatLine)
                                               "\"Vehi 003\",#2003-10-19#\r"));
         else
             EXPECT_EQ(newLines[i], oldLines[i]) << i;
+    }
+}
+
+// The one check every stem passes before it names a file: plain names of the
+// data folder only (a leading period is an older installation's hidden
+// vehicle and stays), never a path, a parent, a control character or one of
+// the program's own files.
+TEST(VehicleStem, onlyPlainNamesOfTheDataFolderMakeFiles)
+{
+    struct Case {
+        const char16_t *stem;
+        const char *reason; // empty: accepted
+    };
+    const Case cases[] = {
+        {u"Bob'r LX", ""},
+        {u".Bob Car", ""},
+        {u"VW G 1.6", ""},
+        {u"", "empty"},
+        {u"..", "names a folder"},
+        {u"../victim", "is a path"},
+        {u"..\\victim", "is a path"},
+        {u"/etc/passwd", "is a path"},
+        {u"Bob\nLX", "control character"},
+        {u"Bob\u0000LX", "control character"},
+        {u"carinfo.dat", "Torvane's own files"},
+        {u"CarInfo.Dat", "Torvane's own files"},
+        {u"bkinfo.dat", "Torvane's own files"},
+        {u".torvane.lock", "Torvane's own files"},
+        {u"change", ""},
+        {u"x.tvn-new", "Torvane's own files"},
+    };
+    for (const Case &c : cases) {
+        const QString text = c.stem == std::u16string_view(u"Bob\u0000LX")
+            ? QStringLiteral("Bob") + QChar(0) + QStringLiteral("LX")
+            : QString::fromUtf16(c.stem);
+        SCOPED_TRACE(text.toStdString());
+        const Stem stem(text);
+        const QString reason = QString::fromLatin1(c.reason);
+        if (reason.isEmpty()) {
+            EXPECT_TRUE(stem.isValid()) << stem.problem().toStdString();
+            EXPECT_EQ(vehicleFilePath(stem, VehicleFile::FuelLog), dataPath(text + QStringLiteral(".gas")));
+            EXPECT_EQ(vehicleFileNames(stem).size(), 8);
+        } else {
+            EXPECT_FALSE(stem.isValid());
+            EXPECT_TRUE(stem.problem().contains(reason)) << stem.problem().toStdString();
+            // No path at all: nothing can be opened, written or removed.
+            EXPECT_TRUE(vehicleFilePath(stem, VehicleFile::Schedule).isEmpty());
+            EXPECT_TRUE(vehicleFilePaths(stem).isEmpty());
+            EXPECT_TRUE(existingVehicleFiles(stem).isEmpty());
+        }
+    }
+    EXPECT_FALSE(Stem(QString(65, u'x')).isValid());
+    EXPECT_TRUE(Stem(QString(64, u'x')).isValid());
+}
+
+// A line whose stem fails, or that is no vehicle's line, is named with its
+// line number and reason; the file is never rewritten because of it.
+TEST_F(RegistryTest, aLineThatCannotBeUsedIsNamedAndNeverRewritten)
+{
+    const QByteArray good = kBobLine;
+    struct Case {
+        const char *name;
+        QByteArray line;
+        const char *reason;
+    };
+    const Case cases[] = {
+        {"a stem outside", "\"2001\",\"Evil Car\",\"46000\",\"YES\",\"YES\",\"../victim\",#2026-12-01#\r\n",
+         "line 2: the vehicle's file name is refused: \"../victim\" is a path"},
+        {"a stem naming the registry", "\"2001\",\"Evil Car\",\"46000\",\"YES\",\"YES\",\"carinfo.dat\",#2026-12-01#\r\n",
+         "line 2: the vehicle's file name is refused"},
+        {"garbage", "garbage\r\n", "line 2: not a vehicle's line"},
+        {"fields to spare", "\"2001\",\"A\",\"1\",\"NO\",\"NO\",\"A\",#2026-12-01#,\"extra\"\r\n",
+         "line 2: not a vehicle's line"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray bytes = good + c.line + good;
+        writeBytes(registryPath(), bytes);
+        QList<VehicleRecord> records;
+        QString why;
+        EXPECT_FALSE(readVehicles(records, &why));
+        EXPECT_TRUE(why.startsWith(registryPath() + QStringLiteral(": line 2: "))) << why.toStdString();
+        EXPECT_TRUE(why.contains(QLatin1String(c.reason))) << why.toStdString();
+        EXPECT_EQ(records.size(), 1) << "the vehicles before it are kept";
+
+        // A reader of one vehicle reads past it and names it.
+        QStringList refused;
+        ASSERT_TRUE(readUsableVehicles(records, refused));
+        EXPECT_EQ(records.size(), 2);
+        EXPECT_EQ(refused, QStringList{why});
+
+        // A writer refuses to rewrite the file.
+        EXPECT_EQ(setVehicleMileage(QStringLiteral("Bob's Bomber LX"), QStringLiteral("30000"), QDate(2026, 12, 13)),
+                  VehicleEdit::Failed);
+        EXPECT_EQ(read(registryPath()), bytes);
     }
 }

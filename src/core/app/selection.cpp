@@ -1,5 +1,6 @@
 #include "core/app/selection.h"
 
+#include "core/store/changes.h"
 #include "core/store/datafiles.h"
 #include "core/store/recordline.h"
 #include "core/store/schedule.h"
@@ -7,9 +8,10 @@
 #include "core/store/vehiclefiles.h"
 #include "core/store/values.h"
 
-#include <QFile>
+#include <QFileInfo>
 
-#include <utility>
+#include <algorithm>
+#include <tuple>
 
 namespace app {
 
@@ -33,46 +35,68 @@ void parseVehicleEntry(const QString &entry, qint16 &year, QString &description)
 
 QStringList vehicleFiles(const store::VehicleRecord &record)
 {
-    QStringList files{store::scheduleFilePath(record.FileStem)};
+    const store::Stem stem(record.FileStem);
+    QStringList files{store::scheduleFilePath(stem)};
     if (record.GasLog == QLatin1String("YES"))
-        files << store::dataPath(record.FileStem + QLatin1String(".gas"));
+        files << store::vehicleFilePath(stem, store::VehicleFile::FuelLog);
     if (record.MaintLog == QLatin1String("YES"))
-        files << store::dataPath(record.FileStem + QLatin1String(".log"));
+        files << store::vehicleFilePath(stem, store::VehicleFile::MaintLog);
     return files;
 }
 
 store::VehicleEdit deleteVehicle(const QString &entry, QString *error)
 {
-    store::VehicleRecord gone;
-    const store::VehicleEdit outcome = store::editVehicle(
-        [&](const store::VehicleRecord &r) { return vehicleEntry(r) == entry; }, {}, &gone, nullptr, error);
-    if (outcome != store::VehicleEdit::Done)
-        return outcome;
-    for (const QString &file : vehicleFiles(gone)) {
-        if (!QFile::exists(file))
-            break;
-        QFile f(file);
-        if (!f.remove()) {
-            if (error)
-                *error = store::fileError(file, f.errorString());
-            break;
+    QList<store::VehicleRecord> records;
+    if (!store::readVehicles(records, error))
+        return store::VehicleEdit::Failed;
+    qsizetype index = -1;
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        if (vehicleEntry(records.at(i)) == entry)
+            index = i;
+    }
+    if (index < 0) {
+        if (error)
+            *error = store::fileError(store::registryPath(), QStringLiteral("no such vehicle"));
+        return store::VehicleEdit::NotFound;
+    }
+    const store::VehicleRecord gone = records.takeAt(index);
+    QStringList lines;
+    for (const store::VehicleRecord &r : std::as_const(records))
+        lines << store::vehicleLine(r);
+    QList<store::FileChange> changes{store::replacement(store::registryPath(), lines)};
+    // Every file of the vehicle goes with its line, or none does; files
+    // another line still names stay theirs.
+    const bool shared = std::any_of(records.cbegin(), records.cend(), [&](const store::VehicleRecord &r) {
+        return r.FileStem.compare(gone.FileStem, Qt::CaseInsensitive) == 0;
+    });
+    if (!shared) {
+        using store::VehicleFile;
+        const store::Stem stem(gone.FileStem);
+        changes << store::removal(store::vehicleFilePath(stem, VehicleFile::Schedule))
+                << store::removal(store::vehicleFilePath(stem, VehicleFile::Units));
+        // A log whose flag is off is not the vehicle's and stays with its
+        // facts; the facts of a log that is gone go, so that a later vehicle
+        // of the stem does not inherit them.
+        for (const auto &[log, facts, on] : {std::tuple{VehicleFile::FuelLog, VehicleFile::FuelFacts, gone.GasLog},
+                                             std::tuple{VehicleFile::MaintLog, VehicleFile::MaintFacts, gone.MaintLog}}) {
+            const QString logPath = store::vehicleFilePath(stem, log);
+            const bool own = on == QLatin1String("YES");
+            if (own)
+                changes << store::removal(logPath);
+            if (own || !QFileInfo::exists(logPath))
+                changes << store::removal(store::vehicleFilePath(stem, facts));
         }
     }
-    // The units go with the vehicle whatever became of its other files, and
-    // each log's facts with their log: a later vehicle of the same stem must
-    // not inherit them (one whose log stays cannot take the stem).
-    QFile::remove(store::unitsFilePath(gone.FileStem));
-    using store::VehicleFile;
-    for (const auto &[log, facts] : {std::pair{VehicleFile::FuelLog, VehicleFile::FuelFacts},
-                                     std::pair{VehicleFile::MaintLog, VehicleFile::MaintFacts}}) {
-        const QString factsPath = store::vehicleFilePath(gone.FileStem, facts);
-        if (QFile::exists(store::vehicleFilePath(gone.FileStem, log)) || !QFile::exists(factsPath))
-            continue;
-        QFile f(factsPath);
-        if (!f.remove() && error && error->isEmpty())
-            *error = store::fileError(factsPath, f.errorString());
+    const store::ChangeResult result =
+        store::commitChanges(QStringLiteral("the deletion of %1").arg(gone.Description), changes);
+    if (result.done())
+        return store::VehicleEdit::Done;
+    if (error) {
+        *error = result.outcome == store::ChangeResult::LeftUnfinished
+            ? store::changeFailureMessage(QStringLiteral("The deletion"), result)
+            : result.error;
     }
-    return outcome;
+    return store::VehicleEdit::Failed;
 }
 
 bool readHelpRows(const QString &path, QStringList &rows)

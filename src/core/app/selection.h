@@ -22,12 +22,11 @@ void parseVehicleEntry(const QString &entry, qint16 &year, QString &description)
 QStringList vehicleFiles(const store::VehicleRecord &record);
 
 // Removes from carinfo.dat, as it is on disk now, the vehicle whose list
-// entry is `entry`, then deletes its files as that record names them. The
-// registry is rewritten first, so a failed rewrite deletes nothing (error
-// says why); file deletion stops at the first file that is missing or cannot
-// be deleted, and error, also when Done, says why such a file stays. The
-// units file goes in any case, and the facts file of each log whose log is
-// gone (error names one that stays).
+// entry is `entry`, together with its files as one change: the schedule, the
+// units, each log its flag says it keeps, and the facts of each log that is
+// then gone. All of it goes, or nothing does (a stop in between is finished
+// or undone by the next start). Files of a stem another line still names
+// stay. Failed with error saying why.
 // NotFound when no record gives that entry (the list is older than the file).
 store::VehicleEdit deleteVehicle(const QString &entry, QString *error = nullptr);
 

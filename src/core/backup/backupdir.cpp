@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QStringList>
 
 #include <algorithm>
@@ -109,11 +110,33 @@ bool copyAllFiles(const QString &from, const QString &to, QString *error)
 {
     if (!readableFolder(from, error))
         return false;
+    // Everything is written beside the previous backup first; only a
+    // complete copy takes its place, so that a full disk or a stop leaves
+    // the previous backup whole rather than two dates mixed.
     const QDir source(from), target(to);
-    for (const QString &name : dataFiles(from)) {
-        if (!ui::fs::copyFile(source.filePath(name), target.filePath(name), error))
-            return false;
+    const QString staging = target.filePath(QStringLiteral(".torvane-incoming"));
+    const auto failed = [&](const QString &why) {
+        QDir(staging).removeRecursively();
+        if (error)
+            *error = why + QStringLiteral("\nThe previous backup in %1 is unchanged.").arg(to);
+        return false;
+    };
+    QString why;
+    if (!freshFolder(staging, &why))
+        return failed(why);
+    const QStringList names = dataFiles(from);
+    for (const QString &name : names) {
+        if (!ui::fs::copyFile(source.filePath(name), QDir(staging).filePath(name), &why))
+            return failed(why);
     }
+    for (const QString &name : names) {
+        if (!ui::fs::moveFile(QDir(staging).filePath(name), target.filePath(name), &why)) {
+            if (error)
+                *error = why;
+            return false;
+        }
+    }
+    QDir(staging).removeRecursively();
     return true;
 }
 
@@ -124,47 +147,95 @@ QString rescueDirFor(const QString &dataDir)
         QDir(data.absolutePath()).filePath(data.fileName() + QLatin1String("-before-restore")));
 }
 
-RestoreResult restoreFiles(const QString &backupDir, const QString &dataDir)
+QString newRescueDirFor(const QString &dataDir, const QDateTime &now)
+{
+    // An earlier rescue copy may hold the only copy of an entry made after
+    // the last backup: it is never emptied or overwritten.
+    const QString plain = rescueDirFor(dataDir);
+    QString dir = plain;
+    for (int n = 1; QFileInfo::exists(dir) || QFileInfo(dir).isSymLink(); ++n) {
+        dir = plain + u'-' + now.toString(QStringLiteral("yyyy-MM-ddTHHmmss"));
+        if (n > 1)
+            dir += u'-' + QString::number(n);
+    }
+    return dir;
+}
+
+QDateTime backupTime(const QString &backupDir)
+{
+    return QFileInfo(QDir(backupDir).filePath(QFileInfo(store::registryPath()).fileName())).lastModified();
+}
+
+RestoreResult restoreFiles(const QString &backupDir, const QString &dataDir, const QDateTime &now)
 {
     RestoreResult r;
-    r.rescueDir = rescueDirFor(dataDir);
-    // Copying a folder onto itself, or emptying the rescue folder that is
-    // the source, would destroy the very files being restored.
-    if (ui::fs::isSamePath(backupDir, dataDir) || ui::fs::isSameOrInside(backupDir, r.rescueDir)
-        || ui::fs::isSameOrInside(dataDir, r.rescueDir)) {
-        r.error = backupDir + QLatin1String(": is the data folder or its rescue folder");
+    // Only ever into the data folder in use: a profile from elsewhere must
+    // not choose where a restore writes.
+    if (!ui::fs::isSamePath(dataDir, store::dataDirName())) {
+        r.error = dataDir + QLatin1String(": is not the data folder in use; a restore writes only there");
+        return r;
+    }
+    r.rescueDir = newRescueDirFor(dataDir, now);
+    // Copying a folder onto itself, or from a rescue folder, would destroy
+    // the very files being restored.
+    const QString anyRescue = rescueDirFor(dataDir);
+    if (ui::fs::isSamePath(backupDir, dataDir) || ui::fs::isSameOrInside(backupDir, dataDir)
+        || ui::fs::resolvedPath(backupDir).startsWith(ui::fs::resolvedPath(anyRescue))) {
+        r.error = backupDir + QLatin1String(": is the data folder or a rescue folder");
         return r;
     }
     if (!readableFolder(dataDir, &r.error) || !readableFolder(backupDir, &r.error))
         return r;
     const QStringList names = dataFiles(backupDir);
     const QStringList beyond = filesBeyondBackup(backupDir, dataDir, names);
-    if (!freshFolder(r.rescueDir, &r.error))
-        return r;
-    const QDir source(backupDir), data(dataDir), rescue(r.rescueDir);
-    for (const QString &name : beyond) {
-        if (!ui::fs::copyFile(data.filePath(name), rescue.filePath(name), &r.error))
+    const QDir source(backupDir), data(dataDir);
+    QList<store::FileChange> changes;
+    for (const QString &name : names) {
+        const QString why = store::plainNameProblem(name);
+        QByteArray bytes;
+        if (!why.isEmpty() || !store::readWholeFile(source.filePath(name), bytes, &r.error)) {
+            r.error = store::fileError(source.filePath(name), why.isEmpty() ? r.error : why);
             return r;
+        }
+        changes << store::FileChange{store::dataPath(name), bytes};
+    }
+    for (const QString &name : beyond)
+        changes << store::removal(store::dataPath(name));
+
+    // The files it replaces or removes are kept first, in a folder of this
+    // restore's own.
+    if (!QDir().mkdir(r.rescueDir)) {
+        r.error = r.rescueDir + QLatin1String(": cannot make the folder for the replaced files");
+        return r;
+    }
+    QDir rescue(r.rescueDir);
+    for (const store::FileChange &c : std::as_const(changes)) {
+        const QString name = QFileInfo(c.path).fileName();
+        if (!QFileInfo(data.filePath(name)).isFile())
+            continue;
+        if (!ui::fs::copyFile(data.filePath(name), rescue.filePath(name), &r.error)) {
+            rescue.removeRecursively();
+            return r;
+        }
         ++r.kept;
     }
-    for (const QString &name : names) {
-        const QString target = data.filePath(name);
-        if (QFileInfo(target).isFile()) {
-            if (!ui::fs::copyFile(target, rescue.filePath(name), &r.error))
-                return r;
-            ++r.kept;
-        }
-        if (!ui::fs::copyFile(source.filePath(name), target, &r.error))
-            return r;
+    const store::ChangeResult result = store::commitChanges(
+        QStringLiteral("the restore of the backup of %1")
+            .arg(QLocale::c().toString(backupTime(backupDir), QStringLiteral("yyyy-MM-dd hh:mm"))),
+        changes);
+    if (!result.done()) {
+        r.error = result.outcome == store::ChangeResult::LeftUnfinished
+            ? store::changeFailureMessage(QStringLiteral("The restore"), result)
+            : result.error;
+        r.changed = result.outcome == store::ChangeResult::LeftUnfinished;
+        if (!r.changed)
+            rescue.removeRecursively();
+        return r;
     }
-    for (const QString &name : beyond) {
-        QFile file(data.filePath(name));
-        if (!file.remove()) {
-            r.error = store::fileError(file.fileName(), file.errorString());
-            return r;
-        }
-    }
+    if (r.kept == 0)
+        rescue.removeRecursively();
     r.ok = true;
+    r.changed = true;
     return r;
 }
 

@@ -2,6 +2,7 @@
 // Where backups go and how files travel between the data directory and the
 // backup directory. A backup directory is an absolute path; the file system
 // of the working directory is the program's own disk.
+#include <QDateTime>
 #include <QString>
 
 namespace backup {
@@ -20,28 +21,39 @@ bool needsDiskPrompt(const QString &dir);
 
 
 // Copies every ordinary file of `from` into `to` (a change's journal and
-// work files excepted), replacing files of the same names; each file
-// arrives whole or not at all. Stops at the first failure; the files copied
-// so far stay.
+// work files excepted), replacing files of the same names and leaving
+// others. All files are written in a folder inside `to` first and moved
+// into place only when every one is complete: a failure while copying
+// leaves `to` as it was (error says so).
 bool copyAllFiles(const QString &from, const QString &to, QString *error = nullptr);
 
-// Where a restore into `dataDir` keeps the files it replaces: a folder beside
-// it, named after it with "-before-restore".
+// The first folder a restore into `dataDir` keeps the files it replaces in:
+// beside it, named after it with "-before-restore".
 QString rescueDirFor(const QString &dataDir);
+// The folder this restore keeps them in: rescueDirFor when free, else that
+// name with the date and time (and a number should that be taken too), so
+// that no earlier rescue copy is ever emptied.
+QString newRescueDirFor(const QString &dataDir, const QDateTime &now);
+
+// When the backup in this folder was made (its registry's time), invalid
+// when it holds none.
+QDateTime backupTime(const QString &backupDir);
 
 struct RestoreResult {
     bool ok = false;
-    int kept = 0;       // data files replaced, kept in the rescue folder first
+    bool changed = false; // the data folder changed (or is left for the next start to finish)
+    int kept = 0;         // data files replaced, kept in the rescue folder first
     QString rescueDir;
     QString error;
 };
-// Copies every file of the backup directory into the data directory, and
-// removes the files of each restored vehicle (one the backup registers and
-// holds files of) that the backup does not hold, so that each restored
-// vehicle is exactly as backed up. Each
-// data file it replaces or removes is first kept in the rescue folder, which
-// is made afresh at each restore. Refuses (before anything is copied) a backup
-// directory that is the data directory or the rescue folder itself.
-RestoreResult restoreFiles(const QString &backupDir, const QString &dataDir);
+// Copies every file of the backup directory into the data folder in use
+// (`dataDir` must be it), and removes the files of each restored vehicle
+// (one the backup registers and holds files of) that the backup does not
+// hold, so that each restored vehicle is exactly as backed up: all as one
+// change (store::commitChanges). Each data file it replaces or removes is
+// first kept in a rescue folder of its own (newRescueDirFor). Refuses
+// (before anything is copied) a backup directory that is or lies in the data
+// folder or a rescue folder.
+RestoreResult restoreFiles(const QString &backupDir, const QString &dataDir, const QDateTime &now);
 
 } // namespace backup

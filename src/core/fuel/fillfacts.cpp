@@ -65,7 +65,7 @@ void convertFillFacts(QList<FillFacts> &facts, const store::VehicleUnits &from, 
     }
 }
 
-QString fillFactsPath(const QString &stem)
+QString fillFactsPath(const store::Stem &stem)
 {
     return store::vehicleFilePath(stem, store::VehicleFile::FuelFacts);
 }

@@ -14,6 +14,7 @@
 // how every log written before these facts reads.
 #include "core/fuel/fuellog.h"
 #include "core/store/changes.h"
+#include "core/store/vehiclefiles.h"
 #include "core/store/factfiles.h"
 #include "core/store/units.h"
 
@@ -48,7 +49,7 @@ FillFacts withCost(FillFacts facts, double volume);
 // litre); totals and the other facts stay.
 void convertFillFacts(QList<FillFacts> &facts, const store::VehicleUnits &from, const store::VehicleUnits &to);
 
-QString fillFactsPath(const QString &stem);
+QString fillFactsPath(const store::Stem &stem);
 
 // One line of the file: the fuel-up it belongs to and its facts.
 struct KeyedFillFacts {

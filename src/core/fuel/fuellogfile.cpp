@@ -30,7 +30,7 @@ void sortByMileage(QList<FuelRecord> &table)
                      [](const FuelRecord &x, const FuelRecord &y) { return x.Mileage < y.Mileage; });
 }
 
-QString fuelLogPath(const QString &stem)
+QString fuelLogPath(const store::Stem &stem)
 {
     return store::vehicleFilePath(stem, store::VehicleFile::FuelLog);
 }

@@ -2,13 +2,14 @@
 // The fuel log file TVNDATA/<stem>.gas: read, append one fuel-up, rewrite.
 #include "core/fuel/fuellog.h"
 #include "core/store/datafiles.h"
+#include "core/store/vehiclefiles.h"
 
 #include <QList>
 #include <QString>
 
 namespace fuel {
 
-QString fuelLogPath(const QString &stem);
+QString fuelLogPath(const store::Stem &stem);
 
 struct FuelLogRead : store::RecordsRead {
     QList<FuelRecord> records; // in file order; what was read before a failure stays

@@ -16,7 +16,7 @@ bool operator==(const EntryFacts &a, const EntryFacts &b)
     return a.cost.has_value() == b.cost.has_value() && (!a.cost || *a.cost == *b.cost);
 }
 
-QString entryFactsPath(const QString &stem)
+QString entryFactsPath(const store::Stem &stem)
 {
     return store::vehicleFilePath(stem, store::VehicleFile::MaintFacts);
 }

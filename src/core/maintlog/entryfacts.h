@@ -11,6 +11,7 @@
 // no cost, which is how every log written before these facts reads.
 #include "core/maintlog/maintlog.h"
 #include "core/store/changes.h"
+#include "core/store/vehiclefiles.h"
 #include "core/store/factfiles.h"
 
 #include <QDate>
@@ -30,7 +31,7 @@ struct EntryFacts {
 bool operator==(const EntryFacts &a, const EntryFacts &b);
 inline bool operator!=(const EntryFacts &a, const EntryFacts &b) { return !(a == b); }
 
-QString entryFactsPath(const QString &stem);
+QString entryFactsPath(const store::Stem &stem);
 
 struct KeyedEntryFacts {
     LogEntry entry;

@@ -16,7 +16,7 @@ void setError(QString *error, const QString &path, const QString &why)
 
 } // namespace
 
-QString maintLogPath(const QString &stem)
+QString maintLogPath(const store::Stem &stem)
 {
     return store::vehicleFilePath(stem, store::VehicleFile::MaintLog);
 }

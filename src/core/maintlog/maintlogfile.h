@@ -3,13 +3,14 @@
 // rewrite. In the file the fields stand as date, description, mileage.
 #include "core/maintlog/maintlog.h"
 #include "core/store/datafiles.h"
+#include "core/store/vehiclefiles.h"
 
 #include <QList>
 #include <QString>
 
 namespace maintlog {
 
-QString maintLogPath(const QString &stem);
+QString maintLogPath(const store::Stem &stem);
 
 struct MaintLogRead : store::RecordsRead {
     QList<LogEntry> entries; // in file order; what was read before a failure stays

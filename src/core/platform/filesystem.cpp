@@ -7,8 +7,10 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QRegularExpression>
+#include <QSysInfo>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -53,19 +55,13 @@ QStringList listFiles(const QString &folder)
 
 bool copyFile(const QString &from, const QString &to, QString *error)
 {
-    QFile in(from);
-    if (!in.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = store::fileError(from, in.errorString());
-        return false;
-    }
-    const QByteArray bytes = in.readAll();
-    if (in.error() != QFileDevice::NoError) {
-        if (error)
-            *error = store::fileError(from, in.errorString());
-        return false;
-    }
+    QByteArray bytes;
     QString why;
+    if (!store::readWholeFile(from, bytes, &why)) {
+        if (error)
+            *error = store::fileError(from, why);
+        return false;
+    }
     if (!store::rewriteBytes(to, bytes, &why)) {
         if (error)
             *error = store::fileError(to, why);
@@ -77,6 +73,15 @@ bool copyFile(const QString &from, const QString &to, QString *error)
 bool removeFile(const QString &path)
 {
     return QFileInfo(path).isFile() && QFile::remove(path);
+}
+
+bool moveFile(const QString &from, const QString &to, QString *error)
+{
+    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
+        return true;
+    if (error)
+        *error = store::fileError(to, QString::fromLocal8Bit(std::strerror(errno)));
+    return false;
 }
 
 bool makeDir(const QString &path)
@@ -103,7 +108,7 @@ bool canEnterDir(const QString &path)
     return QFileInfo(path).isDir() && ::access(QFile::encodeName(path).constData(), X_OK) == 0;
 }
 
-DataFolderClaim claimDataFolder()
+DataFolderClaim claimDataFolder(bool takeOverFromOtherComputer)
 {
     DataFolderClaim claim;
     const QString folder = QFileInfo(store::dataDirName()).canonicalFilePath();
@@ -118,6 +123,16 @@ DataFolderClaim claimDataFolder()
     }
     const int why = errno;
     if (lock->error() == QLockFile::LockFailedError) {
+        qint64 pid = 0;
+        QString host, app;
+        if (lock->getLockInfo(&pid, &host, &app) && !host.isEmpty() && host != QSysInfo::machineHostName()) {
+            if (takeOverFromOtherComputer && lock->removeStaleLockFile() && lock->tryLock(0)) {
+                claim.lock = std::move(lock);
+                return claim;
+            }
+            claim.otherComputer = host;
+            claim.lockedSince = QFileInfo(QDir(folder).filePath(kLockName)).lastModified();
+        }
         claim.heldElsewhere = true;
         return claim;
     }

@@ -1,5 +1,6 @@
 #pragma once
 // File system operations beyond reading and writing a data file.
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +25,8 @@ bool isOwnWorkFile(const QString &name, const QStringList &names);
 // interrupted copy never leaves half a file.
 bool copyFile(const QString &from, const QString &to, QString *error = nullptr);
 bool removeFile(const QString &path);
+// Renames a file over another on the same disk, in one step.
+bool moveFile(const QString &from, const QString &to, QString *error = nullptr);
 // Makes one directory; false when it cannot be made or exists already.
 bool makeDir(const QString &path);
 bool setCurrentDir(const QString &path);
@@ -37,12 +40,17 @@ bool canEnterDir(const QString &path);
 // folders that lead to the same data share the one lock. Nothing to claim
 // while the folder does not exist. A lock left behind by a program that died
 // is taken over. The claim lasts as long as the lock.
+// A lock made on another computer (the folder came by sync or on a disk)
+// cannot be judged from here: it is named with that computer and its date,
+// and taken over only when the owner says so (takeOverFromOtherComputer).
 struct DataFolderClaim {
     std::unique_ptr<QLockFile> lock; // null when not claimed
     bool heldElsewhere = false;       // another running program holds it
+    QString otherComputer;            // with heldElsewhere: the computer named in the lock, when not this one
+    QDateTime lockedSince;            // with otherComputer: when that lock was made
     QString error;                    // why the lock could not be made otherwise
 };
-DataFolderClaim claimDataFolder();
+DataFolderClaim claimDataFolder(bool takeOverFromOtherComputer = false);
 
 // The data directory as a full path: the working directory and "TVNDATA".
 QString dataDirFullPath();

@@ -107,7 +107,8 @@ QString freeStem(const QString &stem, const QList<store::VehicleRecord> &registe
     for (int n = 0; n <= kAlternatives; ++n) {
         const QString candidate =
             n == 0 ? stem : store::firstCharacters(stem, 6) + QString::number(n).rightJustified(2, u'0');
-        if (!stemTaken(candidate, registered) && store::existingVehicleFiles(candidate).isEmpty())
+        if (store::Stem::problem(candidate).isEmpty() && !stemTaken(candidate, registered)
+            && store::existingVehicleFiles(candidate).isEmpty())
             return candidate;
     }
     return {};

@@ -2,7 +2,9 @@
 
 #include "core/store/datafiles.h"
 #include "core/store/recordline.h"
+#include "core/store/vehiclefiles.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,6 +22,9 @@ const QLatin1String kOldSuffix(".tvn-old");
 const QLatin1String kJournalSuffix(".tvn-journal");
 const QLatin1String kSwitching("SWITCH");
 const QLatin1String kPuttingBack("PUT BACK");
+// Every file is as intended; only the journal is left to remove.
+const QLatin1String kDone("DONE");
+const QLatin1String kSetAsideMark(".set-aside");
 
 changeseam::Hook &seamHook()
 {
@@ -39,11 +44,35 @@ QString systemReason()
     return qt_error_string(errno);
 }
 
+// What a file held: its size and checksum, so that recovery touches a file
+// only when it holds what this change wrote or kept.
+struct Content {
+    qint64 size = -1;
+    QByteArray sum; // SHA-256, hex
+    static Content of(const QByteArray &bytes)
+    {
+        return {bytes.size(), QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex()};
+    }
+    bool known() const { return size >= 0 && sum.size() == 64; }
+    bool operator==(const Content &o) const { return size == o.size && sum == o.sum; }
+};
+
+// The content of a file as it is now; not known when it is absent or unreadable.
+Content contentOf(const QString &path)
+{
+    QByteArray bytes;
+    if (!QFileInfo(path).isFile() || !readWholeFile(path, bytes))
+        return {};
+    return Content::of(bytes);
+}
+
 // One file of a change as the journal names it.
 struct Entry {
     QString name;         // in the data folder
     bool existed = false; // the file was there before the change
     bool remove = false;  // the change removes it
+    Content before;       // when it existed
+    Content after;        // when it is replaced
     QString path() const { return dataPath(name); }
     QString newPath() const { return path() + kNewSuffix; }
     QString oldPath() const { return path() + kOldSuffix; }
@@ -51,16 +80,10 @@ struct Entry {
 
 struct Journal {
     bool puttingBack = false;
+    bool done = false;
     QString label;
     QList<Entry> entries;
 };
-
-bool isWritable(const QFileInfo &info)
-{
-    // Write bits as well: the superuser may write anything.
-    constexpr QFile::Permissions kWrite = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
-    return info.isWritable() && (info.permissions() & kWrite);
-}
 
 bool fail(QString *error, const QString &path, const QString &why)
 {
@@ -116,12 +139,10 @@ bool keepOld(const Entry &e, QString *error)
     const QByteArray to = QFile::encodeName(e.oldPath());
     if (::link(from.constData(), to.constData()) == 0)
         return true;
-    QFile original(e.path());
-    if (!original.open(QIODevice::ReadOnly))
-        return fail(error, e.path(), original.errorString());
-    const QByteArray bytes = original.readAll();
-    if (original.error() != QFileDevice::NoError)
-        return fail(error, e.path(), original.errorString());
+    QByteArray bytes;
+    QString why;
+    if (!readWholeFile(e.path(), bytes, &why))
+        return fail(error, e.path(), why);
     return writeDurably(e.oldPath(), e.path(), bytes, error);
 }
 
@@ -148,7 +169,7 @@ bool writeJournal(const Journal &journal, changeseam::Step step, QString *error)
     QStringList lines;
     lines << RecordWriter()
                  .text(QStringLiteral("CHANGE"))
-                 .text(journal.puttingBack ? kPuttingBack : kSwitching)
+                 .text(journal.done ? kDone : journal.puttingBack ? kPuttingBack : kSwitching)
                  .text(journal.label)
                  .line();
     for (const Entry &e : journal.entries) {
@@ -156,12 +177,26 @@ bool writeJournal(const Journal &journal, changeseam::Step step, QString *error)
                      .text(e.name)
                      .integer(e.existed ? 1 : 0)
                      .text(e.remove ? QStringLiteral("REMOVE") : QStringLiteral("REPLACE"))
+                     .integer(e.before.size)
+                     .text(QString::fromLatin1(e.before.sum))
+                     .integer(e.after.size)
+                     .text(QString::fromLatin1(e.after.sum))
                      .line();
     }
     QString why;
     if (!rewriteFile(changeJournalPath(), lines, &why))
         return fail(error, changeJournalPath(), why);
     return true;
+}
+
+// A name a journal may give: a plain file of the data folder, never the
+// lock, the journal or another work file.
+QString journalNameProblem(const QString &name)
+{
+    QString why = plainNameProblem(name);
+    if (why.isEmpty() && (isChangeWorkFile(name) || name.startsWith(QLatin1String(".torvane.lock"))))
+        why = QStringLiteral("\"%1\" is one of Torvane's own work files").arg(name);
+    return why;
 }
 
 bool readJournal(Journal &out, QString *error)
@@ -172,22 +207,55 @@ bool readJournal(Journal &out, QString *error)
         return fail(error, changeJournalPath(), why);
     QString tag, state;
     if (!reader.readText(tag) || !reader.readText(state) || !reader.readText(out.label) || tag != QLatin1String("CHANGE")
-        || (state != kSwitching && state != kPuttingBack))
+        || (state != kSwitching && state != kPuttingBack && state != kDone))
         return fail(error, changeJournalPath(), QStringLiteral("not a journal of a change"));
     out.puttingBack = state == kPuttingBack;
+    out.done = state == kDone;
     while (!reader.atEnd()) {
         Entry e;
         qint16 existed = 0;
-        QString kind;
-        if (!reader.readText(e.name) || !reader.readInt16(existed) || !reader.readText(kind))
+        QString kind, beforeSum, afterSum;
+        qint32 beforeSize = 0, afterSize = 0;
+        if (!reader.readText(e.name) || !reader.readInt16(existed) || !reader.readText(kind)
+            || !reader.readInt32(beforeSize) || !reader.readText(beforeSum) || !reader.readInt32(afterSize)
+            || !reader.readText(afterSum))
             return fail(error, changeJournalPath(), reader.errorString());
         // Only plain names of the data folder: a journal never reaches outside it.
-        if (e.name.isEmpty() || e.name.contains(u'/') || e.name == QLatin1String(".")
-            || e.name == QLatin1String(".."))
-            return fail(error, changeJournalPath(), QStringLiteral("a file outside the data folder"));
+        const QString bad = journalNameProblem(e.name);
+        if (!bad.isEmpty())
+            return fail(error, changeJournalPath(), bad);
         e.existed = existed != 0;
         e.remove = kind == QLatin1String("REMOVE");
+        if (!e.remove && kind != QLatin1String("REPLACE"))
+            return fail(error, changeJournalPath(), QStringLiteral("%1: unknown kind of change").arg(e.name));
+        e.before = {beforeSize, beforeSum.toLatin1()};
+        e.after = {afterSize, afterSum.toLatin1()};
+        if ((e.existed && !e.before.known()) || (!e.remove && !e.after.known()) || (e.remove && !e.existed))
+            return fail(error, changeJournalPath(), QStringLiteral("%1: the entry does not say what the file held")
+                                                        .arg(e.name));
         out.entries.append(e);
+    }
+    return true;
+}
+
+// True when every file is where this change can have left it: the saved
+// old file (or the file put back) holds what the file held before, and the
+// new file (or the file switched) what the change wrote. A journal made by
+// hand, or one whose files were changed since, proves nothing: recovery
+// would otherwise remove or replace files it never wrote.
+bool proves(const Journal &journal, QString *error)
+{
+    for (const Entry &e : journal.entries) {
+        const Content now = contentOf(e.path());
+        const bool present = QFileInfo::exists(e.path()) || QFileInfo(e.path()).isSymLink();
+        const bool oldKept = !e.existed || contentOf(e.oldPath()) == e.before || now == e.before;
+        bool fits;
+        if (e.remove)
+            fits = !present || now == e.before;
+        else
+            fits = contentOf(e.newPath()) == e.after || now == e.after || (e.existed ? now == e.before : !present);
+        if (!oldKept || !fits)
+            return fail(error, e.path(), QStringLiteral("the file is not as the change left it"));
     }
     return true;
 }
@@ -244,10 +312,15 @@ bool finish(const Journal &journal, QString *error)
 }
 
 // Work files that no journal names: a change stopped before its journal.
+// None while a journal is set aside: its files are the owner's to judge.
 void removeStrayWorkFiles()
 {
     const QDir data(dataDirName());
     const QStringList names = data.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : names) {
+        if (name.contains(kSetAsideMark) && name.endsWith(kJournalSuffix))
+            return;
+    }
     for (const QString &name : names) {
         if (name.endsWith(kNewSuffix) || name.endsWith(kOldSuffix))
             QFile::remove(data.filePath(name));
@@ -285,14 +358,9 @@ FileChange removal(const QString &path)
 bool withLineAppended(const QString &path, const QString &line, FileChange &out, QString *error)
 {
     QByteArray old;
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
-        old = file.readAll();
-        if (file.error() != QFileDevice::NoError)
-            return fail(error, path, file.errorString());
-    } else if (QFileInfo::exists(path)) {
-        return fail(error, path, file.errorString());
-    }
+    QString why;
+    if ((QFileInfo::exists(path) || QFileInfo(path).isSymLink()) && !readWholeFile(path, old, &why))
+        return fail(error, path, why);
     out = {path, bytesWithLine(old, line)};
     return true;
 }
@@ -324,16 +392,40 @@ ChangeResult commitChanges(const QString &label, const QList<FileChange> &change
         e.name = info.fileName();
         e.existed = info.exists();
         e.remove = !c.bytes.has_value();
-        if (e.remove && !e.existed)
-            continue;
-        // A file made read-only is the owner's word that it must not change;
-        // a rename in a writable folder would replace it all the same.
-        if (e.existed && !isWritable(info)) {
-            result.error = fileError(c.path, QStringLiteral("the file is read-only"));
+        const QString badName = journalNameProblem(e.name);
+        if (!badName.isEmpty()) {
+            result.error = fileError(c.path, badName);
             return result;
         }
+        if (e.remove && !e.existed && !info.isSymLink())
+            continue;
+        // A rename in a writable folder would replace a read-only file or a
+        // link all the same: the one rule of every writer decides first.
+        const QString refused = writeRefusal(c.path);
+        if (!refused.isEmpty()) {
+            result.error = fileError(c.path, refused);
+            return result;
+        }
+        if (e.existed) {
+            QByteArray old;
+            QString why;
+            if (!readWholeFile(c.path, old, &why)) {
+                result.error = fileError(c.path, why);
+                return result;
+            }
+            e.before = Content::of(old);
+        }
+        if (c.bytes)
+            e.after = Content::of(*c.bytes);
         journal.entries.append(e);
         contents.append(c.bytes ? &*c.bytes : nullptr);
+    }
+    // A change of this session that was made whole but could not remove
+    // its journal is no reason to refuse the next one.
+    {
+        Journal earlier;
+        if (QFileInfo::exists(changeJournalPath()) && readJournal(earlier, nullptr) && earlier.done)
+            finish(earlier, nullptr);
     }
     if (QFileInfo::exists(changeJournalPath())) {
         result.error = fileError(changeJournalPath(), QStringLiteral("an earlier change is unfinished"));
@@ -390,10 +482,18 @@ ChangeResult commitChanges(const QString &label, const QList<FileChange> &change
         finish(journal, nullptr);
         return result;
     }
-    // The change is made; a journal that cannot go is finished by the next start.
-    finish(journal, nullptr);
     result.outcome = ChangeResult::Done;
     result.error.clear();
+    // The change is made. A journal that cannot go is marked done, so that
+    // neither a later change nor the next start takes it for an interruption.
+    QString why;
+    if (!finish(journal, &why)) {
+        journal.done = true;
+        QString marked;
+        if (!writeJournal(journal, changeseam::Step::MarkDone, &marked))
+            why += QStringLiteral("; ") + marked;
+        result.warning = QStringLiteral("The change is stored, but its journal could not be removed: %1").arg(why);
+    }
     return result;
 }
 
@@ -402,18 +502,46 @@ bool changeLeftBehind()
     return QFileInfo::exists(changeJournalPath());
 }
 
+// A name of its own, never one an earlier set-aside journal holds.
+QString setAsideJournalPath()
+{
+    for (int n = 1;; ++n) {
+        const QString path = dataPath(QStringLiteral("change%1%2%3")
+                                          .arg(kSetAsideMark, n == 1 ? QString() : QStringLiteral("-%1").arg(n),
+                                               kJournalSuffix));
+        if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
+            return path;
+    }
+}
+
 std::optional<Recovery> recoverChanges()
 {
-    if (!QFileInfo::exists(changeJournalPath())) {
+    if (!QFileInfo::exists(changeJournalPath()) && !QFileInfo(changeJournalPath()).isSymLink()) {
         removeStrayWorkFiles();
         return std::nullopt;
     }
     Recovery recovery;
     Journal journal;
-    if (!readJournal(journal, &recovery.error))
+    if (!readJournal(journal, &recovery.error) || !proves(journal, &recovery.error)) {
+        // Nothing is followed and nothing deleted: the journal is moved out
+        // of the way, so that later changes can be made, and the owner told.
+        recovery.setAside = setAsideJournalPath();
+        QString why;
+        if (!moveOver(changeJournalPath(), recovery.setAside, &why)) {
+            recovery.error += QStringLiteral("; it could not be set aside: ") + why;
+            recovery.setAside.clear();
+        }
         return recovery;
+    }
     recovery.label = journal.label;
     recovery.finished = !journal.puttingBack;
+    if (journal.done) {
+        // Whole already: only the journal was left, by no interruption.
+        if (!finish(journal, &recovery.error))
+            return recovery;
+        removeStrayWorkFiles();
+        return std::nullopt;
+    }
     QStringList left;
     if (journal.puttingBack) {
         if (!putBackAll(journal, left, &recovery.error))
@@ -429,6 +557,20 @@ std::optional<Recovery> recoverChanges()
     removeStrayWorkFiles();
     recovery.complete = true;
     return recovery;
+}
+
+std::optional<QString> unfinishedChangeNotice()
+{
+    if (!changeLeftBehind())
+        return std::nullopt;
+    Journal journal;
+    const bool read = readJournal(journal, nullptr);
+    if (read && journal.done)
+        return std::nullopt;
+    const QString what = read && !journal.label.isEmpty() ? journal.label : QStringLiteral("a change of the data files");
+    return QStringLiteral("%1 is unfinished (%2); the Torvane window finishes or undoes it when it starts next. "
+                          "Until then this reports the files as they stand.")
+        .arg(what.left(1).toUpper() + what.mid(1), changeJournalPath());
 }
 
 QString changeFailureMessage(const QString &what, const ChangeResult &result)
@@ -447,6 +589,16 @@ QString changeFailureMessage(const QString &what, const ChangeResult &result)
 
 QString recoveryMessage(const Recovery &r)
 {
+    if (!r.setAside.isEmpty() || (r.label.isEmpty() && !r.complete)) {
+        QString text = QStringLiteral("The data folder holds a record of an unfinished change that Torvane cannot "
+                                      "trust: %1\nNo file was changed because of it.")
+                           .arg(r.error);
+        if (!r.setAside.isEmpty())
+            text += QStringLiteral(" The record has been moved to %1; it may come from another copy of the data "
+                                   "folder. Please check your latest entries, then delete that file.")
+                        .arg(r.setAside);
+        return text;
+    }
     const QString what = r.label.isEmpty() ? QStringLiteral("a change of the data files") : r.label;
     if (!r.complete) {
         return QStringLiteral("Torvane was stopped during %1, and the change could not be completed now: %2\n"

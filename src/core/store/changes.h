@@ -38,6 +38,7 @@ struct ChangeResult {
     Outcome outcome = NothingChanged;
     QString error;        // "path: the system's reason" of the step that failed
     QStringList left;     // with LeftUnfinished: the files not yet as they were
+    QString warning;      // with Done: what the owner should still hear of
     bool done() const { return outcome == Done; }
 };
 
@@ -56,13 +57,19 @@ struct Recovery {
     bool finished = false;  // made whole (else put back as before)
     bool complete = false;  // false: files could not be switched; tried again next time
     QString error;
+    QString setAside;       // a journal that proved nothing, moved here untouched
 };
 // Finishes or puts back the change a journal in the data folder names, and
 // removes the work files of a change that never reached its journal. Runs
-// before anything reads the data files, by one program at a time.
+// before anything reads the data files, only by the program that holds the
+// data folder's lock. A journal that cannot be read, or whose files are not
+// as its change left them, is set aside untouched (Recovery::setAside).
 std::optional<Recovery> recoverChanges();
 // True when a journal names a change that is not finished.
 bool changeLeftBehind();
+// For a program that must not recover (the command line, which runs beside
+// the window and without its lock): what to say of an unfinished change.
+std::optional<QString> unfinishedChangeNotice();
 // The owner's message for a recovery.
 QString recoveryMessage(const Recovery &recovery);
 
@@ -76,7 +83,7 @@ bool isChangeWorkFile(const QString &fileName);
 // sees the step and the target file; a non-empty answer makes the step fail
 // with that reason (it may also end the process to stand for a kill).
 namespace changeseam {
-enum class Step { WriteNew, KeepOld, WriteJournal, Switch, MarkPutBack, PutBack, Finish };
+enum class Step { WriteNew, KeepOld, WriteJournal, Switch, MarkPutBack, PutBack, Finish, MarkDone };
 using Hook = std::function<QString(Step step, const QString &path)>;
 void setHook(Hook hook);
 } // namespace changeseam

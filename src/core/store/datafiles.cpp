@@ -4,7 +4,14 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QDir>
+#include <QRegularExpression>
 #include <QSaveFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace store {
 
@@ -35,8 +42,111 @@ bool writeWhole(QFileDevice &file, const QByteArray &bytes)
     return true;
 }
 
+QStringList conflictCopies()
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("conflicted copy|case conflict|\\.sync-conflict-|_conflict-\\d|^(carinfo|bkinfo|srcfile)-.+\\.(dat|txt)$"), QRegularExpression::CaseInsensitiveOption);
+    QStringList found;
+    const QStringList names =
+        QDir(dataDirName()).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString &name : names) {
+        // The program's own journals set aside are named by their own message.
+        if (pattern.match(name).hasMatch() && !name.endsWith(QLatin1String(".tvn-journal")))
+            found << name;
+    }
+    return found;
+}
+
+QString conflictCopiesMessage(const QStringList &names)
+{
+    if (names.isEmpty())
+        return {};
+    return QStringLiteral("The data folder %1 holds files that a sync service seems to have left beside the real "
+                          "ones when two computers changed the same file:\n\n%2\n\nTorvane does not read them, so "
+                          "entries made on the other computer may be missing here. Please compare them with the "
+                          "real files, copy over what you want to keep, then delete or move them.")
+        .arg(QDir::toNativeSeparators(QDir(dataDirName()).absolutePath()), names.join(QLatin1Char('\n')));
+}
+
+bool isDataFolderFile(const QString &path)
+{
+    return QDir::cleanPath(QFileInfo(path).path()) == QDir::cleanPath(dataDirName());
+}
+
+QString writeRefusal(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.isSymLink())
+        return QStringLiteral("the file is a link to %1; Torvane does not write data files through links")
+            .arg(info.symLinkTarget());
+    if (!info.exists())
+        return {};
+    if (!info.isFile())
+        return QStringLiteral("not a regular file");
+    // Write bits as well: the superuser may write anything.
+    constexpr QFile::Permissions kWrite = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+    if (!info.isWritable() || !(info.permissions() & kWrite))
+        return QStringLiteral("the file is read-only");
+    return {};
+}
+
+bool readWholeFile(const QString &path, QByteArray &bytes, QString *error, qint64 maxBytes)
+{
+    const auto refuse = [error](const QString &why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    if (isDataFolderFile(path) && QFileInfo(path).isSymLink())
+        return refuse(QStringLiteral("the file is a link to %1; Torvane does not read data files through links")
+                          .arg(QFileInfo(path).symLinkTarget()));
+    // Opened without waiting, so that a pipe put in a file's place cannot
+    // hold the program; its type is then judged on what was opened.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return refuse(qt_error_string(errno));
+    struct stat st = {};
+    if (::fstat(fd, &st) != 0) {
+        const QString why = qt_error_string(errno);
+        ::close(fd);
+        return refuse(why);
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return refuse(S_ISDIR(st.st_mode) ? QStringLiteral("a folder, not a file")
+                      : S_ISFIFO(st.st_mode) ? QStringLiteral("a pipe, not a file; it is not read")
+                      : QStringLiteral("a device or other special file, not a regular file; it is not read"));
+    }
+    if (st.st_size > maxBytes) {
+        ::close(fd);
+        return refuse(QStringLiteral("the file is larger (%1 bytes) than any Torvane file can be (%2 bytes)")
+                          .arg(qint64(st.st_size))
+                          .arg(maxBytes));
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return refuse(file.errorString());
+    }
+    // Never more than the limit, should the file grow while it is read.
+    bytes = file.read(maxBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        return refuse(file.errorString());
+    if (bytes.size() > maxBytes)
+        return refuse(QStringLiteral("the file grew past %1 bytes while it was read").arg(maxBytes));
+    return true;
+}
+
 bool rewriteBytes(const QString &path, const QByteArray &bytes, QString *error)
 {
+    if (isDataFolderFile(path)) {
+        const QString refused = writeRefusal(path);
+        if (!refused.isEmpty()) {
+            if (error)
+                *error = refused;
+            return false;
+        }
+    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         if (error)
@@ -135,21 +245,8 @@ QByteArray bytesWithLine(const QByteArray &old, const QString &line)
 bool appendLine(const QString &path, const QString &line, QString *error)
 {
     QByteArray old;
-    {
-        QFile file(path);
-        if (file.open(QIODevice::ReadOnly)) {
-            old = file.readAll();
-            if (file.error() != QFileDevice::NoError) {
-                if (error)
-                    *error = file.errorString();
-                return false;
-            }
-        } else if (QFileInfo::exists(path)) {
-            if (error)
-                *error = file.errorString();
-            return false;
-        }
-    }
+    if ((QFileInfo::exists(path) || QFileInfo(path).isSymLink()) && !readWholeFile(path, old, error))
+        return false;
     // Written whole beside the old file and renamed over it: an append in
     // place can be cut by a kill where its bytes cross a page.
     return rewriteBytes(path, bytesWithLine(old, line), error);

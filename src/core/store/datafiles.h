@@ -36,6 +36,33 @@ QByteArray bytesWithLine(const QByteArray &old, const QString &line);
 
 class RecordReader;
 
+// The largest data file any of the formats allows: a full log of its
+// longest lines, with room to spare. A larger file is no data file.
+constexpr qint64 kMaxDataFileBytes = 16 * 1024 * 1024;
+
+// Reads a whole file that is a regular file of at most maxBytes, without
+// waiting: a pipe, device, folder or oversized file is refused with its
+// reason, and so is a data file that is a link (see writeRefusal).
+bool readWholeFile(const QString &path, QByteArray &bytes, QString *error = nullptr,
+                   qint64 maxBytes = kMaxDataFileBytes);
+
+// The one rule of every writer of the data folder, "" when the file may be
+// replaced or removed: a file made read-only is the owner's word that it
+// must not change, and a link is refused rather than replaced (which would
+// split the data in two) or followed (which would write outside the folder).
+QString writeRefusal(const QString &path);
+// The names of files in the data folder that look like the conflict copies
+// a sync service leaves beside a file two computers changed (Dropbox,
+// Nextcloud, ownCloud: "(conflicted copy ...)", "(Case Conflict)";
+// Syncthing: ".sync-conflict-..."; OneDrive: "carinfo-<computer>.dat").
+// Torvane reads none of them; the owner decides what to keep.
+QStringList conflictCopies();
+// The owner's message naming them, "" when there are none.
+QString conflictCopiesMessage(const QStringList &names);
+
+// True for a path whose folder is the data folder.
+bool isDataFolderFile(const QString &path);
+
 // "path: why", the form of every file error the store reports.
 QString fileError(const QString &path, const QString &why);
 

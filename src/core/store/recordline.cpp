@@ -1,5 +1,6 @@
 #include "core/store/recordline.h"
 
+#include "core/store/datafiles.h"
 #include "core/store/values.h"
 
 #include <QFile>
@@ -267,18 +268,9 @@ RecordReader::RecordReader(const QString &content)
 
 bool RecordReader::open(const QString &path, RecordReader &reader, QString *error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = file.errorString();
+    QByteArray bytes;
+    if (!readWholeFile(path, bytes, error))
         return false;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
     reader = RecordReader(decodeText(bytes));
     return true;
 }

@@ -3,6 +3,7 @@
 #include "core/store/datafiles.h"
 #include "core/store/recordline.h"
 #include "core/store/values.h"
+#include "core/store/vehiclefiles.h"
 
 #include <algorithm>
 
@@ -49,33 +50,68 @@ bool readVehicles(QList<VehicleRecord> &out, QString *error)
     return readVehiclesFrom(registryPath(), out, error);
 }
 
-bool readVehiclesFrom(const QString &path, QList<VehicleRecord> &out, QString *error)
+namespace {
+
+// Reads the registry line by line; a line that cannot be used stops the
+// read, or, with `refused`, is named there and left out.
+bool readLines(const QString &path, QList<VehicleRecord> &out, QStringList *refused, QString *error)
 {
     out.clear();
-    RecordReader reader;
+    QByteArray bytes;
     QString why;
-    if (!RecordReader::open(path, reader, &why)) {
+    if (!readWholeFile(path, bytes, &why)) {
         if (error)
             *error = fileError(path, why);
         return false;
     }
-    while (!reader.atEnd()) {
+    // One vehicle a line: a damaged line is named as itself, not as the
+    // fields it would take from the lines after it.
+    const QStringList lines = decodeText(bytes).split(u'\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString line = lines.at(i).trimmed();
+        if (line.isEmpty())
+            continue;
+        RecordReader reader(line);
         VehicleRecord record;
-        if (!readVehicle(reader, record)) {
-            if (error)
-                *error = fileError(path, reader.errorString());
-            return false;
+        if (!readVehicle(reader, record) || !reader.atEnd()) {
+            why = reader.failed() && !reader.errorString().endsWith(QLatin1String("input past end of file"))
+                ? reader.errorString().section(QStringLiteral(": "), 1)
+                : QStringLiteral("not a vehicle's line (year, description, mileage, gas log, maintenance "
+                                 "log, file name, date)");
+        } else {
+            why = Stem::problem(record.FileStem);
+        }
+        if (!why.isEmpty()) {
+            const QString named = fileError(path, QStringLiteral("line %1: %2").arg(i + 1).arg(why));
+            if (!refused) {
+                if (error)
+                    *error = named;
+                return false;
+            }
+            *refused << named;
+            continue;
         }
         out.append(record);
     }
     return true;
 }
 
-bool completeVehicleFromRegistry(QList<VehicleRecord> &registry, CurrentVehicleState &current, QString *error)
+} // namespace
+
+bool readVehiclesFrom(const QString &path, QList<VehicleRecord> &out, QString *error)
 {
-    const bool read = readVehicles(registry, error);
-    // The records read before a fault, up to the most kept, still complete
-    // the vehicle; the last record of its description is the vehicle's.
+    return readLines(path, out, nullptr, error);
+}
+
+bool readUsableVehicles(QList<VehicleRecord> &out, QStringList &refused, QString *error)
+{
+    refused.clear();
+    return readLines(registryPath(), out, &refused, error);
+}
+
+bool completeVehicle(const QList<VehicleRecord> &registry, CurrentVehicleState &current, QString *error)
+{
+    // Up to the most kept; the last record of its description is the vehicle's.
     const qsizetype kept = std::min<qsizetype>(registry.size(), kMaxVehicles);
     for (qsizetype i = 0; i < kept; ++i) {
         const VehicleRecord &record = registry.at(i);
@@ -93,7 +129,14 @@ bool completeVehicleFromRegistry(QList<VehicleRecord> &registry, CurrentVehicleS
         current.MaintLogOn = record.MaintLog == QLatin1String("YES");
         current.MileageDate = record.MileageDate;
     }
-    if (!read)
+    return true;
+}
+
+bool completeVehicleFromRegistry(QList<VehicleRecord> &registry, CurrentVehicleState &current, QString *error)
+{
+    const bool read = readVehicles(registry, error);
+    // The records read before a fault still complete the vehicle.
+    if (!completeVehicle(registry, current, error) || !read)
         return false;
     if (registry.isEmpty()) {
         setError(error, QStringLiteral("no vehicle registered"));

@@ -45,6 +45,16 @@ QString vehicleLine(const VehicleRecord &record);
 bool readVehicles(QList<VehicleRecord> &out, QString *error = nullptr);
 // The same for a registry file elsewhere (a backup's).
 bool readVehiclesFrom(const QString &path, QList<VehicleRecord> &out, QString *error = nullptr);
+// For a reader of one vehicle: reads past lines that cannot be used (each
+// named in `refused` with its line and reason, and left out). False only
+// when the file itself cannot be read. Never for a writer: a registry with
+// a refused line is not rewritten by the program.
+bool readUsableVehicles(QList<VehicleRecord> &out, QStringList &refused, QString *error = nullptr);
+
+// Completes current from the last of these records whose Description equals
+// current.Description exactly (RegistryIndex: its 1-based place among them).
+// False when its mileage is out of range.
+bool completeVehicle(const QList<VehicleRecord> &registry, CurrentVehicleState &current, QString *error = nullptr);
 
 // Fills registry with all records and completes current from the record
 // whose Description equals current.Description exactly. False on a read

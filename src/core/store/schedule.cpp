@@ -96,7 +96,7 @@ bool operator!=(const ServiceItem &a, const ServiceItem &b)
     return !(a == b);
 }
 
-QString scheduleFilePath(const QString &stem)
+QString scheduleFilePath(const store::Stem &stem)
 {
     return vehicleFilePath(stem, VehicleFile::Schedule);
 }

@@ -2,6 +2,8 @@
 // A vehicle's service schedule: 36 slots of ServiceItem, item n in slot n,
 // slot 36 never filled; its file (the vehicle's FileStem, no extension) and
 // the default catalogue srcfile.txt.
+#include "core/store/vehiclefiles.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -50,7 +52,7 @@ struct Schedule {
 };
 
 // Path of the schedule file of a stem.
-QString scheduleFilePath(const QString &stem);
+QString scheduleFilePath(const store::Stem &stem);
 
 // Fills slots 1..35 from the stem's schedule file. False when the file is
 // missing, shorter than 35 lines or holds a value that does not fit its

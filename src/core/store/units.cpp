@@ -225,7 +225,7 @@ VehicleUnits unitsForMeasurementSystem(int measurementSystem)
     }
 }
 
-QString unitsFilePath(const QString &stem)
+QString unitsFilePath(const store::Stem &stem)
 {
     return vehicleFilePath(stem, VehicleFile::Units);
 }

@@ -5,6 +5,8 @@
 // small file of its own beside the vehicle's other files, so that backup,
 // restore and deletion carry it; a vehicle without one counts in miles and
 // US gallons.
+#include "core/store/vehiclefiles.h"
+
 #include <QList>
 #include <QString>
 #include <QtGlobal>
@@ -34,7 +36,7 @@ QString unitChoiceText(const VehicleUnits &units);
 VehicleUnits unitsForMeasurementSystem(int measurementSystem);
 
 // TVNDATA/<stem>.uni
-QString unitsFilePath(const QString &stem);
+QString unitsFilePath(const store::Stem &stem);
 // The record line of the units file.
 QString unitsLine(const VehicleUnits &units);
 // Miles and US gallons when the file does not exist; false with an error when

@@ -1,5 +1,6 @@
 #include "core/store/vehiclefiles.h"
 
+#include "core/store/changes.h"
 #include "core/store/datafiles.h"
 
 #include <QDir>
@@ -7,6 +8,14 @@
 namespace store {
 
 namespace {
+
+// Long enough for any stem the program makes or an older one kept, short
+// enough that every derived name with its work suffix fits a file system.
+constexpr qsizetype kMaxStemLength = 64;
+
+constexpr VehicleFile kAllFiles[] = {VehicleFile::Schedule,  VehicleFile::FuelLog,    VehicleFile::MaintLog,
+                                     VehicleFile::Units,     VehicleFile::FuelFacts,  VehicleFile::MaintFacts,
+                                     VehicleFile::FuelImport, VehicleFile::MaintImport};
 
 QString fileName(const QString &stem, VehicleFile file)
 {
@@ -31,24 +40,69 @@ QString fileName(const QString &stem, VehicleFile file)
     return stem;
 }
 
-} // namespace
-
-QString vehicleFilePath(const QString &stem, VehicleFile file)
+// The program's own files: a stem naming one would let a vehicle's deletion
+// or rewrite reach the registry, the backup profile, a journal or the lock.
+bool isReservedName(const QString &name)
 {
-    return dataPath(fileName(stem, file));
+    static const QStringList reserved{QStringLiteral("carinfo.dat"), QStringLiteral("bkinfo.dat"),
+                                      QStringLiteral("srcfile.txt")};
+    return reserved.contains(name, Qt::CaseInsensitive) || isChangeWorkFile(name.toLower())
+        || name.startsWith(QLatin1String(".torvane.lock"), Qt::CaseInsensitive);
 }
 
-QStringList vehicleFileNames(const QString &stem)
+} // namespace
+
+QString plainNameProblem(const QString &name)
+{
+    if (name.isEmpty())
+        return QStringLiteral("the file name is empty");
+    if (name == QLatin1String(".") || name == QLatin1String(".."))
+        return QStringLiteral("\"%1\" names a folder, not a file").arg(name);
+    if (name.contains(u'/') || name.contains(u'\\'))
+        return QStringLiteral("\"%1\" is a path, not a plain file name").arg(name);
+    for (const QChar c : name) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            return QStringLiteral("the file name \"%1\" holds a control character").arg(name);
+    }
+    if (name.contains(QChar::ReplacementCharacter))
+        return QStringLiteral("the file name \"%1\" is not readable text").arg(name);
+    return {};
+}
+
+Stem::Stem(const QString &name)
+    : m_text(name)
+    , m_problem(problem(name))
+{
+}
+
+QString Stem::problem(const QString &name)
+{
+    QString why = plainNameProblem(name);
+    if (why.isEmpty() && name.size() > kMaxStemLength)
+        why = QStringLiteral("the file name \"%1\" is longer than %2 characters").arg(name).arg(kMaxStemLength);
+    for (VehicleFile file : kAllFiles) {
+        if (why.isEmpty() && isReservedName(fileName(name, file)))
+            why = QStringLiteral("\"%1\" is the name of one of Torvane's own files").arg(fileName(name, file));
+    }
+    return why.isEmpty() ? why : QStringLiteral("the vehicle's file name is refused: ") + why;
+}
+
+QString vehicleFilePath(const Stem &stem, VehicleFile file)
+{
+    return stem.isValid() ? dataPath(fileName(stem.text(), file)) : QString();
+}
+
+QStringList vehicleFileNames(const Stem &stem)
 {
     QStringList names;
-    for (VehicleFile file : {VehicleFile::Schedule, VehicleFile::FuelLog, VehicleFile::MaintLog, VehicleFile::Units,
-                             VehicleFile::FuelFacts, VehicleFile::MaintFacts, VehicleFile::FuelImport,
-                             VehicleFile::MaintImport})
-        names << fileName(stem, file);
+    if (!stem.isValid())
+        return names;
+    for (VehicleFile file : kAllFiles)
+        names << fileName(stem.text(), file);
     return names;
 }
 
-QStringList vehicleFilePaths(const QString &stem)
+QStringList vehicleFilePaths(const Stem &stem)
 {
     QStringList paths;
     for (const QString &name : vehicleFileNames(stem))
@@ -56,7 +110,7 @@ QStringList vehicleFilePaths(const QString &stem)
     return paths;
 }
 
-QStringList existingVehicleFiles(const QString &stem)
+QStringList existingVehicleFiles(const Stem &stem)
 {
     const QStringList wanted = vehicleFileNames(stem);
     QStringList found;

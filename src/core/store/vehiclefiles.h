@@ -11,17 +11,49 @@
 
 namespace store {
 
+// Why a name taken from a file's content cannot name a file of the data
+// folder ("" when it can): it must be one plain file name there, never a
+// path, a parent, a hidden work name of the program, or unreadable text.
+QString plainNameProblem(const QString &name);
+
+// A vehicle's file stem as the registry names it. A stem is only ever made
+// by the check below: a name that fails it gives a stem with no files (every
+// path below is empty, and nothing opens, writes or removes an empty path),
+// so a registry line from a received folder cannot reach a file outside the
+// data folder or one of the program's own files. The conversion from text
+// is implicit on purpose: every caller that holds a stem as text goes
+// through the check on its way to a path.
+class Stem
+{
+public:
+    Stem(const QString &name); // NOLINT(google-explicit-constructor)
+
+    // "" when the name can be a stem, else why not.
+    static QString problem(const QString &name);
+
+    bool isValid() const { return m_problem.isEmpty(); }
+    QString problem() const { return m_problem; }
+    // The stem as the registry writes it (also when it failed the check).
+    const QString &text() const { return m_text; }
+    operator const QString &() const { return m_text; } // NOLINT(google-explicit-constructor)
+
+private:
+    QString m_text;
+    QString m_problem;
+};
+
 enum class VehicleFile { Schedule, FuelLog, MaintLog, Units, FuelFacts, MaintFacts, FuelImport, MaintImport };
 
-QString vehicleFilePath(const QString &stem, VehicleFile file);
+QString vehicleFilePath(const Stem &stem, VehicleFile file);
 
 // Every file a vehicle may have, in the order above (whether it exists or
-// not): names, and the same as paths TVNDATA/<name>.
-QStringList vehicleFileNames(const QString &stem);
-QStringList vehicleFilePaths(const QString &stem);
+// not): names, and the same as paths TVNDATA/<name>. Empty for a stem that
+// failed its check.
+QStringList vehicleFileNames(const Stem &stem);
+QStringList vehicleFilePaths(const Stem &stem);
 
 // The names of the files in the data folder that belong to this stem,
 // letter case ignored (two such names are one file on many disks).
-QStringList existingVehicleFiles(const QString &stem);
+QStringList existingVehicleFiles(const Stem &stem);
 
 } // namespace store

@@ -216,7 +216,11 @@ void BackupDialog::backUpNow()
     const QString dataDir = ui::fs::dataDirFullPath();
     // Copying the data folder into itself would overwrite the files being read.
     if (ui::fs::isSameOrInside(dir, dataDir)) {
-        ui::showMessage(QString::fromLatin1(kBackupFailed), ui::Critical);
+        ui::showMessage(ui::withReason(QString::fromLatin1(kBackupFailed),
+                                       QStringLiteral("%1: the backup directory is the data folder %2 or lies inside "
+                                                      "it (links followed); a backup must be kept elsewhere.")
+                                           .arg(dir, dataDir)),
+                        ui::Critical);
         return;
     }
     // A directory that cannot be made here makes the copy fail instead.

@@ -7,6 +7,9 @@
 #include "core/platform/filesystem.h"
 #include "gui/widgets/msgbox.h"
 
+#include <QDateTime>
+#include <QLocale>
+
 namespace {
 const char *const kCorruptProfile = "Error: Backup info file is corrupt or unreadable. Making new file.";
 const char *const kRestoreCopyFailed = "Error: Restore failed. Could not copy backup files. Try manually "
@@ -67,10 +70,22 @@ bool RestoreData()
         ui::showMessage(QStringLiteral("Error: Restore failed. Could not access restore disk."), ui::Warning);
         return false;
     }
-    const backup::RestoreResult result = backup::restoreFiles(backupDir, profile.DataDir);
+    // The date names which backup comes back; the owner decides before a
+    // single file changes.
+    const QDateTime made = backup::backupTime(backupDir);
+    const QString when = made.isValid() ? QLocale::c().toString(made, QStringLiteral("yyyy-MM-dd hh:mm"))
+                                        : QStringLiteral("an unknown date");
+    if (ui::showMessage(QStringLiteral("Restore the backup of %1 from %2?\n\nThe data files it replaces are kept, as "
+                                       "they are now, in a folder beside the data folder.")
+                            .arg(when, backupDir),
+                        ui::YesNo | ui::Question | ui::DefaultButton2)
+        != ui::Yes)
+        return false;
+    // Always into the data folder in use, whatever folder the profile names.
+    const backup::RestoreResult result = backup::restoreFiles(backupDir, ui::fs::dataDirFullPath(), ui::now());
     if (!result.ok) {
         ui::showMessage(ui::withReason(QString::fromLatin1(kRestoreCopyFailed), result.error), ui::Warning);
-        return true;
+        return result.changed;
     }
     QString done = QStringLiteral("Restore completed successfully");
     if (result.kept > 0)

@@ -29,13 +29,13 @@ int showRealBox(const QString &text, int style)
     switch (style & 0x7) {
     case OkCancel:
         box->setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-        box->setDefaultButton(QMessageBox::Ok);
+        box->setDefaultButton(style & DefaultButton2 ? QMessageBox::Cancel : QMessageBox::Ok);
         box->setEscapeButton(QMessageBox::Cancel);
         escape = Cancel;
         break;
     case YesNo:
         box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box->setDefaultButton(QMessageBox::Yes);
+        box->setDefaultButton(style & DefaultButton2 ? QMessageBox::No : QMessageBox::Yes);
         box->setEscapeButton(QMessageBox::No);
         escape = No;
         break;

@@ -15,6 +15,9 @@ enum MsgStyle : int {
     Question = 32,
     Warning = 48,
     Information = 64,
+    // The second button (No, Cancel) is the default: Enter alone never
+    // confirms a step that cannot be taken back.
+    DefaultButton2 = 256,
 };
 
 // Results.
