@@ -281,3 +281,22 @@ TEST_F(VehicleTest, NoScreenOpensOnAVehicleNotReadWhole)
 }
 
 } // namespace
+
+// A change stored whose journal could not be removed is still done, and it
+// is said once, for the main screen to tell the owner.
+TEST_F(VehicleTest, AChangeStoredWithAWarningSaysItOnce)
+{
+    writeVehicle();
+    std::shared_ptr<Vehicle> v = readVehicle();
+    QList<QString> warned;
+    QObject::connect(v.get(), &Vehicle::warned, [&warned](const QString &text) { warned << text; });
+    store::changeseam::setHook([](store::changeseam::Step step, const QString &) -> QString {
+        return step == store::changeseam::Step::Finish ? QStringLiteral("Input/output error") : QString();
+    });
+    const store::ChangeResult r = v->recordMileage(QStringLiteral("30100"), kToday);
+    store::changeseam::setHook({});
+    ASSERT_TRUE(r.done()) << r.error.toStdString();
+    ASSERT_EQ(warned.size(), 1);
+    EXPECT_TRUE(warned.first().contains(QStringLiteral("Input/output error"))) << warned.first().toStdString();
+    EXPECT_EQ(told, (QList<Vehicle::Parts>{Vehicle::Mileage}));
+}

@@ -74,8 +74,13 @@ void Vehicle::refresh(Parts parts, const QDate &today)
 
 store::ChangeResult Vehicle::stored(const store::ChangeResult &result, Parts parts, const QDate &today)
 {
-    if (result.done())
+    if (result.done()) {
         refresh(parts, today);
+        // Stored, but the owner should hear of what is left (a journal that
+        // could not be removed).
+        if (!result.warning.isEmpty())
+            emit warned(result.warning);
+    }
     return result;
 }
 

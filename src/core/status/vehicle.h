@@ -88,6 +88,8 @@ public:
 signals:
     void changed(status::Vehicle::Parts parts);
     void closing();
+    // A change was stored, with something the owner should still hear of.
+    void warned(const QString &text);
 
 private:
     bool readParts(Parts parts, const QDate &today);

@@ -136,6 +136,9 @@ VehicleWindow::VehicleWindow(qint16 year, QString description, std::function<voi
     connectLists();
     connectActions();
     followVehicle(this, *m_vehicle, [this](status::Vehicle::Parts parts) { vehicleChanged(parts); });
+    // Said once, by the window that stays while the vehicle is open.
+    connect(m_vehicle.get(), &status::Vehicle::warned, this,
+            [](const QString &text) { ui::showMessage(text, ui::Warning); });
 }
 
 QLayout *VehicleWindow::buildHeading()
