@@ -47,8 +47,6 @@ void checkEconomy(const QList<fuel::FuelRecord> &records, const QList<fuel::Fill
 {
     const fuel::FuelEconomy e = fuel::fuelEconomy(records, facts);
     FUZZ_CHECK(e.rowEconomy.size() == records.size());
-    if (!e.byTanks)
-        return;
     double low = std::numeric_limits<double>::infinity(), high = -low;
     for (const fuel::Segment &s : e.segments) {
         if (!s.known())

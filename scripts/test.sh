@@ -17,6 +17,9 @@ export QT_QPA_PLATFORM=offscreen
 # (without it) on a machine that has none.
 if command -v ccache >/dev/null 2>&1; then
   export CMAKE_CXX_COMPILER_LAUNCHER=ccache
+  # Paths below the checkout count relative to it, so that a clone in
+  # another folder reuses what an earlier build compiled.
+  export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$src}" CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
 else
   unset CMAKE_CXX_COMPILER_LAUNCHER
 fi

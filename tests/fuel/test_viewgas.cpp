@@ -21,8 +21,6 @@ namespace {
 const QString kNoItem = QStringLiteral("Error: No item selected to delete");
 const QString kFirst = QStringLiteral("Error: You cannot delete the first record");
 const QString kSure = QStringLiteral("Are you sure you want to delete the selected entry?");
-const QString kRestart =
-    QStringLiteral("Your updated fuel mileage will not be displayed until the program is restarted.");
 const QString kLoadError =
     QStringLiteral("Fatal Error: Unable to open gas file. You may need to restore from backup.");
 const QString kPrinterReady = QStringLiteral("Make sure printer is ready to print, then press OK");
@@ -138,9 +136,9 @@ TEST_F(ViewGasTest, deletingRowTwoOfThreeRewritesTheFileSorted)
     clickRow(grid(f), 2);
     MsgBoxScript boxes;
     f->deleteSelectedEntry();
-    EXPECT_EQ(boxes.texts(), (QStringList{kSure, kRestart}));
+    // Asked, and nothing more: every open screen shows the new figures.
+    EXPECT_EQ(boxes.texts(), (QStringList{kSure}));
     EXPECT_EQ(boxes.calls.value(0).style, 4);
-    EXPECT_EQ(boxes.calls.value(1).style, 64);
     // Odometer order, the numbers in single precision; 45615 now closes
     // 615 miles on its 11.5 gallons.
     EXPECT_EQ(readFile(gasFile()), QByteArray("#2026-10-01#,45000,0,0\r\n"
@@ -225,7 +223,6 @@ TEST_F(ViewGasTest, logsAtAndPastTheLimitCanBePruned)
         clickRow(grid(f), 2);
         if (c.prunable) {
             boxes.expect(kSure, ui::Yes);
-            boxes.expect(kRestart);
         }
         f->deleteSelectedEntry();
         if (c.prunable) {
@@ -270,7 +267,6 @@ TEST_F(ViewGasTest, aDeletionNeverWritesBackRowsLoadedBeforeTheFileChanged)
     boxes.calls.clear();
     clickRow(grid(f), 2);
     boxes.expect(kSure, ui::Yes);
-    boxes.expect(kRestart);
     f->deleteSelectedEntry();
     EXPECT_TRUE(boxes.allConsumed()) << boxes.texts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(readFile(gasFile()), QByteArray("#2026-10-01#,45000,0,0\r\n"
@@ -435,7 +431,7 @@ TEST_F(ViewGasTest, chartFollowsEachDeletion)
     clickRow(grid(f), 5);
     MsgBoxScript boxes;
     f->deleteSelectedEntry();
-    ASSERT_EQ(boxes.texts(), (QStringList{kSure, kRestart}));
+    ASSERT_EQ(boxes.texts(), (QStringList{kSure}));
     EXPECT_EQ(odometers(chartLine(f, fuelUps)),
               (QList<double>{10300, 10600, 10900, 11500, 11800, 12100, 12400, 12700}));
     EXPECT_EQ(chartLine(f, QStringLiteral("Average")),
@@ -496,7 +492,7 @@ TEST_F(ViewGasTest, keyboardPicksARowDeletesItAndLeaves)
     ASSERT_EQ(f->focusWidget()->objectName(), QStringLiteral("Command3"));
     MsgBoxScript boxes;
     press(Qt::Key_Return);
-    EXPECT_EQ(boxes.texts(), (QStringList{kSure, kRestart}));
+    EXPECT_EQ(boxes.texts(), (QStringList{kSure}));
     EXPECT_EQ(f->FuelGridRow(), 2);
     EXPECT_EQ(readFile(gasFile()), QByteArray("#2026-10-01#,45000,0,0\r\n"
                                               "#2026-11-20#,45615,11.5,53.47826\r\n"));
@@ -553,7 +549,7 @@ TEST_F(ViewGasTest, aWeekWithATopUpAndAMissedFillUp)
     // The top-up goes: the full tank after it now counts its own 8 gallons
     // alone, and every other fill-up keeps its facts.
     clickRow(g, 3);
-    boxes.expect(kSure, ui::Yes).expect(kRestart);
+    boxes.expect(kSure, ui::Yes);
     f->deleteSelectedEntry();
     EXPECT_TRUE(boxes.allConsumed()) << boxes.texts().join(u'|').toStdString();
     EXPECT_EQ(column(3).mid(0, 5), (QStringList{".00", "30.00", "37.50", "", "25.00"}));
@@ -573,7 +569,7 @@ TEST_F(ViewGasTest, aRowThatSortsBeforeTheBaselineByMistakeCanBeDeleted)
     boxes.expect(QStringLiteral("Error: You cannot delete the first record"));
     f->deleteSelectedEntry();
     clickRow(grid(f), 1);
-    boxes.expect(kSure, ui::Yes).expect(kRestart);
+    boxes.expect(kSure, ui::Yes);
     f->deleteSelectedEntry();
     EXPECT_TRUE(boxes.allConsumed()) << boxes.texts().join(u'|').toStdString();
     EXPECT_EQ(readFile(gasFile()), QByteArray("#2026-10-01#,45000,0,0\r\n#2026-11-01#,45300,10,30\r\n"));
@@ -682,8 +678,7 @@ TEST_F(ViewGasTest, deletingTopUpsLeavesEveryFigureRight)
     MsgBoxScript boxes;
     for (const auto &s : steps) {
         clickRow(g, s.row);
-        boxes.expect(kSure, ui::Yes)
-            .expect(QStringLiteral("Your updated fuel use will not be displayed until the program is restarted."));
+        boxes.expect(kSure, ui::Yes);
         f->deleteSelectedEntry();
         ASSERT_TRUE(boxes.allConsumed()) << boxes.texts().join(u'|').toStdString();
         EXPECT_EQ(figures(), s.figures) << s.average.toStdString();

@@ -302,10 +302,6 @@ bool FuelLogView::deleteEntry(int row, QString &failure)
         failure = store::changeFailureMessage(QStringLiteral("The deletion"), written);
         return false;
     }
-    // Said only once the deletion is stored: a failed one is not announced.
-    ui::showMessage(m_vehicle->inUnits(
-                   QStringLiteral("Your updated fuel mileage will not be displayed until the program is restarted.")),
-               ui::Information);
     // The rewrite keeps 7 digits of each figure: what the file reads as now
     // is what the next deletion compares with.
     const fuel::FuelLogRead read = fuel::readFuelLog(stem, -1);
