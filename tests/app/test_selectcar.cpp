@@ -385,6 +385,24 @@ TEST_F(SelectCarTest, missingFiles_showTheirMessages)
     EXPECT_NE(ui::Find(QStringLiteral("frmSelectCar")), nullptr);
 }
 
+// A registry line that cannot be used (a file name leading out of the data
+// folder) is named; the other vehicles are listed, and the file is kept.
+TEST_F(SelectCarTest, aLineThatCannotBeUsedIsNamedAndTheOthersListed)
+{
+    const QByteArray registry = kThreeVehicles + "\"2001\",\"Evil Car\",\"46000\",\"YES\",\"YES\",\"../victim\",#2026-12-01#\r\n";
+    writeFile(QStringLiteral("TVNDATA/carinfo.dat"), registry);
+    MsgBoxScript boxes;
+    boxes.expect(QString());
+    SelectionWindow *f = open();
+    ASSERT_TRUE(boxes.allConsumed());
+    EXPECT_EQ(boxes.calls.value(0).style, ui::Warning);
+    EXPECT_TRUE(boxes.calls.value(0).text.contains(QStringLiteral("line 4"))) << boxes.calls.value(0).text.toStdString();
+    EXPECT_TRUE(boxes.calls.value(0).text.contains(QStringLiteral("../victim")));
+    EXPECT_EQ(rows(f), (QStringList{QStringLiteral("1999 Bob's Bomber LX"), QStringLiteral("2004 My Truck"),
+                                    QStringLiteral("2010 Golf GT"), QStringLiteral("<Setup New Car>")}));
+    EXPECT_EQ(readFile(QStringLiteral("TVNDATA/carinfo.dat")), registry);
+}
+
 TEST_F(SelectCarTest, closingTheWindowWritesSettingsButExitDoesNot)
 {
     writeFile(QStringLiteral("TVNDATA/carinfo.dat"), "");

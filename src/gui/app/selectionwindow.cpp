@@ -138,7 +138,8 @@ void SelectionWindow::fillVehicleList()
     if (lstCarlist->count() > 0)
         lstCarlist->clear();
     QList<store::VehicleRecord> records;
-    const bool ok = store::readVehicles(records);
+    QStringList refused;
+    const bool ok = store::readUsableVehicles(records, refused);
     for (const store::VehicleRecord &r : records)
         lstCarlist->addItem(app::vehicleEntry(r));
     if (!ok) {
@@ -146,6 +147,14 @@ void SelectionWindow::fillVehicleList()
                    ui::Critical);
         return;
     }
+    // A line that cannot be used hides none of the others, and is named
+    // rather than called a missing file.
+    if (!refused.isEmpty())
+        ui::showMessage(QStringLiteral("Some lines of carinfo.dat cannot be used, and the vehicles they name are not "
+                                       "listed:\n\n%1\n\nTorvane leaves these lines as they are and changes no "
+                                       "vehicle until they are corrected or removed (or a backup is restored).")
+                            .arg(refused.join(u'\n')),
+                        ui::Warning);
     lstCarlist->addItem(app::setupNewCarEntry());
     if (records.isEmpty())
         lstCarlist->setCurrentRow(0);
