@@ -211,6 +211,9 @@ TEST_F(MainScreenTest, FuelFiguresCountFullTanksAndFallBackWhenTheirFactsCannotB
         EXPECT_TRUE(boxes.calls.isEmpty()) << boxes.texts().join(u'|').toStdString();
         EXPECT_EQ(caption(f, "lblcurgasmi"), QString::fromLatin1(c.current));
         EXPECT_EQ(caption(f, "lblavggasmi"), QString::fromLatin1(c.average));
+        // Words stand without a unit; a figure has its unit beside it.
+        const bool figure = QString::fromLatin1(c.current) != QStringLiteral("Not yet measured");
+        EXPECT_EQ(caption(f, "lblcurgasunit"), figure ? QStringLiteral("MPG") : QString());
         ui::Unload(f);
         processEvents();
     }

@@ -194,6 +194,7 @@ TEST_F(VehicleTest, ImportedFillUpsReachTheMainScreenAndTheNextFuelUp)
     EXPECT_TRUE(readFile(gasFile()).endsWith(",10900,10,30\r\n")) << readFile(gasFile()).constData();
     EXPECT_EQ(caption(main, "lblCurMi"), QStringLiteral("010900"));
     EXPECT_EQ(caption(main, "lblcurgasmi"), QStringLiteral("30"));
+    EXPECT_EQ(caption(main, "lblcurgasunit"), QStringLiteral("MPG"));
 }
 
 // A deletion in the fuel viewer changes the main screen's figures while the

@@ -9,6 +9,7 @@
 #include "gui/maintlog/maintenancelogview.h"
 #include "gui/setup/wizard.h"
 #include "core/status/dueoverview.h"
+#include "core/store/units.h"
 #include "core/status/duelists.h"
 #include "gui/status/costsview.h"
 #include "gui/status/mileagedialog.h"
@@ -23,6 +24,8 @@
 #include "core/version.h"
 
 #include <QPainter>
+
+#include <algorithm>
 #include <QGroupBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -193,12 +196,17 @@ QWidget *VehicleWindow::buildGasFrame()
     m_fuelUpButton = ui::makeButton(frameGas, QStringLiteral("Command10"), QStringLiteral("Update Gas Usage"));
     auto *gasLayout = new QGridLayout(frameGas);
     gasLayout->addWidget(label4, 0, 0);
+    // Each figure with its unit beside it, in the vehicle's units.
+    lblcurgasunit = ui::makeLabel(frameGas, QStringLiteral("lblcurgasunit"), QString());
+    lblavggasunit = ui::makeLabel(frameGas, QStringLiteral("lblavggasunit"), QString());
     gasLayout->addWidget(lblcurgasmi, 0, 1);
+    gasLayout->addWidget(lblcurgasunit, 0, 2);
     gasLayout->addWidget(label5, 1, 0);
     gasLayout->addWidget(lblavggasmi, 1, 1);
+    gasLayout->addWidget(lblavggasunit, 1, 2);
     gasLayout->addWidget(label6, 2, 0);
-    gasLayout->addWidget(lblgasstat, 2, 1, Qt::AlignLeft);
-    gasLayout->addWidget(m_fuelUpButton, 3, 0, 1, 2);
+    gasLayout->addWidget(lblgasstat, 2, 1, 1, 2, Qt::AlignLeft);
+    gasLayout->addWidget(m_fuelUpButton, 3, 0, 1, 3);
     return frameGas;
 }
 
@@ -535,6 +543,13 @@ void VehicleWindow::showFuelSummary()
     ui::setFont(lblavggasmi, 8.25, true);
     lblcurgasmi->setText(summary.current);
     lblavggasmi->setText(summary.average);
+    // A unit beside a figure only: "N/A" and words stand alone.
+    const QString unit = store::economyUnit(v.CurrentVehicle.Units);
+    const auto unitOf = [&unit](const QString &figure) {
+        return std::any_of(figure.begin(), figure.end(), [](QChar c) { return c.isDigit(); }) ? unit : QString();
+    };
+    lblcurgasunit->setText(unitOf(summary.current));
+    lblavggasunit->setText(unitOf(summary.average));
     ui::setForeColor(lblgasstat, summary.trend.colour);
     lblgasstat->setText(summary.trend.text);
     // White text needs a ground to be read on; a rising trend is good news.

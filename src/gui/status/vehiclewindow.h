@@ -108,6 +108,7 @@ private:
 
     QLabel *lblCarName, *lbllastdate, *lblCurMi;
     QLabel *lblcurgasmi, *lblavggasmi, *lblgasstat;
+    QLabel *lblcurgasunit, *lblavggasunit;
     QLabel *imgstatus, *lblsvcnotice, *lbldumi, *lbldudt;
     QListWidget *m_mileageList, *m_dateList;
     QPushButton *m_mileageButton, *m_fuelUpButton, *m_addEntryButton, *m_maintenanceLogButton, *m_fuelLogButton, *m_costsButton, *m_modifySetupButton, *m_helpButton, *m_returnButton;
