@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QLocale>
 #include <QTableWidget>
+#include <QtCharts/QCategoryAxis>
 #include <QtCharts/QChartView>
 
 using namespace statustest;
@@ -139,6 +140,11 @@ TEST_F(CostsViewTest, showsEachYearAndAllTimeInTheOwnersLocale)
         EXPECT_TRUE(chart->accessibleDescription().startsWith(QStringLiteral("Money spent each month from ")))
             << chart->accessibleDescription().toStdString();
         EXPECT_EQ(f->costs().months.size(), 10);
+        // The first month's label spans its own bar, half a bar either side.
+        auto *months = qobject_cast<QCategoryAxis *>(chart->chart()->axes(Qt::Horizontal).value(0));
+        ASSERT_NE(months, nullptr);
+        EXPECT_DOUBLE_EQ(months->startValue(months->categoriesLabels().value(0)), -0.5);
+        EXPECT_DOUBLE_EQ(months->endValue(months->categoriesLabels().value(0)), 0.5);
 
         testsupport::FileDialogScript files;
         const QString out = QDir::current().filePath(QStringLiteral("costs %1.csv").arg(QLatin1String(c.locale)));

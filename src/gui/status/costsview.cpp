@@ -254,6 +254,9 @@ void CostsView::showChart()
     // A bar per month; a label per month for a year or less, else per year.
     auto *x = new QCategoryAxis;
     x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionCenter);
+    // The first category starts where the first bar does, so its label
+    // stands under that bar, not beside it.
+    x->setStartValue(-0.5);
     const bool byMonth = months.size() <= 12;
     for (qsizetype i = 0; i < months.size(); ++i) {
         const QDate &m = months.at(i).month;
@@ -265,7 +268,8 @@ void CostsView::showChart()
     }
     x->setRange(-0.5, double(months.size()) - 0.5);
     auto *y = new QValueAxis;
-    y->setTitleText(QStringLiteral("Cost (%1)").arg(QLocale().currencySymbol()));
+    const QString currency = QLocale().currencySymbol();
+    y->setTitleText(currency.isEmpty() ? QStringLiteral("Cost") : QStringLiteral("Cost (%1)").arg(currency));
     y->setLabelFormat(QStringLiteral("%.0f"));
     y->setRange(0, highest > 0 ? highest * 1.1 : 1);
     y->applyNiceNumbers();
