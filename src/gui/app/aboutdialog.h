@@ -1,4 +1,5 @@
 #pragma once
+// objectName: frmAbout
 #include "gui/widgets/forms.h"
 
 class QLabel;

@@ -1,4 +1,5 @@
 #pragma once
+// objectName: frmhelp
 #include "core/store/units.h"
 #include "gui/widgets/forms.h"
 

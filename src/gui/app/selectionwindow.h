@@ -1,4 +1,5 @@
 #pragma once
+// objectName: frmSelectCar
 // The vehicle selection screen: the program's home. It opens a vehicle's
 // main screen, starts a new vehicle's setup, deletes a vehicle, and leads to
 // backup, restore, help and About; every screen it opens returns here.

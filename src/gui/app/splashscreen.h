@@ -1,4 +1,5 @@
 #pragma once
+// objectName: frmTorvaneSplash
 #include "gui/widgets/forms.h"
 
 class SplashScreen : public ui::Form {

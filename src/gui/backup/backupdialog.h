@@ -1,4 +1,5 @@
 #pragma once
+// objectName: frmBackup
 #include "gui/widgets/forms.h"
 
 class QCheckBox;

@@ -1,4 +1,5 @@
 #pragma once
+// objectName: frmviewgas
 // The fuel log viewer ("frmviewgas"): the log in odometer order beside its chart, deletion
 // of single fuel-ups, and the printed fuel usage report.
 #include "core/fuel/fillfacts.h"

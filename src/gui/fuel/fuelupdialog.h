@@ -1,4 +1,5 @@
 #pragma once
+// objectName: frmfuelupdate
 // The fuel-up dialog ("frmfuelupdate"): checks one fuel-up of the open vehicle (a full tank or
 // a top-up, a fill-up missed before it, what it cost), stores it with its
 // facts and, when its reading raises the odometer, the registry's mileage,

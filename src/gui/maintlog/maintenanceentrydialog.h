@@ -1,4 +1,5 @@
 #pragma once
+// objectName: frmmaintadd
 #include "core/status/vehicle.h"
 #include "gui/widgets/entrydialog.h"
 

@@ -1,4 +1,5 @@
 #pragma once
+// objectName: frmviewmaint
 // The maintenance log viewer ("frmviewmaint"): the log in file order, deletion of single
 // entries, and the printed log.
 #include "core/maintlog/entryfacts.h"

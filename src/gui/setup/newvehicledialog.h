@@ -1,4 +1,5 @@
 #pragma once
+// objectName: frmGetInfo
 // The new vehicle profile: year, description, mileage and the two logs of a
 // new vehicle; Continue registers it and starts the setup screens.
 #include "gui/setup/wizard.h"

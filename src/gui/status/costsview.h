@@ -1,4 +1,5 @@
 #pragma once
+// objectName: frmCosts
 // What the vehicle costs ("frmCosts"): fuel and maintenance per year and for all time,
 // per distance and per volume, beside a chart of the money spent each
 // month; printed as a report and exported as CSV.

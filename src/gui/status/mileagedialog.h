@@ -1,4 +1,5 @@
 #pragma once
+// objectName: frmmiupdate
 // The mileage update dialog ("frmmiupdate"): a new odometer reading for the
 // open vehicle, stored in the registry; it can hand the reading on to the
 // fuel-up dialog.

@@ -1,4 +1,5 @@
 #pragma once
+// objectName: frmServiceUpdate
 // The service update dialog ("frmServiceUpdate"): one row of a due list of the open vehicle,
 // serviced, postponed or reset.
 #include "core/status/vehicle.h"

@@ -1,4 +1,5 @@
 #pragma once
+// objectName: frmMainScreen
 // The vehicle's main screen ("frmMainScreen"): it opens the vehicle (reads
 // it into one status::Vehicle) and every dialog of the vehicle, and shows
 // each change of the vehicle as it is made.

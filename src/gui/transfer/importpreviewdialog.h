@@ -1,4 +1,5 @@
 #pragma once
+// objectName: frmimport
 // The screens' side of the CSV transfer: export to a chosen file, and the
 // import preview through which rows reach a log only when the owner confirms.
 #include "core/store/registry.h"
