@@ -16,10 +16,17 @@ Vehicle::Vehicle(VehicleSession state, QObject *parent) : QObject(parent), m_sta
 {
 }
 
+DueListing Vehicle::notListed()
+{
+    DueListing listing;
+    listing.complete = false;
+    return listing;
+}
+
 Vehicle::ReadResult Vehicle::read(const QDate &today)
 {
     m_read = false;
-    m_dueListed = false;
+    m_dueListing = notListed();
     m_fuelSummary = {};
     if (!m_state.readRegistry() || !m_state.readUnits())
         return ReadResult::Failed;
@@ -42,8 +49,7 @@ Vehicle::ReadResult Vehicle::read(const QDate &today)
 bool Vehicle::readDue(const QDate &today)
 {
     m_dueListing = m_state.listDue(today);
-    m_dueListed = m_dueListing.complete;
-    return m_dueListed;
+    return m_dueListing.complete;
 }
 
 bool Vehicle::readParts(Parts parts, const QDate &today)

@@ -51,7 +51,7 @@ public:
     const QString &readError() const { return m_state.readError(); }
     // The due lists' counts and the fuel figures of the last read; the
     // counts once the schedule was read and listed.
-    bool dueListed() const { return m_dueListed; }
+    bool dueListed() const { return m_dueListing.complete; }
     const DueCounts &dueCounts() const { return m_dueListing.counts; }
     // Each due row's class with the counts, as of the last read.
     const DueListing &dueListing() const { return m_dueListing; }
@@ -100,11 +100,12 @@ private:
     bool readDue(const QDate &today);
 
     VehicleSession m_state;
-    DueListing m_dueListing;
+    // Nothing listed until a read lists the schedule.
+    static DueListing notListed();
+    DueListing m_dueListing = notListed();
     FuelSummary m_fuelSummary;
     QString m_factsTold;
     bool m_read = false;
-    bool m_dueListed = false;
 };
 
 } // namespace status

@@ -481,32 +481,31 @@ void VehicleWindow::showDueLists()
     for (QListWidget *list : {m_mileageList, m_dateList})
         list->model()->removeRows(0, list->count());
     m_selected[0] = m_selected[1] = -1;
-    const auto classOf = [&](const std::array<status::DueClass, status::kDueEntries> &classes, int k) {
-        return m_vehicle->dueListed() ? classes[size_t(k)] : status::DueClass::NotDue;
+    // One list's rows: the class of each while the listing is whole, the
+    // catalogue item it shows, and the owner's pick found again.
+    const auto fill = [this](QListWidget *list, int count, const auto &rowText, const auto &items,
+                             const std::array<status::DueClass, status::kDueEntries> &classes, int picked) {
+        for (int k = 0; k < count; ++k) {
+            addRow(list, rowText(k), m_vehicle->dueListed() ? classes[size_t(k)] : status::DueClass::NotDue);
+            list->item(k)->setData(kItemRole, items[size_t(k)]);
+        }
+        // Rows appear without a selection, but for the owner's own pick.
+        list->setCurrentRow(-1);
+        for (int k = 0; picked > 0 && k < list->count(); ++k) {
+            if (list->item(k)->data(kItemRole).toInt() == picked)
+                list->setCurrentRow(k);
+        }
     };
-    for (int k = 0; k <= due.DueMiLast; ++k) {
-        addRow(m_mileageList, status::mileageRowText(due.DueMiValues[size_t(k)],
-                                                     v.Schedule[due.DueMiItems[size_t(k)]].Description),
-               classOf(listing.mileClass, k));
-        m_mileageList->item(k)->setData(kItemRole, due.DueMiItems[size_t(k)]);
-    }
-    for (int k = 0; k <= due.DueDtLast; ++k) {
-        addRow(m_dateList, status::dateRowText(due.DueDtValues[size_t(k)],
-                                               v.Schedule[due.DueDtItems[size_t(k)]].Description),
-               classOf(listing.dateClass, k));
-        m_dateList->item(k)->setData(kItemRole, due.DueDtItems[size_t(k)]);
-    }
-    // Rows appear without a selection, but for the owner's own pick.
-    m_mileageList->setCurrentRow(-1);
-    m_dateList->setCurrentRow(-1);
-    for (int k = 0; mileageItem > 0 && k < m_mileageList->count(); ++k) {
-        if (m_mileageList->item(k)->data(kItemRole).toInt() == mileageItem)
-            m_mileageList->setCurrentRow(k);
-    }
-    for (int k = 0; dateItem > 0 && k < m_dateList->count(); ++k) {
-        if (m_dateList->item(k)->data(kItemRole).toInt() == dateItem)
-            m_dateList->setCurrentRow(k);
-    }
+    fill(m_mileageList, due.DueMiLast + 1,
+         [&](int k) {
+             return status::mileageRowText(due.DueMiValues[size_t(k)], v.Schedule[due.DueMiItems[size_t(k)]].Description);
+         },
+         due.DueMiItems, listing.mileClass, mileageItem);
+    fill(m_dateList, due.DueDtLast + 1,
+         [&](int k) {
+             return status::dateRowText(due.DueDtValues[size_t(k)], v.Schedule[due.DueDtItems[size_t(k)]].Description);
+         },
+         due.DueDtItems, listing.dateClass, dateItem);
 
     if (!m_vehicle->dueListed())
         return;
