@@ -361,6 +361,22 @@ QString economyUnit(const VehicleUnits &units)
     return units.system == UnitSystem::MilesImperialGallons ? QStringLiteral("MPG (imp.)") : QStringLiteral("MPG");
 }
 
+QString byUnits(const VehicleUnits &units, const QString &miles, const QString &kilometres)
+{
+    return units.metric() ? kilometres : miles;
+}
+
+QString byUnits(const VehicleUnits &units, const QString &usGallons, const QString &imperialGallons,
+                const QString &litresPer100, const QString &kilometresPerLitre)
+{
+    switch (units.system) {
+    case UnitSystem::MilesUsGallons: return usGallons;
+    case UnitSystem::MilesImperialGallons: return imperialGallons;
+    case UnitSystem::KilometresLitres: break;
+    }
+    return units.litresPer100 ? litresPer100 : kilometresPerLitre;
+}
+
 QString inUnits(const QString &text, const VehicleUnits &units)
 {
     if (units.system == UnitSystem::MilesUsGallons)

@@ -82,6 +82,15 @@ double displayedEconomy(double distancePerVolume, const VehicleUnits &units);
 QString distanceUnit(const VehicleUnits &units);
 QString economyUnit(const VehicleUnits &units);
 
+// The text written for the vehicle's units, each written out whole so that a
+// translator sees the sentence: tr("Current Mileage") for miles,
+// tr("Current Odometer") for kilometres.
+QString byUnits(const VehicleUnits &units, const QString &miles, const QString &kilometres);
+// The same where US and imperial gallons, or L/100 km and km/L, read
+// differently.
+QString byUnits(const VehicleUnits &units, const QString &usGallons, const QString &imperialGallons,
+                const QString &litresPer100, const QString &kilometresPerLitre);
+
 // A text written for miles and US gallons, said in the vehicle's units
 // ("Current Mileage:" becomes "Current Odometer:" for a kilometre vehicle,
 // "3000 miles" "5000 km"; "Gas Log" becomes "Fuel Log" outside the US
