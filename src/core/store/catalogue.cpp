@@ -48,9 +48,17 @@ constexpr const char *kDescriptions[] = {
 
 QString shownDescription(const QString &stored)
 {
+    // The schedule pads each description with blanks to its field's width.
+    qsizetype end = stored.size();
+    while (end > 0 && stored.at(end - 1) == u' ')
+        --end;
+    const QStringView text = QStringView(stored).first(end);
     for (const char *description : kDescriptions) {
-        if (stored == QLatin1String(description))
-            return QCoreApplication::translate("Catalogue", description);
+        if (text == QLatin1String(description)) {
+            const QString translated = QCoreApplication::translate("Catalogue", description);
+            // Untranslated, the stored text stands as it is, blanks and all.
+            return translated == QLatin1String(description) ? stored : translated;
+        }
     }
     return stored;
 }

@@ -7,6 +7,8 @@
 
 namespace store {
 
+// The translation when the stored text (blank-padded or not) is one of the
+// catalogue's descriptions and a translation is loaded; else the stored text.
 QString shownDescription(const QString &stored);
 
 } // namespace store
