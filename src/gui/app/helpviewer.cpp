@@ -124,12 +124,12 @@ void HelpViewer::load()
     const QString language = helpLanguage();
     const QFileInfo english(m_helpFile);
     const QString translated = english.dir().filePath(language + u'/' + english.fileName());
-    const bool tokens = !language.isEmpty() && QFileInfo::exists(translated);
-    const bool ok = app::readHelpRows(tokens ? translated : m_helpFile, rows);
+    const bool ownLanguage = !language.isEmpty() && QFileInfo::exists(translated);
+    const bool ok = app::readHelpRows(ownLanguage ? translated : m_helpFile, rows);
     for (QString &row : rows) {
         // The English files are written in miles and US gallons, as the
         // screens are.
-        row = tokens ? withUnits(row, m_units) : store::inUnitsOrAsWritten(row, m_units);
+        row = ownLanguage ? withUnits(row, m_units) : store::inUnitsOrAsWritten(row, m_units);
     }
     lsthelp->setPlainText(rows.join(QLatin1Char('\n')));
     lsthelp->moveCursor(QTextCursor::Start);

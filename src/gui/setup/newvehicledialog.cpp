@@ -87,7 +87,10 @@ NewVehicleDialog::NewVehicleDialog(std::shared_ptr<setup::Wizard> wizard)
         auto *row = new QHBoxLayout;
         QLabel *text = plainLabel(frame, QStringLiteral("Label%1").arg(++labels), question);
         text->setBuddy(box);
-        box->setAccessibleName(spoken(question));
+        // A drop-down is announced by its name only when it has one from the
+        // start; one whose text names a unit gets it from sayUnits().
+        if (!question.isEmpty())
+            box->setAccessibleName(spoken(question));
         row->addWidget(text);
         row->addWidget(box);
         row->addStretch(1);
