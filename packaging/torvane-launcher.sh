@@ -1,7 +1,8 @@
 #!/bin/sh
 # Starts Torvane in the owner's data folder, seeding it on first use with the
-# default catalogue, an empty registry, the help texts and the status
-# pictures. A file the owner already has is never overwritten.
+# default catalogue, an empty registry, the help texts (the German and French
+# ones too) and the status pictures. A file the owner already has is never
+# overwritten.
 # With options (torvane --due, --notify, --export, --help) the program is
 # told where the data folder is and stays where the owner stands, so that a
 # path the owner gives (--output) means what it says; nothing is seeded or
@@ -25,6 +26,13 @@ done
 for f in select.txt mnscreen.txt rout1.txt rout2.txt rout3.txt rout4.txt rout5.txt \
          'go!.bmp' slow.bmp stop.bmp mybomb.bmp; do
   [ -e "$data/$f" ] || cp "$share/$f" "$data/$f"
+done
+for language in de fr; do
+  for f in "$share/$language"/*.txt; do
+    [ -e "$f" ] || continue
+    mkdir -p "$data/$language"
+    [ -e "$data/$language/${f##*/}" ] || cp "$f" "$data/$language/"
+  done
 done
 cd "$data"
 exec "$exe"

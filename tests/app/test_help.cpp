@@ -5,7 +5,9 @@
 #include "testsupport.h"
 #include "gui/widgets/forms.h"
 
+#include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -138,6 +140,60 @@ TEST_F(HelpTest, anOwnersHelpTextKeepsWhatItCannotSayInTheUnits)
     openHelp("mnscreen.txt", kPer100);
     EXPECT_EQ(shownRows(), (QStringList{QStringLiteral("Oil every 8000 km"), QStringLiteral("Tyres every 10k miles"),
                                         QStringLiteral("Tank: 12.5 gallons, about 30 MPG")}));
+}
+
+// A translated help text names its units by tokens, said for the vehicle.
+TEST_F(HelpTest, aTranslatedTextsTokensSayTheVehiclesUnits)
+{
+    const store::VehicleUnits usGallons;
+    const struct {
+        const char *text;
+        store::VehicleUnits units;
+        const char *said;
+    } cases[] = {
+        {"Alle {distance:3000} oder 6 Monate", usGallons, "Alle 3000 miles oder 6 Monate"},
+        {"Alle {distance:3000} oder 6 Monate", kPer100, "Alle 5000 km oder 6 Monate"},
+        {"{distance:1000} bis {distance:750}", kImperial, "1000 miles bis 750 miles"},
+        {"in {distance}, {volume} und {economy}", usGallons, "in miles, gallons und MPG"},
+        {"in {distance}, {volume} und {economy}", kImperial, "in miles, imperial gallons und MPG (imp.)"},
+        {"in {distance}, {volume} und {economy}", kPer100, "in kilometres, litres und L/100 km"},
+        {"in {distance}, {volume} und {economy}", kKmPerLitre, "in kilometres, litres und km/L"},
+        // What is no unit token stays as written.
+        {"{Wert} {volume:5} {distance:} {distance:12a}", kPer100, "{Wert} {volume:5} {distance:} {distance:12a}"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(HelpViewer::withUnits(QString::fromUtf8(c.text), c.units), QString::fromUtf8(c.said)) << c.text;
+}
+
+// The owner's language's file is read where it exists, else the English one,
+// which keeps its own conversion.
+TEST_F(HelpTest, theOwnersLanguageHasItsOwnFileWhereThereIsOne)
+{
+    const QLocale before;
+    struct Restore {
+        QLocale locale;
+        ~Restore() { QLocale::setDefault(locale); }
+    } restore{before};
+    writeFile(QStringLiteral("rout1.txt"), "Oil every 3000 miles\r\n");
+    ASSERT_TRUE(QDir().mkpath(QStringLiteral("de")));
+    writeFile(QStringLiteral("de/rout1.txt"), "\"\xC3\x96l alle {distance:3000}, {volume}\"\r\n");
+    const struct {
+        QLocale locale;
+        QString language;
+        QString row;
+    } cases[] = {
+        {QLocale(QLocale::German, QLocale::Austria), QStringLiteral("de"), QStringLiteral("\u00D6l alle 5000 km, litres")},
+        {QLocale(QLocale::French, QLocale::France), QStringLiteral("fr"), QStringLiteral("Oil every 5000 km")},
+        {QLocale(QLocale::English, QLocale::UnitedKingdom), QString(), QStringLiteral("Oil every 5000 km")},
+    };
+    for (const auto &c : cases) {
+        QLocale::setDefault(c.locale);
+        EXPECT_EQ(HelpViewer::helpLanguage(), c.language);
+        openHelp("rout1.txt", kPer100);
+        EXPECT_EQ(shownRows(), QStringList{c.row}) << c.language.toStdString();
+        ui::Unload(QStringLiteral("frmhelp"));
+        processEvents();
+    }
 }
 
 TEST_F(HelpTest, aboutShowsTheVersion)

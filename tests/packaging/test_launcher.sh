@@ -50,6 +50,15 @@ sh "$src/packaging/torvane-launcher.sh" --notify
 [ "$(cat "$work/args")" = "--notify" ] || fail "--notify not passed on"
 [ ! -e "$data/stop.bmp" ] || fail "a command-line mode seeded the data folder"
 
+# Help texts in other languages are seeded in folders of their own.
+cp -R "$src/data" "$work/share"
+rm -rf "$work/share/de" "$work/share/fr"
+mkdir "$work/share/de"
+echo 'Hilfe' > "$work/share/de/select.txt"
+XDG_DATA_HOME="$work/second" TORVANE_SHARE="$work/share" sh "$src/packaging/torvane-launcher.sh"
+[ "$(cat "$work/second/Torvane/de/select.txt")" = 'Hilfe' ] || fail "a German help text not seeded"
+[ ! -e "$work/second/Torvane/fr" ] || fail "a folder made for a language without texts"
+
 [ -n "$program" ] || { echo ok; exit 0; }
 
 # The program itself: a relative --output lands where the owner stands, and

@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QTest>
+#include <QTranslator>
 
 namespace {
 
@@ -524,4 +525,37 @@ TEST_F(SetupScreensTest, modifySetupChangesTheUnitsAfterOneQuestion)
         texts << label->text();
     EXPECT_FALSE(texts.join(u'|').contains(QStringLiteral("mile"), Qt::CaseInsensitive))
         << texts.join(u'|').toStdString();
+}
+
+// The catalogue's own words in an own item's box are shown in the owner's
+// language; the schedule keeps the words it holds unless the owner changes
+// them.
+TEST_F(SetupScreensTest, aTranslatedOwnDescriptionIsStoredAsItWasUnlessChanged)
+{
+    class German : public QTranslator {
+    public:
+        bool isEmpty() const override { return false; }
+        QString translate(const char *context, const char *source, const char *, int) const override
+        {
+            if (qstrcmp(context, "Catalogue") == 0 && qstrcmp(source, "Add your own maintenance item") == 0)
+                return QStringLiteral("Eigene Wartung");
+            return {};
+        }
+    } german;
+    QCoreApplication::installTranslator(&german);
+    store::Schedule &s = vehicle().Schedule;
+    s[6].setDescription(QStringLiteral("Add your own maintenance item"));
+    s[11].setDescription(QStringLiteral("Add your own maintenance item"));
+    const QString stored6 = s[6].Description;
+    show(kPhase1);
+    EXPECT_EQ(box(kPhase1, "txtadd_own", 6)->text(), QStringLiteral("Eigene Wartung"));
+    clickContinue(kPhase1);
+    processEvents();
+    EXPECT_EQ(vehicle().Schedule[6].Description, stored6);
+    ASSERT_TRUE(loaded(kPhase1b));
+    box(kPhase1b, "txtadd_own", 11)->setText(QStringLiteral("Eigene Wartung der Bremsen"));
+    clickContinue(kPhase1b);
+    processEvents();
+    QCoreApplication::removeTranslator(&german);
+    EXPECT_EQ(vehicle().Schedule[11].trimmedDescription(), QStringLiteral("Eigene Wartung der Bremsen"));
 }

@@ -5,20 +5,68 @@
 #include "gui/widgets/msgbox.h"
 #include "core/version.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLocale>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QVBoxLayout>
+
+QString HelpViewer::helpLanguage()
+{
+    // The translations are German and French; English, first in the list,
+    // keeps the English texts even where another language follows.
+    for (const QString &tag : QLocale().uiLanguages()) {
+        const QString language = tag.section(u'-', 0, 0).section(u'_', 0, 0).toLower();
+        if (language == u"en")
+            return {};
+        if (language == u"de" || language == u"fr")
+            return language;
+    }
+    return {};
+}
+
+QString HelpViewer::withUnits(const QString &text, const store::VehicleUnits &units)
+{
+    static const QRegularExpression token(QStringLiteral("\\{(distance|volume|economy)(?::(\\d{1,9}))?\\}"));
+    QString result;
+    qsizetype from = 0;
+    for (auto it = token.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        const QString name = match.captured(1);
+        const bool counted = match.hasCaptured(2);
+        QString said;
+        if (name == u"distance" && counted) {
+            const qint64 figure = store::scaledDistance(match.captured(2).toLongLong(), units);
+            said = store::byUnits(units, tr("%1 miles"), tr("%1 km")).arg(figure);
+        } else if (name == u"distance") {
+            said = store::byUnits(units, tr("miles"), tr("kilometres"));
+        } else if (counted) {
+            continue; // only a distance takes a figure: the token stays as written
+        } else if (name == u"volume") {
+            said = store::byUnits(units, tr("gallons"), tr("imperial gallons"), tr("litres"), tr("litres"));
+        } else {
+            said = store::economyUnit(units);
+        }
+        result += QStringView(text).mid(from, match.capturedStart() - from);
+        result += said;
+        from = match.capturedEnd();
+    }
+    result += QStringView(text).mid(from);
+    return result;
+}
 
 HelpViewer::HelpViewer(QString helpFile, const store::VehicleUnits &units)
     : ui::Form(QStringLiteral("frmhelp")), m_helpFile(std::move(helpFile)), m_units(units)
 {
-    setWindowTitle(ui::programCaption() + QStringLiteral(" Help"));
+    setWindowTitle(tr("%1 Help").arg(ui::programCaption()));
     resize(ui::twipsSize(8475, 6180));
-    auto *frame = ui::makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("Torvane -- HELP"));
+    auto *frame = ui::makeFrame(this, QStringLiteral("Frame1"), tr("Torvane -- HELP"));
     lsthelp = new QPlainTextEdit(frame);
     lsthelp->setObjectName(QStringLiteral("lsthelp"));
     lsthelp->setReadOnly(true);
@@ -26,12 +74,12 @@ HelpViewer::HelpViewer(QString helpFile, const store::VehicleUnits &units)
     lsthelp->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     lsthelp->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     lsthelp->setTabChangesFocus(true);
-    auto *findLabel = ui::makeLabel(frame, QStringLiteral("lblfind"), QStringLiteral("Find:"));
+    auto *findLabel = ui::makeLabel(frame, QStringLiteral("lblfind"), tr("Find:"));
     findLabel->setWordWrap(false);
     m_find = ui::makeTextBox(frame, QStringLiteral("txtfind"));
     m_find->setClearButtonEnabled(true);
     findLabel->setBuddy(m_find);
-    auto *findNextButton = ui::makeButton(frame, QStringLiteral("btnfindnext"), QStringLiteral("Find Next"));
+    auto *findNextButton = ui::makeButton(frame, QStringLiteral("btnfindnext"), tr("Find Next"));
     auto *findRow = new QHBoxLayout;
     findRow->addWidget(findLabel);
     findRow->addWidget(m_find, 1);
@@ -39,7 +87,7 @@ HelpViewer::HelpViewer(QString helpFile, const store::VehicleUnits &units)
     auto *inner = new QVBoxLayout(frame);
     inner->addWidget(lsthelp, 1);
     inner->addLayout(findRow);
-    auto *close = ui::makeButton(this, QStringLiteral("btnclosehelp"), QStringLiteral("Exit Help"));
+    auto *close = ui::makeButton(this, QStringLiteral("btnclosehelp"), tr("Exit Help"));
     auto *outer = new QVBoxLayout(this);
     outer->addWidget(frame, 1);
     outer->addWidget(close, 0, Qt::AlignHCenter);
@@ -71,12 +119,20 @@ bool HelpViewer::findNext()
 void HelpViewer::load()
 {
     QStringList rows;
-    const bool ok = app::readHelpRows(m_helpFile, rows);
-    // The files are written in miles and US gallons, as the screens are.
-    for (QString &row : rows)
-        row = store::inUnitsOrAsWritten(row, m_units);
+    // The owner's language's file stands in a folder of its own beside the
+    // English one, and names its units by tokens.
+    const QString language = helpLanguage();
+    const QFileInfo english(m_helpFile);
+    const QString translated = english.dir().filePath(language + u'/' + english.fileName());
+    const bool ownLanguage = !language.isEmpty() && QFileInfo::exists(translated);
+    const bool ok = app::readHelpRows(ownLanguage ? translated : m_helpFile, rows);
+    for (QString &row : rows) {
+        // The English files are written in miles and US gallons, as the
+        // screens are.
+        row = ownLanguage ? withUnits(row, m_units) : store::inUnitsOrAsWritten(row, m_units);
+    }
     lsthelp->setPlainText(rows.join(QLatin1Char('\n')));
     lsthelp->moveCursor(QTextCursor::Start);
     if (!ok)
-        ui::showMessage(QStringLiteral("Error: could not find or open help file."), ui::Critical);
+        ui::showMessage(tr("Error: could not find or open help file."), ui::Critical);
 }

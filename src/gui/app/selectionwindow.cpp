@@ -27,9 +27,11 @@
 #include <algorithm>
 
 namespace {
-const char *const kAccessError = "Fatal Error. Could not access file. You may need to restore from backup.";
-const char *const kStaleEntry = "Error: The selected vehicle is no longer in carinfo.dat. The list has been refreshed.";
-const char *const kVehicleOpen = "Please close the open vehicle first.";
+const char *const kAccessError =
+    QT_TRANSLATE_NOOP("SelectionWindow", "Fatal Error. Could not access file. You may need to restore from backup.");
+const char *const kStaleEntry = QT_TRANSLATE_NOOP(
+    "SelectionWindow", "Error: The selected vehicle is no longer in carinfo.dat. The list has been refreshed.");
+const char *const kVehicleOpen = QT_TRANSLATE_NOOP("SelectionWindow", "Please close the open vehicle first.");
 
 // True while a vehicle's own screens (its main screen and dialogs, the setup
 // wizard) are open: they hold that vehicle's data in memory and write it
@@ -58,11 +60,11 @@ SelectionWindow::SelectionWindow(std::shared_ptr<app::ProgramState> program)
     ui::setFont(title, 18, true);
     ui::setForeColor(title, 0xC00000);
 
-    auto *frame1 = ui::makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("Select Vehicle"));
+    auto *frame1 = ui::makeFrame(this, QStringLiteral("Frame1"), tr("Select Vehicle"));
     lstCarlist = ui::makeListBox(frame1, QStringLiteral("lstCarlist"));
     auto *label1 = ui::makeLabel(frame1, QStringLiteral("Label1"),
-                                 QStringLiteral("To set up a new vehicle, select <Setup New Car>"));
-    m_selectButton = ui::makeButton(frame1, QStringLiteral("Command1"), QStringLiteral("Select Vehicle"));
+                                 tr("To set up a new vehicle, select <Setup New Car>"));
+    m_selectButton = ui::makeButton(frame1, QStringLiteral("Command1"), tr("Select Vehicle"));
     label1->setBuddy(lstCarlist);
     // Lists announce their own name only, not a label's.
     lstCarlist->setAccessibleName(frame1->title());
@@ -72,18 +74,18 @@ SelectionWindow::SelectionWindow(std::shared_ptr<app::ProgramState> program)
     left->addWidget(label1);
     left->addWidget(m_selectButton);
 
-    auto *frame2 = ui::makeFrame(this, QStringLiteral("Frame2"), QStringLiteral("Program Options"));
+    auto *frame2 = ui::makeFrame(this, QStringLiteral("Frame2"), tr("Program Options"));
     auto *right = new QVBoxLayout(frame2);
-    auto *deleteButton = ui::makeButton(frame2, QStringLiteral("Command2"), QStringLiteral("Delete Vehicle"));
-    auto *backupButton = ui::makeButton(frame2, QStringLiteral("Command3"), QStringLiteral("Backup..."));
-    auto *restoreButton = ui::makeButton(frame2, QStringLiteral("Command6"), QStringLiteral("Restore..."));
-    auto *helpButton = ui::makeButton(frame2, QStringLiteral("Command4"), QStringLiteral("Help"));
-    auto *aboutButton = ui::makeButton(frame2, QStringLiteral("Command7"), QStringLiteral("About..."));
-    auto *exitButton = ui::makeButton(frame2, QStringLiteral("Command5"), QStringLiteral("Exit Program"));
+    auto *deleteButton = ui::makeButton(frame2, QStringLiteral("Command2"), tr("Delete Vehicle"));
+    auto *backupButton = ui::makeButton(frame2, QStringLiteral("Command3"), tr("Backup..."));
+    auto *restoreButton = ui::makeButton(frame2, QStringLiteral("Command6"), tr("Restore..."));
+    auto *helpButton = ui::makeButton(frame2, QStringLiteral("Command4"), tr("Help"));
+    auto *aboutButton = ui::makeButton(frame2, QStringLiteral("Command7"), tr("About..."));
+    auto *exitButton = ui::makeButton(frame2, QStringLiteral("Command5"), tr("Exit Program"));
     ui::setFont(exitButton, 8.25, true);
     for (QPushButton *b : {deleteButton, backupButton, restoreButton, helpButton, aboutButton})
         right->addWidget(b);
-    chkRemind = ui::makeCheckBox(frame2, QStringLiteral("chkRemind"), QStringLiteral("Remind me at login"));
+    chkRemind = ui::makeCheckBox(frame2, QStringLiteral("chkRemind"), tr("Remind me at login"));
     chkRemind->setChecked(ui::autostart::isEnabled());
     right->addWidget(chkRemind);
     setTabOrder(aboutButton, chkRemind);
@@ -125,7 +127,7 @@ void SelectionWindow::toggleReminder()
         const QSignalBlocker quiet(chkRemind);
         chkRemind->setChecked(ui::autostart::isEnabled());
     }
-    ui::showMessage(QStringLiteral("Error: Could not change the reminder at login. ") + why, ui::Warning);
+    ui::showMessage(tr("Error: Could not change the reminder at login. %1").arg(why), ui::Warning);
 }
 
 void SelectionWindow::load()
@@ -143,16 +145,16 @@ void SelectionWindow::fillVehicleList()
     for (const store::VehicleRecord &r : records)
         lstCarlist->addItem(app::vehicleEntry(r));
     if (!ok) {
-        ui::showMessage(QStringLiteral("Fatal Error: Could not open or find file carinfo.dat in the TVNDATA directory."),
+        ui::showMessage(tr("Fatal Error: Could not open or find file carinfo.dat in the TVNDATA directory."),
                    ui::Critical);
         return;
     }
     // A line that cannot be used hides none of the others, and is named
     // rather than called a missing file.
     if (!refused.isEmpty())
-        ui::showMessage(QStringLiteral("Some lines of carinfo.dat cannot be used, and the vehicles they name are not "
-                                       "listed:\n\n%1\n\nTorvane leaves these lines as they are and changes no "
-                                       "vehicle until they are corrected or removed (or a backup is restored).")
+        ui::showMessage(tr("Some lines of carinfo.dat cannot be used, and the vehicles they name are not "
+                           "listed:\n\n%1\n\nTorvane leaves these lines as they are and changes no "
+                           "vehicle until they are corrected or removed (or a backup is restored).")
                             .arg(refused.join(u'\n')),
                         ui::Warning);
     lstCarlist->addItem(app::setupNewCarEntry());
@@ -166,7 +168,7 @@ void SelectionWindow::selectVehicle()
 {
     QListWidgetItem *item = lstCarlist->currentItem();
     if (!item || !item->isSelected() || item->text().isEmpty()) {
-        ui::showMessage(QStringLiteral("Error: No item selected"), ui::OkOnly);
+        ui::showMessage(tr("Error: No item selected"), ui::OkOnly);
         return;
     }
     openSelectedEntry();
@@ -192,7 +194,7 @@ void SelectionWindow::openSelectedEntry()
         auto wizard = std::make_shared<setup::Wizard>();
         wizard->NewVehicleSetup = true;
         if (!store::readDefaultCatalogue(wizard->vehicle->Schedule)) {
-            ui::showMessage(QStringLiteral("Fatal Error: Could not find or open file srcfile.txt in the TVNDATA directory."),
+            ui::showMessage(tr("Fatal Error: Could not find or open file srcfile.txt in the TVNDATA directory."),
                        ui::Critical);
             return;
         }
@@ -218,22 +220,22 @@ void SelectionWindow::deleteVehicle()
     QList<store::VehicleRecord> records;
     QString unread;
     if (!store::readVehicles(records, &unread) || records.size() > store::kMaxVehicles) {
-        ui::showMessage(ui::withReason(QString::fromLatin1(kAccessError), unread), ui::Critical);
+        ui::showMessage(ui::withReason(tr(kAccessError), unread), ui::Critical);
         return;
     }
     QListWidgetItem *item = lstCarlist->currentItem();
     const bool selected = item && item->isSelected();
     const QString entry = selected ? item->text() : QString();
     if (entry == app::setupNewCarEntry() || (records.isEmpty() && !selected)) {
-        ui::showMessage(QStringLiteral("Error: You can't delete that!"), ui::Warning);
+        ui::showMessage(tr("Error: You can't delete that!"), ui::Warning);
         return;
     }
     if (!selected) {
-        ui::showMessage(QStringLiteral("Error: No item selected to delete"), ui::Warning);
+        ui::showMessage(tr("Error: No item selected to delete"), ui::Warning);
         return;
     }
     if (vehicleScreenOpen()) {
-        ui::showMessage(QString::fromLatin1(kVehicleOpen), ui::Warning);
+        ui::showMessage(tr(kVehicleOpen), ui::Warning);
         return;
     }
     // The vehicle is found by its entry, not by its row: the list may be
@@ -242,12 +244,12 @@ void SelectionWindow::deleteVehicle()
                                     [&](const store::VehicleRecord &r) { return app::vehicleEntry(r) == entry; });
     if (!listed) {
         fillVehicleList();
-        ui::showMessage(QString::fromLatin1(kStaleEntry), ui::Warning);
+        ui::showMessage(tr(kStaleEntry), ui::Warning);
         return;
     }
-    if (ui::showMessage(QStringLiteral("Are you SURE you want to delete the selected vehicle?"), ui::YesNo) != ui::Yes)
+    if (ui::showMessage(tr("Are you SURE you want to delete the selected vehicle?"), ui::YesNo) != ui::Yes)
         return;
-    if (ui::showMessage(QStringLiteral("Are you REALLY SURE you want to delete the selected vehicle in the 'Select Vehicle' section?"),
+    if (ui::showMessage(tr("Are you REALLY SURE you want to delete the selected vehicle in the 'Select Vehicle' section?"),
                    ui::YesNo) != ui::Yes)
         return;
     QString why;
@@ -257,15 +259,15 @@ void SelectionWindow::deleteVehicle()
         // A file of the vehicle that stays would be taken over by a later
         // vehicle of the same name.
         if (!why.isEmpty())
-            ui::showMessage(ui::withReason(QStringLiteral("Error: The vehicle was deleted, but not all of its files."), why),
+            ui::showMessage(ui::withReason(tr("Error: The vehicle was deleted, but not all of its files."), why),
                        ui::Warning);
         break;
     case store::VehicleEdit::NotFound:
         fillVehicleList();
-        ui::showMessage(QString::fromLatin1(kStaleEntry), ui::Warning);
+        ui::showMessage(tr(kStaleEntry), ui::Warning);
         break;
     case store::VehicleEdit::Failed:
-        ui::showMessage(ui::withReason(QString::fromLatin1(kAccessError), why), ui::Critical);
+        ui::showMessage(ui::withReason(tr(kAccessError), why), ui::Critical);
         break;
     }
 }
@@ -273,7 +275,7 @@ void SelectionWindow::deleteVehicle()
 void SelectionWindow::restoreBackup()
 {
     if (vehicleScreenOpen()) {
-        ui::showMessage(QString::fromLatin1(kVehicleOpen), ui::Warning);
+        ui::showMessage(tr(kVehicleOpen), ui::Warning);
         return;
     }
     // The list mirrors carinfo.dat, which the restore may have replaced.

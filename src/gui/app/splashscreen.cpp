@@ -26,7 +26,7 @@ SplashScreen::SplashScreen() : ui::Form(QStringLiteral("frmTorvaneSplash"))
     // Built into the program; without it the splash still shows its texts.
     ui::LoadPicture(image, QStringLiteral(":/torvane/splash.bmp"));
     auto *motto = ui::makeLabel(frame, QStringLiteral("Label2"),
-                                QStringLiteral("Keep your car running forever! (almost)"));
+                                tr("Keep your car running forever! (almost)"));
     ui::setFont(motto, 8.25, true);
 
     auto *grid = new QGridLayout(frame);

@@ -5,6 +5,7 @@
 #include "gui/app/splashscreen.h"
 #include "gui/widgets/msgbox.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QLockFile>
 
@@ -20,12 +21,14 @@ bool PrepareDataFolder(ui::fs::DataFolderClaim &claim, int &exitCode)
         // them out for good.
         const QString since = claim.lockedSince.isValid()
             ? QLocale::c().toString(claim.lockedSince, QStringLiteral("yyyy-MM-dd hh:mm"))
-            : QStringLiteral("an unknown date");
-        if (ui::showMessage(QStringLiteral("These data files are marked as in use by Torvane on the computer \"%1\" "
-                                           "since %2.\n\nIf Torvane is not running there now (the mark may have "
-                                           "come along with the files), you can take them over. If it is running "
-                                           "there, two copies would overwrite each other's entries.\n\nTake over "
-                                           "the data files?")
+            : QCoreApplication::translate("Startup", "an unknown date");
+        if (ui::showMessage(QCoreApplication::translate(
+                                "Startup",
+                                "These data files are marked as in use by Torvane on the computer \"%1\" "
+                                "since %2.\n\nIf Torvane is not running there now (the mark may have "
+                                "come along with the files), you can take them over. If it is running "
+                                "there, two copies would overwrite each other's entries.\n\nTake over "
+                                "the data files?")
                                 .arg(claim.otherComputer, since),
                             ui::YesNo | ui::Question | ui::DefaultButton2)
             != ui::Yes)
@@ -33,15 +36,16 @@ bool PrepareDataFolder(ui::fs::DataFolderClaim &claim, int &exitCode)
         claim = ui::fs::claimDataFolder(true);
     }
     if (claim.heldElsewhere) {
-        ui::showMessage(QStringLiteral("Torvane is already running with these data files. "
-                                       "Please use the Torvane window that is already open."),
+        ui::showMessage(QCoreApplication::translate("Startup", "Torvane is already running with these data files. "
+                                                               "Please use the Torvane window that is already open."),
                         ui::Warning);
         return false;
     }
     if (!claim.error.isEmpty()) {
-        ui::showMessage(QStringLiteral("Torvane cannot start: it cannot keep a second copy of itself from using "
-                                       "these data files at the same time.\n")
-                            + claim.error,
+        ui::showMessage(QCoreApplication::translate("Startup",
+                                                    "Torvane cannot start: it cannot keep a second copy of itself "
+                                                    "from using these data files at the same time.\n%1")
+                            .arg(claim.error),
                         ui::Critical);
         exitCode = 1;
         return false;

@@ -20,9 +20,11 @@
 #include <QVBoxLayout>
 
 namespace {
-const char *const kInvalidDays = "Error: Invalid number of days between backup.";
-const char *const kBackupFailed = "The backup FAILED. Make sure your drive and directory settings are correct.";
-const char *const kQuoteInDir = "Error: Backup directory cannot contain a double quote (\").";
+const char *const kInvalidDays = QT_TRANSLATE_NOOP("BackupDialog", "Error: Invalid number of days between backup.");
+const char *const kBackupFailed =
+    QT_TRANSLATE_NOOP("BackupDialog", "The backup FAILED. Make sure your drive and directory settings are correct.");
+const char *const kQuoteInDir =
+    QT_TRANSLATE_NOOP("BackupDialog", "Error: Backup directory cannot contain a double quote (\").");
 } // namespace
 
 BackupDialog::BackupDialog(bool backupDue) : ui::Form(QStringLiteral("frmBackup")), m_backupDue(backupDue)
@@ -32,42 +34,42 @@ BackupDialog::BackupDialog(bool backupDue) : ui::Form(QStringLiteral("frmBackup"
                    | Qt::WindowCloseButtonHint);
     resize(ui::twipsSize(6360, 4680));
 
-    auto *frame2 = ui::makeFrame(this, QStringLiteral("Frame2"), QStringLiteral("Backup"));
-    const QString firstSentence = QStringLiteral("It's a good idea to periodically back up the program's data files.");
+    auto *frame2 = ui::makeFrame(this, QStringLiteral("Frame2"), tr("Backup"));
+    const QString firstSentence = tr("It's a good idea to periodically back up the program's data files.");
     auto *label4 = ui::makeLabel(
         frame2, QStringLiteral("Label4"),
         firstSentence
-            + QStringLiteral("                        "
-                             "You may accept the backup settings below, or modify them. For no backup reminder, "
-                             "uncheck the check box below. Make sure you save your new settings by pressing the "
-                             "'Save Settings' button."));
+            + QStringLiteral("                        ")
+            + tr("You may accept the backup settings below, or modify them. For no backup reminder, "
+                 "uncheck the check box below. Make sure you save your new settings by pressing the "
+                 "'Save Settings' button."));
     // The blanks after the first sentence hang at the end of its line only
     // when the whole sentence fits on it.
     label4->setMinimumWidth(label4->fontMetrics().horizontalAdvance(firstSentence) + 8);
     (new QVBoxLayout(frame2))->addWidget(label4);
 
-    auto *frame1 = ui::makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("Backup Options"));
-    auto *label3 = ui::makeLabel(frame1, QStringLiteral("label3"), QStringLiteral("Last backup reminder was on:"));
+    auto *frame1 = ui::makeFrame(this, QStringLiteral("Frame1"), tr("Backup Options"));
+    auto *label3 = ui::makeLabel(frame1, QStringLiteral("label3"), tr("Last backup reminder was on:"));
     label3->setWordWrap(false);
     lbllast_remind = ui::makeLabel(frame1, QStringLiteral("lbllast_remind"), QString());
-    chkbackup = ui::makeCheckBox(frame1, QStringLiteral("chkbackup"), QStringLiteral("Remind me to backup after every"));
+    chkbackup = ui::makeCheckBox(frame1, QStringLiteral("chkbackup"), tr("Remind me to backup after every"));
     txtbkdays = ui::makeTextBox(frame1, QStringLiteral("txtbkdays"), 3);
     txtbkdays->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12);
-    auto *label6 = ui::makeLabel(frame1, QStringLiteral("Label6"), QStringLiteral("days"));
-    auto *label1 = ui::makeLabel(frame1, QStringLiteral("Label1"), QStringLiteral("Backup files to:"));
+    auto *label6 = ui::makeLabel(frame1, QStringLiteral("Label6"), tr("days"));
+    auto *label1 = ui::makeLabel(frame1, QStringLiteral("Label1"), tr("Backup files to:"));
     label1->setWordWrap(false);
     txtdir = ui::makeTextBox(frame1, QStringLiteral("txtdir"));
     label1->setBuddy(txtdir);
-    auto *browse = ui::makeButton(frame1, QStringLiteral("cmdbrowse"), QStringLiteral("Browse..."));
-    browse->setAccessibleName(QStringLiteral("Choose the folder to back up to"));
+    auto *browse = ui::makeButton(frame1, QStringLiteral("cmdbrowse"), tr("Browse..."));
+    browse->setAccessibleName(tr("Choose the folder to back up to"));
     connect(browse, &QPushButton::clicked, this, [this] {
-        const QString folder = ui::getExistingFolder(QStringLiteral("Backup files to"), txtdir->text().trimmed());
+        const QString folder = ui::getExistingFolder(tr("Backup files to"), txtdir->text().trimmed());
         if (!folder.isEmpty())
             txtdir->setText(QDir::toNativeSeparators(folder));
     });
     auto *label2 = ui::makeLabel(frame1, QStringLiteral("Label2"), backup::fullPathHint());
     auto *label5 = ui::makeLabel(frame1, QStringLiteral("Label5"),
-                                 QStringLiteral("Press 'Save Settings' or 'Backup Now' to save your backup settings."));
+                                 tr("Press 'Save Settings' or 'Backup Now' to save your backup settings."));
 
     auto *days = new QHBoxLayout;
     days->addWidget(chkbackup);
@@ -87,10 +89,10 @@ BackupDialog::BackupDialog(bool backupDue) : ui::Form(QStringLiteral("frmBackup"
     options->addWidget(label5, 4, 0, 1, 2);
     options->setColumnStretch(1, 1);
 
-    auto *saveButton = ui::makeButton(this, QStringLiteral("Command3"), QStringLiteral("Save Settings"));
-    auto *backupNowButton = ui::makeButton(this, QStringLiteral("Command2"), QStringLiteral("BACKUP NOW!"));
-    auto *exitButton = ui::makeButton(this, QStringLiteral("Command4"), QStringLiteral("Exit Backup"));
-    txtbkdays->setAccessibleName(QStringLiteral("Days between backup reminders"));
+    auto *saveButton = ui::makeButton(this, QStringLiteral("Command3"), tr("Save Settings"));
+    auto *backupNowButton = ui::makeButton(this, QStringLiteral("Command2"), tr("BACKUP NOW!"));
+    auto *exitButton = ui::makeButton(this, QStringLiteral("Command4"), tr("Exit Backup"));
+    txtbkdays->setAccessibleName(tr("Days between backup reminders"));
     // No default button; Escape leaves as "Exit Backup" does.
     ui::setDefaultAndCancel(this, nullptr, exitButton);
     auto *buttons = new QHBoxLayout;
@@ -140,8 +142,8 @@ void BackupDialog::load()
                                                              : QString());
     // Heard with its question, and as "none" when empty rather than as the
     // frame around it.
-    lbllast_remind->setAccessibleName(QStringLiteral("Last backup reminder was on: ")
-                                      + (lbllast_remind->text().isEmpty() ? QStringLiteral("none") : lbllast_remind->text()));
+    lbllast_remind->setAccessibleName(tr("Last backup reminder was on: %1")
+                                          .arg(lbllast_remind->text().isEmpty() ? tr("none") : lbllast_remind->text()));
 }
 
 void BackupDialog::toggleReminder()
@@ -155,7 +157,7 @@ bool BackupDialog::daysInvalid()
 {
     if (!chkbackup->isChecked() || backup::remindDaysValue(txtbkdays->text()) >= 1)
         return false;
-    ui::showMessage(QString::fromLatin1(kInvalidDays), ui::Warning);
+    ui::showMessage(tr(kInvalidDays), ui::Warning);
     txtbkdays->setFocus();
     return true;
 }
@@ -167,7 +169,7 @@ bool BackupDialog::dirInvalid()
     // from there.
     if (!txtdir->text().contains(u'"'))
         return false;
-    ui::showMessage(QString::fromLatin1(kQuoteInDir), ui::Warning);
+    ui::showMessage(tr(kQuoteInDir), ui::Warning);
     txtdir->setFocus();
     return true;
 }
@@ -187,10 +189,10 @@ void BackupDialog::saveSettings()
     // leave the old reminder running unnoticed.
     QString why;
     if (!saveProfile(txtdir->text(), ui::fs::dataDirFullPath(), &why)) {
-        ui::showMessage(ui::withReason(QStringLiteral("Error: Backup settings could not be saved."), why), ui::Critical);
+        ui::showMessage(ui::withReason(tr("Error: Backup settings could not be saved."), why), ui::Critical);
         return;
     }
-    if (ui::showMessage(QStringLiteral("Backup Settings Saved. Would you like to backup now?"), ui::YesNo) == ui::Yes)
+    if (ui::showMessage(tr("Backup Settings Saved. Would you like to backup now?"), ui::YesNo) == ui::Yes)
         backUpNow();
     ui::Unload(this);
     emit exited();
@@ -202,8 +204,8 @@ void BackupDialog::backUpNow()
     if (daysInvalid())
         return;
     if (backup::needsDiskPrompt(dir)
-        && ui::showMessage(QStringLiteral("Please insert your backup disk into the drive. If the backup directory "
-                                     "does not exist, it will be created."),
+        && ui::showMessage(tr("Please insert your backup disk into the drive. If the backup directory "
+                              "does not exist, it will be created."),
                       ui::OkCancel)
                == ui::Cancel)
         return;
@@ -216,9 +218,9 @@ void BackupDialog::backUpNow()
     const QString dataDir = ui::fs::dataDirFullPath();
     // Copying the data folder into itself would overwrite the files being read.
     if (ui::fs::isSameOrInside(dir, dataDir)) {
-        ui::showMessage(ui::withReason(QString::fromLatin1(kBackupFailed),
-                                       QStringLiteral("%1: the backup directory is the data folder %2 or lies inside "
-                                                      "it (links followed); a backup must be kept elsewhere.")
+        ui::showMessage(ui::withReason(tr(kBackupFailed),
+                                       tr("%1: the backup directory is the data folder %2 or lies inside "
+                                          "it (links followed); a backup must be kept elsewhere.")
                                            .arg(dir, dataDir)),
                         ui::Critical);
         return;
@@ -227,10 +229,10 @@ void BackupDialog::backUpNow()
     ui::fs::makeDir(dir);
     QString why;
     if (!backup::copyAllFiles(dataDir, dir, &why) || !saveProfile(dir, dataDir, &why)) {
-        ui::showMessage(ui::withReason(QString::fromLatin1(kBackupFailed), why), ui::Critical);
+        ui::showMessage(ui::withReason(tr(kBackupFailed), why), ui::Critical);
         return;
     }
-    ui::showMessage(QStringLiteral("Backup completed successfully"), ui::Information);
+    ui::showMessage(tr("Backup completed successfully"), ui::Information);
 }
 
 void BackupDialog::exitBackup()

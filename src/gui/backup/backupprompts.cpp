@@ -7,18 +7,21 @@
 #include "core/platform/filesystem.h"
 #include "gui/widgets/msgbox.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QLocale>
 
 namespace {
-const char *const kCorruptProfile = "Error: Backup info file is corrupt or unreadable. Making new file.";
-const char *const kRestoreCopyFailed = "Error: Restore failed. Could not copy backup files. Try manually "
-                                       "restoring the files from the backup disk to the /TVNDATA directory.";
+const char *const kCorruptProfile =
+    QT_TRANSLATE_NOOP("BackupPrompts", "Error: Backup info file is corrupt or unreadable. Making new file.");
+const char *const kRestoreCopyFailed =
+    QT_TRANSLATE_NOOP("BackupPrompts", "Error: Restore failed. Could not copy backup files. Try manually "
+                                       "restoring the files from the backup disk to the /TVNDATA directory.");
 
 // The damaged profile is dropped so that the backup screen makes a new one.
 void dropDamagedProfile()
 {
-    ui::showMessage(QString::fromLatin1(kCorruptProfile), ui::Critical);
+    ui::showMessage(QCoreApplication::translate("BackupPrompts", kCorruptProfile), ui::Critical);
     ui::fs::removeFile(backup::profilePath());
 }
 } // namespace
@@ -32,9 +35,10 @@ bool CheckBackupReminder()
     case backup::ReminderCheck::Due:
         return true;
     case backup::ReminderCheck::NotSaved:
-        ui::showMessage(QStringLiteral("Error: The date of this backup reminder could not be saved in the backup info "
-                                  "file, which is kept as it was: ")
-                       + store::fileError(backup::profilePath(), why),
+        ui::showMessage(QCoreApplication::translate("BackupPrompts",
+                                                    "Error: The date of this backup reminder could not be saved in "
+                                                    "the backup info file, which is kept as it was: %1")
+                            .arg(store::fileError(backup::profilePath(), why)),
                    ui::Warning);
         return true;
     case backup::ReminderCheck::Damaged:
@@ -49,8 +53,9 @@ bool CheckBackupReminder()
 bool RestoreData()
 {
     if (!backup::profileExists()) {
-        ui::showMessage(QStringLiteral("There is currently no Backup profile stored. Go into Backup, select a backup "
-                                  "option & directory, and press OK."),
+        ui::showMessage(QCoreApplication::translate("BackupPrompts",
+                                                    "There is currently no Backup profile stored. Go into Backup, "
+                                                    "select a backup option & directory, and press OK."),
                    ui::OkOnly);
         return false;
     }
@@ -61,22 +66,25 @@ bool RestoreData()
     }
     const QString backupDir = profile.BackupDir;
     if (backup::needsDiskPrompt(backupDir)
-        && ui::showMessage(QStringLiteral("Please make sure your restore disk is in the drive. If the backup fails, "
-                                     "check your backup settings. Files are restored to the backup directory."),
+        && ui::showMessage(QCoreApplication::translate("BackupPrompts",
+                                                       "Please make sure your restore disk is in the drive. If the "
+                                                       "backup fails, check your backup settings. Files are restored "
+                                                       "to the backup directory."),
                       ui::OkCancel)
                == ui::Cancel)
         return false;
     if (!ui::fs::canEnterDir(backupDir)) {
-        ui::showMessage(QStringLiteral("Error: Restore failed. Could not access restore disk."), ui::Warning);
+        ui::showMessage(QCoreApplication::translate("BackupPrompts", "Error: Restore failed. Could not access restore disk."), ui::Warning);
         return false;
     }
     // The date names which backup comes back; the owner decides before a
     // single file changes.
     const QDateTime made = backup::backupTime(backupDir);
     const QString when = made.isValid() ? QLocale::c().toString(made, QStringLiteral("yyyy-MM-dd hh:mm"))
-                                        : QStringLiteral("an unknown date");
-    if (ui::showMessage(QStringLiteral("Restore the backup of %1 from %2?\n\nThe data files it replaces are kept, as "
-                                       "they are now, in a folder beside the data folder.")
+                                        : QCoreApplication::translate("BackupPrompts", "an unknown date");
+    if (ui::showMessage(QCoreApplication::translate("BackupPrompts",
+                                                    "Restore the backup of %1 from %2?\n\nThe data files it replaces "
+                                                    "are kept, as they are now, in a folder beside the data folder.")
                             .arg(when, backupDir),
                         ui::YesNo | ui::Question | ui::DefaultButton2)
         != ui::Yes)
@@ -84,12 +92,14 @@ bool RestoreData()
     // Always into the data folder in use, whatever folder the profile names.
     const backup::RestoreResult result = backup::restoreFiles(backupDir, ui::fs::dataDirFullPath(), ui::now());
     if (!result.ok) {
-        ui::showMessage(ui::withReason(QString::fromLatin1(kRestoreCopyFailed), result.error), ui::Warning);
+        ui::showMessage(ui::withReason(QCoreApplication::translate("BackupPrompts", kRestoreCopyFailed), result.error), ui::Warning);
         return result.changed;
     }
-    QString done = QStringLiteral("Restore completed successfully");
-    if (result.kept > 0)
-        done += QStringLiteral("\n\nThe data files it replaced are kept, as they were before, in:\n%1").arg(result.rescueDir);
+    const QString done = result.kept > 0
+        ? QCoreApplication::translate("BackupPrompts", "Restore completed successfully\n\nThe data files it replaced "
+                                                       "are kept, as they were before, in:\n%1")
+              .arg(result.rescueDir)
+        : QCoreApplication::translate("BackupPrompts", "Restore completed successfully");
     ui::showMessage(done, ui::Information);
     return true;
 }

@@ -22,6 +22,7 @@
 
 namespace {
 
+// What the registry stores for a log kept or not, whatever the box shows.
 const QString kYes = QStringLiteral("YES");
 const QString kNo = QStringLiteral("NO");
 
@@ -42,9 +43,11 @@ QLabel *plainLabel(QWidget *parent, const QString &name, const QString &caption)
     return label;
 }
 
-void showFileError()
+// The texts beside a box end in an arrow that a screen reader would spell
+// out; the box announces the sentence without it.
+QString spoken(QString text)
 {
-    ui::showMessage(QString::fromUtf8(setup::kFileErrorMessage), ui::Warning);
+    return text.remove(QStringLiteral("-->")).simplified();
 }
 
 } // namespace
@@ -52,9 +55,9 @@ void showFileError()
 NewVehicleDialog::NewVehicleDialog(std::shared_ptr<setup::Wizard> wizard)
     : ui::Form(QStringLiteral("frmGetInfo")), m_wizard(std::move(wizard))
 {
-    setWindowTitle(QStringLiteral("TVN - Setup"));
+    setWindowTitle(tr("TVN - Setup"));
 
-    auto *frame = ui::makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("SETUP NEW VEHICLE"));
+    auto *frame = ui::makeFrame(this, QStringLiteral("Frame1"), tr("SETUP NEW VEHICLE"));
     auto *inside = new QVBoxLayout(frame);
     int labels = 0;
     auto label = [&](const QString &text) {
@@ -63,14 +66,13 @@ NewVehicleDialog::NewVehicleDialog(std::shared_ptr<setup::Wizard> wizard)
     // The three boxes stand one under the other, their texts to the left.
     auto *boxRows = new QGridLayout;
     boxRows->setColumnStretch(2, 1);
-    // The texts beside a box end in an arrow that a screen reader would
-    // spell out; the box announces the sentence without it.
-    auto spoken = [](QString text) { return text.remove(QStringLiteral("-->")).simplified(); };
+    // Returns the bold label, whose text may name a unit.
     auto boxRow = [&](const QString &before, const QString &bold, const QString &after, QWidget *box) {
         auto *text = new QHBoxLayout;
         text->setSpacing(4);
         text->addWidget(plainLabel(frame, QStringLiteral("Label%1").arg(++labels), before));
-        text->addWidget(boldLabel(frame, QStringLiteral("Label%1").arg(++labels), bold));
+        QLabel *boldText = boldLabel(frame, QStringLiteral("Label%1").arg(++labels), bold);
+        text->addWidget(boldText);
         QLabel *last = plainLabel(frame, QStringLiteral("Label%1").arg(++labels), after);
         last->setBuddy(box);
         box->setAccessibleName(spoken(before + QLatin1Char(' ') + bold + QLatin1Char(' ') + after));
@@ -79,16 +81,21 @@ NewVehicleDialog::NewVehicleDialog(std::shared_ptr<setup::Wizard> wizard)
         const int row = boxRows->rowCount();
         boxRows->addLayout(text, row, 0);
         boxRows->addWidget(box, row, 1);
+        return boldText;
     };
     auto questionRow = [&](const QString &question, QWidget *box) {
         auto *row = new QHBoxLayout;
         QLabel *text = plainLabel(frame, QStringLiteral("Label%1").arg(++labels), question);
         text->setBuddy(box);
-        box->setAccessibleName(spoken(question));
+        // A drop-down is announced by its name only when it has one from the
+        // start; one whose text names a unit gets it from sayUnits().
+        if (!question.isEmpty())
+            box->setAccessibleName(spoken(question));
         row->addWidget(text);
         row->addWidget(box);
         row->addStretch(1);
         inside->addLayout(row);
+        return text;
     };
     auto sized = [](QLineEdit *box, int characters) {
         box->setFixedWidth(box->fontMetrics().horizontalAdvance(QString(characters + 1, QLatin1Char('W'))) + 12);
@@ -102,51 +109,45 @@ NewVehicleDialog::NewVehicleDialog(std::shared_ptr<setup::Wizard> wizard)
     cbogaslog = ui::makeDropDown(frame, QStringLiteral("cbogaslog"));
     cbomailog = ui::makeDropDown(frame, QStringLiteral("cbomailog"));
 
-    inside->addWidget(label(QStringLiteral(
+    inside->addWidget(label(tr(
         "Please enter the following preliminary information to set up a profile for your vehicle. "
         "You must finish ALL the setup screens to correctly setup your vehicle. You can modify the "
         "settings later.")));
     inside->addSpacing(6);
-    boxRow(QStringLiteral("Enter the"), QStringLiteral("YEAR"),
-           QStringLiteral("of your vehicle (Example: 1999)  -->"), txtyear);
-    boxRow(QStringLiteral("Enter a"), QStringLiteral("DESCRIPTION"),
-           QStringLiteral("of your vehicle (Example: Bob's Bomber LX)  -->"), txtdesc);
-    boxRow(QStringLiteral("Choose the"), QStringLiteral("UNITS"),
-           QStringLiteral("you count in for this vehicle  -->"), cbounits);
-    boxRow(QStringLiteral("Enter the"), QStringLiteral("CURRENT MILEAGE"),
-           QStringLiteral("of your vehicle (Example: 27999)  -->"), txtcurmi);
+    boxRow(tr("Enter the"), tr("YEAR"), tr("of your vehicle (Example: 1999)  -->"), txtyear);
+    boxRow(tr("Enter a"), tr("DESCRIPTION"), tr("of your vehicle (Example: Bob's Bomber LX)  -->"), txtdesc);
+    boxRow(tr("Choose the"), tr("UNITS"), tr("you count in for this vehicle  -->"), cbounits);
+    // The texts that name a unit are said by sayUnits().
+    m_mileageLabel = boxRow(tr("Enter the"), QString(), tr("of your vehicle (Example: 27999)  -->"), txtcurmi);
     inside->addLayout(boxRows);
     inside->addSpacing(6);
-    inside->addWidget(label(QStringLiteral(
-        "This program has a Gas Mileage Tracking feature. It will do the following for you:")));
-    inside->addWidget(label(QStringLiteral(
-        "-- Monitor current and average gas mileage, monitor long-term increases or decreases in your "
-        "gas mileage to alert you to potential problems, and keep a continuous gas mileage log you can "
-        "view or print.")));
-    questionRow(QStringLiteral("Would you like to track gas mileage on this vehicle?  -->"), cbogaslog);
+    m_fuelTitle = label(QString());
+    inside->addWidget(m_fuelTitle);
+    m_fuelText = label(QString());
+    inside->addWidget(m_fuelText);
+    m_fuelQuestion = questionRow(QString(), cbogaslog);
     inside->addSpacing(6);
-    inside->addWidget(label(QStringLiteral(
+    inside->addWidget(label(tr(
         "This program also has a Maintenance Log feature. It will do the following for you:")));
-    inside->addWidget(label(QStringLiteral(
-        "-- Keep a continuous maintenance log with the date, mileage, and nature of all maintenance to "
-        "your vehicle, as recommended by this program. It is a useful reference, especially if you want "
-        "to sell your vehicle and be able to show prospective owners the vehicle's maintenance history.")));
-    questionRow(QStringLiteral("Would you like to keep a maintenance log for this vehicle?  -->"), cbomailog);
+    m_maintText = label(QString());
+    inside->addWidget(m_maintText);
+    questionRow(tr("Would you like to keep a maintenance log for this vehicle?  -->"), cbomailog);
     inside->addSpacing(6);
-    inside->addWidget(label(QStringLiteral(
+    inside->addWidget(label(tr(
         "The following screens set up maintenance intervals. Please have your owner's manual handy; or, "
         "you may accept or modify the  default settings. The maintenance phases are as follows:")));
     for (const QString &phase :
-         {QStringLiteral("Phase I Maintenance -- recommended and routine maintenance for your vehicle."),
-          QStringLiteral("Phase II Maintenance -- miscellaneous other necessary maintenance items"),
-          QStringLiteral("Phase III Maintenance -- schedule fluid level checks. May not be necessary for your vehicle"),
-          QStringLiteral("Phase IV Maintenance -- other maintenance items. May not be applicable to you -- good "
-                         "for mechanics.")})
+         {tr("Phase I Maintenance -- recommended and routine maintenance for your vehicle."),
+          tr("Phase II Maintenance -- miscellaneous other necessary maintenance items"),
+          tr("Phase III Maintenance -- schedule fluid level checks. May not be necessary for your vehicle"),
+          tr("Phase IV Maintenance -- other maintenance items. May not be applicable to you -- good "
+             "for mechanics.")})
         inside->addWidget(label(phase));
+    sayUnits({});
 
-    auto *cmdgetinfo = ui::makeButton(frame, QStringLiteral("cmdgetinfo"), QStringLiteral(">> Continue >>"));
+    auto *cmdgetinfo = ui::makeButton(frame, QStringLiteral("cmdgetinfo"), tr(">> Continue >>"));
     // Nothing is written before Continue: Cancel and Escape simply leave.
-    auto *cmdcancel = ui::makeButton(frame, QStringLiteral("cmdcancel"), QStringLiteral("Cancel"));
+    auto *cmdcancel = ui::makeButton(frame, QStringLiteral("cmdcancel"), tr("Cancel"));
     ui::setDefaultAndCancel(this, cmdgetinfo, cmdcancel);
     auto *buttonRow = new QHBoxLayout;
     buttonRow->addStretch(1);
@@ -168,9 +169,50 @@ NewVehicleDialog::NewVehicleDialog(std::shared_ptr<setup::Wizard> wizard)
     // Every text that names a unit follows the choice, what a screen
     // reader announces for a box included.
     connect(cbounits, &QComboBox::currentIndexChanged, this, [this] {
-        const store::VehicleUnits units = chosenUnits();
-        ui::sayCaptions(this, [&units](const QString &text) { return store::inUnits(text, units); });
+        sayUnits(chosenUnits());
+        if (property("torvaneWindow").toBool())
+            ui::completeForKeyboard(this);
     });
+}
+
+void NewVehicleDialog::sayUnits(const store::VehicleUnits &units)
+{
+    m_mileageLabel->setText(store::byUnits(units, tr("CURRENT MILEAGE"), tr("CURRENT ODOMETER")));
+    txtcurmi->setAccessibleName(spoken(tr("Enter the") + QLatin1Char(' ') + m_mileageLabel->text() + QLatin1Char(' ')
+                                       + tr("of your vehicle (Example: 27999)  -->")));
+    const QString fuelTracking =
+        tr("This program has a Fuel Economy Tracking feature. It will do the following for you:");
+    m_fuelTitle->setText(store::byUnits(
+        units, tr("This program has a Gas Mileage Tracking feature. It will do the following for you:"),
+        fuelTracking, fuelTracking, fuelTracking));
+    const QString economyText =
+        tr("-- Monitor current and average fuel economy, monitor long-term increases or decreases in your "
+           "fuel economy to alert you to potential problems, and keep a continuous fuel economy log you can "
+           "view or print.");
+    m_fuelText->setText(store::byUnits(
+        units,
+        tr("-- Monitor current and average gas mileage, monitor long-term increases or decreases in your "
+           "gas mileage to alert you to potential problems, and keep a continuous gas mileage log you can "
+           "view or print."),
+        economyText,
+        tr("-- Monitor current and average fuel use, monitor long-term increases or decreases in your "
+           "fuel use to alert you to potential problems, and keep a continuous fuel use log you can "
+           "view or print."),
+        economyText));
+    const QString economyQuestion = tr("Would you like to track fuel economy on this vehicle?  -->");
+    const QString question = store::byUnits(units, tr("Would you like to track gas mileage on this vehicle?  -->"),
+                                            economyQuestion, tr("Would you like to track fuel use on this vehicle?  -->"),
+                                            economyQuestion);
+    m_fuelQuestion->setText(question);
+    cbogaslog->setAccessibleName(spoken(question));
+    m_maintText->setText(store::byUnits(
+        units,
+        tr("-- Keep a continuous maintenance log with the date, mileage, and nature of all maintenance to "
+           "your vehicle, as recommended by this program. It is a useful reference, especially if you want "
+           "to sell your vehicle and be able to show prospective owners the vehicle's maintenance history."),
+        tr("-- Keep a continuous maintenance log with the date, odometer reading, and nature of all maintenance "
+           "to your vehicle, as recommended by this program. It is a useful reference, especially if you want "
+           "to sell your vehicle and be able to show prospective owners the vehicle's maintenance history.")));
 }
 
 store::VehicleUnits NewVehicleDialog::chosenUnits() const
@@ -183,9 +225,9 @@ store::VehicleUnits NewVehicleDialog::chosenUnits() const
 void NewVehicleDialog::load()
 {
     for (QComboBox *box : {cbogaslog, cbomailog}) {
-        box->addItem(kYes);
-        box->addItem(kNo);
-        box->setCurrentText(kYes);
+        box->addItem(tr("YES"), kYes);
+        box->addItem(tr("NO"), kNo);
+        box->setCurrentIndex(0);
     }
     const QList<store::VehicleUnits> choices = store::unitChoices();
     for (const store::VehicleUnits &choice : choices)
@@ -207,6 +249,11 @@ bool NewVehicleDialog::keepLoaded()
     return false;
 }
 
+QString NewVehicleDialog::fileErrorText()
+{
+    return tr("Fatal File Error. Unable to open files, or file CarInfo.Dat is corrupt or missing");
+}
+
 void NewVehicleDialog::proceed()
 {
     const QString year = txtyear->text();
@@ -225,7 +272,7 @@ void NewVehicleDialog::proceed()
         }
         return;
     case setup::ProfileCheck::FileError:
-        showFileError();
+        ui::showMessage(fileErrorText(), ui::Warning);
         return;
     case setup::ProfileCheck::AskZeroMileage:
         if (ui::showMessage(store::inUnits(check.message, units), ui::YesNo) == ui::No) {
@@ -242,8 +289,8 @@ void NewVehicleDialog::proceed()
     v.record.Year = year;
     v.record.Description = description;
     v.record.Mileage = setup::registeredMileage(mileage);
-    v.record.GasLog = cbogaslog->currentText();
-    v.record.MaintLog = cbomailog->currentText();
+    v.record.GasLog = cbogaslog->currentData().toString();
+    v.record.MaintLog = cbomailog->currentData().toString();
     v.record.FileStem = check.stem;
     v.record.MileageDate = today;
     v.units = units;
@@ -262,8 +309,8 @@ void NewVehicleDialog::proceed()
     // schedule would be a vehicle that cannot be opened.
     const store::ChangeResult result = setup::registerVehicle(v);
     if (!result.done()) {
-        ui::showMessage(ui::withReason(QString::fromUtf8(setup::kFileErrorMessage),
-                                  store::changeFailureMessage(QStringLiteral("The registration of %1").arg(description),
+        ui::showMessage(ui::withReason(fileErrorText(),
+                                  store::changeFailureMessage(tr("The registration of %1").arg(description),
                                                               result)),
                    ui::Warning);
         return;

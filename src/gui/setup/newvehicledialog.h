@@ -9,6 +9,7 @@
 #include <memory>
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 
 class NewVehicleDialog : public ui::Form {
@@ -28,6 +29,9 @@ protected:
 
 private:
     store::VehicleUnits chosenUnits() const;
+    // The texts that name a unit, said for the units chosen.
+    void sayUnits(const store::VehicleUnits &units);
+    static QString fileErrorText();
 
     const std::shared_ptr<setup::Wizard> m_wizard;
     QLineEdit *txtyear;
@@ -36,4 +40,9 @@ private:
     QComboBox *cbogaslog;
     QComboBox *cbomailog;
     QComboBox *cbounits;
+    QLabel *m_mileageLabel;
+    QLabel *m_fuelTitle;
+    QLabel *m_fuelText;
+    QLabel *m_fuelQuestion;
+    QLabel *m_maintText;
 };

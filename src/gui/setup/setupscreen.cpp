@@ -2,6 +2,7 @@
 
 #include "gui/app/helpviewer.h"
 #include "core/setup/unitchange.h"
+#include "core/store/catalogue.h"
 #include "gui/widgets/procedures.h"
 #include "core/store/values.h"
 #include "core/platform/clock.h"
@@ -11,6 +12,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -55,30 +57,48 @@ QString fourDigitYear(int year)
     return QStringLiteral("%1").arg(year, 4, 10, QLatin1Char('0'));
 }
 
+QStringList routineMaintenanceInstructions(const store::VehicleUnits &units)
+{
+    const QString example = store::byUnits(
+        units,
+        QCoreApplication::translate("SetupScreen", "Example: the default setting for \"Change oil and replace filter\" "
+                                                   "is every 6 months or %1 miles; last serviced at %2 miles"),
+        QCoreApplication::translate("SetupScreen", "Example: the default setting for \"Change oil and replace filter\" "
+                                                   "is every 6 months or %1 km; last serviced at %2 km"));
+    return {store::byUnits(
+                units,
+                QCoreApplication::translate(
+                    "SetupScreen",
+                    "To select or deselect service items, click the check box on the left of the service "
+                    "item. If an item is selected, you may enter a new value in the text box. Press the TAB "
+                    "key or click the mouse to move forward to the next text box. Note that both month and "
+                    "mileage increments are required. Do not use commas or decimal points. "),
+                QCoreApplication::translate(
+                    "SetupScreen",
+                    "To select or deselect service items, click the check box on the left of the service "
+                    "item. If an item is selected, you may enter a new value in the text box. Press the TAB "
+                    "key or click the mouse to move forward to the next text box. Note that both month and "
+                    "odometer reading increments are required. Do not use commas or decimal points. ")),
+            example.arg(store::scaledDistance(3000, units)).arg(store::scaledDistance(0, units))};
+}
+
 SetupScreenLayout routineMaintenanceLayout()
 {
     SetupScreenLayout l;
     l.name = QStringLiteral("frmRoutMaint1");
-    l.frameCaption = QStringLiteral("Phase 1 -- Routine Maintenance Setup");
-    l.continueCaption = QStringLiteral(">> Continue Phase I Setup >>");
+    l.frameCaption = QCoreApplication::translate("SetupScreen", "Phase 1 -- Routine Maintenance Setup");
+    l.continueCaption = QCoreApplication::translate("SetupScreen", ">> Continue Phase I Setup >>");
     l.helpFile = QStringLiteral("rout1.txt");
     l.fixedBorder = true;
     l.offerUnits = true;
     l.modificationNotice = true;
-    l.instructions = QStringList{
-        QStringLiteral("To select or deselect service items, click the check box on the left of the service "
-                       "item. If an item is selected, you may enter a new value in the text box. Press the TAB "
-                       "key or click the mouse to move forward to the next text box. Note that both month and "
-                       "mileage increments are required. Do not use commas or decimal points. "),
-        QStringLiteral("Example: the default setting for \"Change oil and replace filter\" is every 6 months "
-                       "or 3000 miles; last serviced at 0 miles"),
-    };
+    l.instructions = routineMaintenanceInstructions;
     l.sections = {{true,
-                   {{1, "Change oil and replace filter", 2, 4, kLastMileageLength},
-                    {2, "Replace timing belt ", 2, 6, kLastMileageLength},
-                    {3, "Replace air cleaner element and/or breather filter", 2, 5, kLastMileageLength},
-                    {4, "Replace spark plugs / check timing (tune-up)", 2, 6, kLastMileageLength},
-                    {5, "Replace fuel filter/inspect fuel system", 2, 6, kLastMileageLength},
+                   {{1, QT_TRANSLATE_NOOP("SetupScreen", "Change oil and replace filter"), 2, 4, kLastMileageLength},
+                    {2, QT_TRANSLATE_NOOP("SetupScreen", "Replace timing belt "), 2, 6, kLastMileageLength},
+                    {3, QT_TRANSLATE_NOOP("SetupScreen", "Replace air cleaner element and/or breather filter"), 2, 5, kLastMileageLength},
+                    {4, QT_TRANSLATE_NOOP("SetupScreen", "Replace spark plugs / check timing (tune-up)"), 2, 6, kLastMileageLength},
+                    {5, QT_TRANSLATE_NOOP("SetupScreen", "Replace fuel filter/inspect fuel system"), 2, 6, kLastMileageLength},
                     {6, nullptr, 2, 6, kLastMileageLength}}}};
     return l;
 }
@@ -87,15 +107,15 @@ SetupScreenLayout routineInspectionLayout()
 {
     SetupScreenLayout l;
     l.name = QStringLiteral("frmRoutMaint2");
-    l.frameCaption = QStringLiteral("Phase 1 -- Routine Inspection Setup");
-    l.continueCaption = QStringLiteral(">> Continue with Phase II Setup >>");
+    l.frameCaption = QCoreApplication::translate("SetupScreen", "Phase 1 -- Routine Inspection Setup");
+    l.continueCaption = QCoreApplication::translate("SetupScreen", ">> Continue with Phase II Setup >>");
     l.helpFile = QStringLiteral("rout2.txt");
-    l.orLabel = QStringLiteral("- OR -");
+    l.orLabel = QT_TRANSLATE_NOOP("SetupScreen", "- OR -");
     l.sections = {{true,
-                   {{7, "Inspect or replace front and rear brakes; Inspect all braking components", 2, 6, kLastMileageLength},
-                    {8, "Inspect steering system and suspension components for wear", 2, 6, kLastMileageLength},
-                    {9, "Inspect entire exhaust system for leaks ", 2, 6, kLastMileageLength},
-                    {10, "Inspect and test air conditioning system ", 2, 6, kLastMileageLength},
+                   {{7, QT_TRANSLATE_NOOP("SetupScreen", "Inspect or replace front and rear brakes; Inspect all braking components"), 2, 6, kLastMileageLength},
+                    {8, QT_TRANSLATE_NOOP("SetupScreen", "Inspect steering system and suspension components for wear"), 2, 6, kLastMileageLength},
+                    {9, QT_TRANSLATE_NOOP("SetupScreen", "Inspect entire exhaust system for leaks "), 2, 6, kLastMileageLength},
+                    {10, QT_TRANSLATE_NOOP("SetupScreen", "Inspect and test air conditioning system "), 2, 6, kLastMileageLength},
                     {11, nullptr, 2, 6, kLastMileageLength}}}};
     return l;
 }
@@ -104,15 +124,15 @@ SetupScreenLayout otherMaintenanceLayout()
 {
     SetupScreenLayout l;
     l.name = QStringLiteral("frmOtherMaint");
-    l.frameCaption = QStringLiteral("Phase II -- Other Maintenance Items Setup");
-    l.continueCaption = QStringLiteral(">> Continue to Phase II Setup  >>");
+    l.frameCaption = QCoreApplication::translate("SetupScreen", "Phase II -- Other Maintenance Items Setup");
+    l.continueCaption = QCoreApplication::translate("SetupScreen", ">> Continue to Phase II Setup  >>");
     l.helpFile = QStringLiteral("rout3.txt");
     l.sections = {{true,
-                   {{12, "Check operation of all lights and horn", 2, 0, 0, true},
-                    {13, "Replace windshield wiper blades", 2, 0, 0, true},
-                    {15, "Wax/polish exterior, clean interior", 2, 0, 0, true},
+                   {{12, QT_TRANSLATE_NOOP("SetupScreen", "Check operation of all lights and horn"), 2, 0, 0, true},
+                    {13, QT_TRANSLATE_NOOP("SetupScreen", "Replace windshield wiper blades"), 2, 0, 0, true},
+                    {15, QT_TRANSLATE_NOOP("SetupScreen", "Wax/polish exterior, clean interior"), 2, 0, 0, true},
                     {16, nullptr, 2, 0, 0, true}}},
-                  {false, {{setup::kTireRotation, "Rotate tires and check air pressure  ", 0, 6, kLastMileageLength}}}};
+                  {false, {{setup::kTireRotation, QT_TRANSLATE_NOOP("SetupScreen", "Rotate tires and check air pressure  "), 0, 6, kLastMileageLength}}}};
     return l;
 }
 
@@ -120,16 +140,16 @@ SetupScreenLayout fluidChecksLayout()
 {
     SetupScreenLayout l;
     l.name = QStringLiteral("frmFluidCheck");
-    l.frameCaption = QStringLiteral("Phase III -- Fluid level checks setup");
-    l.continueCaption = QStringLiteral(">> Continue to Phase IV Setup >>");
+    l.frameCaption = QCoreApplication::translate("SetupScreen", "Phase III -- Fluid level checks setup");
+    l.continueCaption = QCoreApplication::translate("SetupScreen", ">> Continue to Phase IV Setup >>");
     l.helpFile = QStringLiteral("rout4.txt");
     l.sections = {{true,
-                   {{17, "Check wiper/washer fluid level every", 2, 6},
-                    {18, "Check power steering fluid level every", 2, 6},
-                    {19, "Check oil level every", 2, 6},
-                    {20, "Check antifreeze/coolant level every", 2, 6},
-                    {21, "Check transmission/differential fluid level every", 2, 6},
-                    {22, "Check brake/clutch fluid level every", 2, 6},
+                   {{17, QT_TRANSLATE_NOOP("SetupScreen", "Check wiper/washer fluid level every"), 2, 6},
+                    {18, QT_TRANSLATE_NOOP("SetupScreen", "Check power steering fluid level every"), 2, 6},
+                    {19, QT_TRANSLATE_NOOP("SetupScreen", "Check oil level every"), 2, 6},
+                    {20, QT_TRANSLATE_NOOP("SetupScreen", "Check antifreeze/coolant level every"), 2, 6},
+                    {21, QT_TRANSLATE_NOOP("SetupScreen", "Check transmission/differential fluid level every"), 2, 6},
+                    {22, QT_TRANSLATE_NOOP("SetupScreen", "Check brake/clutch fluid level every"), 2, 6},
                     {23, nullptr, 2, 6}}}};
     return l;
 }
@@ -138,22 +158,22 @@ SetupScreenLayout nonRoutineMaintenanceLayout()
 {
     SetupScreenLayout l;
     l.name = QStringLiteral("frmNonRoutMaint");
-    l.frameCaption = QStringLiteral("Phase IV -- Non Routine Maintenance Setup");
-    l.continueCaption = QStringLiteral(">> Finish Setup >>");
+    l.frameCaption = QCoreApplication::translate("SetupScreen", "Phase IV -- Non Routine Maintenance Setup");
+    l.continueCaption = QCoreApplication::translate("SetupScreen", ">> Finish Setup >>");
     l.helpFile = QStringLiteral("rout5.txt");
     l.focusShortDescription = true;
     l.sections = {{true,
-                   {{24, "Inspect or replace spark plug wires after every", 0, 6, kLastMileageLength},
-                    {25, "Inspect or replace distributor cap and rotor after every", 0, 6, kLastMileageLength},
-                    {26, "Inspect emission system; replace PCV valve if necessary every", 0, 6, kLastMileageLength},
-                    {27, "Replace oxygen sensor after every ", 0, 6, kLastMileageLength},
-                    {28, "Replace transmission fluid and filter every ", 0, 6, kLastMileageLength},
-                    {29, "Replace thermostat every", 0, 6, kLastMileageLength},
-                    {30, "Clean and repack front and/or rear wheel bearings every ", 0, 6, kLastMileageLength},
-                    {31, "Check/replace drivebelts and hoses every", 0, 6, kLastMileageLength},
-                    {32, "Flush engine cooling system", 0, 6, kLastMileageLength},
-                    {33, "Check C/V boots, steering boots, and all rubber suspension seals", 0, 6, kLastMileageLength},
-                    {34, "Flush brake fluid", 0, 6, kLastMileageLength},
+                   {{24, QT_TRANSLATE_NOOP("SetupScreen", "Inspect or replace spark plug wires after every"), 0, 6, kLastMileageLength},
+                    {25, QT_TRANSLATE_NOOP("SetupScreen", "Inspect or replace distributor cap and rotor after every"), 0, 6, kLastMileageLength},
+                    {26, QT_TRANSLATE_NOOP("SetupScreen", "Inspect emission system; replace PCV valve if necessary every"), 0, 6, kLastMileageLength},
+                    {27, QT_TRANSLATE_NOOP("SetupScreen", "Replace oxygen sensor after every "), 0, 6, kLastMileageLength},
+                    {28, QT_TRANSLATE_NOOP("SetupScreen", "Replace transmission fluid and filter every "), 0, 6, kLastMileageLength},
+                    {29, QT_TRANSLATE_NOOP("SetupScreen", "Replace thermostat every"), 0, 6, kLastMileageLength},
+                    {30, QT_TRANSLATE_NOOP("SetupScreen", "Clean and repack front and/or rear wheel bearings every "), 0, 6, kLastMileageLength},
+                    {31, QT_TRANSLATE_NOOP("SetupScreen", "Check/replace drivebelts and hoses every"), 0, 6, kLastMileageLength},
+                    {32, QT_TRANSLATE_NOOP("SetupScreen", "Flush engine cooling system"), 0, 6, kLastMileageLength},
+                    {33, QT_TRANSLATE_NOOP("SetupScreen", "Check C/V boots, steering boots, and all rubber suspension seals"), 0, 6, kLastMileageLength},
+                    {34, QT_TRANSLATE_NOOP("SetupScreen", "Flush brake fluid"), 0, 6, kLastMileageLength},
                     {35, nullptr, 0, 6, kLastMileageLength}}}};
     return l;
 }
@@ -205,24 +225,29 @@ SetupScreen::SetupScreen(setup::SetupPhase phase, std::shared_ptr<setup::Wizard>
       m_layout(phaseScreen(phase).layout())
 {
     const SetupScreenLayout &layout = m_layout;
-    setWindowTitle(QStringLiteral("TVN - Setup"));
+    setWindowTitle(tr("TVN - Setup"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
     m_frame = ui::makeFrame(this, QStringLiteral("Frame1"), layout.frameCaption);
     QGroupBox *frame = m_frame;
     auto *inside = new QVBoxLayout(frame);
-    for (const QString &text : layout.instructions)
-        inside->addWidget(ui::makeLabel(frame, QStringLiteral("Label%1").arg(++m_labels), text));
+    // Their texts name units: said by loadRows().
+    if (layout.instructions) {
+        for (qsizetype i = 0; i < layout.instructions({}).size(); ++i) {
+            m_instructions << ui::makeLabel(frame, QStringLiteral("Label%1").arg(++m_labels), QString());
+            inside->addWidget(m_instructions.last());
+        }
+    }
     if (layout.offerUnits) {
         auto *row = new QHBoxLayout;
-        QLabel *caption = ui::makeLabel(frame, QStringLiteral("lblunits"), QStringLiteral("Units of this vehicle:"));
+        QLabel *caption = ui::makeLabel(frame, QStringLiteral("lblunits"), tr("Units of this vehicle:"));
         caption->setWordWrap(false);
         cbounits = ui::makeDropDown(frame, QStringLiteral("cbounits"));
         for (const store::VehicleUnits &choice : store::unitChoices())
             cbounits->addItem(store::unitChoiceText(choice));
         caption->setBuddy(cbounits);
-        cbounits->setAccessibleName(QStringLiteral("Units of this vehicle"));
+        cbounits->setAccessibleName(tr("Units of this vehicle"));
         row->addWidget(caption);
         row->addWidget(cbounits);
         row->addStretch(1);
@@ -239,8 +264,8 @@ SetupScreen::SetupScreen(setup::SetupPhase phase, std::shared_ptr<setup::Wizard>
 
     m_continueButton = ui::makeButton(this, QStringLiteral("Command1"), layout.continueCaption);
     auto *adviceButton = ui::makeButton(this, QStringLiteral("Command2"),
-                                    QStringLiteral("Get advice on these items..."));
-    auto *cancelButton = ui::makeButton(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"));
+                                    tr("Get advice on these items..."));
+    auto *cancelButton = ui::makeButton(this, QStringLiteral("cmdCancel"), tr("Cancel"));
     // Left to right: help, Cancel, then the continue button.
     QWidget::setTabOrder(adviceButton, cancelButton);
     QWidget::setTabOrder(cancelButton, m_continueButton);
@@ -274,9 +299,9 @@ bool SetupScreen::confirmLeaving()
     // A new vehicle is registered already, with its estimated schedule; a
     // modified one keeps the schedule it had.
     const QString question = m_wizard->NewVehicleSetup
-        ? QStringLiteral("Leave the setup of this vehicle? It stays on the list with its estimated schedule; "
-                         "Modify Setup changes it later.")
-        : QStringLiteral("Leave Modify Setup? The changes made on these screens are dropped.");
+        ? tr("Leave the setup of this vehicle? It stays on the list with its estimated schedule; "
+             "Modify Setup changes it later.")
+        : tr("Leave Modify Setup? The changes made on these screens are dropped.");
     m_leaving = ui::showMessage(question, ui::YesNo) == ui::Yes;
     return m_leaving;
 }
@@ -305,15 +330,9 @@ QLineEdit *SetupScreen::addBox(const QString &family, int item, int length, cons
 {
     QLineEdit *box = ui::makeTextBox(m_frame, ui::arrayName(family, item), length);
     // The column headings are no labels of the boxes: a box announces its
-    // item and its column.
-    static const QMap<QString, QString> columns = {
-        {QStringLiteral("txtdate_inc"), QStringLiteral("interval in months")},
-        {QStringLiteral("txtmi_inc"), QStringLiteral("interval in miles")},
-        {QStringLiteral("txtlast_mi"), QStringLiteral("mileage when last serviced")},
-        {QStringLiteral("txtlast_date"), QStringLiteral("month when last serviced")},
-        {QStringLiteral("txtlast_year"), QStringLiteral("year when last serviced")},
-    };
-    box->setAccessibleName(itemName + QStringLiteral(", ") + columns.value(family));
+    // item and its column (said by sayUnits()).
+    box->setProperty("itemName", itemName);
+    box->setProperty("column", family);
     // Boxes of one column share a width, whatever their own limit.
     const int digits = family == QLatin1String("txtlast_year") ? 4 : length <= 2 ? 2 : kLastMileageLength;
     const QFontMetrics fm(box->font());
@@ -340,37 +359,40 @@ void SetupScreen::addSection(QGridLayout *grid, const SetupSection &section)
 
     // Each section starts its columns afresh below the rows before it.
     const int headingRow = grid->count() ? grid->rowCount() : 0;
-    auto heading = [&](int col, const char *text) {
+    auto heading = [&](int col, const QString &text) -> QLabel * {
         if (col < 0)
-            return;
-        QLabel *label = boldLabel(frame, QStringLiteral("Label%1").arg(++m_labels), QString::fromUtf8(text));
+            return nullptr;
+        QLabel *label = boldLabel(frame, QStringLiteral("Label%1").arg(++m_labels), text);
         label->setAlignment(col == 0 ? Qt::AlignLeft | Qt::AlignBottom : Qt::AlignHCenter | Qt::AlignBottom);
         // Wide and high enough for the heading on two lines at most.
         label->setMinimumWidth(twoLineWidth(label->fontMetrics(), label->text()));
         label->setMinimumHeight(label->fontMetrics().lineSpacing() * 2);
         grid->addWidget(label, headingRow, col);
+        return label;
     };
     if (section.itemHeading)
-        heading(0, "SERVICE ITEM");
-    heading(monthCol, "Increment (Months)");
-    heading(mileCol, "Increment (Miles)");
-    heading(lastMiCol, "Last Serviced (Mileage)");
-    heading(lastDateCol, "Date Last Serviced (mm/yyyy)");
+        heading(0, tr("SERVICE ITEM"));
+    heading(monthCol, tr("Increment (Months)"));
+    if (QLabel *label = heading(mileCol, tr("Increment (Miles)")))
+        m_intervalHeadings << label;
+    if (QLabel *label = heading(lastMiCol, tr("Last Serviced (Mileage)")))
+        m_lastMileageHeadings << label;
+    heading(lastDateCol, tr("Date Last Serviced (mm/yyyy)"));
 
     int r = headingRow + 1;
     for (const SetupRow &row : section.rows) {
         const int n = row.item;
         RowControls c;
-        const QString itemName =
-            row.caption ? QString::fromUtf8(row.caption).simplified() : QStringLiteral("Your own service item");
+        const QString caption = row.caption ? tr(row.caption) : QString();
+        const QString itemName = row.caption ? caption.simplified() : tr("Your own service item");
         if (row.caption) {
-            c.check = ui::makeCheckBox(frame, ui::arrayName(QStringLiteral("chk1"), n), QString::fromUtf8(row.caption));
+            c.check = ui::makeCheckBox(frame, ui::arrayName(QStringLiteral("chk1"), n), caption);
             grid->addWidget(c.check, r, 0);
         } else {
             c.check = ui::makeCheckBox(frame, ui::arrayName(QStringLiteral("chk1"), n), QString());
             c.check->setAccessibleName(itemName);
             c.own = ui::makeTextBox(frame, ui::arrayName(QStringLiteral("txtadd_own"), n), kOwnDescriptionLength);
-            c.own->setAccessibleName(itemName + QStringLiteral(", description"));
+            c.own->setAccessibleName(tr("%1, description").arg(itemName));
             c.own->setMinimumWidth(c.own->fontMetrics().averageCharWidth() * 30);
             auto *cell = new QHBoxLayout;
             cell->addWidget(c.check);
@@ -382,7 +404,7 @@ void SetupScreen::addSection(QGridLayout *grid, const SetupSection &section)
             grid->addWidget(c.monthInc, r, monthCol, Qt::AlignHCenter);
         }
         if (row.monthLength > 0 && row.mileLength > 0) {
-            QLabel *orLabel = ui::makeLabel(frame, QStringLiteral("Label%1").arg(++m_labels), m_layout.orLabel);
+            QLabel *orLabel = ui::makeLabel(frame, QStringLiteral("Label%1").arg(++m_labels), tr(m_layout.orLabel));
             orLabel->setWordWrap(false);
             grid->addWidget(orLabel, r, orCol, Qt::AlignHCenter);
         }
@@ -417,15 +439,15 @@ void SetupScreen::addSection(QGridLayout *grid, const SetupSection &section)
 void SetupScreen::load()
 {
     if (m_layout.modificationNotice && !m_wizard->NewVehicleSetup)
-        ui::showMessage(QStringLiteral("You must go through all of the setup screens to save your modifications."),
-                   ui::Information);
+        ui::showMessage(tr("You must go through all of the setup screens to save your modifications."),
+                        ui::Information);
     loadRows();
 }
 
 void SetupScreen::loadRows()
 {
     const status::VehicleSession &vehicle = *m_wizard->vehicle;
-    SayUnits(this, vehicle);
+    sayUnits(vehicle.CurrentVehicle.Units);
     showUnits();
     // A distance in km takes up to one digit more than the same in miles.
     const int extra = vehicle.CurrentVehicle.Units.metric() ? 1 : 0;
@@ -460,11 +482,59 @@ void SetupScreen::loadRows()
             // Blanks that only pad the field are no part of the description.
             const qsizetype keep =
                 std::max<qsizetype>(kOwnDescriptionLength, store::characterCount(item.trimmedDescription()));
-            ui::showStoredText(c.own, store::firstCharacters(item.Description, keep));
+            const QString stored = store::firstCharacters(item.Description, keep);
+            // The catalogue's own words are shown in the owner's language;
+            // passed unchanged, the schedule keeps them as it holds them.
+            const QString shown = store::shownDescription(item.trimmedDescription());
+            const bool translated = shown != item.trimmedDescription();
+            ui::showStoredText(c.own, translated ? shown : stored);
+            c.own->setProperty("storedText", translated ? QVariant(stored) : QVariant());
+            c.own->setProperty("shownText", translated ? QVariant(shown) : QVariant());
             c.own->setCursorPosition(0); // show its start, not its trailing blanks
         }
         Check_Focus(n);
     }
+}
+
+void SetupScreen::sayUnits(const store::VehicleUnits &units)
+{
+    if (m_layout.instructions) {
+        const QStringList texts = m_layout.instructions(units);
+        for (qsizetype i = 0; i < m_instructions.size(); ++i)
+            m_instructions.at(i)->setText(texts.value(i));
+    }
+    const auto say = [](QLabel *heading, const QString &text) {
+        heading->setText(text);
+        heading->setMinimumWidth(std::max(heading->minimumWidth(), twoLineWidth(heading->fontMetrics(), text)));
+    };
+    for (QLabel *heading : std::as_const(m_intervalHeadings))
+        say(heading, store::byUnits(units, tr("Increment (Miles)"), tr("Increment (km)")));
+    for (QLabel *heading : std::as_const(m_lastMileageHeadings))
+        say(heading, store::byUnits(units, tr("Last Serviced (Mileage)"), tr("Last Serviced (Odometer)")));
+    for (const RowControls &c : std::as_const(m_rows)) {
+        for (QLineEdit *box : c.boxes()) {
+            const QString column = box->property("column").toString();
+            if (column.isEmpty())
+                continue;
+            const QString item = box->property("itemName").toString();
+            QString name;
+            if (column == u"txtdate_inc")
+                name = tr("%1, interval in months").arg(item);
+            else if (column == u"txtmi_inc")
+                name = store::byUnits(units, tr("%1, interval in miles"), tr("%1, interval in kilometres")).arg(item);
+            else if (column == u"txtlast_mi")
+                name = store::byUnits(units, tr("%1, mileage when last serviced"),
+                                      tr("%1, odometer reading when last serviced"))
+                           .arg(item);
+            else if (column == u"txtlast_date")
+                name = tr("%1, month when last serviced").arg(item);
+            else
+                name = tr("%1, year when last serviced").arg(item);
+            box->setAccessibleName(name);
+        }
+    }
+    if (property("torvaneWindow").toBool())
+        ui::completeForKeyboard(this);
 }
 
 void SetupScreen::showUnits()
@@ -490,9 +560,9 @@ void SetupScreen::unitsChosen(int row)
         return;
     // Another view of the same units converts nothing.
     const QString question = to.system == from.system
-        ? QStringLiteral("Show the fuel economy of this vehicle as %1 from now on?").arg(store::economyUnit(to))
-        : QStringLiteral("Change this vehicle to %1? Every odometer reading, interval and fuel-up stored for it "
-                         "is converted now, and boxes you changed on this screen show the stored values again.")
+        ? tr("Show the fuel economy of this vehicle as %1 from now on?").arg(store::economyUnit(to))
+        : tr("Change this vehicle to %1? Every odometer reading, interval and fuel-up stored for it "
+             "is converted now, and boxes you changed on this screen show the stored values again.")
                   .arg(store::unitChoiceText(to))
               + setup::intervalChangeText(vehicle.Schedule, from, to);
     if (ui::showMessage(question, ui::YesNo) != ui::Yes) {
@@ -542,6 +612,8 @@ setup::ScreenBoxes SetupScreen::readBoxes() const
         b.lastMonth = text(c.lastMonth);
         b.lastYear = text(c.lastYear);
         b.own = text(c.own);
+        if (c.own && c.own->property("shownText").isValid() && b.own == c.own->property("shownText").toString())
+            b.own = c.own->property("storedText").toString();
         out.insert(it.key(), b);
     }
     return out;

@@ -8,6 +8,7 @@
 #include "gui/setup/wizard.h"
 #include "gui/widgets/forms.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -19,6 +20,7 @@ class QCheckBox;
 class QComboBox;
 class QGridLayout;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -47,8 +49,9 @@ struct SetupScreenLayout {
     QString frameCaption;
     QString continueCaption;
     QString helpFile;
-    QString orLabel = QStringLiteral("-OR-");
-    QStringList instructions;
+    const char *orLabel = QT_TRANSLATE_NOOP("SetupScreen", "-OR-");
+    // The texts above the rows, in a vehicle's units (none: no texts).
+    QStringList (*instructions)(const store::VehicleUnits &) = nullptr;
     QList<SetupSection> sections;
     bool fixedBorder = false;
     // Whether a too-short own description takes the focus (Phase IV only).
@@ -117,6 +120,9 @@ private:
     // shows the schedule again in the new units.
     void unitsChosen(int row);
     void showUnits();
+    // The texts that name a unit: instructions, headings, what the boxes
+    // announce.
+    void sayUnits(const store::VehicleUnits &units);
 
     const setup::SetupPhase m_phase;
     const std::shared_ptr<setup::Wizard> m_wizard;
@@ -126,4 +132,7 @@ private:
     int m_labels = 0;
     QPushButton *m_continueButton = nullptr;
     QComboBox *cbounits = nullptr;
+    QList<QLabel *> m_instructions;
+    QList<QLabel *> m_intervalHeadings;
+    QList<QLabel *> m_lastMileageHeadings;
 };

@@ -11,6 +11,7 @@
 #include "gui/widgets/msgbox.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -26,29 +27,44 @@ namespace transfer {
 
 namespace {
 
-const QString kCsvFilter = QStringLiteral("CSV files (*.csv);;All files (*)");
+QString csvFilter()
+{
+    return QCoreApplication::translate("transfer::ImportPreviewDialog", "CSV files (*.csv);;All files (*)");
+}
 
+// A name the messages take as their %1 or %2.
 QString logName(LogKind kind)
 {
-    return kind == LogKind::Fuel ? QStringLiteral("fuel log") : QStringLiteral("maintenance log");
+    return kind == LogKind::Fuel ? QCoreApplication::translate("transfer::ImportPreviewDialog", "fuel log")
+                                 : QCoreApplication::translate("transfer::ImportPreviewDialog", "maintenance log");
 }
 
 QString tableName(Table table)
 {
     switch (table) {
-    case Table::Fuel: return QStringLiteral("fuel log");
-    case Table::Maintenance: return QStringLiteral("maintenance log");
-    case Table::Costs: return QStringLiteral("table of costs");
+    case Table::Fuel: return QCoreApplication::translate("transfer::ImportPreviewDialog", "fuel log");
+    case Table::Maintenance: return QCoreApplication::translate("transfer::ImportPreviewDialog", "maintenance log");
+    case Table::Costs: return QCoreApplication::translate("transfer::ImportPreviewDialog", "table of costs");
     case Table::Schedule: break;
     }
-    return QStringLiteral("schedule");
+    return QCoreApplication::translate("transfer::ImportPreviewDialog", "schedule");
 }
 
+// English says one row without its count's plural; other counts take the
+// translator's plural forms.
 QString rowsName(LogKind kind, qsizetype n)
 {
     if (kind == LogKind::Fuel)
-        return n == 1 ? QStringLiteral("1 fuel-up") : QStringLiteral("%1 fuel-ups").arg(n);
-    return n == 1 ? QStringLiteral("1 entry") : QStringLiteral("%1 entries").arg(n);
+        return n == 1 ? QCoreApplication::translate("transfer::ImportPreviewDialog", "1 fuel-up")
+                      : QCoreApplication::translate("transfer::ImportPreviewDialog", "%n fuel-ups", nullptr, int(n));
+    return n == 1 ? QCoreApplication::translate("transfer::ImportPreviewDialog", "1 entry")
+                  : QCoreApplication::translate("transfer::ImportPreviewDialog", "%n entries", nullptr, int(n));
+}
+
+QString rowsCount(qsizetype n)
+{
+    return n == 1 ? QCoreApplication::translate("transfer::ImportPreviewDialog", "1 row")
+                  : QCoreApplication::translate("transfer::ImportPreviewDialog", "%n rows", nullptr, int(n));
 }
 
 // An amount in the preview, in the locale's currency form; empty for none.
@@ -75,20 +91,20 @@ void exportWithDialog(Table table, const store::CurrentVehicleState &vehicle)
     const QString what = tableName(table);
     const Exported exported = exportTable(table, vehicle, ui::today());
     if (!exported.ok) {
-        ui::showMessage(QStringLiteral("Error: The %1 could not be exported. %2").arg(what, exported.error), ui::Critical);
+        ui::showMessage(QCoreApplication::translate("transfer::ImportPreviewDialog", "Error: The %1 could not be exported. %2").arg(what, exported.error), ui::Critical);
         return;
     }
-    const QString path = ui::getSaveFileName(QStringLiteral("Export the %1").arg(what),
-                                             suggestedFileName(table, vehicle.Description), kCsvFilter);
+    const QString path = ui::getSaveFileName(QCoreApplication::translate("transfer::ImportPreviewDialog", "Export the %1").arg(what),
+                                             suggestedFileName(table, vehicle.Description), csvFilter());
     if (path.isEmpty())
         return;
     QString why;
     if (!writeExportFile(path, exported.csv, &why)) {
-        ui::showMessage(QStringLiteral("Error: The %1 could not be exported. Nothing was written.\n%2").arg(what, why),
+        ui::showMessage(QCoreApplication::translate("transfer::ImportPreviewDialog", "Error: The %1 could not be exported. Nothing was written.\n%2").arg(what, why),
                    ui::Critical);
         return;
     }
-    ui::showMessage(QStringLiteral("The %1 was exported to %2").arg(what, QDir::toNativeSeparators(path)),
+    ui::showMessage(QCoreApplication::translate("transfer::ImportPreviewDialog", "The %1 was exported to %2").arg(what, QDir::toNativeSeparators(path)),
                ui::Information);
 }
 
@@ -99,7 +115,7 @@ void undoImportWithQuestion(LogKind kind, const QString &stem, std::function<voi
         ui::showMessage(last.why, ui::Information);
         return;
     }
-    if (ui::showMessage(QStringLiteral("Take back the last import: remove the %1 it added to the %2?")
+    if (ui::showMessage(QCoreApplication::translate("transfer::ImportPreviewDialog", "Take back the last import: remove the %1 it added to the %2?")
                             .arg(rowsName(kind, last.rows), logName(kind)),
                         ui::YesNo | ui::Question)
         != ui::Yes)
@@ -109,11 +125,11 @@ void undoImportWithQuestion(LogKind kind, const QString &stem, std::function<voi
     if (!undoLastImport(kind, stem, &why, &unfinished)) {
         ui::showMessage(unfinished || lastImport(kind, stem).state != LastImport::Possible
                             ? why
-                            : QStringLiteral("Error: The import was not taken back. %1").arg(why),
+                            : QCoreApplication::translate("transfer::ImportPreviewDialog", "Error: The import was not taken back. %1").arg(why),
                         ui::Critical);
         return;
     }
-    ui::showMessage(QStringLiteral("The last import was taken back: the %1 is as it was before it.").arg(logName(kind)),
+    ui::showMessage(QCoreApplication::translate("transfer::ImportPreviewDialog", "The last import was taken back: the %1 is as it was before it.").arg(logName(kind)),
                     ui::Information);
     if (undone)
         undone();
@@ -121,12 +137,12 @@ void undoImportWithQuestion(LogKind kind, const QString &stem, std::function<voi
 
 void importWithDialog(QWidget *owner, LogKind kind, const QString &stem, std::function<void()> added)
 {
-    const QString path = ui::getOpenFileName(QStringLiteral("Import into the %1").arg(logName(kind)), kCsvFilter);
+    const QString path = ui::getOpenFileName(QCoreApplication::translate("transfer::ImportPreviewDialog", "Import into the %1").arg(logName(kind)), csvFilter());
     if (path.isEmpty())
         return;
     auto import = std::make_unique<Import>(kind, stem);
     if (!import->open(path)) {
-        ui::showMessage(QStringLiteral("Error: Nothing can be imported. %1").arg(import->problem()), ui::Warning);
+        ui::showMessage(QCoreApplication::translate("transfer::ImportPreviewDialog", "Error: Nothing can be imported. %1").arg(import->problem()), ui::Warning);
         return;
     }
     auto *dialog = new ImportPreviewDialog(std::move(import), QFileInfo(path).fileName(), std::move(added));
@@ -146,10 +162,10 @@ ImportPreviewDialog::ImportPreviewDialog(std::unique_ptr<Import> import, QString
     setObjectName(QStringLiteral("frmimport"));
     setAttribute(Qt::WA_DeleteOnClose);
     const LogKind kind = m_import->kind();
-    setWindowTitle(QStringLiteral("Torvane - Import into the %1").arg(logName(kind)));
+    setWindowTitle(tr("Torvane - Import into the %1").arg(logName(kind)));
 
     auto *title = ui::makeLabel(this, QStringLiteral("Label1"),
-                                QStringLiteral("Import \u201C%1\u201D into the %2").arg(fileName, logName(kind)));
+                                tr("Import \u201C%1\u201D into the %2").arg(fileName, logName(kind)));
     ui::setFont(title, 12, true);
     lblsummary = ui::makeLabel(this, QStringLiteral("lblsummary"), QString());
     lblsummary->setWordWrap(true);
@@ -160,7 +176,7 @@ ImportPreviewDialog::ImportPreviewDialog(std::unique_ptr<Import> import, QString
     const QStringList header = m_import->header();
     for (Need need : needs(kind)) {
         auto *box = ui::makeDropDown(this, QStringLiteral("cbo") + needName(need));
-        box->addItem(QStringLiteral("(none)"), -1);
+        box->addItem(tr("(none)"), -1);
         for (int i = 0; i < header.size(); ++i)
             box->addItem(QStringLiteral("%1: %2").arg(i + 1).arg(header.at(i)), i);
         box->setCurrentIndex(m_import->columns().at(need) + 1);
@@ -168,20 +184,20 @@ ImportPreviewDialog::ImportPreviewDialog(std::unique_ptr<Import> import, QString
             m_import->setColumn(need, box->currentData().toInt());
             fill();
         });
-        auto *label = new QLabel(QStringLiteral("Column for %1:").arg(needName(need)), this);
+        auto *label = new QLabel(columnCaption(need), this);
         label->setBuddy(box);
         m_choices->addRow(label, box);
         m_pickers << box;
     }
     cbodateorder = ui::makeDropDown(this, QStringLiteral("cbodateorder"));
-    cbodateorder->addItem(QStringLiteral("(choose)"), int(DateOrder::Unknown));
-    cbodateorder->addItem(QStringLiteral("Day first (31.12.2026)"), int(DateOrder::DayFirst));
-    cbodateorder->addItem(QStringLiteral("Month first (12/31/2026)"), int(DateOrder::MonthFirst));
+    cbodateorder->addItem(tr("(choose)"), int(DateOrder::Unknown));
+    cbodateorder->addItem(tr("Day first (31.12.2026)"), int(DateOrder::DayFirst));
+    cbodateorder->addItem(tr("Month first (12/31/2026)"), int(DateOrder::MonthFirst));
     connect(cbodateorder, &QComboBox::activated, this, [this] {
         m_import->setDateOrder(DateOrder(cbodateorder->currentData().toInt()));
         fill();
     });
-    auto *dateLabel = new QLabel(QStringLiteral("Dates:"), this);
+    auto *dateLabel = new QLabel(tr("Dates:"), this);
     dateLabel->setBuddy(cbodateorder);
     m_choices->addRow(dateLabel, cbodateorder);
     cbovehicle = ui::makeDropDown(this, QStringLiteral("cbovehicle"));
@@ -189,14 +205,16 @@ ImportPreviewDialog::ImportPreviewDialog(std::unique_ptr<Import> import, QString
         m_import->setVehicle(cbovehicle->currentData().toString());
         fill();
     });
-    auto *vehicleLabel = new QLabel(QStringLiteral("Rows of:"), this);
+    auto *vehicleLabel = new QLabel(tr("Rows of:"), this);
     vehicleLabel->setBuddy(cbovehicle);
     m_choices->addRow(vehicleLabel, cbovehicle);
     // A column named only "price": the price per unit or the total paid.
     cboprice = ui::makeDropDown(this, QStringLiteral("cboprice"));
-    const QString volume = volumeName(m_import->vehicle().units);
-    cboprice->addItem(QStringLiteral("the price per %1").arg(volume.chopped(1)), false);
-    cboprice->addItem(QStringLiteral("the total paid"), true);
+    const store::VehicleUnits units = m_import->vehicle().units;
+    cboprice->addItem(store::byUnits(units, tr("the price per US gallon"), tr("the price per imperial gallon"),
+                                     tr("the price per litre"), tr("the price per litre")),
+                      false);
+    cboprice->addItem(tr("the total paid"), true);
     connect(cboprice, &QComboBox::activated, this, [this] {
         m_import->setPlainPriceIsTotal(cboprice->currentData().toBool());
         fill();
@@ -206,10 +224,25 @@ ImportPreviewDialog::ImportPreviewDialog(std::unique_ptr<Import> import, QString
     priceLabel->setBuddy(cboprice);
     m_choices->addRow(priceLabel, cboprice);
 
-    grdaccepted = ui::makeGrid(this, QStringLiteral("grdaccepted"),
-                               kind == LogKind::Fuel
-                                   ? QStringLiteral("<LINE|<DATE        |<MILEAGE  |<GALLONS|<MPG   |<TANK|<PRICE|<TOTAL")
-                                   : QStringLiteral("<LINE|<DATE         |<MILEAGE      |<DESCRIPTION|<COST"));
+    // The headings, "|" between columns, each after "<" (aligned left) and
+    // with blanks that widen its column.
+    const QString fuelColumns = store::byUnits(
+        units,
+        //: Column headings: keep the "|" and "<" marks.
+        tr("<LINE|<DATE        |<MILEAGE  |<GALLONS|<MPG   |<TANK|<PRICE|<TOTAL"),
+        //: Column headings: keep the "|" and "<" marks.
+        tr("<LINE|<DATE        |<MILEAGE  |<IMP GAL|<MPG (imp.)   |<TANK|<PRICE|<TOTAL"),
+        //: Column headings: keep the "|" and "<" marks.
+        tr("<LINE|<DATE        |<ODOMETER  |<LITRES|<L/100 km   |<TANK|<PRICE|<TOTAL"),
+        //: Column headings: keep the "|" and "<" marks.
+        tr("<LINE|<DATE        |<ODOMETER  |<LITRES|<km/L   |<TANK|<PRICE|<TOTAL"));
+    const QString entryColumns = store::byUnits(
+        units,
+        //: Column headings: keep the "|" and "<" marks.
+        tr("<LINE|<DATE         |<MILEAGE      |<DESCRIPTION|<COST"),
+        //: Column headings: keep the "|" and "<" marks.
+        tr("<LINE|<DATE         |<ODOMETER      |<DESCRIPTION|<COST"));
+    grdaccepted = ui::makeGrid(this, QStringLiteral("grdaccepted"), kind == LogKind::Fuel ? fuelColumns : entryColumns);
     lstcheck = ui::makeListBox(this, QStringLiteral("lstcheck"));
     lstcheck->setMaximumHeight(ui::twips(1200));
     // Space ticks or unticks the current row, as a check box does.
@@ -217,22 +250,22 @@ ImportPreviewDialog::ImportPreviewDialog(std::unique_ptr<Import> import, QString
         m_import->setIncluded(item->data(Qt::UserRole).toInt(), item->checkState() == Qt::Checked);
         fill();
     });
-    grdrefused = ui::makeGrid(this, QStringLiteral("grdrefused"), QStringLiteral("<LINE|<REASON"));
+    grdrefused = ui::makeGrid(this, QStringLiteral("grdrefused"), tr("<LINE|<REASON"));
     lstnotes = ui::makeListBox(this, QStringLiteral("lstnotes"));
     lstnotes->setMaximumHeight(ui::twips(900));
-    auto *acceptedLabel = ui::makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Rows to add:"));
+    auto *acceptedLabel = ui::makeLabel(this, QStringLiteral("Label2"), tr("Rows to add:"));
     acceptedLabel->setBuddy(grdaccepted);
     m_checkLabel = ui::makeLabel(this, QStringLiteral("Label5"),
-                                 QStringLiteral("Rows to check, which the fuel-up dialog would ask about "
-                                                "(added while ticked):"));
+                                 tr("Rows to check, which the fuel-up dialog would ask about "
+                                    "(added while ticked):"));
     m_checkLabel->setBuddy(lstcheck);
-    auto *refusedLabel = ui::makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Rows refused:"));
+    auto *refusedLabel = ui::makeLabel(this, QStringLiteral("Label3"), tr("Rows refused:"));
     refusedLabel->setBuddy(grdrefused);
-    auto *notesLabel = ui::makeLabel(this, QStringLiteral("Label4"), QStringLiteral("Notes:"));
+    auto *notesLabel = ui::makeLabel(this, QStringLiteral("Label4"), tr("Notes:"));
     notesLabel->setBuddy(lstnotes);
 
-    cmdImport = ui::makeButton(this, QStringLiteral("cmdImport"), QStringLiteral("Import"));
-    cmdCancel = ui::makeButton(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"));
+    cmdImport = ui::makeButton(this, QStringLiteral("cmdImport"), tr("Import"));
+    cmdCancel = ui::makeButton(this, QStringLiteral("cmdCancel"), tr("Cancel"));
     connect(cmdImport, &QPushButton::clicked, this, &ImportPreviewDialog::importRows);
     connect(cmdCancel, &QPushButton::clicked, this, &ImportPreviewDialog::cancel);
     auto *buttons = new QHBoxLayout;
@@ -256,11 +289,22 @@ ImportPreviewDialog::ImportPreviewDialog(std::unique_ptr<Import> import, QString
     // Escape cancels; Enter imports only when the button has the focus.
     ui::setDefaultAndCancel(this, nullptr, cmdCancel);
     resize(ui::twips(9000), ui::twips(8500));
-    const store::VehicleUnits units = m_import->vehicle().units;
-    ui::sayCaptions(this, [units](const QString &text) { return store::inUnits(text, units); });
     ui::completeForKeyboard(this);
     ui::makeResizable(this);
     fill();
+}
+
+QString ImportPreviewDialog::columnCaption(Need need) const
+{
+    switch (need) {
+    case Need::Date: return tr("Column for date:");
+    case Need::Odometer: return tr("Column for odometer:");
+    case Need::Gallons:
+        return store::byUnits(m_import->vehicle().units, tr("Column for gallons:"), tr("Column for imperial gallons:"),
+                              tr("Column for litres:"), tr("Column for litres:"));
+    case Need::Description: break;
+    }
+    return tr("Column for description:");
 }
 
 void ImportPreviewDialog::fill()
@@ -271,13 +315,9 @@ void ImportPreviewDialog::fill()
     if (!p.ready) {
         lblsummary->setText(p.problem);
     } else {
-        QString summary = QStringLiteral("%1 to add, %2 refused.")
-                              .arg(rowsName(kind, added))
-                              .arg(p.refusedCount == 1 ? QStringLiteral("1 row")
-                                                       : QStringLiteral("%1 rows").arg(p.refusedCount));
+        QString summary = tr("%1 to add, %2 refused.").arg(rowsName(kind, added), rowsCount(p.refusedCount));
         if (!p.checks.isEmpty())
-            summary += QStringLiteral(" %1 to check.")
-                           .arg(p.checks.size() == 1 ? QStringLiteral("1 row") : QStringLiteral("%1 rows").arg(p.checks.size()));
+            summary += tr(" %1 to check.").arg(rowsCount(p.checks.size()));
         lblsummary->setText(summary);
     }
 
@@ -289,14 +329,14 @@ void ImportPreviewDialog::fill()
     cbodateorder->setEnabled(dates.conflicting() || (dates.needsOrder() && dates.order() == DateOrder::Unknown));
     m_choices->setRowVisible(cbovehicle, p.vehicles.size() > 1);
     cbovehicle->clear();
-    cbovehicle->addItem(QStringLiteral("(choose)"), QString());
+    cbovehicle->addItem(tr("(choose)"), QString());
     for (const QString &v : p.vehicles)
         cbovehicle->addItem(v, v);
     cbovehicle->setCurrentIndex(std::max(0, cbovehicle->findData(p.vehicle)));
     m_choices->setRowVisible(cboprice, p.plainPrice >= 0);
     if (p.plainPrice >= 0) {
         if (auto *label = qobject_cast<QLabel *>(m_choices->labelForField(cboprice)))
-            label->setText(QStringLiteral("Column \u201C%1\u201D holds:").arg(m_import->header().value(p.plainPrice)));
+            label->setText(tr("Column \u201C%1\u201D holds:").arg(m_import->header().value(p.plainPrice)));
         cboprice->setCurrentIndex(p.plainPriceIsTotal ? 1 : 0);
     }
 
@@ -309,9 +349,11 @@ void ImportPreviewDialog::fill()
             const fuel::FillFacts &f = p.fuelAddedFacts.at(i);
             // A starting point, a top-up or a fill-up after a missed one has no economy to show.
             const QString economy = r.Mpg > 0 ? previewNumber(store::displayedEconomy(r.Mpg, units), 2) : QString();
-            QString tank = f.full ? QStringLiteral("full") : QStringLiteral("partial");
+            QString tank;
             if (f.missedBefore)
-                tank += QStringLiteral(", one missed before");
+                tank = f.full ? tr("full, one missed before") : tr("partial, one missed before");
+            else
+                tank = f.full ? tr("full") : tr("partial");
             setRow(grdaccepted, i, {line, ui::formatShortDate(r.FuelDate), previewNumber(r.Mileage),
                                     previewNumber(r.Gallons), economy, tank, unitPrice(f.price), money(f.total)});
         } else {
@@ -328,7 +370,7 @@ void ImportPreviewDialog::fill()
     for (int i = 0; i < listed; ++i)
         setRow(grdrefused, i, {QString::number(p.refused.at(i).line), p.refused.at(i).reason});
     if (more > 0)
-        setRow(grdrefused, listed, {QString(), QStringLiteral("... and %1 more rows refused").arg(more)});
+        setRow(grdrefused, listed, {QString(), tr("... and %n more rows refused", nullptr, more)});
     ui::fitGridColumns(grdrefused, listed);
     lstnotes->clear();
     lstnotes->addItems(p.notes);
@@ -351,7 +393,7 @@ void ImportPreviewDialog::fillChecks()
             item = new QListWidgetItem(lstcheck);
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         }
-        item->setText(QStringLiteral("line %1: %2").arg(c.line).arg(c.reason));
+        item->setText(tr("line %1: %2").arg(c.line).arg(c.reason));
         item->setCheckState(c.included ? Qt::Checked : Qt::Unchecked);
         item->setData(Qt::UserRole, c.line);
     }
@@ -364,10 +406,10 @@ void ImportPreviewDialog::importRows()
     QString why;
     bool unfinished = false;
     if (!m_import->commit(&why, &unfinished)) {
-        ui::showMessage(unfinished ? why : QStringLiteral("Error: Nothing was imported. %1").arg(why), ui::Critical);
+        ui::showMessage(unfinished ? why : tr("Error: Nothing was imported. %1").arg(why), ui::Critical);
         return;
     }
-    const QString done = QStringLiteral("%1 added to the %2.")
+    const QString done = tr("%1 added to the %2.")
                              .arg(rowsName(m_import->kind(), m_import->preview().acceptedLines.size()),
                                   logName(m_import->kind()));
     const std::function<void()> added = m_added;

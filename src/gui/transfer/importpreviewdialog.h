@@ -49,6 +49,8 @@ public:
 
 private:
     void fill();
+    // "Column for date:" and the like, the volume in the vehicle's units.
+    QString columnCaption(Need need) const;
     void fillChecks();
 
     std::unique_ptr<Import> m_import;
