@@ -151,7 +151,7 @@ FuelUpDialog::FuelUpDialog(std::shared_ptr<status::Vehicle> vehicle, FuelUpHandO
     : ui::EntryDialog(QStringLiteral("frmfuelupdate")), m_vehicle(std::move(vehicle)),
       m_handOver(std::move(handOver))
 {
-    setWindowTitle(tr("Torvane"));
+    setWindowTitle(QStringLiteral("Torvane"));
     const store::VehicleUnits units = m_vehicle->current().Units;
     resize(ui::twipsSize(3840, 4170));
 

@@ -98,7 +98,7 @@ CostsView::CostsView(std::shared_ptr<status::Vehicle> vehicle)
     // As the log viewers: the program's name and the title above the
     // table, the chart beside it, the buttons below in the order of the
     // Tab key.
-    auto *label1 = ui::makeLabel(this, QStringLiteral("Label1"), tr("Torvane"));
+    auto *label1 = ui::makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Torvane"));
     ui::setFont(label1, 18, true);
     ui::setTitleColour(label1, ui::TitleColour::Program);
     label1->setAlignment(Qt::AlignCenter);

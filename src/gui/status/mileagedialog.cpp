@@ -21,7 +21,7 @@
 MileageDialog::MileageDialog(std::shared_ptr<status::Vehicle> vehicle, bool fuelUpdatePending)
     : ui::Form(QStringLiteral("frmmiupdate")), m_vehicle(std::move(vehicle)), m_fuelUpdatePending(fuelUpdatePending)
 {
-    setWindowTitle(tr("Torvane"));
+    setWindowTitle(QStringLiteral("Torvane"));
     const store::VehicleUnits units = m_vehicle->current().Units;
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     ui::setFont(this, 8.25, false);

@@ -323,7 +323,7 @@ QStatusBar *makeStatusBar(QWidget *parent, const QString &name)
 {
     auto *bar = named(new QStatusBar(parent), name);
     bar->setSizeGripEnabled(false);
-    auto *status = new QLabel(QStringLiteral("Status"), bar);
+    auto *status = new QLabel(QCoreApplication::translate("StatusBar", "Status"), bar);
     auto *date = new QLabel(bar);
     auto *time = new QLabel(bar);
     status->setObjectName(QStringLiteral("panelStatus"));

@@ -98,7 +98,7 @@ LogViewer::LogViewer(const QString &name, LogViewerTexts texts) : Form(name), m_
     // "Import..." ("cmdImport"), "Undo Import" ("cmdUndoImport") and
     // "Return to Main Screen" ("Command2"),
     // made in the order they stand, which is the order of the Tab key.
-    auto *label1 = makeLabel(this, QStringLiteral("Label1"), tr("Torvane"));
+    auto *label1 = makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Torvane"));
     ui::setFont(label1, 18, true);
     setTitleColour(label1, TitleColour::Program);
     label1->setAlignment(Qt::AlignCenter);
