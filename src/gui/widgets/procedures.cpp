@@ -44,12 +44,8 @@ bool WriteScheduleFile(const status::VehicleSession &vehicle)
 
 QString shownItemDescription(const QString &stored)
 {
-    qsizetype end = stored.size();
-    while (end > 0 && (stored.at(end - 1) == u' ' || stored.at(end - 1).isNull()))
-        --end;
-    const QString text = stored.left(end);
-    const QString shown = store::shownDescription(text);
-    return shown == text ? stored : shown.leftJustified(stored.size());
+    const QString shown = store::shownDescription(stored);
+    return shown == stored ? stored : shown.leftJustified(stored.size());
 }
 
 void SayUnits(QWidget *form, const status::VehicleSession &vehicle)
