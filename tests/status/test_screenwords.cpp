@@ -155,7 +155,8 @@ TEST_F(ScreenWordsTest, catalogueDescriptionsAreShownInTheOwnersLanguage)
     EXPECT_EQ(rows(main, "lstmi").value(0), status::mileageRowText(29000, shown));
     EXPECT_EQ(rows(main, "lstmi").value(1), status::mileageRowText(30000, description(2)));
     main->openMileageRow(0);
-    EXPECT_EQ(caption(ui::Find(QStringLiteral("frmServiceUpdate")), "lblsvc"), QStringLiteral("\u00d6lwechsel mit Filter"));
+    EXPECT_EQ(caption(ui::Find(QStringLiteral("frmServiceUpdate")), "lblsvc"),
+              QStringLiteral("\u00d6lwechsel mit Filter"));
     QCoreApplication::removeTranslator(&german);
     EXPECT_EQ(main->session().Schedule[1].trimmedDescription(), QStringLiteral("Change oil and replace filter"));
 }

@@ -79,7 +79,8 @@ QString tooFewFuelUpsText(const store::VehicleUnits &units)
     return store::byUnits(
         units,
         QCoreApplication::translate("FuelLogView", "The chart of miles per gallon needs at least two fuel-ups."),
-        QCoreApplication::translate("FuelLogView", "The chart of miles per imperial gallon needs at least two fuel-ups."),
+        QCoreApplication::translate("FuelLogView",
+                                    "The chart of miles per imperial gallon needs at least two fuel-ups."),
         QCoreApplication::translate("FuelLogView", "The chart of litres per 100 km needs at least two fuel-ups."),
         QCoreApplication::translate("FuelLogView", "The chart of kilometres per litre needs at least two fuel-ups."));
 }

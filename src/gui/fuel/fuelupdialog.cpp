@@ -164,22 +164,27 @@ FuelUpDialog::FuelUpDialog(std::shared_ptr<status::Vehicle> vehicle, FuelUpHandO
 
     auto *label2 = ui::makeLabel(this, QStringLiteral("Label2"), tr("Last updated:"));
     lbllastupdated = ui::makeLabel(this, QStringLiteral("lbllastupdated"), QString());
-    auto *label3 = ui::makeLabel(this, QStringLiteral("Label3"), store::byUnits(units, tr("Mileage last updated:"), tr("Odometer last updated:")));
+    auto *label3 = ui::makeLabel(this, QStringLiteral("Label3"),
+                                 store::byUnits(units, tr("Mileage last updated:"), tr("Odometer last updated:")));
     lbllastmi = ui::makeLabel(this, QStringLiteral("lbllastmi"), QString());
     ui::setFont(lbllastmi, lbllastmi->font().pointSizeF(), true);
-    auto *label4 = ui::makeLabel(this, QStringLiteral("Label4"), store::byUnits(units, tr("Current Mileage:"), tr("Current Odometer:")));
+    auto *label4 = ui::makeLabel(this, QStringLiteral("Label4"),
+                                 store::byUnits(units, tr("Current Mileage:"), tr("Current Odometer:")));
     lblcurmi = ui::makeLabel(this, QStringLiteral("lblcurmi"), QString());
-    auto *label8 = ui::makeLabel(this, QStringLiteral("Label8"), store::byUnits(units, tr("Miles travelled since last update:"),
-                                                                   tr("Kilometres travelled since last update:")));
+    auto *label8 = ui::makeLabel(this, QStringLiteral("Label8"),
+                                 store::byUnits(units, tr("Miles travelled since last update:"),
+                                                tr("Kilometres travelled since last update:")));
     lblmitravelled = ui::makeLabel(this, QStringLiteral("lblmitravelled"), QString());
     ui::setFont(lblmitravelled, lblmitravelled->font().pointSizeF(), true);
     auto *label5 = ui::makeLabel(this, QStringLiteral("Label5"), ui::inDateOrder(tr("Enter date (mm-dd-yy):")));
     txtnewdate = ui::makeTextBox(this, QStringLiteral("txtnewdate"));
-    auto *label6 = ui::makeLabel(this, QStringLiteral("Label6"), store::byUnits(units, tr("Enter Mileage:"), tr("Enter Odometer:")));
+    auto *label6 = ui::makeLabel(this, QStringLiteral("Label6"),
+                                 store::byUnits(units, tr("Enter Mileage:"), tr("Enter Odometer:")));
     txtnewmi = ui::makeTextBox(this, QStringLiteral("txtnewmi"), 7);
-    auto *label7 = ui::makeLabel(this, QStringLiteral("Label7"), store::byUnits(units, tr("Enter # of gallons used:"),
-                                                                   tr("Enter # of imperial gallons used:"),
-                                                                   tr("Enter # of litres used:"), tr("Enter # of litres used:")));
+    auto *label7 = ui::makeLabel(this, QStringLiteral("Label7"),
+                                 store::byUnits(units, tr("Enter # of gallons used:"),
+                                                tr("Enter # of imperial gallons used:"), tr("Enter # of litres used:"),
+                                                tr("Enter # of litres used:")));
     // Room for the thousandths a pump shows and the log keeps ("10.123",
     // "100.125"); five characters cut the last digit without a word.
     txtnewgas = ui::makeTextBox(this, QStringLiteral("txtnewgas"), 7);

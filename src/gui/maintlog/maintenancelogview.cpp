@@ -171,7 +171,8 @@ void MaintenanceLogView::printReport()
     const bool withCosts = std::any_of(facts.begin(), facts.end(), [](const maintlog::EntryFacts &f) { return f.cost.has_value(); });
     p.setFontSize(12);
     ui::PrintLine header;
-    header.text(tr("DATE")).zone().text(store::byUnits(m_vehicle->current().Units, tr("MILEAGE"), tr("ODOMETER"))).zone();
+    header.text(tr("DATE")).zone()
+        .text(store::byUnits(m_vehicle->current().Units, tr("MILEAGE"), tr("ODOMETER"))).zone();
     if (withCosts)
         header.text(tr("COST")).zone();
     p.print(header.spc(kDescriptionSkip).text(tr("DESCRIPTION")));

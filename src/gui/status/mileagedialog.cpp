@@ -27,15 +27,18 @@ MileageDialog::MileageDialog(std::shared_ptr<status::Vehicle> vehicle, bool fuel
     ui::setFont(this, 8.25, false);
     resize(ui::twipsSize(3015, 3195));
 
-    auto *label1 = ui::makeLabel(this, QStringLiteral("Label1"), store::byUnits(units, tr("Mileage Update"), tr("Odometer Update")));
+    auto *label1 = ui::makeLabel(this, QStringLiteral("Label1"),
+                                 store::byUnits(units, tr("Mileage Update"), tr("Odometer Update")));
     ui::setFont(label1, 12, true);
     auto *image1 = ui::makeImage(this, QStringLiteral("Image1"));
     image1->setFixedSize(32, 32);
     image1->setAccessibleName(store::byUnits(units, tr("Mileage log picture"), tr("Odometer log picture")));
     image1->setPixmap(style()->standardIcon(QStyle::SP_FileDialogDetailedView).pixmap(32, 32));
-    auto *label2 = ui::makeLabel(this, QStringLiteral("Label2"), store::byUnits(units, tr("Current Mileage:"), tr("Current Odometer:")));
+    auto *label2 = ui::makeLabel(this, QStringLiteral("Label2"),
+                                 store::byUnits(units, tr("Current Mileage:"), tr("Current Odometer:")));
     lblcurmi = ui::makeLabel(this, QStringLiteral("lblcurmi"), QString());
-    auto *label3 = ui::makeLabel(this, QStringLiteral("Label3"), store::byUnits(units, tr("Enter new mileage:"), tr("Enter new odometer reading:")));
+    auto *label3 = ui::makeLabel(this, QStringLiteral("Label3"),
+                                 store::byUnits(units, tr("Enter new mileage:"), tr("Enter new odometer reading:")));
     txtnewmi = ui::makeTextBox(this, QStringLiteral("txtnewmi"), 7);
     // Whole, beside the longer caption a kilometre vehicle gives it.
     ui::fitDigits(txtnewmi, txtnewmi->maxLength());

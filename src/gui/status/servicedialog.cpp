@@ -62,7 +62,8 @@ ServiceDialog::ServiceDialog(std::shared_ptr<status::Vehicle> vehicle, bool from
     auto *label6 = ui::makeLabel(this, QStringLiteral("Label6"), tr("Every:"));
     lblinc = ui::makeLabel(this, QStringLiteral("lblinc"), QString());
     lblm = ui::makeLabel(this, QStringLiteral("lblm"), QString());
-    auto *label3 = ui::makeLabel(this, QStringLiteral("Label3"), store::byUnits(units, tr("Date/Mileage due:"), tr("Date/Odometer due:")));
+    auto *label3 = ui::makeLabel(this, QStringLiteral("Label3"),
+                                 store::byUnits(units, tr("Date/Mileage due:"), tr("Date/Odometer due:")));
     // Captions keep their one line, whatever the width left to them.
     for (QLabel *caption : {label2, label6, label3})
         caption->setWordWrap(false);
@@ -78,11 +79,13 @@ ServiceDialog::ServiceDialog(std::shared_ptr<status::Vehicle> vehicle, bool from
                                  currency.isEmpty() ? tr("Cost:") : tr("Cost (%1):").arg(currency));
     txtcost = ui::makeTextBox(this, QStringLiteral("txtcost"), 12);
     txtcost->setToolTip(tr("Optional: what the service cost"));
-    optmi = ui::makeOption(this, QStringLiteral("optmi"), store::byUnits(units, tr("Wait until due by mileage"),
-                                                                tr("Wait until due by odometer reading")));
+    optmi = ui::makeOption(this, QStringLiteral("optmi"),
+                           store::byUnits(units, tr("Wait until due by mileage"),
+                                          tr("Wait until due by odometer reading")));
     optdt = ui::makeOption(this, QStringLiteral("optdt"), tr("Wait until due by date"));
-    opti = ui::makeOption(this, QStringLiteral("opti"), store::byUnits(units, tr("Ignore/Reset to next due date/mileage"),
-                                                                tr("Ignore/Reset to next due date/odometer reading")));
+    opti = ui::makeOption(this, QStringLiteral("opti"),
+                          store::byUnits(units, tr("Ignore/Reset to next due date/mileage"),
+                                         tr("Ignore/Reset to next due date/odometer reading")));
     auto *group = new QButtonGroup(this);
     for (QRadioButton *o : {optservice, optmi, optdt, opti})
         group->addButton(o);

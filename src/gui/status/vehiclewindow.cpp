@@ -462,7 +462,8 @@ void VehicleWindow::showHeading()
 void VehicleWindow::showUnitCaptions(const store::VehicleUnits &units)
 {
     m_captionUnits = units;
-    m_lastUpdatedCaption->setText(store::byUnits(units, tr("Mileage last updated on:"), tr("Odometer last updated on:")));
+    m_lastUpdatedCaption->setText(
+        store::byUnits(units, tr("Mileage last updated on:"), tr("Odometer last updated on:")));
     m_mileageFrame->setTitle(store::byUnits(units, tr("Current Mileage"), tr("Current Odometer")));
     m_economyFrame->setTitle(store::byUnits(units, tr("Gas Mileage"), tr("Economy"), tr("Fuel Use"), tr("Economy")));
     m_currentEconomyCaption->setText(store::byUnits(units, tr("Current Gas Mileage:"), tr("Current Economy:"),

@@ -29,7 +29,10 @@ bool ReadScheduleFile(status::VehicleSession &vehicle)
 
 void tellScheduleNotWritten(const QString &why)
 {
-    ui::showMessage(ui::withReason(QCoreApplication::translate("VehicleFiles", "Fatal Error. Could not write to vehicle information file."), why),
+    ui::showMessage(ui::withReason(QCoreApplication::translate("VehicleFiles",
+                                                               "Fatal Error. Could not write to vehicle information "
+                                                               "file."),
+                                   why),
                     ui::Critical);
 }
 
