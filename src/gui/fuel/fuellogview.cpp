@@ -8,6 +8,7 @@
 #include "core/fuel/fuelsummary.h"
 #include "core/store/money.h"
 #include "core/store/changes.h"
+#include "core/store/units.h"
 #include "gui/transfer/importpreviewdialog.h"
 #include "core/platform/clock.h"
 #include "gui/widgets/controls.h"
@@ -16,6 +17,7 @@
 #include "gui/widgets/printer.h"
 #include "gui/widgets/procedures.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -34,9 +36,68 @@ namespace {
 const char *const kFormat = "<DATE        |<MILEAGE  |<GALLONS|<MPG   |<FILL                 |PRICE     |TOTAL     ";
 constexpr int kColumns = 7;
 
-QString loadError()
+bool usGallons(const store::VehicleUnits &units)
 {
-    return QStringLiteral("Fatal Error: Unable to open gas file. You may need to restore from backup.");
+    return units.system == store::UnitSystem::MilesUsGallons;
+}
+
+QString loadError(const store::VehicleUnits &units)
+{
+    return usGallons(units)
+        ? QCoreApplication::translate("FuelLogView",
+                                      "Fatal Error: Unable to open gas file. You may need to restore from backup.")
+        : QCoreApplication::translate("FuelLogView",
+                                      "Fatal Error: Unable to open fuel log file. You may need to restore from backup.");
+}
+
+QString notReadWholeError(const store::VehicleUnits &units)
+{
+    return usGallons(units)
+        ? QCoreApplication::translate("FuelLogView", "Error: The gas log was not read completely, so no entry can be "
+                                                     "deleted. You may need to restore from backup.")
+        : QCoreApplication::translate("FuelLogView", "Error: The fuel log was not read completely, so no entry can be "
+                                                     "deleted. You may need to restore from backup.");
+}
+
+QStringList gridHeadings(const store::VehicleUnits &units)
+{
+    return {QCoreApplication::translate("FuelLogView", "DATE"),
+            store::byUnits(units, QCoreApplication::translate("FuelLogView", "MILEAGE"),
+                           QCoreApplication::translate("FuelLogView", "ODOMETER")),
+            store::byUnits(units, QCoreApplication::translate("FuelLogView", "GALLONS"),
+                           QCoreApplication::translate("FuelLogView", "IMP GAL"),
+                           QCoreApplication::translate("FuelLogView", "LITRES"),
+                           QCoreApplication::translate("FuelLogView", "LITRES")),
+            store::economyUnit(units),
+            QCoreApplication::translate("FuelLogView", "FILL"),
+            QCoreApplication::translate("FuelLogView", "PRICE"),
+            QCoreApplication::translate("FuelLogView", "TOTAL")};
+}
+
+QString tooFewFuelUpsText(const store::VehicleUnits &units)
+{
+    return store::byUnits(
+        units,
+        QCoreApplication::translate("FuelLogView", "The chart of miles per gallon needs at least two fuel-ups."),
+        QCoreApplication::translate("FuelLogView",
+                                    "The chart of miles per imperial gallon needs at least two fuel-ups."),
+        QCoreApplication::translate("FuelLogView", "The chart of litres per 100 km needs at least two fuel-ups."),
+        QCoreApplication::translate("FuelLogView", "The chart of kilometres per litre needs at least two fuel-ups."));
+}
+
+QString tooFewStretchesText(const store::VehicleUnits &units)
+{
+    return store::byUnits(
+        units,
+        QCoreApplication::translate("FuelLogView", "The chart of miles per gallon needs two stretches measured from a "
+                                                   "full tank to the next full tank, with no fill-up missed."),
+        QCoreApplication::translate("FuelLogView", "The chart of miles per imperial gallon needs two stretches "
+                                                   "measured from a full tank to the next full tank, with no fill-up "
+                                                   "missed."),
+        QCoreApplication::translate("FuelLogView", "The chart of litres per 100 km needs two stretches measured from "
+                                                   "a full tank to the next full tank, with no fill-up missed."),
+        QCoreApplication::translate("FuelLogView", "The chart of kilometres per litre needs two stretches measured "
+                                                   "from a full tank to the next full tank, with no fill-up missed."));
 }
 
 // Colours of the main screen's gas mileage figures: purple for a fuel-up's
@@ -59,18 +120,30 @@ QLineSeries *levelLine(const QString &name, const status::ChartLevel &level, con
     return line;
 }
 
-QString chartSummary(const status::FuelChartSeries &s, const status::Vehicle &vehicle)
+QString chartSummary(const status::FuelChartSeries &s, const store::VehicleUnits &units)
 {
-    QString text = vehicle.inUnits(QStringLiteral("Miles per gallon of %1 fuel-ups from %2 to %3 miles"))
-                       .arg(s.points.size())
-                       .arg(qint64(s.points.first().x()))
-                       .arg(qint64(s.points.last().x()));
+    const int n = int(s.points.size());
+    QString text =
+        store::byUnits(units,
+                       QCoreApplication::translate("FuelLogView", "Miles per gallon of %n fuel-ups from %1 to %2 miles",
+                                                   nullptr, n),
+                       QCoreApplication::translate("FuelLogView",
+                                                   "Miles per imperial gallon of %n fuel-ups from %1 to %2 miles",
+                                                   nullptr, n),
+                       QCoreApplication::translate("FuelLogView",
+                                                   "Litres per 100 km of %n fuel-ups from %1 to %2 kilometres",
+                                                   nullptr, n),
+                       QCoreApplication::translate("FuelLogView",
+                                                   "Kilometres per litre of %n fuel-ups from %1 to %2 kilometres",
+                                                   nullptr, n))
+            .arg(qint64(s.points.first().x()))
+            .arg(qint64(s.points.last().x()));
     if (s.hasAverage)
-        text += QStringLiteral("; average %1").arg(status::oneDecimal(s.average.mpg));
+        text += QCoreApplication::translate("FuelLogView", "; average %1").arg(status::oneDecimal(s.average.mpg));
     if (s.hasHalves)
-        text += QStringLiteral("; earlier half %1, later half %2")
+        text += QCoreApplication::translate("FuelLogView", "; earlier half %1, later half %2")
                     .arg(status::oneDecimal(s.earlierHalf.mpg), status::oneDecimal(s.laterHalf.mpg));
-    return text + QLatin1Char('.');
+    return QCoreApplication::translate("FuelLogView", "%1.", "the chart's description, ended").arg(text);
 }
 
 // A fill-up's facts as the grid and the report show them; the baseline
@@ -82,9 +155,10 @@ FactCells factCells(const fuel::FuelRecord &r, const fuel::FillFacts &f)
 {
     if (r.Gallons == 0)
         return {};
-    QString fill = f.full ? QStringLiteral("Full") : QStringLiteral("Partial");
+    QString fill = f.full ? QCoreApplication::translate("FuelLogView", "Full")
+                          : QCoreApplication::translate("FuelLogView", "Partial");
     if (f.missedBefore)
-        fill += QStringLiteral(" (missed before)");
+        fill = QCoreApplication::translate("FuelLogView", "%1 (missed before)", "a fill-up's kind").arg(fill);
     return {fill, f.price ? store::formatUnitPrice(*f.price) : QString(),
             f.total ? store::formatMoney(*f.total) : QString()};
 }
@@ -101,12 +175,10 @@ QString averageUnit(const store::VehicleUnits &units)
 
 FuelLogView::FuelLogView(std::shared_ptr<status::Vehicle> vehicle)
     : ui::LogViewer(QStringLiteral("frmviewgas"),
-                    {QStringLiteral("Fuel Usage Log"), QStringLiteral("Print Fuel Usage Log"), QStringLiteral("grdfuel"),
-                     QString::fromLatin1(kFormat), vehicle->inUnits(loadError()),
-                     vehicle->inUnits(QStringLiteral("Error: The gas log was not read completely, so no entry "
-                                                     "can be deleted. You may need to restore from backup.")),
-                     fuel::fuelLogWords(vehicle->current().Units)},
-                    [vehicle](const QString &text) { return vehicle->inUnits(text); }),
+                    {tr("Fuel Usage Log"), tr("Print Fuel Usage Log"), QStringLiteral("grdfuel"),
+                     QString::fromLatin1(kFormat), gridHeadings(vehicle->current().Units),
+                     loadError(vehicle->current().Units), notReadWholeError(vehicle->current().Units),
+                     fuel::fuelLogWords(vehicle->current().Units)}),
       m_vehicle(std::move(vehicle))
 {
     // Room for the chart beside the grid.
@@ -117,10 +189,9 @@ FuelLogView::FuelLogView(std::shared_ptr<status::Vehicle> vehicle)
     chtfuel->setRenderHint(QPainter::Antialiasing);
     // A picture: read through its description, never a stop of the Tab key.
     chtfuel->setFocusPolicy(Qt::NoFocus);
-    chtfuel->setAccessibleName(QStringLiteral("Fuel economy chart"));
+    chtfuel->setAccessibleName(tr("Fuel economy chart"));
     chtfuel->setMinimumSize(ui::twips(5400), ui::twips(3600));
-    lblnochart = ui::makeLabel(this, QStringLiteral("lblnochart"),
-                               QStringLiteral("The chart of miles per gallon needs at least two fuel-ups."));
+    lblnochart = ui::makeLabel(this, QStringLiteral("lblnochart"), tooFewFuelUpsText(m_vehicle->current().Units));
     lblnochart->setAlignment(Qt::AlignCenter);
     lblnochart->setMinimumWidth(ui::twips(5400));
     body()->addWidget(chtfuel, 1);
@@ -190,7 +261,8 @@ void FuelLogView::fillRows()
 
 void FuelLogView::showChart(const QList<fuel::FuelRecord> &fileOrder, const QList<fuel::FillFacts> &facts)
 {
-    const status::FuelChartSeries s = status::fuelChartSeries(fileOrder, facts, m_vehicle->current().Units);
+    const store::VehicleUnits units = m_vehicle->current().Units;
+    const status::FuelChartSeries s = status::fuelChartSeries(fileOrder, facts, units);
     chtfuel->setVisible(s.enough);
     lblnochart->setVisible(!s.enough);
     if (!s.enough) {
@@ -198,16 +270,13 @@ void FuelLogView::showChart(const QList<fuel::FuelRecord> &fileOrder, const QLis
         // tank to the next: say so, not that fill-ups are missing.
         const auto fillUps = std::count_if(fileOrder.begin(), fileOrder.end(),
                                            [](const fuel::FuelRecord &r) { return r.Gallons > 0; });
-        lblnochart->setText(m_vehicle->inUnits(
-            fillUps < 2 ? QStringLiteral("The chart of miles per gallon needs at least two fuel-ups.")
-                        : QStringLiteral("The chart of miles per gallon needs two stretches measured from a full "
-                                         "tank to the next full tank, with no fill-up missed.")));
+        lblnochart->setText(fillUps < 2 ? tooFewFuelUpsText(units) : tooFewStretchesText(units));
         chtfuel->setAccessibleDescription(QString());
         return;
     }
 
     auto *chart = new QChart;
-    chart->setTitle(m_vehicle->inUnits(QStringLiteral("Gas Mileage")));
+    chart->setTitle(store::byUnits(units, tr("Gas Mileage"), tr("Economy"), tr("Fuel Use"), tr("Economy")));
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->setMargins(QMargins(4, 4, 4, 4));
     // The axes' figures in the owner's number form, as every other figure;
@@ -219,20 +288,20 @@ void FuelLogView::showChart(const QList<fuel::FuelRecord> &fileOrder, const QLis
     chart->setLocalizeNumbers(true);
 
     auto *mpg = new QLineSeries;
-    mpg->setName(QStringLiteral("Each fuel-up"));
+    mpg->setName(tr("Each fuel-up"));
     mpg->append(s.points);
     mpg->setPointsVisible(true);
     mpg->setPen(QPen(kPointColour, 1.5));
     chart->addSeries(mpg);
     // The legend gives each level's figure, written as the main screen writes it.
-    auto named = [](const char *what, const status::ChartLevel &level) {
-        return QString::fromLatin1(what) + QStringLiteral(": ") + status::oneDecimal(level.mpg);
-    };
     if (s.hasAverage)
-        chart->addSeries(levelLine(named("Average", s.average), s.average, kAverageColour, Qt::DashLine));
+        chart->addSeries(levelLine(tr("Average: %1").arg(status::oneDecimal(s.average.mpg)), s.average,
+                                   kAverageColour, Qt::DashLine));
     if (s.hasHalves) {
-        chart->addSeries(levelLine(named("Earlier half", s.earlierHalf), s.earlierHalf, kEarlierColour, Qt::SolidLine));
-        chart->addSeries(levelLine(named("Later half", s.laterHalf), s.laterHalf, kLaterColour, Qt::SolidLine));
+        chart->addSeries(levelLine(tr("Earlier half: %1").arg(status::oneDecimal(s.earlierHalf.mpg)), s.earlierHalf,
+                                   kEarlierColour, Qt::SolidLine));
+        chart->addSeries(levelLine(tr("Later half: %1").arg(status::oneDecimal(s.laterHalf.mpg)), s.laterHalf,
+                                   kLaterColour, Qt::SolidLine));
     }
 
     double low = s.points.first().y(), high = low;
@@ -241,14 +310,15 @@ void FuelLogView::showChart(const QList<fuel::FuelRecord> &fileOrder, const QLis
         high = std::max(high, p.y());
     }
     auto *x = new QValueAxis;
-    x->setTitleText(m_vehicle->inUnits(QStringLiteral("Odometer (miles)")));
+    x->setTitleText(store::byUnits(units, tr("Odometer (miles)"), tr("Odometer (kilometres)")));
     x->setLabelFormat(QStringLiteral("%.0f"));
     // Fuel-ups at one reading still need a stretch of axis to stand on.
     const double from = s.points.first().x(), to = s.points.last().x();
     x->setRange(from, to > from ? to : from + 100);
     x->applyNiceNumbers();
     auto *y = new QValueAxis;
-    y->setTitleText(m_vehicle->inUnits(QStringLiteral("Miles per gallon")));
+    y->setTitleText(store::byUnits(units, tr("Miles per gallon"), tr("Miles per imperial gallon"),
+                                   tr("Litres per 100 km"), tr("Kilometres per litre")));
     y->setRange(std::max(0.0, low - 2), high + 2);
     y->applyNiceNumbers();
     chart->addAxis(x, Qt::AlignBottom);
@@ -261,7 +331,7 @@ void FuelLogView::showChart(const QList<fuel::FuelRecord> &fileOrder, const QLis
     QChart *old = chtfuel->chart();
     chtfuel->setChart(chart);
     delete old;
-    chtfuel->setAccessibleDescription(chartSummary(s, *m_vehicle));
+    chtfuel->setAccessibleDescription(chartSummary(s, units));
 }
 
 bool FuelLogView::mayDelete(int row)
@@ -270,7 +340,7 @@ bool FuelLogView::mayDelete(int row)
     // before it by mistake (an odometer of 0) may go.
     if (row - 1 != fuel::baselineRow(m_fuelRows))
         return true;
-    ui::showMessage(QStringLiteral("Error: You cannot delete the first record"), ui::Warning);
+    ui::showMessage(tr("Error: You cannot delete the first record"), ui::Warning);
     return false;
 }
 
@@ -299,7 +369,7 @@ bool FuelLogView::deleteEntry(int row, QString &failure)
     const store::ChangeResult written = m_vehicle->rewriteFuelLog(rows, facts);
     m_deleting = false;
     if (!written.done()) {
-        failure = store::changeFailureMessage(QStringLiteral("The deletion"), written);
+        failure = store::changeFailureMessage(tr("The deletion"), written);
         return false;
     }
     // The rewrite keeps 7 digits of each figure: what the file reads as now
@@ -324,14 +394,14 @@ void FuelLogView::printReport()
 {
     const status::Vehicle &v = *m_vehicle;
     ui::Printer &p = ui::printer();
-    if (!p.begin(QStringLiteral("Torvane -- Fuel Usage Report")))
+    if (!p.begin(tr("Torvane -- Fuel Usage Report")))
         return;
     p.setScaleTop(-2);
     p.setScaleLeft(-8);
 
     p.setFontSize(14);
     p.print();
-    p.print(ui::PrintLine().text(QStringLiteral("Torvane -- Fuel Usage Report: ") + ui::formatShortDate(ui::today())));
+    p.print(ui::PrintLine().text(tr("Torvane -- Fuel Usage Report: %1").arg(ui::formatShortDate(ui::today()))));
     // Whose log it is, on the page itself.
     p.print(ui::PrintLine().text(m_vehicle->current().Description));
     p.print();
@@ -342,14 +412,15 @@ void FuelLogView::printReport()
                                        [](const fuel::FillFacts &f) { return !f.isDefault(); });
     p.setFontSize(12);
     ui::PrintLine header;
-    header.text(QStringLiteral("DATE")).zone()
-        .text(v.inUnits(QStringLiteral("MILEAGE"))).zone()
-        .text(v.inUnits(QStringLiteral("GALS"))).zone()
-        .text(v.inUnits(QStringLiteral("MPG")));
+    const store::VehicleUnits &units = v.current().Units;
+    header.text(tr("DATE")).zone()
+        .text(store::byUnits(units, tr("MILEAGE"), tr("ODOMETER"))).zone()
+        .text(store::byUnits(units, tr("GALS"), tr("IMP GAL"), tr("LITRES"), tr("LITRES"))).zone()
+        .text(store::economyUnit(units));
     if (withFacts)
-        header.zone().text(QStringLiteral("FILL").leftJustified(2 * ui::kPrintZoneWidth - 1)).zone()
-            .text(QStringLiteral("PRICE")).zone()
-            .text(QStringLiteral("TOTAL"));
+        header.zone().text(tr("FILL").leftJustified(2 * ui::kPrintZoneWidth - 1)).zone()
+            .text(tr("PRICE")).zone()
+            .text(tr("TOTAL"));
     p.print(header);
     p.print(ui::PrintLine().text(QString(withFacts ? 112 : 62, u'-')));
     const QList<std::optional<double>> economy = rowEconomy();
@@ -373,12 +444,12 @@ void FuelLogView::printReport()
     p.print();
     const std::optional<double> average = fuel::fuelEconomy(m_fuelRows, m_fuelFacts).average;
     p.print(ui::PrintLine().text(
-        v.inUnits(QStringLiteral("Average Gas Mileage: "))
-        + (average ? fuel::formatZeroPoint00(store::displayedEconomy(*average, v.current().Units))
-                         + averageUnit(v.current().Units)
-                   : status::notMeasuredText())));
+        store::byUnits(units, tr("Average Gas Mileage: %1"), tr("Average Economy: %1"), tr("Average Fuel Use: %1"),
+                       tr("Average Economy: %1"))
+            .arg(average ? fuel::formatZeroPoint00(store::displayedEconomy(*average, units)) + averageUnit(units)
+                         : status::notMeasuredText())));
     if (!p.endDoc())
-        ui::showMessage(QStringLiteral("Fatal Error: Unable to open fuel file, or printer is not ready or not available."),
+        ui::showMessage(tr("Fatal Error: Unable to open fuel file, or printer is not ready or not available."),
                    ui::Critical);
 }
 

@@ -7,6 +7,7 @@
 #include "gui/widgets/procedures.h"
 #include "core/store/money.h"
 #include "core/store/registry.h"
+#include "core/store/units.h"
 #include "core/store/values.h"
 #include "core/platform/clock.h"
 #include "gui/widgets/controls.h"
@@ -14,6 +15,7 @@
 #include "gui/widgets/msgbox.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -28,56 +30,105 @@ namespace {
 
 QString criticalError()
 {
-    return QStringLiteral("Critical error. You entered an invalid data type. Please check the format of your input.");
+    return QCoreApplication::translate(
+        "FuelUpDialog", "Critical error. You entered an invalid data type. Please check the format of your input.");
+}
+
+QString invalidDateText()
+{
+    return QCoreApplication::translate("FuelUpDialog",
+                                       "Error. You entered the date in an invalid format. Use mm-dd-yy format.");
 }
 
 struct PromptBox {
-    const char *text;
+    QString text;
     int style;
 };
 
-const char *const kInvalidDate = "Error. You entered the date in an invalid format. Use mm-dd-yy format.";
-
-PromptBox promptBox(fuel::FuelUpPrompt prompt)
+PromptBox promptBox(fuel::FuelUpPrompt prompt, const store::VehicleUnits &units)
 {
     switch (prompt) {
     case fuel::FuelUpPrompt::InvalidDate:
-        return {kInvalidDate, ui::Warning};
+        return {invalidDateText(), ui::Warning};
     case fuel::FuelUpPrompt::FutureDate:
-        return {"Error. Date can't be greater than current date", ui::Warning};
+        return {QCoreApplication::translate("FuelUpDialog", "Error. Date can't be greater than current date"),
+                ui::Warning};
     case fuel::FuelUpPrompt::OldDate:
-        return {"You entered an old date. Are you sure this is correct?", ui::YesNo};
+        return {QCoreApplication::translate("FuelUpDialog", "You entered an old date. Are you sure this is correct?"),
+                ui::YesNo};
     case fuel::FuelUpPrompt::MileageNotDigits:
-        return {"Error. No periods, commas, or non-numeric input allowed", ui::Warning};
+        return {QCoreApplication::translate("FuelUpDialog", "Error. No periods, commas, or non-numeric input allowed"),
+                ui::Warning};
     case fuel::FuelUpPrompt::NoMileage:
-        return {"Error. Please enter the mileage.", ui::Warning};
+        return {store::byUnits(units, QCoreApplication::translate("FuelUpDialog", "Error. Please enter the mileage."),
+                               QCoreApplication::translate("FuelUpDialog",
+                                                           "Error. Please enter the odometer reading.")),
+                ui::Warning};
     case fuel::FuelUpPrompt::BelowLastMileage:
-        return {"You entered a mileage less than your last update mileage. This will confuse your gas "
-                "mileage readings. Do you wish to continue?",
+        return {store::byUnits(
+                    units,
+                    QCoreApplication::translate("FuelUpDialog",
+                                                "You entered a mileage less than your last update mileage. This "
+                                                "will confuse your gas mileage readings. Do you wish to continue?"),
+                    QCoreApplication::translate("FuelUpDialog",
+                                                "You entered a mileage less than your last update mileage. This "
+                                                "will confuse your fuel economy readings. Do you wish to continue?"),
+                    QCoreApplication::translate("FuelUpDialog",
+                                                "You entered an odometer reading less than your last update "
+                                                "odometer reading. This will confuse your fuel use readings. Do "
+                                                "you wish to continue?"),
+                    QCoreApplication::translate("FuelUpDialog",
+                                                "You entered an odometer reading less than your last update "
+                                                "odometer reading. This will confuse your fuel economy readings. "
+                                                "Do you wish to continue?")),
                 ui::YesNo};
     case fuel::FuelUpPrompt::FarAboveCurrent:
-        return {"You entered a substantially higher mileage. Is this correct?", ui::YesNo};
+        return {store::byUnits(units,
+                               QCoreApplication::translate(
+                                   "FuelUpDialog", "You entered a substantially higher mileage. Is this correct?"),
+                               QCoreApplication::translate(
+                                   "FuelUpDialog",
+                                   "You entered a substantially higher odometer reading. Is this correct?")),
+                ui::YesNo};
     case fuel::FuelUpPrompt::NoGallons:
-        return {"Error. Gallons used must be greater than zero", ui::Warning};
+        return {store::byUnits(
+                    units,
+                    QCoreApplication::translate("FuelUpDialog", "Error. Gallons used must be greater than zero"),
+                    QCoreApplication::translate("FuelUpDialog",
+                                                "Error. Imperial gallons used must be greater than zero"),
+                    QCoreApplication::translate("FuelUpDialog", "Error. Litres used must be greater than zero"),
+                    QCoreApplication::translate("FuelUpDialog", "Error. Litres used must be greater than zero")),
+                ui::Warning};
     case fuel::FuelUpPrompt::CostNotAmount:
-        return {nullptr, ui::Warning}; // the money's own message, in the locale's form
+        return {QString(), ui::Warning}; // the money's own message, in the locale's form
     case fuel::FuelUpPrompt::CostsDisagree:
-        return {"Do you wish to keep the price and the total as you entered them?", ui::YesNo};
+        return {QCoreApplication::translate("FuelUpDialog",
+                                            "Do you wish to keep the price and the total as you entered them?"),
+                ui::YesNo};
     case fuel::FuelUpPrompt::Implausible:
-        return {"Are you sure the values you entered are correct?", ui::YesNo};
+        return {QCoreApplication::translate("FuelUpDialog", "Are you sure the values you entered are correct?"),
+                ui::YesNo};
     case fuel::FuelUpPrompt::RaiseCurrentMileage:
-        return {"The mileage you entered is greater than your current mileage. Pressing OK will update the "
-                "current mileage",
+        return {store::byUnits(units,
+                               QCoreApplication::translate("FuelUpDialog",
+                                                           "The mileage you entered is greater than your current "
+                                                           "mileage. Pressing OK will update the current mileage"),
+                               QCoreApplication::translate("FuelUpDialog",
+                                                           "The odometer reading you entered is greater than your "
+                                                           "current odometer reading. Pressing OK will update the "
+                                                           "current odometer reading")),
                 ui::OkCancel};
     }
-    return {"", ui::OkOnly};
+    return {QString(), ui::OkOnly};
 }
 
 // A caption of an amount with the locale's currency: "Total ($):".
 QString moneyCaption(const QString &caption)
 {
     const QString currency = QLocale().currencySymbol();
-    return currency.isEmpty() ? caption + u':' : QStringLiteral("%1 (%2):").arg(caption, currency);
+    return currency.isEmpty()
+        ? QCoreApplication::translate("FuelUpDialog", "%1:", "a caption").arg(caption)
+        : QCoreApplication::translate("FuelUpDialog", "%1 (%2):", "a caption and the currency").arg(caption, currency);
 }
 
 // "Price per gallon" in the vehicle's volume.
@@ -85,13 +136,13 @@ QString priceCaption(const store::VehicleUnits &units)
 {
     switch (units.system) {
     case store::UnitSystem::MilesImperialGallons:
-        return moneyCaption(QStringLiteral("Price per imperial gallon"));
+        return moneyCaption(QCoreApplication::translate("FuelUpDialog", "Price per imperial gallon"));
     case store::UnitSystem::KilometresLitres:
-        return moneyCaption(QStringLiteral("Price per litre"));
+        return moneyCaption(QCoreApplication::translate("FuelUpDialog", "Price per litre"));
     case store::UnitSystem::MilesUsGallons:
         break;
     }
-    return moneyCaption(QStringLiteral("Price per gallon"));
+    return moneyCaption(QCoreApplication::translate("FuelUpDialog", "Price per gallon"));
 }
 
 } // namespace
@@ -101,45 +152,54 @@ FuelUpDialog::FuelUpDialog(std::shared_ptr<status::Vehicle> vehicle, FuelUpHandO
       m_handOver(std::move(handOver))
 {
     setWindowTitle(QStringLiteral("Torvane"));
+    const store::VehicleUnits units = m_vehicle->current().Units;
     resize(ui::twipsSize(3840, 4170));
 
-    auto *label1 = ui::makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Update Fuel Usage"));
+    auto *label1 = ui::makeLabel(this, QStringLiteral("Label1"), tr("Update Fuel Usage"));
     ui::setFont(label1, 12, true);
     auto *image1 = ui::makeImage(this, QStringLiteral("Image1"));
     image1->setFixedSize(32, 32);
-    image1->setAccessibleName(QStringLiteral("Torvane logo"));
+    image1->setAccessibleName(tr("Torvane logo"));
     ui::LoadPicture(image1, QStringLiteral(":/torvane/torvane.png"));
 
-    auto *label2 = ui::makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Last updated:"));
+    auto *label2 = ui::makeLabel(this, QStringLiteral("Label2"), tr("Last updated:"));
     lbllastupdated = ui::makeLabel(this, QStringLiteral("lbllastupdated"), QString());
-    auto *label3 = ui::makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Mileage last updated:"));
+    auto *label3 = ui::makeLabel(this, QStringLiteral("Label3"),
+                                 store::byUnits(units, tr("Mileage last updated:"), tr("Odometer last updated:")));
     lbllastmi = ui::makeLabel(this, QStringLiteral("lbllastmi"), QString());
     ui::setFont(lbllastmi, lbllastmi->font().pointSizeF(), true);
-    auto *label4 = ui::makeLabel(this, QStringLiteral("Label4"), QStringLiteral("Current Mileage:"));
+    auto *label4 = ui::makeLabel(this, QStringLiteral("Label4"),
+                                 store::byUnits(units, tr("Current Mileage:"), tr("Current Odometer:")));
     lblcurmi = ui::makeLabel(this, QStringLiteral("lblcurmi"), QString());
-    auto *label8 = ui::makeLabel(this, QStringLiteral("Label8"), QStringLiteral("Miles travelled since last update:"));
+    auto *label8 = ui::makeLabel(this, QStringLiteral("Label8"),
+                                 store::byUnits(units, tr("Miles travelled since last update:"),
+                                                tr("Kilometres travelled since last update:")));
     lblmitravelled = ui::makeLabel(this, QStringLiteral("lblmitravelled"), QString());
     ui::setFont(lblmitravelled, lblmitravelled->font().pointSizeF(), true);
-    auto *label5 = ui::makeLabel(this, QStringLiteral("Label5"), ui::inDateOrder(QStringLiteral("Enter date (mm-dd-yy):")));
+    auto *label5 = ui::makeLabel(this, QStringLiteral("Label5"), ui::inDateOrder(tr("Enter date (mm-dd-yy):")));
     txtnewdate = ui::makeTextBox(this, QStringLiteral("txtnewdate"));
-    auto *label6 = ui::makeLabel(this, QStringLiteral("Label6"), QStringLiteral("Enter Mileage:"));
+    auto *label6 = ui::makeLabel(this, QStringLiteral("Label6"),
+                                 store::byUnits(units, tr("Enter Mileage:"), tr("Enter Odometer:")));
     txtnewmi = ui::makeTextBox(this, QStringLiteral("txtnewmi"), 7);
-    auto *label7 = ui::makeLabel(this, QStringLiteral("Label7"), QStringLiteral("Enter # of gallons used:"));
+    auto *label7 = ui::makeLabel(this, QStringLiteral("Label7"),
+                                 store::byUnits(units, tr("Enter # of gallons used:"),
+                                                tr("Enter # of imperial gallons used:"), tr("Enter # of litres used:"),
+                                                tr("Enter # of litres used:")));
     // Room for the thousandths a pump shows and the log keeps ("10.123",
     // "100.125"); five characters cut the last digit without a word.
     txtnewgas = ui::makeTextBox(this, QStringLiteral("txtnewgas"), 7);
-    chkfull = ui::makeCheckBox(this, QStringLiteral("chkfull"), QStringLiteral("Filled the tank"));
+    chkfull = ui::makeCheckBox(this, QStringLiteral("chkfull"), tr("Filled the tank"));
     chkfull->setChecked(true);
     chkmissed = ui::makeCheckBox(this, QStringLiteral("chkmissed"),
-                                 QStringLiteral("A fill-up before this one was not logged"));
-    label9 = ui::makeLabel(this, QStringLiteral("Label9"), priceCaption({}));
+                                 tr("A fill-up before this one was not logged"));
+    label9 = ui::makeLabel(this, QStringLiteral("Label9"), priceCaption(units));
     txtprice = ui::makeTextBox(this, QStringLiteral("txtprice"), 12);
-    auto *label10 = ui::makeLabel(this, QStringLiteral("Label10"), moneyCaption(QStringLiteral("Total")));
+    auto *label10 = ui::makeLabel(this, QStringLiteral("Label10"), moneyCaption(tr("Total")));
     txttotal = ui::makeTextBox(this, QStringLiteral("txttotal"), 12);
-    txtprice->setToolTip(QStringLiteral("Optional: the price or the total, and the other is worked out"));
+    txtprice->setToolTip(tr("Optional: the price or the total, and the other is worked out"));
     txttotal->setToolTip(txtprice->toolTip());
-    auto *okButton = ui::makeButton(this, QStringLiteral("Command1"), QStringLiteral("OK"));
-    auto *cancelButton = ui::makeButton(this, QStringLiteral("Command2"), QStringLiteral("Cancel"));
+    auto *okButton = ui::makeButton(this, QStringLiteral("Command1"), tr("OK"));
+    auto *cancelButton = ui::makeButton(this, QStringLiteral("Command2"), tr("Cancel"));
     label5->setBuddy(txtnewdate);
     label6->setBuddy(txtnewmi);
     label7->setBuddy(txtnewgas);
@@ -184,7 +244,7 @@ FuelUpDialog::FuelUpDialog(std::shared_ptr<status::Vehicle> vehicle, FuelUpHandO
     // Room for a whole date in the system's short form.
     txtnewdate->setMinimumWidth(txtnewdate->fontMetrics().horizontalAdvance(
                                     ui::formatShortDate(QDate(2000, 12, 28)) + QStringLiteral("00")));
-    watchDateBox(txtnewdate, ui::inDateOrder(QString::fromLatin1(kInvalidDate)));
+    watchDateBox(txtnewdate, ui::inDateOrder(invalidDateText()));
     // Enter in the date box does not leave it, so OK reads the date as typed.
     ui::setDefaultAndCancel(this, okButton, cancelButton);
     for (QLineEdit *box : {txtnewgas, txtprice, txttotal})
@@ -206,9 +266,6 @@ void FuelUpDialog::load()
     ui::showStoredText(txtnewmi, QString::number(v.CurrentVehicle.Mileage));
     if (m_handOver.FuelUpdatePending)
         ui::showStoredText(txtnewmi, m_handOver.NewMileage);
-    label9->setText(priceCaption(v.CurrentVehicle.Units));
-    // Last, so that the window is sized with every text in place.
-    SayUnits(this, v);
 }
 
 void FuelUpDialog::showLastFuelUp()
@@ -218,7 +275,7 @@ void FuelUpDialog::showLastFuelUp()
     lbllastupdated->setText(ui::formatShortDate(last.FuelDate));
     lbllastmi->setText(QString::number(last.Mileage));
     const qint64 travelled = qint64(v.CurrentVehicle.Mileage) - last.Mileage;
-    lblmitravelled->setText(travelled == 0 ? QStringLiteral("N/A") : QString::number(travelled));
+    lblmitravelled->setText(travelled == 0 ? tr("N/A") : QString::number(travelled));
     lblcurmi->setText(QString::number(v.CurrentVehicle.Mileage));
 }
 
@@ -265,8 +322,8 @@ void FuelUpDialog::save()
     input.logFacts = v.FuelFacts;
 
     const fuel::FuelUpResult result = fuel::checkFuelUp(input, [&v](fuel::FuelUpPrompt prompt, const QString &figures) {
-        const PromptBox box = promptBox(prompt);
-        QString text = box.text ? ui::inDateOrder(v.inUnits(QString::fromLatin1(box.text))) : store::notAmountMessage();
+        const PromptBox box = promptBox(prompt, v.CurrentVehicle.Units);
+        QString text = box.text.isEmpty() ? store::notAmountMessage() : ui::inDateOrder(box.text);
         // The figures a question is about: before a question of their own,
         // after the plausibility question's sentence.
         if (prompt == fuel::FuelUpPrompt::CostsDisagree)
@@ -304,7 +361,7 @@ void FuelUpDialog::save()
     // the vehicle.
     const store::ChangeResult stored = m_vehicle->recordFuelUp(result.record, result.facts, newMileage, ui::today());
     if (!stored.done()) {
-        ui::showMessage(store::changeFailureMessage(QStringLiteral("The fuel-up"), stored), ui::Critical);
+        ui::showMessage(store::changeFailureMessage(tr("The fuel-up"), stored), ui::Critical);
         return;
     }
     ui::Unload(this);

@@ -5,11 +5,13 @@
 #include "core/maintlog/maintrules.h"
 #include "gui/widgets/procedures.h"
 #include "core/store/money.h"
+#include "core/store/units.h"
 #include "core/platform/clock.h"
 #include "gui/widgets/controls.h"
 #include "core/platform/dates.h"
 #include "gui/widgets/msgbox.h"
 
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -21,35 +23,61 @@
 namespace {
 
 struct PromptBox {
-    const char *text;
+    QString text;
     int style;
 };
 
-const char *const kInvalidDate = "Error. You entered the date in an invalid format. Use mm-dd-yy.";
+QString invalidDateText()
+{
+    return QCoreApplication::translate("MaintenanceEntryDialog",
+                                       "Error. You entered the date in an invalid format. Use mm-dd-yy.");
+}
 
-PromptBox promptBox(maintlog::LogEntryPrompt prompt)
+PromptBox promptBox(maintlog::LogEntryPrompt prompt, const store::VehicleUnits &units)
 {
     switch (prompt) {
     case maintlog::LogEntryPrompt::InvalidDate:
-        return {kInvalidDate, ui::Warning};
+        return {invalidDateText(), ui::Warning};
     case maintlog::LogEntryPrompt::FutureDate:
-        return {"Error. Date can't be greater than current date", ui::Warning};
+        return {QCoreApplication::translate("MaintenanceEntryDialog", "Error. Date can't be greater than current date"),
+                ui::Warning};
     case maintlog::LogEntryPrompt::OldDate:
-        return {"You entered an old date. Are you sure this is correct?", ui::YesNo};
+        return {QCoreApplication::translate("MaintenanceEntryDialog",
+                                            "You entered an old date. Are you sure this is correct?"),
+                ui::YesNo};
     case maintlog::LogEntryPrompt::MileageNotDigits:
-        return {"Error. No periods, commas, or non-numeric input allowed", ui::Warning};
+        return {QCoreApplication::translate("MaintenanceEntryDialog",
+                                            "Error. No periods, commas, or non-numeric input allowed"),
+                ui::Warning};
     case maintlog::LogEntryPrompt::NoMileage:
-        return {"Error. Please enter the mileage.", ui::Warning};
+        return {store::byUnits(units,
+                               QCoreApplication::translate("MaintenanceEntryDialog", "Error. Please enter the mileage."),
+                               QCoreApplication::translate("MaintenanceEntryDialog",
+                                                           "Error. Please enter the odometer reading.")),
+                ui::Warning};
     case maintlog::LogEntryPrompt::MileageTooLarge:
-        return {"Error. The mileage is too large.", ui::Warning};
+        return {store::byUnits(units,
+                               QCoreApplication::translate("MaintenanceEntryDialog", "Error. The mileage is too large."),
+                               QCoreApplication::translate("MaintenanceEntryDialog",
+                                                           "Error. The odometer reading is too large.")),
+                ui::Warning};
     case maintlog::LogEntryPrompt::FarFromCurrent:
-        return {"You entered a substantially higher or lower mileage. Is this correct?", ui::YesNo};
+        return {store::byUnits(units,
+                               QCoreApplication::translate(
+                                   "MaintenanceEntryDialog",
+                                   "You entered a substantially higher or lower mileage. Is this correct?"),
+                               QCoreApplication::translate(
+                                   "MaintenanceEntryDialog",
+                                   "You entered a substantially higher or lower odometer reading. Is this correct?")),
+                ui::YesNo};
     case maintlog::LogEntryPrompt::QuoteInDescription:
-        return {"Error. The description cannot contain a double quote (\").", ui::Warning};
+        return {QCoreApplication::translate("MaintenanceEntryDialog",
+                                            "Error. The description cannot contain a double quote (\")."),
+                ui::Warning};
     case maintlog::LogEntryPrompt::CostNotAmount:
-        return {nullptr, ui::Warning}; // the money's own message, in the locale's form
+        return {QString(), ui::Warning}; // the money's own message, in the locale's form
     }
-    return {"", ui::OkOnly};
+    return {QString(), ui::OkOnly};
 }
 
 } // namespace
@@ -58,24 +86,25 @@ MaintenanceEntryDialog::MaintenanceEntryDialog(std::shared_ptr<status::Vehicle> 
     : ui::EntryDialog(QStringLiteral("frmmaintadd")), m_vehicle(std::move(vehicle))
 {
     setWindowTitle(QStringLiteral("Torvane"));
+    const store::VehicleUnits units = m_vehicle->current().Units;
     resize(ui::twipsSize(7065, 2235));
 
-    auto *label1 = ui::makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Add Entry to Maintenance Log"));
+    auto *label1 = ui::makeLabel(this, QStringLiteral("Label1"), tr("Add Entry to Maintenance Log"));
     ui::setFont(label1, 9.75, true);
-    auto *label2 = ui::makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Date"));
+    auto *label2 = ui::makeLabel(this, QStringLiteral("Label2"), tr("Date"));
     txtmaintdt = ui::makeTextBox(this, QStringLiteral("txtmaintdt"), maintlog::dateBoxLength());
     txtmaintdt->setMinimumWidth(txtmaintdt->fontMetrics().horizontalAdvance(QString(maintlog::dateBoxLength(), u'0')));
-    auto *label4 = ui::makeLabel(this, QStringLiteral("Label4"), QStringLiteral("Mileage"));
+    auto *label4 = ui::makeLabel(this, QStringLiteral("Label4"), store::byUnits(units, tr("Mileage"), tr("Odometer")));
     txtmaintmi = ui::makeTextBox(this, QStringLiteral("txtmaintmi"), 7);
-    auto *label3 = ui::makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Description"));
+    auto *label3 = ui::makeLabel(this, QStringLiteral("Label3"), tr("Description"));
     txtmaintdesc = ui::makeTextBox(this, QStringLiteral("txtmaintdesc"), 60);
     const QString currency = QLocale().currencySymbol();
     auto *label5 = ui::makeLabel(this, QStringLiteral("Label5"),
-                                 currency.isEmpty() ? QStringLiteral("Cost") : QStringLiteral("Cost (%1)").arg(currency));
+                                 currency.isEmpty() ? tr("Cost") : tr("Cost (%1)").arg(currency));
     txtmaintcost = ui::makeTextBox(this, QStringLiteral("txtmaintcost"), 12);
-    txtmaintcost->setToolTip(QStringLiteral("Optional: what the work cost"));
-    auto *cmdok = ui::makeButton(this, QStringLiteral("cmdok"), QStringLiteral("OK"));
-    auto *cmdcancel = ui::makeButton(this, QStringLiteral("cmdcancel"), QStringLiteral("Cancel"));
+    txtmaintcost->setToolTip(tr("Optional: what the work cost"));
+    auto *cmdok = ui::makeButton(this, QStringLiteral("cmdok"), tr("OK"));
+    auto *cmdcancel = ui::makeButton(this, QStringLiteral("cmdcancel"), tr("Cancel"));
     label2->setBuddy(txtmaintdt);
     label4->setBuddy(txtmaintmi);
     label3->setBuddy(txtmaintdesc);
@@ -104,7 +133,7 @@ MaintenanceEntryDialog::MaintenanceEntryDialog(std::shared_ptr<status::Vehicle> 
     layout->addStretch(1);
     layout->addLayout(buttons);
 
-    watchDateBox(txtmaintdt, ui::inDateOrder(QString::fromLatin1(kInvalidDate)));
+    watchDateBox(txtmaintdt, ui::inDateOrder(invalidDateText()));
     // Enter in the date box does not leave it, so OK reads the date as typed.
     ui::setDefaultAndCancel(this, cmdok, cmdcancel);
     connect(cmdok, &QPushButton::clicked, this, &MaintenanceEntryDialog::save);
@@ -114,7 +143,6 @@ MaintenanceEntryDialog::MaintenanceEntryDialog(std::shared_ptr<status::Vehicle> 
 
 void MaintenanceEntryDialog::load()
 {
-    SayUnits(this, m_vehicle->state());
     txtmaintdt->setText(ui::formatShortDate(ui::today()));
     ui::showStoredText(txtmaintmi, QString::number(m_vehicle->current().Mileage));
 }
@@ -138,9 +166,8 @@ void MaintenanceEntryDialog::save()
     input.locale = QLocale();
 
     const maintlog::LogEntryResult result = maintlog::checkLogEntry(input, [&v](maintlog::LogEntryPrompt prompt) {
-        const PromptBox box = promptBox(prompt);
-        return ask(box.text ? ui::inDateOrder(v.inUnits(QString::fromLatin1(box.text))) : store::notAmountMessage(),
-                   box.style);
+        const PromptBox box = promptBox(prompt, v.CurrentVehicle.Units);
+        return ask(box.text.isEmpty() ? store::notAmountMessage() : ui::inDateOrder(box.text), box.style);
     });
     if (result.kind == maintlog::LogEntryResult::Stopped) {
         switch (result.focus) {
@@ -154,7 +181,7 @@ void MaintenanceEntryDialog::save()
     }
     const store::ChangeResult stored = m_vehicle->addMaintenanceEntry(result.entry, result.facts);
     if (!stored.done()) {
-        ui::showMessage(store::changeFailureMessage(QStringLiteral("The entry"), stored), ui::Critical);
+        ui::showMessage(store::changeFailureMessage(tr("The entry"), stored), ui::Critical);
         return;
     }
     ui::Unload(this);

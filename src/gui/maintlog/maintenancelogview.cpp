@@ -5,6 +5,7 @@
 #include "core/maintlog/maintrules.h"
 #include "gui/transfer/importpreviewdialog.h"
 #include "core/store/money.h"
+#include "core/store/units.h"
 #include "core/platform/clock.h"
 #include "gui/widgets/controls.h"
 #include "core/platform/dates.h"
@@ -12,6 +13,7 @@
 #include "gui/widgets/procedures.h"
 #include "gui/widgets/printer.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
@@ -28,12 +30,23 @@ constexpr int kDescriptionSkip = 3;
 
 QString loadError()
 {
-    return QStringLiteral("Fatal Error: could not access log file. You may need to restore from backup.");
+    return QCoreApplication::translate("MaintenanceLogView",
+                                       "Fatal Error: could not access log file. You may need to restore from backup.");
 }
 
 QString printError()
 {
-    return QStringLiteral("Fatal Error: Cannot access log file, or printer is unavailable or not ready.");
+    return QCoreApplication::translate("MaintenanceLogView",
+                                       "Fatal Error: Cannot access log file, or printer is unavailable or not ready.");
+}
+
+QStringList gridHeadings(const store::VehicleUnits &units)
+{
+    return {QCoreApplication::translate("MaintenanceLogView", "DATE"),
+            store::byUnits(units, QCoreApplication::translate("MaintenanceLogView", "MILEAGE"),
+                           QCoreApplication::translate("MaintenanceLogView", "ODOMETER")),
+            QCoreApplication::translate("MaintenanceLogView", "DESCRIPTION"),
+            QCoreApplication::translate("MaintenanceLogView", "COST")};
 }
 
 
@@ -41,12 +54,11 @@ QString printError()
 
 MaintenanceLogView::MaintenanceLogView(std::shared_ptr<status::Vehicle> vehicle)
     : ui::LogViewer(QStringLiteral("frmviewmaint"),
-                    {QStringLiteral("Maintenance Log"), QStringLiteral("Print Maintenance Log"),
-                     QStringLiteral("grdmaint"), QString::fromLatin1(kFormat), loadError(),
-                     QStringLiteral("Error: The maintenance log was not read completely, so no entry can be "
-                                    "deleted. You may need to restore from backup."),
-                     maintlog::maintLogWords()},
-                    [vehicle](const QString &text) { return vehicle->inUnits(text); }),
+                    {tr("Maintenance Log"), tr("Print Maintenance Log"), QStringLiteral("grdmaint"),
+                     QString::fromLatin1(kFormat), gridHeadings(vehicle->current().Units), loadError(),
+                     tr("Error: The maintenance log was not read completely, so no entry can be deleted. You may "
+                        "need to restore from backup."),
+                     maintlog::maintLogWords()}),
       m_vehicle(std::move(vehicle))
 {
     resize(ui::twipsSize(8235, 4965));
@@ -73,7 +85,7 @@ void MaintenanceLogView::showLog(const maintlog::MaintLogRead &log)
         const std::optional<double> cost = m_logFacts.value(row - 1).cost;
         grdmaint->setItem(row - 1, 0, new QTableWidgetItem(ui::formatShortDate(e.EntryDate)));
         grdmaint->setItem(row - 1, 1, new QTableWidgetItem(QString::number(e.Mileage)));
-        grdmaint->setItem(row - 1, 2, new QTableWidgetItem(e.Description));
+        grdmaint->setItem(row - 1, 2, new QTableWidgetItem(shownItemDescription(e.Description)));
         auto *costItem = new QTableWidgetItem(cost ? store::formatMoney(*cost) : QString());
         costItem->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         grdmaint->setItem(row - 1, 3, costItem);
@@ -124,7 +136,7 @@ bool MaintenanceLogView::deleteEntry(int row, QString &failure)
     const store::ChangeResult written = m_vehicle->rewriteMaintenanceLog(rows, facts);
     m_deleting = false;
     if (!written.done()) {
-        failure = store::changeFailureMessage(QStringLiteral("The deletion"), written);
+        failure = store::changeFailureMessage(tr("The deletion"), written);
         return false;
     }
     m_logRows = rows;
@@ -142,13 +154,13 @@ void MaintenanceLogView::printReport()
         return;
     }
     ui::Printer &p = ui::printer();
-    if (!p.begin(QStringLiteral("Torvane -- Maintenance Log")))
+    if (!p.begin(tr("Torvane -- Maintenance Log")))
         return;
     p.setScaleLeft(-8);
 
     p.setFontSize(14);
     p.print();
-    p.print(ui::PrintLine().text(QStringLiteral("Torvane -- Maintenance Log: ") + ui::formatShortDate(ui::today())));
+    p.print(ui::PrintLine().text(tr("Torvane -- Maintenance Log: %1").arg(ui::formatShortDate(ui::today()))));
     // Whose log it is, on the page itself.
     p.print(ui::PrintLine().text(m_vehicle->current().Description));
     p.print();
@@ -159,10 +171,11 @@ void MaintenanceLogView::printReport()
     const bool withCosts = std::any_of(facts.begin(), facts.end(), [](const maintlog::EntryFacts &f) { return f.cost.has_value(); });
     p.setFontSize(12);
     ui::PrintLine header;
-    header.text(QStringLiteral("DATE")).zone().text(m_vehicle->inUnits(QStringLiteral("MILEAGE"))).zone();
+    header.text(tr("DATE")).zone()
+        .text(store::byUnits(m_vehicle->current().Units, tr("MILEAGE"), tr("ODOMETER"))).zone();
     if (withCosts)
-        header.text(QStringLiteral("COST")).zone();
-    p.print(header.spc(kDescriptionSkip).text(QStringLiteral("DESCRIPTION")));
+        header.text(tr("COST")).zone();
+    p.print(header.spc(kDescriptionSkip).text(tr("DESCRIPTION")));
     p.print(ui::PrintLine().text(QString(withCosts ? 137 : 123, u'-')));
     for (qsizetype i = 0; i < log.entries.size(); ++i) {
         const maintlog::LogEntry &e = log.entries.at(i);
@@ -172,7 +185,7 @@ void MaintenanceLogView::printReport()
             const std::optional<double> cost = facts.value(i).cost;
             line.text(cost ? store::formatMoney(*cost) : QString()).zone();
         }
-        p.print(line.spc(kDescriptionSkip).text(e.Description));
+        p.print(line.spc(kDescriptionSkip).text(shownItemDescription(e.Description)));
     }
     if (!p.endDoc())
         ui::showMessage(printError(), ui::Critical);

@@ -12,6 +12,7 @@
 #include "gui/widgets/printer.h"
 #include "core/version.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -45,7 +46,7 @@ QString chartSummary(const QList<status::CostMonth> &months)
     const auto highest = std::max_element(months.begin(), months.end(), [](const auto &a, const auto &b) {
         return a.fuel + a.maintenance < b.fuel + b.maintenance;
     });
-    return QStringLiteral("Money spent each month from %1 to %2; the most, %3, in %4.")
+    return QCoreApplication::translate("CostsView", "Money spent each month from %1 to %2; the most, %3, in %4.")
         .arg(monthName(months.first().month, "MMMM yyyy"), monthName(months.last().month, "MMMM yyyy"),
              store::formatMoney(highest->fuel + highest->maintenance), monthName(highest->month, "MMMM yyyy"));
 }
@@ -101,7 +102,7 @@ CostsView::CostsView(std::shared_ptr<status::Vehicle> vehicle)
     ui::setFont(label1, 18, true);
     ui::setTitleColour(label1, ui::TitleColour::Program);
     label1->setAlignment(Qt::AlignCenter);
-    auto *label2 = ui::makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Vehicle Costs"));
+    auto *label2 = ui::makeLabel(this, QStringLiteral("Label2"), tr("Vehicle Costs"));
     ui::setFont(label2, 12, true);
     ui::setTitleColour(label2, ui::TitleColour::Heading);
     label2->setAlignment(Qt::AlignCenter);
@@ -114,7 +115,7 @@ CostsView::CostsView(std::shared_ptr<status::Vehicle> vehicle)
         format << (c == 0 ? QStringLiteral("<") : QString()) + empty.header.at(c);
     grdcosts = ui::makeGrid(this, QStringLiteral("grdcosts"), format.join(u'|'));
     grdcosts->horizontalHeader()->setStretchLastSection(false);
-    grdcosts->setAccessibleName(QStringLiteral("Vehicle Costs"));
+    grdcosts->setAccessibleName(tr("Vehicle Costs"));
     label2->setBuddy(grdcosts);
     lblnote = ui::makeLabel(this, QStringLiteral("lblnote"), QString());
     lblnote->setWordWrap(true);
@@ -124,18 +125,18 @@ CostsView::CostsView(std::shared_ptr<status::Vehicle> vehicle)
     chtcosts->setRenderHint(QPainter::Antialiasing);
     // A picture: read through its description, never a stop of the Tab key.
     chtcosts->setFocusPolicy(Qt::NoFocus);
-    chtcosts->setAccessibleName(QStringLiteral("Cost per month chart"));
+    chtcosts->setAccessibleName(tr("Cost per month chart"));
     chtcosts->setMinimumSize(ui::twips(5400), ui::twips(3000));
     lblnochart = ui::makeLabel(this, QStringLiteral("lblnochart"),
-                               QStringLiteral("The chart of the money spent each month needs a fill-up with a price "
-                                              "or a maintenance entry with a cost."));
+                               tr("The chart of the money spent each month needs a fill-up with a price or a "
+                                  "maintenance entry with a cost."));
     lblnochart->setAlignment(Qt::AlignCenter);
     lblnochart->setWordWrap(true);
     lblnochart->setMinimumSize(ui::twips(5400), ui::twips(3000));
 
-    auto *print = m_printButton = ui::makeButton(this, QStringLiteral("Command1"), QStringLiteral("Print Vehicle Costs"));
-    auto *exportCosts = ui::makeButton(this, QStringLiteral("cmdExport"), QStringLiteral("Export..."));
-    auto *back = ui::makeButton(this, QStringLiteral("Command2"), QStringLiteral("Return to Main Screen"));
+    auto *print = m_printButton = ui::makeButton(this, QStringLiteral("Command1"), tr("Print Vehicle Costs"));
+    auto *exportCosts = ui::makeButton(this, QStringLiteral("cmdExport"), tr("Export..."));
+    auto *back = ui::makeButton(this, QStringLiteral("Command2"), tr("Return to Main Screen"));
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(print);
     buttons->addStretch(1);
@@ -186,8 +187,8 @@ void CostsView::load()
     const status::CostsRead read = showCosts();
     ui::makeResizable(this);
     if (!read.complete) {
-        ui::showMessage(QStringLiteral("Fatal Error: Unable to read the logs of this vehicle. You may need to restore from "
-                                  "backup.\n%1")
+        ui::showMessage(tr("Fatal Error: Unable to read the logs of this vehicle. You may need to restore from "
+                           "backup.\n%1")
                        .arg(read.error),
                    ui::Critical);
         return;
@@ -228,8 +229,8 @@ void CostsView::showChart()
         return;
     }
 
-    auto *fuel = new QBarSet(QStringLiteral("Fuel"));
-    auto *maintenance = new QBarSet(QStringLiteral("Maintenance"));
+    auto *fuel = new QBarSet(tr("Fuel"));
+    auto *maintenance = new QBarSet(tr("Maintenance"));
     fuel->setColor(kFuelColour);
     maintenance->setColor(kMaintenanceColour);
     double highest = 0;
@@ -243,7 +244,7 @@ void CostsView::showChart()
     series->append(maintenance);
 
     auto *chart = new QChart;
-    chart->setTitle(QStringLiteral("Cost per Month"));
+    chart->setTitle(tr("Cost per Month"));
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->setMargins(QMargins(4, 4, 4, 4));
     // Amounts on the axis in the owner's number form, as in the table.
@@ -269,7 +270,7 @@ void CostsView::showChart()
     x->setRange(-0.5, double(months.size()) - 0.5);
     auto *y = new QValueAxis;
     const QString currency = QLocale().currencySymbol();
-    y->setTitleText(currency.isEmpty() ? QStringLiteral("Cost") : QStringLiteral("Cost (%1)").arg(currency));
+    y->setTitleText(currency.isEmpty() ? tr("Cost") : tr("Cost (%1)").arg(currency));
     y->setLabelFormat(QStringLiteral("%.0f"));
     y->setRange(0, highest > 0 ? highest * 1.1 : 1);
     y->applyNiceNumbers();
@@ -286,7 +287,7 @@ void CostsView::showChart()
 
 void CostsView::print()
 {
-    if (ui::showMessage(QStringLiteral("Make sure printer is ready to print, then press OK"), ui::OkCancel) != ui::Ok)
+    if (ui::showMessage(tr("Make sure printer is ready to print, then press OK"), ui::OkCancel) != ui::Ok)
         return;
     printReport();
 }
@@ -295,14 +296,14 @@ void CostsView::printReport()
 {
     const status::Vehicle &v = *m_vehicle;
     ui::Printer &p = ui::printer();
-    if (!p.begin(QStringLiteral("Torvane -- Vehicle Costs")))
+    if (!p.begin(tr("Torvane -- Vehicle Costs")))
         return;
     p.setScaleTop(-2);
     p.setScaleLeft(-8);
 
     p.setFontSize(14);
     p.print();
-    p.print(ui::PrintLine().text(QStringLiteral("Torvane -- Vehicle Costs: ") + ui::formatShortDate(ui::today())));
+    p.print(ui::PrintLine().text(tr("Torvane -- Vehicle Costs: %1").arg(ui::formatShortDate(ui::today()))));
     p.print(ui::PrintLine().text(v.current().Description));
     p.print();
 
@@ -319,7 +320,7 @@ void CostsView::printReport()
         p.print(ui::PrintLine().text(note));
     }
     if (!p.endDoc())
-        ui::showMessage(QStringLiteral("Fatal Error: Printer is not ready or not available."), ui::Critical);
+        ui::showMessage(tr("Fatal Error: Printer is not ready or not available."), ui::Critical);
 }
 
 void CostsView::exportCosts()

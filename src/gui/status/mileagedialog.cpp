@@ -4,6 +4,7 @@
 #include "core/status/servicechange.h"
 #include "core/status/updatechecks.h"
 #include "core/store/registry.h"
+#include "core/store/units.h"
 #include "core/platform/clock.h"
 #include "gui/widgets/controls.h"
 #include "gui/widgets/msgbox.h"
@@ -21,25 +22,29 @@ MileageDialog::MileageDialog(std::shared_ptr<status::Vehicle> vehicle, bool fuel
     : ui::Form(QStringLiteral("frmmiupdate")), m_vehicle(std::move(vehicle)), m_fuelUpdatePending(fuelUpdatePending)
 {
     setWindowTitle(QStringLiteral("Torvane"));
+    const store::VehicleUnits units = m_vehicle->current().Units;
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     ui::setFont(this, 8.25, false);
     resize(ui::twipsSize(3015, 3195));
 
-    auto *label1 = ui::makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Mileage Update"));
+    auto *label1 = ui::makeLabel(this, QStringLiteral("Label1"),
+                                 store::byUnits(units, tr("Mileage Update"), tr("Odometer Update")));
     ui::setFont(label1, 12, true);
     auto *image1 = ui::makeImage(this, QStringLiteral("Image1"));
     image1->setFixedSize(32, 32);
-    image1->setAccessibleName(QStringLiteral("Mileage log picture"));
+    image1->setAccessibleName(store::byUnits(units, tr("Mileage log picture"), tr("Odometer log picture")));
     image1->setPixmap(style()->standardIcon(QStyle::SP_FileDialogDetailedView).pixmap(32, 32));
-    auto *label2 = ui::makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Current Mileage:"));
+    auto *label2 = ui::makeLabel(this, QStringLiteral("Label2"),
+                                 store::byUnits(units, tr("Current Mileage:"), tr("Current Odometer:")));
     lblcurmi = ui::makeLabel(this, QStringLiteral("lblcurmi"), QString());
-    auto *label3 = ui::makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Enter new mileage:"));
+    auto *label3 = ui::makeLabel(this, QStringLiteral("Label3"),
+                                 store::byUnits(units, tr("Enter new mileage:"), tr("Enter new odometer reading:")));
     txtnewmi = ui::makeTextBox(this, QStringLiteral("txtnewmi"), 7);
     // Whole, beside the longer caption a kilometre vehicle gives it.
     ui::fitDigits(txtnewmi, txtnewmi->maxLength());
-    cmdupdategas = ui::makeButton(this, QStringLiteral("cmdupdategas"), QStringLiteral("Update fuel usage"));
-    auto *cmdok = ui::makeButton(this, QStringLiteral("cmdok"), QStringLiteral("OK"));
-    auto *cmdcancel = ui::makeButton(this, QStringLiteral("cmdcancel"), QStringLiteral("Cancel"));
+    cmdupdategas = ui::makeButton(this, QStringLiteral("cmdupdategas"), tr("Update fuel usage"));
+    auto *cmdok = ui::makeButton(this, QStringLiteral("cmdok"), tr("OK"));
+    auto *cmdcancel = ui::makeButton(this, QStringLiteral("cmdcancel"), tr("Cancel"));
     label3->setBuddy(txtnewmi);
 
     for (QLabel *l : {label1, label2, label3})
@@ -80,8 +85,6 @@ void MileageDialog::load()
     if (!m_vehicle->current().GasLogOn)
         cmdupdategas->setEnabled(false);
     showCurrentMileage();
-    // Last, so that the window is sized with every text in place.
-    SayUnits(this, m_vehicle->state());
 }
 
 void MileageDialog::showCurrentMileage()
@@ -112,7 +115,8 @@ void MileageDialog::save()
     // vehicle may hold lines that were deleted since.
     const store::ChangeResult result = m_vehicle->recordMileage(typed, ui::today());
     if (!result.done()) {
-        ui::showMessage(store::changeFailureMessage(m_vehicle->inUnits(QStringLiteral("The new mileage")), result),
+        ui::showMessage(store::changeFailureMessage(
+                            store::byUnits(v.Units, tr("The new mileage"), tr("The new odometer reading")), result),
                         ui::Critical);
         txtnewmi->setFocus();
         return;

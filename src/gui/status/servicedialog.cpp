@@ -6,7 +6,9 @@
 #include "core/status/duelists.h"
 #include "gui/widgets/procedures.h"
 #include "core/status/servicechange.h"
+#include "core/store/catalogue.h"
 #include "core/store/money.h"
+#include "core/store/units.h"
 #include "core/status/updatechecks.h"
 #include "core/store/values.h"
 #include "core/platform/clock.h"
@@ -43,46 +45,52 @@ ServiceDialog::ServiceDialog(std::shared_ptr<status::Vehicle> vehicle, bool from
       m_selectedDueIndex(selectedDueIndex)
 {
     setWindowTitle(ui::programCaption());
+    const store::VehicleUnits units = m_vehicle->current().Units;
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     ui::setFont(this, 8.25, false);
     resize(ui::twipsSize(3945, 4425));
 
-    auto *label1 = ui::makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Service Update"));
+    auto *label1 = ui::makeLabel(this, QStringLiteral("Label1"), tr("Service Update"));
     ui::setFont(label1, 12, true);
-    auto *label2 = ui::makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Service :"));
+    auto *label2 = ui::makeLabel(this, QStringLiteral("Label2"), tr("Service :"));
     lblsvc = ui::makeLabel(this, QStringLiteral("lblsvc"), QString());
     // Two lines high, and wide enough that every catalogue item fits whole;
     // the description is laid into them when the dialog loads.
     lblsvc->setFixedHeight(2 * lblsvc->fontMetrics().lineSpacing() + 2);
     lblsvc->setMinimumWidth(ui::twips(3900));
     lblsvc->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    auto *label6 = ui::makeLabel(this, QStringLiteral("Label6"), QStringLiteral("Every:"));
+    auto *label6 = ui::makeLabel(this, QStringLiteral("Label6"), tr("Every:"));
     lblinc = ui::makeLabel(this, QStringLiteral("lblinc"), QString());
     lblm = ui::makeLabel(this, QStringLiteral("lblm"), QString());
-    auto *label3 = ui::makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Date/Mileage due:"));
+    auto *label3 = ui::makeLabel(this, QStringLiteral("Label3"),
+                                 store::byUnits(units, tr("Date/Mileage due:"), tr("Date/Odometer due:")));
     // Captions keep their one line, whatever the width left to them.
     for (QLabel *caption : {label2, label6, label3})
         caption->setWordWrap(false);
     lbldtmi = ui::makeLabel(this, QStringLiteral("lbldtmi"), QString());
-    optservice = ui::makeOption(this, QStringLiteral("optservice"), QStringLiteral("Service performed at:"));
+    optservice = ui::makeOption(this, QStringLiteral("optservice"), tr("Service performed at:"));
     optservice->setChecked(true);
-    auto *label4 = ui::makeLabel(this, QStringLiteral("Label4"), QStringLiteral("Date:"));
+    auto *label4 = ui::makeLabel(this, QStringLiteral("Label4"), tr("Date:"));
     txtdt = ui::makeTextBox(this, QStringLiteral("txtdt"));
-    auto *label5 = ui::makeLabel(this, QStringLiteral("Label5"), QStringLiteral("Mileage:"));
+    auto *label5 = ui::makeLabel(this, QStringLiteral("Label5"), store::byUnits(units, tr("Mileage:"), tr("Odometer:")));
     txtmi = ui::makeTextBox(this, QStringLiteral("txtmi"));
     const QString currency = QLocale().currencySymbol();
     auto *label7 = ui::makeLabel(this, QStringLiteral("Label7"),
-                                 currency.isEmpty() ? QStringLiteral("Cost:") : QStringLiteral("Cost (%1):").arg(currency));
+                                 currency.isEmpty() ? tr("Cost:") : tr("Cost (%1):").arg(currency));
     txtcost = ui::makeTextBox(this, QStringLiteral("txtcost"), 12);
-    txtcost->setToolTip(QStringLiteral("Optional: what the service cost"));
-    optmi = ui::makeOption(this, QStringLiteral("optmi"), QStringLiteral("Wait until due by mileage"));
-    optdt = ui::makeOption(this, QStringLiteral("optdt"), QStringLiteral("Wait until due by date"));
-    opti = ui::makeOption(this, QStringLiteral("opti"), QStringLiteral("Ignore/Reset to next due date/mileage"));
+    txtcost->setToolTip(tr("Optional: what the service cost"));
+    optmi = ui::makeOption(this, QStringLiteral("optmi"),
+                           store::byUnits(units, tr("Wait until due by mileage"),
+                                          tr("Wait until due by odometer reading")));
+    optdt = ui::makeOption(this, QStringLiteral("optdt"), tr("Wait until due by date"));
+    opti = ui::makeOption(this, QStringLiteral("opti"),
+                          store::byUnits(units, tr("Ignore/Reset to next due date/mileage"),
+                                         tr("Ignore/Reset to next due date/odometer reading")));
     auto *group = new QButtonGroup(this);
     for (QRadioButton *o : {optservice, optmi, optdt, opti})
         group->addButton(o);
-    auto *okButton = ui::makeButton(this, QStringLiteral("Command1"), QStringLiteral("OK"));
-    auto *cancelButton = ui::makeButton(this, QStringLiteral("Command2"), QStringLiteral("Cancel"));
+    auto *okButton = ui::makeButton(this, QStringLiteral("Command1"), tr("OK"));
+    auto *cancelButton = ui::makeButton(this, QStringLiteral("Command2"), tr("Cancel"));
     label4->setBuddy(txtdt);
     label5->setBuddy(txtmi);
     label7->setBuddy(txtcost);
@@ -136,7 +144,6 @@ void ServiceDialog::load()
 {
     const status::VehicleSession &v = m_vehicle->state();
     const status::DueTables &due = v.Due;
-    SayUnits(this, v);
     const bool fromMile = m_fromMileList;
     const int index = m_selectedDueIndex;
     const int last = fromMile ? due.DueMiLast : due.DueDtLast;
@@ -150,18 +157,19 @@ void ServiceDialog::load()
     const store::ServiceItem &item = v.Schedule[m_itemNo];
     // The blanks that fill the field are no part of the description.
     layout()->activate();
-    ui::setTextInLines(lblsvc, item.trimmedDescription(), 2);
+    ui::setTextInLines(lblsvc, store::shownDescription(item.trimmedDescription()), 2);
     // An item that cannot fall due the other way cannot wait for it either.
     if (fromMile) {
         lblinc->setText(QString::number(item.MileInterval));
-        lblm->setText(v.inUnits(QStringLiteral("Miles")));
+        lblm->setText(store::byUnits(v.CurrentVehicle.Units, tr("Miles", "after the interval", item.MileInterval),
+                                     tr("Kilometres", "after the interval", item.MileInterval)));
         lbldtmi->setText(QString::number(due.DueMiValues[k]));
         if (!status::dateListHolds(m_itemNo))
             optdt->setEnabled(false);
         optmi->setEnabled(false);
     } else {
         lblinc->setText(QString::number(item.MonthInterval));
-        lblm->setText(QStringLiteral("Month(s)"));
+        lblm->setText(tr("Month(s)", "after the interval", item.MonthInterval));
         lbldtmi->setText(ui::formatShortDate(due.DueDtValues[k]));
         if (!status::mileListHolds(m_itemNo))
             optmi->setEnabled(false);
@@ -222,7 +230,7 @@ bool ServiceDialog::recordService()
     const store::ChangeResult stored =
         m_vehicle->recordService(schedule, vehicle.MaintLogOn ? &entry : nullptr, facts, ui::today());
     if (!stored.done()) {
-        ui::showMessage(store::changeFailureMessage(QStringLiteral("The service"), stored), ui::Critical);
+        ui::showMessage(store::changeFailureMessage(tr("The service"), stored), ui::Critical);
         return false;
     }
     return true;

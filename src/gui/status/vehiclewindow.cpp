@@ -23,6 +23,7 @@
 #include "gui/widgets/msgbox.h"
 #include "core/version.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include <algorithm>
@@ -38,7 +39,13 @@
 
 namespace {
 
-const char *const kFatal = "Fatal Error: Needed files are probably missing. You may need to restore from a backup.";
+QString fatalText()
+{
+    return QCoreApplication::translate("VehicleWindow",
+                                       "Fatal Error: Needed files are probably missing. You may need to restore from a "
+                                       "backup.");
+}
+
 // The screen's size in layout units (1/1440 inch), which its placement
 // is reckoned in.
 constexpr int kWidthTwips = 9390;
@@ -48,11 +55,9 @@ constexpr int kHeightTwips = 6390;
 // item when the rows move.
 constexpr int kItemRole = Qt::UserRole + 1;
 
-const char *const kNoItem = "Error. No item selected. Please click on an item first.";
-
-QString text(const char *s)
+QString noItemText()
 {
-    return QString::fromLatin1(s);
+    return QCoreApplication::translate("VehicleWindow", "Error. No item selected. Please click on an item first.");
 }
 
 // A row's class as a tint of the list's own ground: the same hue reads on a
@@ -110,8 +115,11 @@ void addRow(QListWidget *list, const QString &row, status::DueClass c)
     // The class in words, for the owner who does not see the tint or the
     // mark: spoken first, and on the tool tip.
     const QString word = status::dueClassName(c);
-    item->setToolTip(row.trimmed() + QStringLiteral(" (") + word + QLatin1Char(')'));
-    item->setData(Qt::AccessibleTextRole, word + QStringLiteral(": ") + row.simplified());
+    item->setToolTip(QCoreApplication::translate("VehicleWindow", "%1 (%2)", "a due row and its class")
+                         .arg(row.trimmed(), word));
+    item->setData(Qt::AccessibleTextRole,
+                  QCoreApplication::translate("VehicleWindow", "%1: %2", "a due row's class, then the row")
+                      .arg(word, row.simplified()));
     item->setData(Qt::AccessibleDescriptionRole, word);
     item->setData(Qt::UserRole, int(c));
     item->setBackground(classTint(c, list->palette()));
@@ -136,6 +144,7 @@ VehicleWindow::VehicleWindow(qint16 year, QString description, std::function<voi
     // The lists take what the owner adds to the window.
     ui::makeResizable(this);
 
+    showUnitCaptions(m_captionUnits);
     connectLists();
     connectActions();
     followVehicle(this, *m_vehicle, [this](status::Vehicle::Parts parts) { vehicleChanged(parts); });
@@ -149,7 +158,7 @@ QLayout *VehicleWindow::buildHeading()
     // The vehicle on the left; the heading stands over the right column.
     lblCarName = ui::makeLabel(this, QStringLiteral("lblCarName"), QStringLiteral("CarName"));
     ui::setFont(lblCarName, 13.5, false);
-    auto *label2 = ui::makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Mileage last updated on:"));
+    auto *label2 = m_lastUpdatedCaption = ui::makeLabel(this, QStringLiteral("Label2"), QString());
     lbllastdate = ui::makeLabel(this, QStringLiteral("lbllastdate"), QString());
     auto *heading = new QVBoxLayout;
     heading->setSpacing(4);
@@ -162,7 +171,7 @@ QLayout *VehicleWindow::buildHeading()
 
 QWidget *VehicleWindow::buildMileageFrame()
 {
-    auto *frameMileage = ui::makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("Current Mileage"));
+    auto *frameMileage = m_mileageFrame = ui::makeFrame(this, QStringLiteral("Frame1"), QString());
     lblCurMi = ui::makeLabel(frameMileage, QStringLiteral("lblCurMi"), QString());
     ui::setFont(lblCurMi, 12, true);
     lblCurMi->setAlignment(Qt::AlignCenter);
@@ -174,7 +183,7 @@ QWidget *VehicleWindow::buildMileageFrame()
     pal.setColor(QPalette::WindowText, pal.color(QPalette::HighlightedText));
     lblCurMi->setPalette(pal);
     lblCurMi->setAutoFillBackground(true);
-    m_mileageButton = ui::makeButton(frameMileage, QStringLiteral("Command1"), QStringLiteral("Update"));
+    m_mileageButton = ui::makeButton(frameMileage, QStringLiteral("Command1"), tr("Update"));
     auto *mileageLayout = new QHBoxLayout(frameMileage);
     mileageLayout->addWidget(lblCurMi, 1);
     mileageLayout->addWidget(m_mileageButton);
@@ -183,17 +192,17 @@ QWidget *VehicleWindow::buildMileageFrame()
 
 QWidget *VehicleWindow::buildGasFrame()
 {
-    auto *frameGas = ui::makeFrame(this, QStringLiteral("Frame2"), QStringLiteral("Gas Mileage"));
-    auto *label4 = ui::makeLabel(frameGas, QStringLiteral("Label4"), QStringLiteral("Current Gas Mileage:"));
+    auto *frameGas = m_economyFrame = ui::makeFrame(this, QStringLiteral("Frame2"), QString());
+    auto *label4 = m_currentEconomyCaption = ui::makeLabel(frameGas, QStringLiteral("Label4"), QString());
     lblcurgasmi = ui::makeLabel(frameGas, QStringLiteral("lblcurgasmi"), QString());
     ui::setTitleColour(lblcurgasmi, ui::TitleColour::Heading);
-    auto *label5 = ui::makeLabel(frameGas, QStringLiteral("Label5"), QStringLiteral("Average Gas Mileage:"));
+    auto *label5 = m_averageEconomyCaption = ui::makeLabel(frameGas, QStringLiteral("Label5"), QString());
     lblavggasmi = ui::makeLabel(frameGas, QStringLiteral("lblavggasmi"), QString());
     ui::setTitleColour(lblavggasmi, ui::TitleColour::Program);
-    auto *label6 = ui::makeLabel(frameGas, QStringLiteral("Label6"), QStringLiteral("Gas Mileage is:"));
+    auto *label6 = m_economyTrendCaption = ui::makeLabel(frameGas, QStringLiteral("Label6"), QString());
     lblgasstat = ui::makeLabel(frameGas, QStringLiteral("lblgasstat"), QString());
     ui::setForeColor(lblgasstat, 16777215);
-    m_fuelUpButton = ui::makeButton(frameGas, QStringLiteral("Command10"), QStringLiteral("Update Gas Usage"));
+    m_fuelUpButton = ui::makeButton(frameGas, QStringLiteral("Command10"), QString());
     auto *gasLayout = new QGridLayout(frameGas);
     gasLayout->addWidget(label4, 0, 0);
     // Each figure with its unit beside it, in the vehicle's units.
@@ -217,15 +226,15 @@ QLayout *VehicleWindow::buildLeftColumn()
     left->addLayout(buildHeading());
     left->addWidget(buildMileageFrame());
     left->addWidget(buildGasFrame());
-    m_addEntryButton = ui::makeButton(this, QStringLiteral("Command2"), QStringLiteral("Add entry to maintenance log"));
-    m_maintenanceLogButton = ui::makeButton(this, QStringLiteral("Command3"), QStringLiteral("View/Print Maintenance Log"));
-    m_fuelLogButton = ui::makeButton(this, QStringLiteral("Command8"), QStringLiteral("View/Print Gas Log"));
-    m_costsButton = ui::makeButton(this, QStringLiteral("Command11"), QStringLiteral("View/Print Costs"));
-    m_modifySetupButton = ui::makeButton(this, QStringLiteral("Command4"), QStringLiteral("Modify Setup"));
-    m_exportButton = ui::makeButton(this, QStringLiteral("cmdExport"), QStringLiteral("Export..."));
-    m_exportButton->setToolTip(QStringLiteral("Export the schedule with its due values as a CSV file"));
-    m_helpButton = ui::makeButton(this, QStringLiteral("Command9"), QStringLiteral("HELP!"));
-    m_returnButton = ui::makeButton(this, QStringLiteral("Command7"), QStringLiteral("Return to Main Menu"));
+    m_addEntryButton = ui::makeButton(this, QStringLiteral("Command2"), tr("Add entry to maintenance log"));
+    m_maintenanceLogButton = ui::makeButton(this, QStringLiteral("Command3"), tr("View/Print Maintenance Log"));
+    m_fuelLogButton = ui::makeButton(this, QStringLiteral("Command8"), QString());
+    m_costsButton = ui::makeButton(this, QStringLiteral("Command11"), tr("View/Print Costs"));
+    m_modifySetupButton = ui::makeButton(this, QStringLiteral("Command4"), tr("Modify Setup"));
+    m_exportButton = ui::makeButton(this, QStringLiteral("cmdExport"), tr("Export..."));
+    m_exportButton->setToolTip(tr("Export the schedule with its due values as a CSV file"));
+    m_helpButton = ui::makeButton(this, QStringLiteral("Command9"), tr("HELP!"));
+    m_returnButton = ui::makeButton(this, QStringLiteral("Command7"), tr("Return to Main Menu"));
     ui::setFont(m_returnButton, 9.75, true);
     for (QPushButton *b : {m_addEntryButton, m_maintenanceLogButton, m_fuelLogButton, m_costsButton, m_modifySetupButton, m_exportButton, m_helpButton})
         left->addWidget(b);
@@ -236,17 +245,17 @@ QLayout *VehicleWindow::buildLeftColumn()
 
 QWidget *VehicleWindow::buildNotice()
 {
-    auto *frameNotice = ui::makeFrame(this, QStringLiteral("Frame3"), QStringLiteral("Service Notice"));
+    auto *frameNotice = ui::makeFrame(this, QStringLiteral("Frame3"), tr("Service Notice"));
     imgstatus = ui::makeImage(frameNotice, QStringLiteral("imgstatus"));
     imgstatus->setFixedSize(48, 48);
     ui::LoadPicture(imgstatus, QStringLiteral(":/torvane/torvane.png"));
-    imgstatus->setAccessibleName(QStringLiteral("Service status picture"));
+    imgstatus->setAccessibleName(tr("Service status picture"));
     lblsvcnotice = ui::makeLabel(frameNotice, QStringLiteral("lblsvcnotice"), QString());
     ui::setFont(lblsvcnotice, 9.75, true);
-    auto *label3 = ui::makeLabel(frameNotice, QStringLiteral("Label3"), QStringLiteral("Due by Mileage:"));
+    auto *label3 = m_dueByMileageCaption = ui::makeLabel(frameNotice, QStringLiteral("Label3"), QString());
     lbldumi = ui::makeLabel(frameNotice, QStringLiteral("lbldumi"), QString());
     ui::setFont(lbldumi, 9.75, true);
-    auto *label10 = ui::makeLabel(frameNotice, QStringLiteral("Label10"), QStringLiteral("Due by Date:"));
+    auto *label10 = ui::makeLabel(frameNotice, QStringLiteral("Label10"), tr("Due by Date:"));
     lbldudt = ui::makeLabel(frameNotice, QStringLiteral("lbldudt"), QString());
     ui::setFont(lbldudt, 9.75, true);
     auto *noticeLayout = new QGridLayout(frameNotice);
@@ -262,21 +271,19 @@ QWidget *VehicleWindow::buildNotice()
     return frameNotice;
 }
 
-QWidget *VehicleWindow::buildDueListFrame(const QString &frameName, const QString &caption, const QString &listName,
-                                          const QString &labelName, const QString &buttonName, QListWidget *&list,
-                                          QPushButton *&button)
+QGroupBox *VehicleWindow::buildDueListFrame(const QString &frameName, const QString &listName,
+                                            const QString &labelName, const QString &buttonName, QListWidget *&list,
+                                            QPushButton *&button)
 {
-    auto *frame = ui::makeFrame(this, frameName, caption);
+    auto *frame = ui::makeFrame(this, frameName, QString());
     list = ui::makeListBox(frame, listName);
-    list->setAccessibleName(caption);
     // The padded descriptions would always call for a horizontal bar;
     // a row's tool tip shows it whole instead.
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setTextElideMode(Qt::ElideNone);
     auto *label = ui::makeLabel(frame, labelName,
-                                QStringLiteral("To update: double-click item, or select item and press:"));
-    button = ui::makeButton(frame, buttonName, QStringLiteral("Update"));
-    button->setAccessibleName(QStringLiteral("Update the item picked in ") + caption);
+                                tr("To update: double-click item, or select item and press:"));
+    button = ui::makeButton(frame, buttonName, tr("Update"));
     auto *layout = new QVBoxLayout(frame);
     layout->setContentsMargins(6, 4, 6, 4);
     layout->setSpacing(2);
@@ -290,16 +297,16 @@ QWidget *VehicleWindow::buildDueListFrame(const QString &frameName, const QStrin
 
 QLayout *VehicleWindow::buildRightColumn()
 {
-    auto *label7 = ui::makeLabel(this, QStringLiteral("Label7"), QStringLiteral("Vehicle Service Information"));
+    auto *label7 = ui::makeLabel(this, QStringLiteral("Label7"), tr("Vehicle Service Information"));
     ui::setFont(label7, 13.5, false);
     label7->setWordWrap(false);
     QWidget *frameNotice = buildNotice();
-    QWidget *frameMi = buildDueListFrame(QStringLiteral("Frame4"), QStringLiteral("Service Due By Mileage"),
-                                         QStringLiteral("lstmi"), QStringLiteral("Label8"),
-                                         QStringLiteral("btnDueByMi"), m_mileageList, m_mileageServiceButton);
-    QWidget *frameDt = buildDueListFrame(QStringLiteral("Frame5"), QStringLiteral("Service Due By Date"),
-                                         QStringLiteral("lstdt"), QStringLiteral("Label9"),
-                                         QStringLiteral("btnDueByDate"), m_dateList, m_dateServiceButton);
+    QWidget *frameMi = m_mileageDueFrame =
+        buildDueListFrame(QStringLiteral("Frame4"), QStringLiteral("lstmi"), QStringLiteral("Label8"),
+                          QStringLiteral("btnDueByMi"), m_mileageList, m_mileageServiceButton);
+    QWidget *frameDt = m_dateDueFrame =
+        buildDueListFrame(QStringLiteral("Frame5"), QStringLiteral("lstdt"), QStringLiteral("Label9"),
+                          QStringLiteral("btnDueByDate"), m_dateList, m_dateServiceButton);
     // The mileage list is the taller one.
     m_mileageList->setMinimumHeight(8 * m_mileageList->fontMetrics().lineSpacing());
     m_dateList->setMinimumHeight(5 * m_dateList->fontMetrics().lineSpacing());
@@ -393,7 +400,7 @@ void VehicleWindow::showRead(status::Vehicle::ReadResult result)
         // A vehicle not read whole must not be acted on: a setup, an update
         // or a log written from it would replace its files with what was
         // not read.
-        ui::showMessage(ui::withReason(text(kFatal), m_vehicle->readError()), ui::Critical);
+        ui::showMessage(ui::withReason(fatalText(), m_vehicle->readError()), ui::Critical);
         break;
     case Result::FuelLogOverfull:
         // Names the viewer's button as this vehicle's screen captions it.
@@ -407,8 +414,8 @@ void VehicleWindow::showRead(status::Vehicle::ReadResult result)
     // Last: the picture is the program's, not the vehicle's, and a missing
     // one must not keep the vehicle's files from being read.
     if (m_vehicle->isRead() && !ui::LoadPicture(imgstatus, m_notice.picture))
-        ui::showMessage(ui::withReason(text(kFatal), store::fileError(m_notice.picture,
-                                                                      QStringLiteral("cannot be read as a picture"))),
+        ui::showMessage(ui::withReason(fatalText(), store::fileError(m_notice.picture,
+                                                                      tr("cannot be read as a picture"))),
                         ui::Critical);
 }
 
@@ -423,7 +430,7 @@ void VehicleWindow::vehicleChanged(status::Vehicle::Parts parts)
     const bool wasRead = m_mileageButton->isEnabled();
     showVehicle(parts);
     if (!m_vehicle->isRead() && wasRead)
-        ui::showMessage(ui::withReason(text(kFatal), m_vehicle->readError()), ui::Critical);
+        ui::showMessage(ui::withReason(fatalText(), m_vehicle->readError()), ui::Critical);
     else if (parts & (status::Vehicle::Mileage | status::Vehicle::Schedule))
         ui::LoadPicture(imgstatus, m_notice.picture);
 }
@@ -443,10 +450,40 @@ void VehicleWindow::showHeading()
     const status::VehicleSession &v = m_vehicle->state();
     if (v.CurrentVehicle.RegistryIndex < 1 || v.CurrentVehicle.RegistryIndex > v.Registry.size())
         return;
-    SayUnits(this, v);
+    if (v.CurrentVehicle.Units != m_captionUnits) {
+        showUnitCaptions(v.CurrentVehicle.Units);
+        ui::captionsChanged(this);
+    }
     lblCarName->setText(v.Registry.at(v.CurrentVehicle.RegistryIndex - 1).Description);
     lblCurMi->setText(status::paddedMileage(v.CurrentVehicle.Mileage));
     lbllastdate->setText(ui::formatShortDate(v.CurrentVehicle.MileageDate));
+}
+
+void VehicleWindow::showUnitCaptions(const store::VehicleUnits &units)
+{
+    m_captionUnits = units;
+    m_lastUpdatedCaption->setText(
+        store::byUnits(units, tr("Mileage last updated on:"), tr("Odometer last updated on:")));
+    m_mileageFrame->setTitle(store::byUnits(units, tr("Current Mileage"), tr("Current Odometer")));
+    m_economyFrame->setTitle(store::byUnits(units, tr("Gas Mileage"), tr("Economy"), tr("Fuel Use"), tr("Economy")));
+    m_currentEconomyCaption->setText(store::byUnits(units, tr("Current Gas Mileage:"), tr("Current Economy:"),
+                                                    tr("Current Fuel Use:"), tr("Current Economy:")));
+    m_averageEconomyCaption->setText(store::byUnits(units, tr("Average Gas Mileage:"), tr("Average Economy:"),
+                                                    tr("Average Fuel Use:"), tr("Average Economy:")));
+    m_economyTrendCaption->setText(
+        store::byUnits(units, tr("Gas Mileage is:"), tr("Economy is:"), tr("Fuel Use is:"), tr("Economy is:")));
+    const bool usGallons = units.system == store::UnitSystem::MilesUsGallons;
+    m_fuelUpButton->setText(usGallons ? tr("Update Gas Usage") : tr("Update Fuel Usage"));
+    m_fuelLogButton->setText(usGallons ? tr("View/Print Gas Log") : tr("View/Print Fuel Log"));
+    m_dueByMileageCaption->setText(store::byUnits(units, tr("Due by Mileage:"), tr("Due by Odometer:")));
+    const QString byMileage = store::byUnits(units, tr("Service Due By Mileage"), tr("Service Due By Odometer"));
+    const QString byDate = tr("Service Due By Date");
+    m_mileageDueFrame->setTitle(byMileage);
+    m_dateDueFrame->setTitle(byDate);
+    m_mileageList->setAccessibleName(byMileage);
+    m_dateList->setAccessibleName(byDate);
+    m_mileageServiceButton->setAccessibleName(tr("Update the item picked in %1").arg(byMileage));
+    m_dateServiceButton->setAccessibleName(tr("Update the item picked in %1").arg(byDate));
 }
 
 void VehicleWindow::enableActions()
@@ -498,12 +535,14 @@ void VehicleWindow::showDueLists()
     };
     fill(m_mileageList, due.DueMiLast + 1,
          [&](int k) {
-             return status::mileageRowText(due.DueMiValues[size_t(k)], v.Schedule[due.DueMiItems[size_t(k)]].Description);
+             return status::mileageRowText(due.DueMiValues[size_t(k)],
+                                           shownItemDescription(v.Schedule[due.DueMiItems[size_t(k)]].Description));
          },
          due.DueMiItems, listing.mileClass, mileageItem);
     fill(m_dateList, due.DueDtLast + 1,
          [&](int k) {
-             return status::dateRowText(due.DueDtValues[size_t(k)], v.Schedule[due.DueDtItems[size_t(k)]].Description);
+             return status::dateRowText(due.DueDtValues[size_t(k)],
+                                        shownItemDescription(v.Schedule[due.DueDtItems[size_t(k)]].Description));
          },
          due.DueDtItems, listing.dateClass, dateItem);
 
@@ -517,7 +556,7 @@ void VehicleWindow::showDueLists()
     // The notice counts one class of both lists, the figures both classes of
     // one list: the breakdown says how they meet.
     const auto breakdown = [](int overdue, int dueNow, int soon) {
-        return QStringLiteral("%1 %2, %3 %4, %5 %6")
+        return tr("%1 %2, %3 %4, %5 %6", "counts of the overdue, due and due soon items")
             .arg(overdue).arg(status::dueClassName(status::DueClass::Overdue))
             .arg(dueNow).arg(status::dueClassName(status::DueClass::Due))
             .arg(soon).arg(status::dueClassName(status::DueClass::DueSoon));
@@ -631,7 +670,7 @@ void VehicleWindow::performMileageRowService()
     // Each list's button acts on the row picked in that list.
     const int row = m_selected[0];
     if (row < 0 || row > m_vehicle->state().Due.DueMiLast) {
-        ui::showMessage(text(kNoItem), ui::Critical);
+        ui::showMessage(noItemText(), ui::Critical);
         return;
     }
     openServiceUpdate(DueList::Mileage, row);
@@ -641,7 +680,7 @@ void VehicleWindow::performDateRowService()
 {
     const int row = m_selected[1];
     if (row < 0 || row > m_vehicle->state().Due.DueDtLast) {
-        ui::showMessage(text(kNoItem), ui::Critical);
+        ui::showMessage(noItemText(), ui::Critical);
         return;
     }
     openServiceUpdate(DueList::Date, row);

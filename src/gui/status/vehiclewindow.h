@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+class QGroupBox;
 class QLabel;
 class QLayout;
 class QListWidget;
@@ -78,9 +79,8 @@ private:
     QWidget *buildGasFrame();
     QLayout *buildLeftColumn();
     QWidget *buildNotice();
-    QWidget *buildDueListFrame(const QString &frameName, const QString &caption, const QString &listName,
-                               const QString &labelName, const QString &buttonName, QListWidget *&list,
-                               QPushButton *&button);
+    QGroupBox *buildDueListFrame(const QString &frameName, const QString &listName, const QString &labelName,
+                                 const QString &buttonName, QListWidget *&list, QPushButton *&button);
     QLayout *buildRightColumn();
     void connectLists();
     void connectActions();
@@ -91,6 +91,8 @@ private:
     void showVehicle(status::Vehicle::Parts parts);
     void vehicleChanged(status::Vehicle::Parts parts);
     void showHeading();
+    // The captions that name the vehicle's units, each chosen whole.
+    void showUnitCaptions(const store::VehicleUnits &units);
     void showDueLists();
     void showFuelSummary();
     // Every action acts on a vehicle read whole, and a log's on that log.
@@ -108,6 +110,11 @@ private:
     status::ServiceNotice m_notice;
 
     QLabel *lblCarName, *lbllastdate, *lblCurMi;
+    QLabel *m_lastUpdatedCaption, *m_currentEconomyCaption, *m_averageEconomyCaption, *m_economyTrendCaption,
+        *m_dueByMileageCaption;
+    QGroupBox *m_mileageFrame, *m_economyFrame, *m_mileageDueFrame, *m_dateDueFrame;
+    // The units the captions name; a vehicle is first shown in miles and US gallons.
+    store::VehicleUnits m_captionUnits;
     QLabel *lblcurgasmi, *lblavggasmi, *lblgasstat;
     QLabel *lblcurgasunit, *lblavggasunit;
     QLabel *imgstatus, *lblsvcnotice, *lbldumi, *lbldudt;

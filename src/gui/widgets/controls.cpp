@@ -323,7 +323,7 @@ QStatusBar *makeStatusBar(QWidget *parent, const QString &name)
 {
     auto *bar = named(new QStatusBar(parent), name);
     bar->setSizeGripEnabled(false);
-    auto *status = new QLabel(QStringLiteral("Status"), bar);
+    auto *status = new QLabel(QCoreApplication::translate("StatusBar", "Status"), bar);
     auto *date = new QLabel(bar);
     auto *time = new QLabel(bar);
     status->setObjectName(QStringLiteral("panelStatus"));
@@ -367,6 +367,19 @@ QString said(QObject *control, const char *key, const QString &current,
 
 } // namespace
 
+void setGridHeading(QTableWidget *grid, int column, const QString &text)
+{
+    QTableWidgetItem *header = grid->horizontalHeaderItem(column);
+    if (!header)
+        return;
+    header->setText(text);
+    // A longer heading (a unit's name, a translation) must not be cut.
+    const QFontMetrics fm(grid->horizontalHeader()->font());
+    const int needed = fm.horizontalAdvance(text) + fm.averageCharWidth() * 3;
+    if (grid->columnWidth(column) < needed)
+        grid->setColumnWidth(column, needed);
+}
+
 void sayCaptions(QWidget *form, const std::function<QString(const QString &)> &say)
 {
     QList<QWidget *> widgets = form->findChildren<QWidget *>();
@@ -392,25 +405,24 @@ void sayCaptions(QWidget *form, const std::function<QString(const QString &)> &s
         } else if (auto *frame = qobject_cast<QGroupBox *>(w)) {
             frame->setTitle(sayIn(w, "unitsText", frame->title()));
         } else if (auto *grid = qobject_cast<QTableWidget *>(w)) {
-            const QFontMetrics fm(grid->horizontalHeader()->font());
             for (int c = 0; c < grid->columnCount(); ++c) {
                 QTableWidgetItem *header = grid->horizontalHeaderItem(c);
                 if (!header)
                     continue;
                 const QString key = QStringLiteral("unitsHeading%1").arg(c);
-                const QString text = sayIn(grid, key.toLatin1().constData(), header->text());
-                header->setText(text);
-                // A longer unit name must not be cut.
-                const int needed = fm.horizontalAdvance(text) + fm.averageCharWidth() * 3;
-                if (grid->columnWidth(c) < needed)
-                    grid->setColumnWidth(c, needed);
+                setGridHeading(grid, c, sayIn(grid, key.toLatin1().constData(), header->text()));
             }
         }
     }
+    captionsChanged(form, changed);
+}
+
+void captionsChanged(QWidget *form, bool grown)
+{
     if (form->property("torvaneWindow").toBool())
         completeForKeyboard(form);
     // A window grows to hold longer captions whole, a fixed one staying fixed.
-    if (changed && form->layout()) {
+    if (grown && form->layout()) {
         const QSize need = neededSize(form);
         if (need != form->size()) {
             if (form->minimumSize() == form->maximumSize()) {

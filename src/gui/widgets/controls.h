@@ -76,6 +76,12 @@ void setDeleteAction(QAbstractItemView *view, std::function<void()> action);
 // text a control was built with is kept, so that a second call starts from
 // it again; a text the program set since then is taken as the new source.
 void sayCaptions(QWidget *form, const std::function<QString(const QString &)> &say);
+// After a form's captions were set anew (for the vehicle's units): the
+// mnemonics given afresh once the window was shown, and, when `grown`, the
+// window made large enough to hold them whole, a fixed one staying fixed.
+void captionsChanged(QWidget *form, bool grown = true);
+// A grid heading set anew, its column widened when the text needs it.
+void setGridHeading(QTableWidget *grid, int column, const QString &text);
 // The size the window's contents need now, at least its own; every nested
 // layout is measured afresh (each keeps its size until invalidated itself).
 QSize neededSize(QWidget *form);

@@ -86,8 +86,7 @@ void setSortValues(QTableWidget *grid)
 
 } // namespace
 
-LogViewer::LogViewer(const QString &name, LogViewerTexts texts, std::function<QString(const QString &)> say)
-    : Form(name), m_texts(std::move(texts)), m_say(std::move(say))
+LogViewer::LogViewer(const QString &name, LogViewerTexts texts) : Form(name), m_texts(std::move(texts))
 {
     setWindowTitle(programCaption());
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint
@@ -109,6 +108,8 @@ LogViewer::LogViewer(const QString &name, LogViewerTexts texts, std::function<QS
     label2->setAlignment(Qt::AlignCenter);
     // A row for each entry of the log, no more.
     m_grid = makeGrid(this, m_texts.gridName, m_texts.gridFormat);
+    for (int c = 0; c < m_texts.headings.size() && c < m_grid->columnCount(); ++c)
+        setGridHeading(m_grid, c, m_texts.headings.at(c));
     label2->setBuddy(m_grid);
     m_grid->setAccessibleName(m_texts.title);
     // The order the owner picks by a heading is the order the log opens in.
@@ -122,11 +123,11 @@ LogViewer::LogViewer(const QString &name, LogViewerTexts texts, std::function<QS
                 setWindowSetting(this, QStringLiteral("sortColumn"), column);
                 setWindowSetting(this, QStringLiteral("sortOrder"), int(order));
             });
-    auto *filterLabel = makeLabel(this, QStringLiteral("lblfilter"), QStringLiteral("Show only rows with:"));
+    auto *filterLabel = makeLabel(this, QStringLiteral("lblfilter"), tr("Show only rows with:"));
     filterLabel->setWordWrap(false);
     m_filter = makeTextBox(this, QStringLiteral("txtfilter"));
     m_filter->setClearButtonEnabled(true);
-    m_filter->setToolTip(QStringLiteral("A word, a figure or a date of the rows to show"));
+    m_filter->setToolTip(tr("A word, a figure or a date of the rows to show"));
     filterLabel->setBuddy(m_filter);
     connect(m_filter, &QLineEdit::textChanged, this, &LogViewer::filterRows);
     auto *filterRow = new QHBoxLayout;
@@ -136,11 +137,11 @@ LogViewer::LogViewer(const QString &name, LogViewerTexts texts, std::function<QS
     m_body->addWidget(m_grid, 1);
 
     auto *print = makeButton(this, QStringLiteral("Command1"), m_texts.printCaption);
-    auto *remove = makeButton(this, QStringLiteral("Command3"), QStringLiteral("Delete Entry"));
-    auto *exportButton = makeButton(this, QStringLiteral("cmdExport"), QStringLiteral("Export..."));
-    auto *importButton = makeButton(this, QStringLiteral("cmdImport"), QStringLiteral("Import..."));
-    auto *undoImportButton = makeButton(this, QStringLiteral("cmdUndoImport"), QStringLiteral("&Undo Import"));
-    auto *back = makeButton(this, QStringLiteral("Command2"), QStringLiteral("Return to Main Screen"));
+    auto *remove = makeButton(this, QStringLiteral("Command3"), tr("Delete Entry"));
+    auto *exportButton = makeButton(this, QStringLiteral("cmdExport"), tr("Export..."));
+    auto *importButton = makeButton(this, QStringLiteral("cmdImport"), tr("Import..."));
+    auto *undoImportButton = makeButton(this, QStringLiteral("cmdUndoImport"), tr("Undo Import"));
+    auto *back = makeButton(this, QStringLiteral("Command2"), tr("Return to Main Screen"));
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(print);
     buttons->addStretch(1);
@@ -182,7 +183,6 @@ LogViewer::LogViewer(const QString &name, LogViewerTexts texts, std::function<QS
 
 void LogViewer::load()
 {
-    sayCaptions(this, m_say);
     m_gridClicked = false;
     showWholeLog();
     // The grid (and a chart beside it) take what the owner adds.
@@ -191,7 +191,7 @@ void LogViewer::load()
     if (!m_logComplete)
         showMessage(m_texts.loadError, Critical);
     else if (m_gridRow > m_texts.words.limit)
-        showMessage(m_say(store::overfullLogMessage(m_texts.words, m_gridRow)), Warning);
+        showMessage(store::overfullLogMessage(m_texts.words, m_gridRow), Warning);
 }
 
 void LogViewer::setRows(int count, bool complete)
@@ -282,7 +282,7 @@ void LogViewer::deleteSelectedEntry()
     const int gridRow = m_grid->currentRow();
     const int r = entryOfRow(gridRow);
     if (r < 1 || r > m_gridRow || !m_gridClicked) {
-        showMessage(QStringLiteral("Error: No item selected to delete"), Warning);
+        showMessage(tr("Error: No item selected to delete"), Warning);
         return;
     }
     if (!mayDelete(r))
@@ -295,7 +295,7 @@ void LogViewer::deleteSelectedEntry()
                m_logComplete ? Warning : Critical);
         return;
     }
-    if (showMessage(QStringLiteral("Are you sure you want to delete the selected entry?"), YesNo) != Yes)
+    if (showMessage(tr("Are you sure you want to delete the selected entry?"), YesNo) != Yes)
         return;
     QString failure;
     if (!deleteEntry(r, failure)) {
@@ -320,7 +320,7 @@ void LogViewer::deleteSelectedEntry()
 
 void LogViewer::print()
 {
-    if (showMessage(QStringLiteral("Make sure printer is ready to print, then press OK"), OkCancel) != Ok)
+    if (showMessage(tr("Make sure printer is ready to print, then press OK"), OkCancel) != Ok)
         return;
     printReport();
 }

@@ -8,6 +8,7 @@
 #include "gui/widgets/forms.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -21,7 +22,8 @@ struct LogViewerTexts {
     QString title;        // "Fuel Usage Log", above the grid
     QString printCaption; // "Print Fuel Usage Log"
     QString gridName;     // the grid's objectName
-    QString gridFormat;   // its header row, as makeGrid takes it
+    QString gridFormat;   // its columns' widths and alignment, as makeGrid takes them
+    QStringList headings; // the columns' headings, in the vehicle's units
     QString loadError;    // the log cannot be read, or not rewritten
     QString notReadWhole; // a deletion from a log that was not read whole
     store::LogWords words; // the log's name and limit in the messages about it
@@ -54,9 +56,8 @@ public:
     virtual void undoImport() = 0;
 
 protected:
-    // `say` puts a text in the vehicle's units: every caption, and the
-    // messages that name the log's viewer.
-    LogViewer(const QString &name, LogViewerTexts texts, std::function<QString(const QString &)> say);
+    // The texts name the vehicle's units where they need to.
+    LogViewer(const QString &name, LogViewerTexts texts);
     void load() override;
 
     QTableWidget *grid() const { return m_grid; }
@@ -89,7 +90,6 @@ protected:
 
 private:
     const LogViewerTexts m_texts;
-    const std::function<QString(const QString &)> m_say;
     QTableWidget *m_grid = nullptr;
     QLineEdit *m_filter = nullptr;
     QHBoxLayout *m_body = nullptr;

@@ -174,11 +174,11 @@ public:
         QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                          [this, &ok](QPrinter *target) { ok = paint(target) && ok; });
         if (auto *toolbar = preview.findChild<QToolBar *>()) {
-            QAction *pdf = toolbar->addAction(QStringLiteral("Save as PDF..."));
+            QAction *pdf = toolbar->addAction(QCoreApplication::translate("Printer", "Save as PDF..."));
             QObject::connect(pdf, &QAction::triggered, &preview, [this, &preview, &ok] {
-                const QString file = getSaveFileName(QStringLiteral("Save as PDF"),
+                const QString file = getSaveFileName(QCoreApplication::translate("Printer", "Save as PDF"),
                                                       m_documentName + QStringLiteral(".pdf"),
-                                                      QStringLiteral("PDF files (*.pdf)"));
+                                                      QCoreApplication::translate("Printer", "PDF files (*.pdf)"));
                 if (file.isEmpty())
                     return;
                 ok = writePdf(file) && ok;

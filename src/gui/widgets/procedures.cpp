@@ -3,12 +3,17 @@
 #include "gui/widgets/controls.h"
 #include "gui/widgets/forms.h"
 #include "gui/widgets/msgbox.h"
+#include "core/store/catalogue.h"
+
+#include <QCoreApplication>
 
 void tellScheduleUnreadable(const QString &why)
 {
-    ui::showMessage(ui::withReason(QStringLiteral("Fatal file system error. The file you tried to access is corrupt or "
-                                                  "missing. You may have exited the program improperly. Please restore "
-                                                  "from backup, or delete this vehicle and set it up again."),
+    ui::showMessage(ui::withReason(QCoreApplication::translate("VehicleFiles",
+                                                               "Fatal file system error. The file you tried to access "
+                                                               "is corrupt or missing. You may have exited the program "
+                                                               "improperly. Please restore from backup, or delete this "
+                                                               "vehicle and set it up again."),
                                    why),
                     ui::Critical);
 }
@@ -24,7 +29,10 @@ bool ReadScheduleFile(status::VehicleSession &vehicle)
 
 void tellScheduleNotWritten(const QString &why)
 {
-    ui::showMessage(ui::withReason(QStringLiteral("Fatal Error. Could not write to vehicle information file."), why),
+    ui::showMessage(ui::withReason(QCoreApplication::translate("VehicleFiles",
+                                                               "Fatal Error. Could not write to vehicle information "
+                                                               "file."),
+                                   why),
                     ui::Critical);
 }
 
@@ -35,6 +43,12 @@ bool WriteScheduleFile(const status::VehicleSession &vehicle)
         return true;
     tellScheduleNotWritten(why);
     return false;
+}
+
+QString shownItemDescription(const QString &stored)
+{
+    const QString shown = store::shownDescription(stored);
+    return shown == stored ? stored : shown.leftJustified(stored.size());
 }
 
 void SayUnits(QWidget *form, const status::VehicleSession &vehicle)

@@ -26,6 +26,11 @@ void tellScheduleUnreadable(const QString &why);
 bool WriteScheduleFile(const status::VehicleSession &vehicle);
 void tellScheduleNotWritten(const QString &why);
 
+// A service item's description as a list or a report shows it: a catalogue
+// item's in the owner's language, padded with blanks as the stored one is so
+// that rows keep their columns; one the owner wrote stays as written.
+QString shownItemDescription(const QString &stored);
+
 // Every caption of a screen of the vehicle, in its units.
 void SayUnits(QWidget *form, const status::VehicleSession &vehicle);
 
