@@ -86,7 +86,7 @@ void printJson(const status::DueOverview &o, const QDate &today, QTextStream &ou
             continue;
         }
         vehicle.insert(QStringLiteral("mileage"), v.mileage);
-        vehicle.insert(QStringLiteral("distanceUnit"), store::distanceUnit(v.units));
+        vehicle.insert(QStringLiteral("distanceUnit"), v.units.metric() ? QStringLiteral("km") : QStringLiteral("miles"));
         vehicle.insert(QStringLiteral("notice"), v.notice.text.trimmed());
         vehicle.insert(QStringLiteral("overdue"), v.overdue());
         vehicle.insert(QStringLiteral("due"), v.due());

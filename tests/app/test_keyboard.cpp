@@ -247,7 +247,7 @@ TEST_F(KeyboardTest, tabFollowsTheVisualOrderOnEveryForm)
         {"frmSelectCar",
          {"lstCarlist", "Command1", "Command2", "Command3", "Command6", "Command4", "Command7", "chkRemind", "Command5"}},
         {"frmhelp", {"lsthelp", "txtfind", "btnfindnext", "btnclosehelp"}},
-        {"frmAbout", {"cmdOK"}},
+        {"frmAbout", {"cboLanguage", "cmdOK"}},
         {"frmGetInfo", {"txtyear", "txtdesc", "cbounits", "txtcurmi", "cbogaslog", "cbomailog", "cmdcancel", "cmdgetinfo"}},
         {"frmRoutMaint1", rows({1, 2, 3, 4, 5}, intervals)
                               + row(6, QStringList{"txtadd_own"} + intervals) + helpThenContinue},

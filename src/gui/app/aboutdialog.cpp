@@ -40,25 +40,26 @@ AboutDialog::AboutDialog() : ui::Form(QStringLiteral("frmAbout"))
     auto *disclaimer = ui::makeLabel(
         this, QStringLiteral("lblDisclaimer"),
         tr("Warning: Not responsible for suitability of this program for its intended application ..."));
-    auto *ok = ui::makeButton(this, QStringLiteral("cmdOK"), tr("OK"));
-    // OK is both the default and the cancel button.
-    ui::setDefaultAndCancel(this, ok, ok);
-
     // The language is chosen here and kept in the owner's settings; the
     // screens already open keep theirs, so the choice counts from the next
     // start and says so.
     auto *languageCaption = ui::makeLabel(this, QStringLiteral("lblLanguage"), tr("Language:"));
     cboLanguage = ui::makeDropDown(this, QStringLiteral("cboLanguage"));
+    // Named before its rows come: a screen reader says the name, not the row.
+    cboLanguage->setAccessibleName(tr("Language"));
     for (const app::LanguageChoice choice : {app::LanguageChoice::System, app::LanguageChoice::English,
                                              app::LanguageChoice::German, app::LanguageChoice::French})
         cboLanguage->addItem(app::languageChoiceName(choice), app::languageCode(choice));
     languageCaption->setBuddy(cboLanguage);
-    cboLanguage->setAccessibleName(tr("Language"));
     lblLanguageNote = ui::makeLabel(this, QStringLiteral("lblLanguageNote"), QString());
     lblLanguageNote->setWordWrap(true);
     auto *languageRow = new QHBoxLayout;
     languageRow->addWidget(languageCaption);
     languageRow->addWidget(cboLanguage, 1);
+
+    auto *ok = ui::makeButton(this, QStringLiteral("cmdOK"), tr("OK"));
+    // OK is both the default and the cancel button.
+    ui::setDefaultAndCancel(this, ok, ok);
 
     auto *grid = new QGridLayout(this);
     grid->addWidget(icon, 0, 0, 2, 1, Qt::AlignTop);
