@@ -5,4 +5,4 @@ set -euo pipefail
 src="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 lupdate="$(command -v lupdate || echo /usr/lib/qt6/bin/lupdate)"
 cd "$src"
-"$lupdate" -no-obsolete -locations relative src -ts translations/torvane_de.ts translations/torvane_fr.ts "$@"
+"$lupdate" -no-obsolete -locations relative -I src src -ts translations/torvane_de.ts translations/torvane_fr.ts "$@"

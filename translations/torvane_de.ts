@@ -456,6 +456,21 @@ Torvane tries again at its next start; until then the files named in %3 may not 
         <source>Taking back the import</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location filename="../src/core/status/vehicle.cpp" line="+131"/>
+        <source>the maintenance log entry of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>the deletion from the fuel log of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>the deletion from the maintenance log of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1889,6 +1904,7 @@ Torvane does not read them, so entries made on the other computer may be missing
     <name>RecordLine</name>
     <message>
         <location filename="../src/core/store/recordline.cpp" line="+334"/>
+        <location filename="../src/core/store/registry.cpp" line="+79"/>
         <source>input past end of file</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1922,7 +1938,7 @@ Torvane does not read them, so entries made on the other computer may be missing
 <context>
     <name>Registry</name>
     <message>
-        <location filename="../src/core/store/registry.cpp" line="+81"/>
+        <location filename="../src/core/store/registry.cpp" line="+2"/>
         <source>not a vehicle&apos;s line (year, description, mileage, gas log, maintenance log, file name, date)</source>
         <translation type="unfinished"></translation>
     </message>

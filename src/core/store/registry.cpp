@@ -76,7 +76,7 @@ bool readLines(const QString &path, QList<VehicleRecord> &out, QStringList *refu
         RecordReader reader(line);
         VehicleRecord record;
         if (!readVehicle(reader, record) || !reader.atEnd()) {
-            why = reader.failed() && !reader.errorString().endsWith(QLatin1String("input past end of file"))
+            why = reader.failed() && !reader.errorString().endsWith(QCoreApplication::translate("RecordLine", "input past end of file"))
                 ? reader.errorString().section(QStringLiteral(": "), 1)
                 : QCoreApplication::translate("Registry", "not a vehicle's line (year, description, mileage, gas log, maintenance "
                                  "log, file name, date)");
