@@ -4,6 +4,9 @@
 // file dialogs and printouts then show must carry the markers, unless it is
 // data: a number, a date, the vehicle's own name, a file's content.
 #include "everyform.h"
+#include "cli/commandline.h"
+#include "core/platform/clock.h"
+#include "core/platform/notifier.h"
 #include "gui/widgets/controls.h"
 
 #include <QAbstractButton>
@@ -24,6 +27,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTextDocumentFragment>
+#include <QTextStream>
 #include <QTranslator>
 
 #include <map>
@@ -275,6 +279,48 @@ TEST_F(PseudoTranslationTest, everyVisibleTextPassesThroughTheTranslation)
     unmarked.sort();
     EXPECT_TRUE(unmarked.isEmpty()) << unmarked.size() << " texts shown without passing through the translation:\n"
                                     << unmarked.join(u'\n').toStdString();
+}
+
+// The command line's own texts: its help, the due report, its refusals.
+// Qt's words around the help (its usage line, its version option) come
+// from Qt's translation.
+TEST_F(PseudoTranslationTest, commandLineTextsPassThroughTheTranslation)
+{
+    m_data << QStringLiteral("Usage:") << QStringLiteral("[options]") << QStringLiteral("Options:")
+           << QStringLiteral("Displays version information.") << QStringLiteral("torvane")
+           << QStringLiteral("$XDG_DATA_HOME") << QStringLiteral("~/.local/share")
+           << QCoreApplication::arguments().constFirst();
+    const cli::Context context{ui::today(), [] { return std::unique_ptr<ui::Notifier>(); },
+                               m_dir.filePath(QStringLiteral("notified")), m_dir.path(),
+                               m_dir.filePath(QStringLiteral("TVNDATA"))};
+    const QList<QStringList> runs = {
+        {QStringLiteral("--help")},
+        {QStringLiteral("--due")},
+        {QStringLiteral("--export"), QStringLiteral("fuel")},
+        {QStringLiteral("--export"), QStringLiteral("tyres"), QStringLiteral("--vehicle"), kCar},
+        {QStringLiteral("--export"), QStringLiteral("fuel"), QStringLiteral("--vehicle"), QStringLiteral("Nobody")},
+        {QStringLiteral("--language=xx")},
+        {QStringLiteral("--json")},
+        {QStringLiteral("--due"), QStringLiteral("--notify")},
+    };
+    for (const QStringList &arguments : runs) {
+        QString out, err;
+        QTextStream outStream(&out), errStream(&err);
+        cli::run(QStringList{QStringLiteral("torvane")} + arguments, context, outStream, errStream);
+        outStream.flush();
+        errStream.flush();
+        if (arguments == QStringList{QStringLiteral("--due")})
+            EXPECT_TRUE(out.contains(QStringLiteral("\u27E6overdue\u27E7"))) << "the report lists the items:\n"
+                                                                            << out.toStdString();
+        // Whole, since the help wraps a text over several lines; the options'
+        // names and values are the same in every language.
+        static const QRegularExpression options(QStringLiteral("(?<![\\w])--?[a-z][\\w-]*|<[a-z|]+>"));
+        note(QStringLiteral("torvane ") + arguments.join(u' '),
+             QString(out + err).remove(QStringLiteral("torvane: ")).remove(options));
+    }
+    QStringList unmarked(m_unmarked.cbegin(), m_unmarked.cend());
+    unmarked.sort();
+    EXPECT_TRUE(unmarked.isEmpty()) << unmarked.join(u'\n').toStdString();
 }
 
 } // namespace
