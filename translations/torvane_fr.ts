@@ -72,7 +72,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>its program %1 is not installed (TryExec)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -110,7 +110,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>%1
 The previous backup in %2 is unchanged.</source>
         <translation type="unfinished"></translation>
@@ -287,12 +287,12 @@ The previous backup in %2 is unchanged.</source>
 <context>
     <name>Changes</name>
     <message>
-        <location filename="../src/core/app/selection.cpp" line="+92"/>
+        <location filename="../src/core/app/selection.cpp" line="+93"/>
         <source>the deletion of %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The deletion</source>
         <translation type="unfinished"></translation>
     </message>
@@ -312,12 +312,12 @@ The previous backup in %2 is unchanged.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/core/setup/profile.cpp" line="+189"/>
+        <location filename="../src/core/setup/profile.cpp" line="+190"/>
         <source>the registration of %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/core/setup/unitchange.cpp" line="+340"/>
+        <location filename="../src/core/setup/unitchange.cpp" line="+343"/>
         <source>the change of %1 to %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -342,7 +342,7 @@ The previous backup in %2 is unchanged.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+99"/>
         <source>not a journal of a change</source>
         <translation type="unfinished"></translation>
     </message>
@@ -352,17 +352,17 @@ The previous backup in %2 is unchanged.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>%1: the entry does not say what the file held</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>the file is not as the change left it</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+130"/>
+        <location line="+131"/>
         <source>not a file of the data folder</source>
         <translation type="unfinished"></translation>
     </message>
@@ -372,28 +372,28 @@ The previous backup in %2 is unchanged.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+65"/>
         <source>The change is stored, but its journal could not be removed: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
         <source>; it could not be set aside: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+39"/>
-        <location line="+32"/>
+        <location line="+41"/>
         <source>a change of the data files</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-31"/>
+        <location line="-39"/>
         <source>%1 is unfinished (%2); the Torvane window finishes or undoes it when it starts next. Until then this reports the files as they stand.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Error. %1 could not be stored: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -404,7 +404,7 @@ These files could not be put back yet: %1. Torvane puts them back when it starts
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>
 Nothing was changed.</source>
         <translation type="unfinished"></translation>
@@ -416,43 +416,43 @@ No file was changed because of it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source> The record has been moved to %1; it may come from another copy of the data folder. Please check your latest entries, then delete that file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>Torvane was stopped during %1, and the change could not be completed now: %2
 Torvane tries again at its next start; until then the files named in %3 may not agree with each other.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Torvane was stopped during %1. The change has now been completed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Torvane was stopped during %1. The change has been undone: the files are as they were before it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/core/transfer/importing.cpp" line="+1338"/>
+        <location filename="../src/core/transfer/importing.cpp" line="+1417"/>
         <source>the import into the %1 of %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>The import</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/core/transfer/importundo.cpp" line="+176"/>
+        <location filename="../src/core/transfer/importundo.cpp" line="+179"/>
         <source>taking back the import into the %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Taking back the import</source>
         <translation type="unfinished"></translation>
     </message>
@@ -571,7 +571,7 @@ Paths given here are taken from the folder you are in.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
@@ -735,12 +735,12 @@ Torvane does not read them, so entries made on the other computer may be missing
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>the file is a link to %1; Torvane does not write data files through links</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>not a regular file</source>
         <translation type="unfinished"></translation>
     </message>
@@ -755,7 +755,7 @@ Torvane does not read them, so entries made on the other computer may be missing
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>a folder, not a file</source>
         <translation type="unfinished"></translation>
     </message>
@@ -765,22 +765,22 @@ Torvane does not read them, so entries made on the other computer may be missing
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>a device or other special file, not a regular file; it is not read</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>the file is larger (%1 bytes) than any Torvane file can be (%2 bytes)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>the file grew past %1 bytes while it was read</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+137"/>
+        <location line="+138"/>
         <source>more than %1 %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -883,8 +883,8 @@ Torvane does not read them, so entries made on the other computer may be missing
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+20"/>
+        <location line="+7"/>
+        <location line="+21"/>
         <source>cannot be read</source>
         <translation type="unfinished"></translation>
     </message>
@@ -925,7 +925,7 @@ Torvane does not read them, so entries made on the other computer may be missing
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>This vehicle keeps no maintenance log.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -935,7 +935,7 @@ Torvane does not read them, so entries made on the other computer may be missing
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Its costs could not be read: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -953,39 +953,39 @@ Torvane does not read them, so entries made on the other computer may be missing
 <context>
     <name>ExportCommand</name>
     <message>
-        <location filename="../src/cli/exportcommand.cpp" line="+23"/>
-        <location line="+60"/>
+        <location filename="../src/cli/exportcommand.cpp" line="+24"/>
+        <location line="+68"/>
         <source>the file could not be written: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-55"/>
+        <location line="-62"/>
         <source>unknown table &quot;%1&quot;; choose fuel, maintenance or schedule</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location line="+31"/>
+        <location line="+8"/>
+        <location line="+35"/>
         <source>the vehicle registry could not be read: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-26"/>
+        <location line="-29"/>
         <source>a line of the vehicle registry is left out: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>no vehicle &quot;%1&quot;; the vehicles are:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>&quot;%1&quot; names more than one vehicle; give its year too:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>the vehicle&apos;s units could not be read: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1060,18 +1060,18 @@ Torvane does not read them, so entries made on the other computer may be missing
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The price %1 for %2 imperial gallons makes %3, not the total %4.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The price %1 for %2 litres makes %3, not the total %4.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+161"/>
+        <location line="+162"/>
         <source>gas log</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1154,19 +1154,20 @@ Torvane does not read them, so entries made on the other computer may be missing
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>miles</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../src/core/transfer/importing.cpp" line="-1263"/>
+        <location filename="../src/core/transfer/importing.cpp" line="-1343"/>
+        <location line="+1"/>
         <source>litres</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/core/transfer/importing.cpp" line="-1"/>
+        <location filename="../src/core/transfer/importing.cpp" line="-2"/>
         <source>imperial gallons</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1177,23 +1178,23 @@ Torvane does not read them, so entries made on the other computer may be missing
     </message>
     <message>
         <location filename="../src/core/transfer/csv.cpp" line="+272"/>
-        <location line="+22"/>
+        <location line="+25"/>
         <source>The file is empty.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-20"/>
+        <location line="-23"/>
         <source>The file is a spreadsheet workbook, not CSV text. Save it from the spreadsheet as CSV (comma or semicolon separated) and import that file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>The file is not text: it holds binary data, as a picture or a program does. Choose a CSV file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location filename="../src/core/transfer/importing.cpp" line="+560"/>
+        <location line="+6"/>
+        <location filename="../src/core/transfer/importing.cpp" line="+597"/>
         <source>The file holds only blank lines.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1203,12 +1204,12 @@ Torvane does not read them, so entries made on the other computer may be missing
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+116"/>
         <source>, which reads as %1 or as %2; the file&apos;s other amounts do not show which</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>, not an amount of money</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1220,22 +1221,22 @@ Torvane does not read them, so entries made on the other computer may be missing
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/core/transfer/importing.cpp" line="-561"/>
+        <location filename="../src/core/transfer/importing.cpp" line="-598"/>
         <source>gallons</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>the log is full: it can hold at most %1 %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>day first</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>month first</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1250,7 +1251,7 @@ Torvane does not read them, so entries made on the other computer may be missing
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+49"/>
         <source>The file holds no rows below its header.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1260,17 +1261,17 @@ Torvane does not read them, so entries made on the other computer may be missing
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>The dates of this file can be read day first or month first (line %1: %2 is %3 or %4). Choose the order in which to read them.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Dates are read %1, as chosen.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Dates are read %1, as line %2 shows (%3).</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1285,7 +1286,7 @@ Torvane does not read them, so entries made on the other computer may be missing
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The file is UTF-16 text.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1295,12 +1296,12 @@ Torvane does not read them, so entries made on the other computer may be missing
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>The file holds the rows of %1 vehicles (column %2). Choose the vehicle whose rows to import.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Only the rows of %1 (column %2) are read: %3 of %4.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1310,17 +1311,17 @@ Torvane does not read them, so entries made on the other computer may be missing
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Amounts are read with a decimal %1, as line %2 shows (%3): %4 on line %5 is %6.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>point</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>comma</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1330,57 +1331,57 @@ Torvane does not read them, so entries made on the other computer may be missing
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>The column %1 names no unit; its volumes are taken as %2, the vehicle&apos;s unit.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Volumes are in %1, as column %2 shows, and are converted to %3.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>unreadable date %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>the date %1 is the program&apos;s empty date, not a day</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>dated %1, after today</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>dated %1, more than a year before the vehicle&apos;s model year %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>unreadable odometer %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>names no vehicle in column %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>a quoted field is not closed before the end of the file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>the row has more fields than the header: a number with a decimal comma must stand in quotes in a comma separated file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>the row has more fields than the header</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1390,12 +1391,12 @@ Torvane does not read them, so entries made on the other computer may be missing
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source> (a spreadsheet may have read %1.%2 as %3)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>economy %1 %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1410,7 +1411,7 @@ Torvane does not read them, so entries made on the other computer may be missing
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>more</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1425,7 +1426,7 @@ Torvane does not read them, so entries made on the other computer may be missing
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>below</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1435,12 +1436,12 @@ Torvane does not read them, so entries made on the other computer may be missing
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>The file has one column: its first line (%1) holds no comma, semicolon or tab between the names of its columns.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+23"/>
         <source>Column %1 is not read: column %2 gives the same.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1455,7 +1456,7 @@ Torvane does not read them, so entries made on the other computer may be missing
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Column %1 holds %2, as chosen.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1470,7 +1471,7 @@ Torvane does not read them, so entries made on the other computer may be missing
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>do not follow</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1480,27 +1481,27 @@ Torvane does not read them, so entries made on the other computer may be missing
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>Prices are per %1, as column %2 shows, and are converted to prices per %3.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>unreadable %1 %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>%1 below zero %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Volumes are read with a decimal comma (line %1: %2).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>%1 %2: less than %3, too little for a fill-up</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1510,7 +1511,7 @@ Torvane does not read them, so entries made on the other computer may be missing
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>its price %1 for %2 %3 makes %4, not its total %5</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1520,33 +1521,33 @@ Torvane does not read them, so entries made on the other computer may be missing
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+31"/>
         <source>the log already holds a fuel-up on this date at this odometer</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>the log already holds a fuel-up at this odometer (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>between two fill-ups of the log (%1 to %2), whose economy already counts its distance</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
-        <location line="+297"/>
+        <location line="+11"/>
+        <location line="+307"/>
         <source>repeats line %1; added once</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-295"/>
+        <location line="-304"/>
         <source>the same odometer as line %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>fuel-ups</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1561,17 +1562,17 @@ Torvane does not read them, so entries made on the other computer may be missing
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>dated %1, before line %2 (%3) at a lower odometer</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>dated %1, before the log&apos;s fill-up at %2 (%3)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+97"/>
         <source>double quotes in the description become apostrophes</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1591,17 +1592,17 @@ Torvane does not read them, so entries made on the other computer may be missing
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>The file lists the newest entry first; the entries are added oldest first.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>the log already holds this entry</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>entries</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1622,22 +1623,22 @@ Torvane does not read them, so entries made on the other computer may be missing
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>The partial fill-ups and prices of the fuel log cannot be read, so nothing can be added to it: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>The maintenance log could not be read whole, so nothing can be added to it: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>The costs of the maintenance log cannot be read, so nothing can be added to it: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+66"/>
         <source>There are no rows to add.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1647,12 +1648,12 @@ Torvane does not read them, so entries made on the other computer may be missing
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+65"/>
         <source>fuel log</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>maintenance log</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1660,12 +1661,12 @@ Torvane does not read them, so entries made on the other computer may be missing
 <context>
     <name>ImportUndo</name>
     <message>
-        <location filename="../src/core/transfer/importundo.cpp" line="-108"/>
+        <location filename="../src/core/transfer/importundo.cpp" line="-112"/>
         <source>fuel log</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>maintenance log</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1675,7 +1676,7 @@ Torvane does not read them, so entries made on the other computer may be missing
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>The last import cannot be taken back: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1701,12 +1702,12 @@ Torvane does not read them, so entries made on the other computer may be missing
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>The %1 holds %2 %3, more than the %4 Torvane keeps. Delete old entries in the %1 (%5, then Delete Entry) until %4 are left.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>The %1 has changed since it was shown. It is now shown as it is; please select the entry to delete again.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1727,7 +1728,7 @@ Torvane does not read them, so entries made on the other computer may be missing
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>entries</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1737,7 +1738,7 @@ Torvane does not read them, so entries made on the other computer may be missing
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>entry</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1768,7 +1769,7 @@ Torvane does not read them, so entries made on the other computer may be missing
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+84"/>
         <source>its folder cannot be made</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1796,7 +1797,7 @@ Torvane does not read them, so entries made on the other computer may be missing
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location line="+1"/>
+        <location line="+2"/>
         <source>%n vehicles could not be read (torvane --due says why)</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -1850,7 +1851,7 @@ Torvane does not read them, so entries made on the other computer may be missing
 <context>
     <name>Profile</name>
     <message>
-        <location filename="../src/core/setup/profile.cpp" line="-173"/>
+        <location filename="../src/core/setup/profile.cpp" line="-174"/>
         <source>Fatal File Error. Unable to open files, or file CarInfo.Dat is corrupt or missing</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1938,17 +1939,17 @@ Torvane does not read them, so entries made on the other computer may be missing
 <context>
     <name>Registry</name>
     <message>
-        <location filename="../src/core/store/registry.cpp" line="+2"/>
+        <location filename="../src/core/store/registry.cpp" line="+3"/>
         <source>not a vehicle&apos;s line (year, description, mileage, gas log, maintenance log, file name, date)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>line %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>line %1: mileage out of range</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1980,7 +1981,7 @@ Torvane does not read them, so entries made on the other computer may be missing
 <context>
     <name>Selection</name>
     <message>
-        <location filename="../src/core/app/selection.cpp" line="-76"/>
+        <location filename="../src/core/app/selection.cpp" line="-78"/>
         <source>&lt;Setup New Car&gt;</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1998,7 +1999,7 @@ Torvane does not read them, so entries made on the other computer may be missing
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Invalid month increment. Cannot be zero.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2018,7 +2019,7 @@ Torvane does not read them, so entries made on the other computer may be missing
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Invalid odometer reading. Cannot be greater than current odometer reading.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2041,7 +2042,7 @@ Torvane does not read them, so entries made on the other computer may be missing
 <context>
     <name>UnitChange</name>
     <message>
-        <location filename="../src/core/setup/unitchange.cpp" line="-220"/>
+        <location filename="../src/core/setup/unitchange.cpp" line="-223"/>
         <source>%1 (the prices and partial fill-ups it holds would not follow the new units; restore it from a backup first)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2065,17 +2066,17 @@ These service intervals become round numbers in the new units:
     </message>
     <message>
         <location line="+8"/>
-        <location line="+28"/>
+        <location line="+30"/>
         <source>cannot be read</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="-20"/>
         <source>the vehicle is not registered</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+146"/>
         <source>Error. The units could not be changed, and nothing was changed: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2108,7 +2109,7 @@ These service intervals become round numbers in the new units:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+89"/>
         <source>km</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2123,7 +2124,7 @@ These service intervals become round numbers in the new units:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>km/L</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2133,7 +2134,7 @@ These service intervals become round numbers in the new units:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>MPG</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2146,77 +2147,77 @@ These service intervals become round numbers in the new units:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Invalid Input -- Please enter the service mileage.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Invalid Input -- Please enter the service odometer reading.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Invalid Input -- The service mileage is too large.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Invalid Input -- The service odometer reading is too large.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Invalid Input -- The service date is not a valid date. Use mm-dd-yy format.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>You entered a mileage greater than your current mileage. Is this correct?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>You entered an odometer reading greater than your current odometer reading. Is this correct?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>You entered a mileage significantly less than the current mileage. Is this correct?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>You entered an odometer reading significantly less than the current odometer reading. Is this correct?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>You entered a date ahead of the current date. Is this correct?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>You are entering a date that is over two months old. Is this correct?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>Error. No periods, commas, or other non-numeric input allowed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Error. Please enter the new mileage.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Error. Please enter the new odometer reading.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>You entered an update mileage less than your current mileage. This could confuse your maintenance settings.  Do you still want to continue?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2231,7 +2232,7 @@ These service intervals become round numbers in the new units:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>You entered a substantially higher odometer reading. Is this correct?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2259,7 +2260,7 @@ These service intervals become round numbers in the new units:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>the file name &quot;%1&quot; is not readable text</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2269,12 +2270,12 @@ These service intervals become round numbers in the new units:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>&quot;%1&quot; is the name of one of Torvane&apos;s own files</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>the vehicle&apos;s file name is refused: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2287,12 +2288,12 @@ These service intervals become round numbers in the new units:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>mileage &quot;%1&quot; is not a number</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>a due mileage is beyond the largest number Torvane keeps</source>
         <translation type="unfinished"></translation>
     </message>

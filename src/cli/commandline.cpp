@@ -187,7 +187,8 @@ int runMode(const QStringList &arguments, const Context &context, QTextStream &o
     // Not Qt's help option: its --help-all would promise Qt's own options,
     // which the command line does not take.
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QCoreApplication::translate("CommandLine", "Displays help on the command-line options."));
+                                  QCoreApplication::translate("CommandLine",
+                                                              "Displays help on the command-line options."));
     parser.addOption(help);
     const QCommandLineOption version = parser.addVersionOption();
     const std::vector<Mode> table = modes();

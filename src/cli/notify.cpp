@@ -31,7 +31,8 @@ QString counts(int overdue, int due)
 
 QString countsLine(const status::VehicleDue &v)
 {
-    return QCoreApplication::translate("Notification", "%1: %2").arg(v.record.Description, counts(v.overdue(), v.due()));
+    return QCoreApplication::translate("Notification",
+                                       "%1: %2").arg(v.record.Description, counts(v.overdue(), v.due()));
 }
 
 bool isDueOrOverdue(const status::DueItem &item)
@@ -160,7 +161,8 @@ ui::Notification dueNotification(const status::DueOverview &o, QStringList *told
         body << QCoreApplication::translate("Notification", "Some vehicles could not be read (torvane --due says why)");
     else if (unreadable > 0)
         body << (unreadable == 1
-                     ? QCoreApplication::translate("Notification", "1 vehicle could not be read (torvane --due says why)")
+                     ? QCoreApplication::translate("Notification",
+                                                   "1 vehicle could not be read (torvane --due says why)")
                      : QCoreApplication::translate("Notification",
                                                    "%n vehicles could not be read (torvane --due says why)", nullptr,
                                                    unreadable));

@@ -57,7 +57,8 @@ store::VehicleEdit deleteVehicle(const QString &entry, QString *error)
     }
     if (index < 0) {
         if (error)
-            *error = store::fileError(store::registryPath(), QCoreApplication::translate("Selection", "no such vehicle"));
+            *error = store::fileError(store::registryPath(), QCoreApplication::translate("Selection",
+                "no such vehicle"));
         return store::VehicleEdit::NotFound;
     }
     const store::VehicleRecord gone = records.takeAt(index);
@@ -89,7 +90,8 @@ store::VehicleEdit deleteVehicle(const QString &entry, QString *error)
         }
     }
     const store::ChangeResult result =
-        store::commitChanges(QCoreApplication::translate("Changes", "the deletion of %1").arg(gone.Description), changes);
+        store::commitChanges(QCoreApplication::translate("Changes",
+                                                         "the deletion of %1").arg(gone.Description), changes);
     if (result.done())
         return store::VehicleEdit::Done;
     if (error) {

@@ -94,7 +94,9 @@ QString fullPathHint()
 
 QString incompletePathMessage()
 {
-    return QCoreApplication::translate("Backup", "Error: Backup directory must be a complete path (for example: /media/usb/TVNBACKUP)");
+    return QCoreApplication::translate("Backup",
+                                       "Error: Backup directory must be a complete path (for example: "
+                                       "/media/usb/TVNBACKUP)");
 }
 
 bool isCompletePath(const QString &dir)

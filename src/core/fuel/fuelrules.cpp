@@ -72,11 +72,14 @@ QString disagreeingCosts(const FillFacts &typed, double volume, const store::Veh
                          const QLocale &locale)
 {
     return store::byUnits(units,
-                          QCoreApplication::translate("FuelRules", "The price %1 for %2 gallons makes %3, not the total %4."),
+                          QCoreApplication::translate("FuelRules",
+                                                      "The price %1 for %2 gallons makes %3, not the total %4."),
                           QCoreApplication::translate("FuelRules",
                                                       "The price %1 for %2 imperial gallons makes %3, not the total %4."),
-                          QCoreApplication::translate("FuelRules", "The price %1 for %2 litres makes %3, not the total %4."),
-                          QCoreApplication::translate("FuelRules", "The price %1 for %2 litres makes %3, not the total %4."))
+                          QCoreApplication::translate("FuelRules",
+                                                      "The price %1 for %2 litres makes %3, not the total %4."),
+                          QCoreApplication::translate("FuelRules",
+                                                      "The price %1 for %2 litres makes %3, not the total %4."))
         .arg(store::formatUnitPrice(typed.price.value_or(0), locale), volumeText(volume, locale),
              store::formatMoney(typed.price.value_or(0) * volume, locale),
              store::formatMoney(typed.total.value_or(0), locale));

@@ -56,7 +56,9 @@ LogFacts entryFactsOf(const QString &stem, const QList<LogEntry> &entries)
 
 QString unreadableEntryFactsMessage()
 {
-    return QCoreApplication::translate("EntryFacts", "The costs of this vehicle's maintenance log cannot be read, so its costs leave out "
+    return QCoreApplication::translate("EntryFacts",
+                                       "The costs of this vehicle's maintenance log cannot be read, so its costs "
+                                       "leave out "
                           "maintenance. You may need to restore from backup.");
 }
 

@@ -97,8 +97,10 @@ int dateBoxLength()
 
 store::LogWords maintLogWords()
 {
-    return {QCoreApplication::translate("MaintRules", "maintenance log"), QCoreApplication::translate("MaintRules", "entries"),
-            QCoreApplication::translate("MaintRules", "View/Print Maintenance Log"), QCoreApplication::translate("MaintRules", "entry"), kMaxLogEntries};
+    return {QCoreApplication::translate("MaintRules", "maintenance log"),
+            QCoreApplication::translate("MaintRules", "entries"),
+            QCoreApplication::translate("MaintRules", "View/Print Maintenance Log"),
+            QCoreApplication::translate("MaintRules", "entry"), kMaxLogEntries};
 }
 
 bool maintLogFull(const QString &stem)

@@ -121,7 +121,8 @@ QString whyNotRun(const QByteArray &contents)
     if (!only.isEmpty() && names("OnlyShowIn").isEmpty())
         return QCoreApplication::translate("Autostart", "it runs only on other desktops (OnlyShowIn=%1)").arg(only);
     if (!names("NotShowIn").isEmpty())
-        return QCoreApplication::translate("Autostart", "it does not run on this desktop (NotShowIn=%1)").arg(entryValue(contents, "NotShowIn"));
+        return QCoreApplication::translate("Autostart",
+                                           "it does not run on this desktop (NotShowIn=%1)").arg(entryValue(contents, "NotShowIn"));
     const QString tryExec = entryValue(contents, "TryExec");
     if (!tryExec.isEmpty() && !programExists(tryExec))
         return QCoreApplication::translate("Autostart", "its program %1 is not installed (TryExec)").arg(tryExec);
@@ -237,7 +238,8 @@ bool setEnabled(bool on, QString *error)
     const QString counting = effectiveEntry();
     if (readEntry(counting, &contents)) {
         if (const QString why = whyNotRun(contents); !why.isEmpty()) {
-            setError(error, counting, QCoreApplication::translate("Autostart", "the desktop would not run it: %1").arg(why));
+            setError(error, counting, QCoreApplication::translate("Autostart",
+                                                                  "the desktop would not run it: %1").arg(why));
             return false;
         }
     }

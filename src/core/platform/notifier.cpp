@@ -90,7 +90,8 @@ public:
         const QDBusReply<uint> id = server.call(QStringLiteral("Notify"), QCoreApplication::applicationName(),
                                                 uint(0), n.icon, n.summary, body, actionList, hints, -1);
         if (!id.isValid()) {
-            *why = QCoreApplication::translate("Notifier", "the notification service refused it (%1)").arg(id.error().message());
+            *why = QCoreApplication::translate("Notifier",
+                                               "the notification service refused it (%1)").arg(id.error().message());
             return false;
         }
         m_outcome.id = id.value();

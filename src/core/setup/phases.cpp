@@ -108,7 +108,8 @@ QString problemMessage(const Refusal &refusal, const store::VehicleUnits &units)
     case Problem::None:
         return {};
     case Problem::NotDigits:
-        return QCoreApplication::translate("SetupPhases", "Invalid Input. No commas, periods, or non-numeric data allowed.");
+        return QCoreApplication::translate("SetupPhases",
+                                           "Invalid Input. No commas, periods, or non-numeric data allowed.");
     case Problem::MonthZero:
         return QCoreApplication::translate("SetupPhases", "Invalid month increment. Cannot be zero.");
     case Problem::MileTooSmall: {
@@ -123,7 +124,8 @@ QString problemMessage(const Refusal &refusal, const store::VehicleUnits &units)
     }
     case Problem::AboveCurrent:
         return store::byUnits(
-            units, QCoreApplication::translate("SetupPhases", "Invalid mileage. Cannot be greater than current mileage."),
+            units, QCoreApplication::translate("SetupPhases",
+                                               "Invalid mileage. Cannot be greater than current mileage."),
             QCoreApplication::translate("SetupPhases",
                                         "Invalid odometer reading. Cannot be greater than current odometer reading."));
     case Problem::DescriptionTooShort:

@@ -167,7 +167,8 @@ store::ChangeResult registerVehicle(const NewVehicle &vehicle)
     const QString stem = vehicle.record.FileStem;
     const QStringList present = store::existingVehicleFiles(stem);
     if (!present.isEmpty()) {
-        result.error = store::fileError(store::dataPath(present.first()), QCoreApplication::translate("Profile", "exists already"));
+        result.error = store::fileError(store::dataPath(present.first()), QCoreApplication::translate("Profile",
+            "exists already"));
         return result;
     }
     const QDate today = vehicle.record.MileageDate;
@@ -186,7 +187,8 @@ store::ChangeResult registerVehicle(const NewVehicle &vehicle)
         changes << store::replacement(maintlog::maintLogPath(stem), {maintlog::logEntryLine(firstLogEntry(today, vehicle.mileage))});
     }
     changes << store::replacement(store::scheduleFilePath(stem), store::scheduleLines(vehicle.schedule));
-    return store::commitChanges(QCoreApplication::translate("Changes", "the registration of %1").arg(vehicle.record.Description), changes);
+    return store::commitChanges(QCoreApplication::translate("Changes",
+                                                            "the registration of %1").arg(vehicle.record.Description), changes);
 }
 
 } // namespace setup

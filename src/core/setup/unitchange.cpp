@@ -204,7 +204,8 @@ UnitChange changeVehicleUnits(const QString &description, const store::VehicleUn
     QList<store::VehicleRecord> vehicles;
     if (!store::readVehicles(vehicles, &result.error)) {
         if (result.error.isEmpty())
-            result.error = store::fileError(store::registryPath(), QCoreApplication::translate("UnitChange", "cannot be read"));
+            result.error = store::fileError(store::registryPath(), QCoreApplication::translate("UnitChange",
+                "cannot be read"));
         return result;
     }
     const store::VehicleRecord *record = nullptr;
@@ -213,7 +214,8 @@ UnitChange changeVehicleUnits(const QString &description, const store::VehicleUn
             record = &r; // the last one, as the main screen takes it
     }
     if (!record) {
-        result.error = store::fileError(store::registryPath(), QCoreApplication::translate("UnitChange", "the vehicle is not registered"));
+        result.error = store::fileError(store::registryPath(), QCoreApplication::translate("UnitChange",
+            "the vehicle is not registered"));
         return result;
     }
     const QString stem = record->FileStem;
@@ -232,7 +234,8 @@ UnitChange changeVehicleUnits(const QString &description, const store::VehicleUn
         store::Schedule schedule;
         if (!store::readScheduleFile(stem, schedule, &result.error)) {
             if (result.error.isEmpty())
-                result.error = store::fileError(store::scheduleFilePath(stem), QCoreApplication::translate("UnitChange", "cannot be read"));
+                result.error = store::fileError(store::scheduleFilePath(stem), QCoreApplication::translate("UnitChange",
+                    "cannot be read"));
             return result;
         }
         for (int n = 1; n <= store::kCatalogueItems; ++n) {
@@ -357,7 +360,8 @@ QString unitChangeFailure(const UnitChange &change)
         left.left = change.left;
         return store::changeFailureMessage(QCoreApplication::translate("Changes", "The change of units"), left);
     }
-    return QCoreApplication::translate("UnitChange", "Error. The units could not be changed, and nothing was changed: %1")
+    return QCoreApplication::translate("UnitChange",
+                                       "Error. The units could not be changed, and nothing was changed: %1")
         .arg(change.error);
 }
 

@@ -100,13 +100,15 @@ DueOverview dueOverview(const QDate &today)
 {
     DueOverview o;
     if (!QFileInfo(store::dataDirName()).isDir()) {
-        o.registryError = QCoreApplication::translate("DueReport", "no data folder %1 in %2; start Torvane once to make one")
+        o.registryError = QCoreApplication::translate("DueReport",
+                                                      "no data folder %1 in %2; start Torvane once to make one")
                               .arg(store::dataDirName(), QDir::toNativeSeparators(QDir::currentPath()));
         return o;
     }
     QList<store::VehicleRecord> records;
     if (!store::readVehicles(records, &o.registryError) && o.registryError.isEmpty())
-        o.registryError = store::fileError(store::registryPath(), QCoreApplication::translate("DueReport", "cannot be read"));
+        o.registryError = store::fileError(store::registryPath(), QCoreApplication::translate("DueReport",
+            "cannot be read"));
     for (const store::VehicleRecord &record : records) {
         // The same tests as the main screen's load: a mileage it would refuse
         // or a schedule it could not read makes the vehicle unreadable here.

@@ -24,7 +24,8 @@ store::ChangeResult recordMileage(const QString &description, const QString &typ
     store::FileChange registry;
     if (!store::mileageChange(description, typed, today, registry, written, &result.error))
         return result;
-    return store::commitChanges(QCoreApplication::translate("Changes", "the mileage update of %1").arg(description), {registry});
+    return store::commitChanges(QCoreApplication::translate("Changes",
+                                                            "the mileage update of %1").arg(description), {registry});
 }
 
 } // namespace status

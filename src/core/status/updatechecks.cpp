@@ -23,44 +23,64 @@ QList<UpdateCheck> serviceChecks(const QString &mileageText, const QString &date
     const qint64 band = store::mileageBand(units);
     if (!store::IsAllDigits(mileageText))
         return {{UpdateCheck::Refuse,
-                 QCoreApplication::translate("UpdateChecks", "Invalid Input -- No commas, periods, or non-numeric data permitted."),
+                 QCoreApplication::translate("UpdateChecks",
+                                             "Invalid Input -- No commas, periods, or non-numeric data permitted."),
                  kStyleCritical, UpdateCheck::MileageBox}};
     // An empty or oversized mileage, or a date that cannot be read, must
     // never reach the schedule.
     if (mileageText.isEmpty())
-        return {{UpdateCheck::Refuse, store::byUnits(units, QCoreApplication::translate("UpdateChecks", "Invalid Input -- Please enter the service mileage."),
-                                      QCoreApplication::translate("UpdateChecks", "Invalid Input -- Please enter the service odometer reading.")),
+        return {{UpdateCheck::Refuse, store::byUnits(units, QCoreApplication::translate("UpdateChecks",
+            "Invalid Input -- Please enter the service mileage."),
+                                      QCoreApplication::translate("UpdateChecks",
+                                                                  "Invalid Input -- Please enter the service odometer "
+                                                                  "reading.")),
                  kStyleWarning, UpdateCheck::MileageBox}};
     const double mileage = store::Val(mileageText);
     qint32 fits = 0;
     if (!store::toInt32(mileage, fits))
-        return {{UpdateCheck::Refuse, store::byUnits(units, QCoreApplication::translate("UpdateChecks", "Invalid Input -- The service mileage is too large."),
-                                      QCoreApplication::translate("UpdateChecks", "Invalid Input -- The service odometer reading is too large.")),
+        return {{UpdateCheck::Refuse, store::byUnits(units, QCoreApplication::translate("UpdateChecks",
+            "Invalid Input -- The service mileage is too large."),
+                                      QCoreApplication::translate("UpdateChecks",
+                                                                  "Invalid Input -- The service odometer reading is "
+                                                                  "too large.")),
                  kStyleWarning, UpdateCheck::MileageBox}};
     const QDate date = ui::parseDate(dateText);
     if (!date.isValid())
         return {{UpdateCheck::Refuse,
-                 ui::inDateOrder(QCoreApplication::translate("UpdateChecks", "Invalid Input -- The service date is not a valid date. Use mm-dd-yy format.")),
+                 ui::inDateOrder(QCoreApplication::translate("UpdateChecks",
+                                                             "Invalid Input -- The service date is not a valid date. "
+                                                             "Use mm-dd-yy format.")),
                  kStyleWarning, UpdateCheck::DateBox}};
 
     QList<UpdateCheck> checks;
     if (mileage > currentMileage)
         checks.append({UpdateCheck::Ask,
-                       store::byUnits(units, QCoreApplication::translate("UpdateChecks", "You entered a mileage greater than your current mileage. Is this correct?"),
-                                      QCoreApplication::translate("UpdateChecks", "You entered an odometer reading greater than your current odometer reading. Is this correct?")),
+                       store::byUnits(units, QCoreApplication::translate("UpdateChecks",
+                                                                         "You entered a mileage greater than your "
+                                                                         "current mileage. Is this correct?"),
+                                      QCoreApplication::translate("UpdateChecks",
+                                                                  "You entered an odometer reading greater than your "
+                                                                  "current odometer reading. Is this correct?")),
                        kStyleYesNo, UpdateCheck::MileageBox});
     if (mileage < double(currentMileage) - double(band))
         checks.append({UpdateCheck::Ask,
-                       store::byUnits(units, QCoreApplication::translate("UpdateChecks", "You entered a mileage significantly less than the current mileage. Is this correct?"),
-                                      QCoreApplication::translate("UpdateChecks", "You entered an odometer reading significantly less than the current odometer reading. Is this correct?")),
+                       store::byUnits(units, QCoreApplication::translate("UpdateChecks",
+                                                                         "You entered a mileage significantly less "
+                                                                         "than the current mileage. Is this correct?"),
+                                      QCoreApplication::translate("UpdateChecks",
+                                                                  "You entered an odometer reading significantly less "
+                                                                  "than the current odometer reading. Is this correct?")),
                        kStyleYesNo, UpdateCheck::MileageBox});
     if (date > today)
         checks.append({UpdateCheck::Ask,
-                       QCoreApplication::translate("UpdateChecks", "You entered a date ahead of the current date. Is this correct?"),
+                       QCoreApplication::translate("UpdateChecks",
+                                                   "You entered a date ahead of the current date. Is this correct?"),
                        kStyleYesNo, UpdateCheck::DateBox});
     if (store::isOldDate(date, today))
         checks.append({UpdateCheck::Ask,
-                       QCoreApplication::translate("UpdateChecks", "You are entering a date that is over two months old. Is this correct?"),
+                       QCoreApplication::translate("UpdateChecks",
+                                                   "You are entering a date that is over two months old. Is this "
+                                                   "correct?"),
                        kStyleYesNo, UpdateCheck::DateBox});
     return checks;
 }
@@ -71,12 +91,15 @@ QList<UpdateCheck> mileageUpdateChecks(const QString &newMileage, qint32 current
     const qint64 band = store::mileageBand(units);
     if (!store::IsAllDigits(newMileage))
         return {{UpdateCheck::Refuse,
-                 QCoreApplication::translate("UpdateChecks", "Error. No periods, commas, or other non-numeric input allowed"),
+                 QCoreApplication::translate("UpdateChecks",
+                                             "Error. No periods, commas, or other non-numeric input allowed"),
                  kStyleWarning, UpdateCheck::MileageBox}};
     // Stored empty, the registry would hold no readable mileage.
     if (newMileage.isEmpty())
-        return {{UpdateCheck::Refuse, store::byUnits(units, QCoreApplication::translate("UpdateChecks", "Error. Please enter the new mileage."),
-                                      QCoreApplication::translate("UpdateChecks", "Error. Please enter the new odometer reading.")), kStyleWarning,
+        return {{UpdateCheck::Refuse, store::byUnits(units, QCoreApplication::translate("UpdateChecks",
+            "Error. Please enter the new mileage."),
+                                      QCoreApplication::translate("UpdateChecks",
+                                                                  "Error. Please enter the new odometer reading.")), kStyleWarning,
                  UpdateCheck::MileageBox}};
     const double mileage = store::Val(newMileage);
     QList<UpdateCheck> checks;
@@ -94,8 +117,11 @@ QList<UpdateCheck> mileageUpdateChecks(const QString &newMileage, qint32 current
                                                                   "continue?")),
                        kStyleYesNo, UpdateCheck::MileageBox});
     if (mileage > double(currentMileage) + double(band))
-        checks.append({UpdateCheck::Ask, store::byUnits(units, QCoreApplication::translate("UpdateChecks", "You entered a substantially higher mileage. Is this correct?"),
-                                      QCoreApplication::translate("UpdateChecks", "You entered a substantially higher odometer reading. Is this correct?")),
+        checks.append({UpdateCheck::Ask, store::byUnits(units, QCoreApplication::translate("UpdateChecks",
+            "You entered a substantially higher mileage. Is this correct?"),
+                                      QCoreApplication::translate("UpdateChecks",
+                                                                  "You entered a substantially higher odometer "
+                                                                  "reading. Is this correct?")),
                        kStyleYesNo, UpdateCheck::MileageBox});
     return checks;
 }

@@ -76,15 +76,18 @@ bool readLines(const QString &path, QList<VehicleRecord> &out, QStringList *refu
         RecordReader reader(line);
         VehicleRecord record;
         if (!readVehicle(reader, record) || !reader.atEnd()) {
-            why = reader.failed() && !reader.errorString().endsWith(QCoreApplication::translate("RecordLine", "input past end of file"))
+            why = reader.failed() && !reader.errorString().endsWith(QCoreApplication::translate("RecordLine",
+                "input past end of file"))
                 ? reader.errorString().section(QStringLiteral(": "), 1)
-                : QCoreApplication::translate("Registry", "not a vehicle's line (year, description, mileage, gas log, maintenance "
+                : QCoreApplication::translate("Registry",
+                                              "not a vehicle's line (year, description, mileage, gas log, maintenance "
                                  "log, file name, date)");
         } else {
             why = Stem::problem(record.FileStem);
         }
         if (!why.isEmpty()) {
-            const QString named = fileError(path, QCoreApplication::translate("Registry", "line %1: %2").arg(i + 1).arg(why));
+            const QString named = fileError(path, QCoreApplication::translate("Registry",
+                "line %1: %2").arg(i + 1).arg(why));
             if (!refused) {
                 if (error)
                     *error = named;

@@ -264,7 +264,8 @@ bool readVehicleUnits(const QString &stem, VehicleUnits &out, QString *error)
         }
     }
     if (error)
-        *error = fileError(path, QCoreApplication::translate("Units", "unknown units \"%1\", \"%2\"").arg(system, economy));
+        *error = fileError(path, QCoreApplication::translate("Units",
+                                                             "unknown units \"%1\", \"%2\"").arg(system, economy));
     return false;
 }
 
@@ -358,8 +359,10 @@ QString distanceUnit(const VehicleUnits &units)
 QString economyUnit(const VehicleUnits &units)
 {
     if (units.metric())
-        return units.litresPer100 ? QCoreApplication::translate("Units", "L/100 km") : QCoreApplication::translate("Units", "km/L");
-    return units.system == UnitSystem::MilesImperialGallons ? QCoreApplication::translate("Units", "MPG (imp.)") : QCoreApplication::translate("Units", "MPG");
+        return units.litresPer100 ? QCoreApplication::translate("Units",
+                                                                "L/100 km") : QCoreApplication::translate("Units", "km/L");
+    return units.system == UnitSystem::MilesImperialGallons ? QCoreApplication::translate("Units",
+        "MPG (imp.)") : QCoreApplication::translate("Units", "MPG");
 }
 
 QString byUnits(const VehicleUnits &units, const QString &miles, const QString &kilometres)

@@ -254,7 +254,8 @@ bool sameUnit(VolumeUnit unit, const store::VehicleUnits &units)
 
 QString unitName(DistanceUnit unit)
 {
-    return unit == DistanceUnit::Kilometres ? QCoreApplication::translate("Import", "km") : QCoreApplication::translate("Import", "miles");
+    return unit == DistanceUnit::Kilometres ? QCoreApplication::translate("Import",
+                                                                          "km") : QCoreApplication::translate("Import", "miles");
 }
 
 QString unitName(VolumeUnit unit)

@@ -271,7 +271,8 @@ CsvText decodeCsvFile(const QByteArray &bytes)
     if (bytes.isEmpty())
         return refuse(QCoreApplication::translate("Import", "The file is empty."));
     if (bytes.startsWith("PK\x03\x04") || bytes.startsWith("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1"))
-        return refuse(QCoreApplication::translate("Import", "The file is a spreadsheet workbook, not CSV text. Save it from the "
+        return refuse(QCoreApplication::translate("Import",
+                                                  "The file is a spreadsheet workbook, not CSV text. Save it from the "
                                      "spreadsheet as CSV (comma or semicolon separated) and import that file."));
     std::optional<QStringDecoder::Encoding> utf16;
     if (bytes.startsWith("\xFF\xFE"))
@@ -288,11 +289,14 @@ CsvText decodeCsvFile(const QByteArray &bytes)
         result.text = decodeCsv(bytes);
     }
     if (looksBinary(result.text))
-        return refuse(QCoreApplication::translate("Import", "The file is not text: it holds binary data, as a picture or a program "
+        return refuse(QCoreApplication::translate("Import",
+                                                  "The file is not text: it holds binary data, as a picture or a "
+                                                  "program "
                                      "does. Choose a CSV file."));
     if (result.text.trimmed().isEmpty())
         return refuse(result.text.isEmpty() ? QCoreApplication::translate("Import", "The file is empty.")
-                                            : QCoreApplication::translate("Import", "The file holds only blank lines."));
+                                            : QCoreApplication::translate("Import",
+                                                                          "The file holds only blank lines."));
     result.ok = true;
     return result;
 }

@@ -78,7 +78,8 @@ QString cellAt(const CsvRow &row, int column)
 
 QString said(const QStringList &header, int column, const CsvRow &row)
 {
-    return QCoreApplication::translate("Import", "column \u201C%1\u201D says \u201C%2\u201D").arg(header.value(column), cellAt(row, column).trimmed());
+    return QCoreApplication::translate("Import",
+                                       "column \u201C%1\u201D says \u201C%2\u201D").arg(header.value(column), cellAt(row, column).trimmed());
 }
 
 } // namespace
@@ -193,7 +194,9 @@ bool readMoneyCell(const QString &cell, std::optional<double> &out, DecimalMark 
                 return true;
             }
             if (why)
-                *why = QCoreApplication::translate("Import", ", which reads as %1 or as %2; the file's other amounts do not show which")
+                *why = QCoreApplication::translate("Import",
+                                                   ", which reads as %1 or as %2; the file's other amounts do not "
+                                                   "show which")
                            .arg(QString::number(money.value, 'f', 3), QString::number(money.grouped, 'f', 0));
             return false;
         }

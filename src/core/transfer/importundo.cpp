@@ -72,7 +72,8 @@ std::optional<QByteArray> bytesSaved(const QJsonValue &value)
 
 QString logName(LogKind kind)
 {
-    return kind == LogKind::Fuel ? QCoreApplication::translate("ImportUndo", "fuel log") : QCoreApplication::translate("ImportUndo", "maintenance log");
+    return kind == LogKind::Fuel ? QCoreApplication::translate("ImportUndo",
+                                                               "fuel log") : QCoreApplication::translate("ImportUndo", "maintenance log");
 }
 
 struct Record {
@@ -136,7 +137,8 @@ LastImport lastImport(LogKind kind, const QString &stem)
     LastImport last;
     const Record record = readRecord(kind, stem);
     if (!record.valid) {
-        last.why = QCoreApplication::translate("ImportUndo", "There is no import into the %1 to take back.").arg(logName(kind));
+        last.why = QCoreApplication::translate("ImportUndo",
+                                               "There is no import into the %1 to take back.").arg(logName(kind));
         return last;
     }
     last.rows = record.rows;
@@ -149,7 +151,8 @@ LastImport lastImport(LogKind kind, const QString &stem)
     }
     if (fingerprint(log, facts) != record.after) {
         last.state = LastImport::Overtaken;
-        last.why = QCoreApplication::translate("ImportUndo", "The last import can no longer be taken back: the %1 changed after it.")
+        last.why = QCoreApplication::translate("ImportUndo",
+                                               "The last import can no longer be taken back: the %1 changed after it.")
                        .arg(logName(kind));
         return last;
     }
@@ -173,14 +176,16 @@ bool undoLastImport(LogKind kind, const QString &stem, QString *error, bool *unf
                                            {files.facts, record.facts},
                                            store::removal(lastImportPath(kind, stem))};
     const store::ChangeResult result =
-        store::commitChanges(QCoreApplication::translate("Changes", "taking back the import into the %1").arg(logName(kind)), changes);
+        store::commitChanges(QCoreApplication::translate("Changes",
+                                                         "taking back the import into the %1").arg(logName(kind)), changes);
     if (result.done())
         return true;
     if (result.outcome == store::ChangeResult::LeftUnfinished && unfinished)
         *unfinished = true;
     if (error)
         *error = result.outcome == store::ChangeResult::LeftUnfinished
-                     ? store::changeFailureMessage(QCoreApplication::translate("Changes", "Taking back the import"), result)
+                     ? store::changeFailureMessage(QCoreApplication::translate("Changes",
+                         "Taking back the import"), result)
                      : result.error;
     return false;
 }

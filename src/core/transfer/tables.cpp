@@ -164,7 +164,8 @@ Exported exportTable(Table table, const store::CurrentVehicleState &vehicle, con
         }
         const fuel::LogFacts facts = fuel::fillFactsOf(vehicle.FileStem, log.records);
         if (facts.unreadable) {
-            result.error = QCoreApplication::translate("Export", "Its partial fill-ups and prices could not be read: %1").arg(facts.error);
+            result.error = QCoreApplication::translate("Export",
+                                                       "Its partial fill-ups and prices could not be read: %1").arg(facts.error);
             return result;
         }
         result.csv = fuelCsv(log.records, facts.facts, vehicle.Units);
@@ -177,7 +178,8 @@ Exported exportTable(Table table, const store::CurrentVehicleState &vehicle, con
         }
         const maintlog::MaintLogRead log = maintlog::readMaintLog(vehicle.FileStem, -1);
         if (!log.complete) {
-            result.error = QCoreApplication::translate("Export", "The maintenance log could not be read: %1").arg(log.error);
+            result.error = QCoreApplication::translate("Export",
+                                                       "The maintenance log could not be read: %1").arg(log.error);
             return result;
         }
         const maintlog::LogFacts facts = maintlog::entryFactsOf(vehicle.FileStem, log.entries);
