@@ -437,7 +437,7 @@ Torvane tries again at its next start; until then the files named in %3 may not 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/core/transfer/importing.cpp" line="+1417"/>
+        <location filename="../src/core/transfer/importing.cpp" line="+1414"/>
         <source>the import into the %1 of %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1160,7 +1160,7 @@ Torvane does not read them, so entries made on the other computer may be missing
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../src/core/transfer/importing.cpp" line="-1343"/>
+        <location filename="../src/core/transfer/importing.cpp" line="-1340"/>
         <location line="+1"/>
         <source>litres</source>
         <translation type="unfinished"></translation>
@@ -1194,7 +1194,7 @@ Torvane does not read them, so entries made on the other computer may be missing
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../src/core/transfer/importing.cpp" line="+597"/>
+        <location filename="../src/core/transfer/importing.cpp" line="+594"/>
         <source>The file holds only blank lines.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1221,7 +1221,7 @@ Torvane does not read them, so entries made on the other computer may be missing
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/core/transfer/importing.cpp" line="-598"/>
+        <location filename="../src/core/transfer/importing.cpp" line="-595"/>
         <source>gallons</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1311,22 +1311,7 @@ Torvane does not read them, so entries made on the other computer may be missing
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
-        <source>Amounts are read with a decimal %1, as line %2 shows (%3): %4 on line %5 is %6.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>point</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>comma</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location line="+32"/>
         <source>Odometer readings are in %1, as column %2 shows, and are converted to %3.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1396,42 +1381,7 @@ Torvane does not read them, so entries made on the other computer may be missing
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+18"/>
-        <source>economy %1 %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>%1: %2 than %3 %4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>less</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>more</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>%1: %2% %3 the average %4 %5</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>above</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>below</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+99"/>
+        <location line="+127"/>
         <source>The file has one column, whose cells hold whole lines (%1): each line was saved as one quoted text. Save it again as CSV with the %2 as separator.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1461,22 +1411,47 @@ Torvane does not read them, so entries made on the other computer may be missing
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Column %1 holds %2: its figures %3 the volumes.</source>
+        <location line="-342"/>
+        <source>Amounts are read with a decimal point, as line %1 shows (%2): %3 on line %4 is %5.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>follow</source>
+        <source>Amounts are read with a decimal comma, as line %1 shows (%2): %3 on line %4 is %5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+180"/>
+        <source>economy %1 %2: less than %3 %4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>do not follow</source>
+        <source>economy %1 %2: more than %3 %4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
+        <source>economy %1 %2: %3% above the average %4 %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>economy %1 %2: %3% below the average %4 %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+157"/>
+        <source>Column %1 holds %2: its figures follow the volumes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Column %1 holds %2: its figures do not follow the volumes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Column %1 may hold %2 or the total paid; it is read as %2 until you choose.</source>
         <translation type="unfinished"></translation>
     </message>

@@ -389,12 +389,12 @@ void RowReader::noteAmounts()
     const bool point = amounts.mark() == DecimalMark::Point;
     const MoneyCell unclear = readMoney(m_unclearText);
     const double value = point == m_unclearText.contains(u'.') ? unclear.value : unclear.grouped;
-    fileNote(QCoreApplication::translate("Import",
-                                         "Amounts are read with a decimal %1, as line %2 shows (%3): %4 on line %5 is "
-                                         "%6.")
-                 .arg(point ? QCoreApplication::translate("Import",
-                                                          "point") : QCoreApplication::translate("Import", "comma"))
-                 .arg(point ? amounts.pointLine : amounts.commaLine)
+    const QString note = point
+        ? QCoreApplication::translate("Import", "Amounts are read with a decimal point, as line %1 shows (%2): %3 on "
+                                                "line %4 is %5.")
+        : QCoreApplication::translate("Import", "Amounts are read with a decimal comma, as line %1 shows (%2): %3 on "
+                                                "line %4 is %5.");
+    fileNote(note.arg(point ? amounts.pointLine : amounts.commaLine)
                  .arg(quoted(point ? amounts.pointText : amounts.commaText), quoted(m_unclearText))
                  .arg(m_unclearLine)
                  .arg(previewNumber(value)));
@@ -570,20 +570,17 @@ QString economyDoubt(double mpg, double avgMpg, const store::VehicleUnits &units
 {
     const QString unit = store::economyUnit(units);
     const double shown = store::displayedEconomy(mpg, units);
-    const QString economy = QCoreApplication::translate("Import", "economy %1 %2").arg(previewNumber(shown, 2), unit);
     const double most = fuel::mostPlausibleMpg(units);
     if (mpg > most) {
-        return QCoreApplication::translate("Import", "%1: %2 than %3 %4")
-            .arg(economy, units.consumption() ? QCoreApplication::translate("Import",
-                                                                            "less") : QCoreApplication::translate("Import", "more"),
-                 previewNumber(store::displayedEconomy(most, units), 2), unit);
+        return (units.consumption() ? QCoreApplication::translate("Import", "economy %1 %2: less than %3 %4")
+                                    : QCoreApplication::translate("Import", "economy %1 %2: more than %3 %4"))
+            .arg(previewNumber(shown, 2), unit, previewNumber(store::displayedEconomy(most, units), 2), unit);
     }
     const double average = store::displayedEconomy(avgMpg, units);
-    return QCoreApplication::translate("Import", "%1: %2% %3 the average %4 %5")
-        .arg(economy)
+    return (shown > average ? QCoreApplication::translate("Import", "economy %1 %2: %3% above the average %4 %5")
+                            : QCoreApplication::translate("Import", "economy %1 %2: %3% below the average %4 %5"))
+        .arg(previewNumber(shown, 2), unit)
         .arg(std::lround(std::abs(shown / average - 1) * 100))
-        .arg(shown > average ? QCoreApplication::translate("Import",
-                                                           "above") : QCoreApplication::translate("Import", "below"))
         .arg(previewNumber(average, 2), unit);
 }
 
@@ -737,10 +734,10 @@ void settlePlainPrice(FillUpColumns &columns, const ImportChoices &choices, RowR
     if (choices.plainPriceIsTotal)
         note = QCoreApplication::translate("Import", "Column %1 holds %2, as chosen.").arg(column, meaning);
     else if (byFigures)
-        note = QCoreApplication::translate("Import", "Column %1 holds %2: its figures %3 the volumes.")
-                   .arg(column, meaning,
-                        preview.plainPriceIsTotal ? QCoreApplication::translate("Import",
-                            "follow") : QCoreApplication::translate("Import", "do not follow"));
+        note = (preview.plainPriceIsTotal
+                    ? QCoreApplication::translate("Import", "Column %1 holds %2: its figures follow the volumes.")
+                    : QCoreApplication::translate("Import", "Column %1 holds %2: its figures do not follow the volumes."))
+                   .arg(column, meaning);
     else
         note = QCoreApplication::translate("Import",
                                            "Column %1 may hold %2 or the total paid; it is read as %2 until you "
