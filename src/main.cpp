@@ -1,5 +1,6 @@
 #include "gui/app/startup.h"
 #include "cli/commandline.h"
+#include "core/app/language.h"
 #include "core/store/changes.h"
 #include "core/platform/filesystem.h"
 #include "gui/widgets/msgbox.h"
@@ -29,6 +30,7 @@ int main(int argc, char *argv[])
     if (cli::isCommandLine(argc, argv)) {
         QCoreApplication app(argc, argv);
         nameApplication();
+        app::loadTranslations(app);
         // Enters the working folder first: everything below reads its TVNDATA.
         const cli::Context context = cli::systemContext();
         // A change a stopped program left half made is finished only by the
@@ -40,6 +42,7 @@ int main(int argc, char *argv[])
     }
     QApplication app(argc, argv);
     nameApplication();
+    app::loadTranslations(app);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/torvane/torvane.png")));
     // Forms end the program themselves; closing a window only unloads it.
     QApplication::setQuitOnLastWindowClosed(false);

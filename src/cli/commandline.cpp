@@ -5,6 +5,7 @@
 #include "core/status/dueoverview.h"
 #include "core/store/datafiles.h"
 #include "cli/exportcommand.h"
+#include "core/app/language.h"
 #include "core/platform/clock.h"
 #include "core/platform/notifier.h"
 
@@ -33,21 +34,27 @@ struct Mode {
     Runner run;
 };
 
-// Options that change what a mode does.
-const std::vector<QCommandLineOption> &modifiers()
+// Options that change what a mode does. Made when asked, so that the texts
+// are those of the language loaded.
+std::vector<QCommandLineOption> modifiers()
 {
-    static const std::vector<QCommandLineOption> table = {
-        {QStringLiteral("json"), QStringLiteral("With --due: print JSON.")},
-        {QStringLiteral("vehicle"), QStringLiteral("With --export: the vehicle, by its description or its year and description."),
-         QStringLiteral("NAME")},
+    return {
+        {QStringLiteral("json"), QCoreApplication::translate("CommandLine", "With --due: print JSON.")},
+        {QStringLiteral("vehicle"),
+         QCoreApplication::translate("CommandLine",
+                                     "With --export: the vehicle, by its description or its year and description."),
+         QCoreApplication::translate("CommandLine", "NAME")},
         {QStringLiteral("output"),
-         QStringLiteral("With --export: write the CSV to FILE instead of standard output. A file is replaced "
-                        "whole or not at all; a pipe or a device is written into. A file in the data folder "
-                        "is refused."),
-         QStringLiteral("FILE")},
+         QCoreApplication::translate("CommandLine",
+                                     "With --export: write the CSV to FILE instead of standard output. A file is "
+                                     "replaced whole or not at all; a pipe or a device is written into. A file in "
+                                     "the data folder is refused."),
+         QCoreApplication::translate("CommandLine", "FILE")},
     };
-    return table;
 }
+
+// A refusal, with where to read what is accepted: status 2.
+int refuse(const QString &why, QTextStream &err);
 
 // The data folder exists and the working directory is its parent, so that
 // the data files are read there and nowhere else.
@@ -59,7 +66,7 @@ bool hasDataFolder(const Context &c)
 
 QString noDataFolder(const Context &c)
 {
-    return QStringLiteral("no data folder %1; start Torvane once to make one")
+    return QCoreApplication::translate("CommandLine", "no data folder %1; start Torvane once to make one")
         .arg(QDir::toNativeSeparators(c.dataDir));
 }
 
@@ -72,20 +79,22 @@ status::DueOverview overviewOf(const Context &c)
     return o;
 }
 
-const std::vector<Mode> &modes()
+std::vector<Mode> modes()
 {
-    static const std::vector<Mode> table = {
+    return {
         {{QStringLiteral("due"),
-          QStringLiteral("Print what is overdue, due or due soon on every vehicle and exit: "
-                         "status 0 when nothing is due, 1 when something is, 2 when the data cannot be read, "
-                         "3 when the output cannot be written.")},
+          QCoreApplication::translate("CommandLine",
+                                      "Print what is overdue, due or due soon on every vehicle and exit: "
+                                      "status 0 when nothing is due, 1 when something is, 2 when the data cannot "
+                                      "be read, 3 when the output cannot be written.")},
          {QStringLiteral("json")},
          [](const QCommandLineParser &p, const Context &c, QTextStream &out, QTextStream &err) {
              return printDue(overviewOf(c), c.today, p.isSet(QStringLiteral("json")), out, err);
          }},
         {{QStringLiteral("notify"),
-          QStringLiteral("Show a desktop notification when the due and overdue items have changed "
-                         "since the last one.")},
+          QCoreApplication::translate("CommandLine",
+                                      "Show a desktop notification when the due and overdue items have changed "
+                                      "since the last one.")},
          {},
          [](const QCommandLineParser &, const Context &c, QTextStream &, QTextStream &err) {
              if (!hasDataFolder(c))
@@ -94,15 +103,15 @@ const std::vector<Mode> &modes()
              return notifyDue(c.today, *notifier, c.notifyState, err);
          }},
         {{QStringLiteral("export"),
-          QStringLiteral("Write a vehicle's fuel log, maintenance log or schedule as CSV and exit: status 0 "
-                         "when written, 2 when the data cannot be read or the vehicle or table is unknown, "
-                         "3 when the output cannot be written."),
+          QCoreApplication::translate("CommandLine",
+                                      "Write a vehicle's fuel log, maintenance log or schedule as CSV and exit: "
+                                      "status 0 when written, 2 when the data cannot be read or the vehicle or "
+                                      "table is unknown, 3 when the output cannot be written."),
           QStringLiteral("fuel|maintenance|schedule")},
          {QStringLiteral("vehicle"), QStringLiteral("output")},
          [](const QCommandLineParser &p, const Context &c, QTextStream &out, QTextStream &err) {
              if (!p.isSet(QStringLiteral("vehicle"))) {
-                 err << "torvane: --export needs --vehicle NAME\nTry 'torvane --help'.\n";
-                 return int(kCannotRead);
+                 return refuse(QCoreApplication::translate("CommandLine", "--export needs --vehicle NAME"), err);
              }
              if (!hasDataFolder(c)) {
                  err << "torvane: " << noDataFolder(c) << '\n';
@@ -114,13 +123,35 @@ const std::vector<Mode> &modes()
              return transfer::exportCommand(p.value(QStringLiteral("export")), p.value(QStringLiteral("vehicle")),
                                             output, out, err);
          }},
+        {{QStringLiteral("language"),
+          QCoreApplication::translate("CommandLine",
+                                      "Choose the language Torvane speaks from its next start: en (English), "
+                                      "de (German), fr (French), or system (the desktop's language)."),
+          QStringLiteral("en|de|fr|system")},
+         {},
+         [](const QCommandLineParser &p, const Context &, QTextStream &out, QTextStream &err) {
+             const QString code = p.value(QStringLiteral("language"));
+             const std::optional<app::LanguageChoice> choice = app::languageChoiceFromCode(code);
+             if (!choice)
+                 return refuse(QCoreApplication::translate("CommandLine",
+                                                           "unknown language \"%1\"; choose en, de, fr or system")
+                                   .arg(code),
+                               err);
+             app::storeLanguageChoice(*choice);
+             out << (*choice == app::LanguageChoice::System
+                         ? QCoreApplication::translate("CommandLine",
+                                                       "Torvane speaks the desktop's language from its next start.")
+                         : QCoreApplication::translate("CommandLine", "Torvane speaks %1 from its next start.")
+                               .arg(app::languageChoiceName(*choice)))
+                 << '\n';
+             return int(kDone);
+         }},
     };
-    return table;
 }
 
 int refuse(const QString &why, QTextStream &err)
 {
-    err << "torvane: " << why << "\nTry 'torvane --help'.\n";
+    err << "torvane: " << why << '\n' << QCoreApplication::translate("CommandLine", "Try 'torvane --help'.") << '\n';
     return kCannotRead;
 }
 
@@ -131,18 +162,19 @@ QString modesTaking(const QString &modifier)
     for (const Mode &mode : modes())
         if (mode.modifiers.contains(modifier))
             names << QStringLiteral("--") + mode.option.names().constFirst();
-    return names.join(QStringLiteral(" or "));
+    return names.join(QCoreApplication::translate("CommandLine", " or "));
 }
 
 QString description(const Context &c)
 {
-    return QStringLiteral("Torvane keeps your vehicles maintained. Without options it opens its window.\n"
-                          "Its data are the files of the data folder TVNDATA. The installed torvane\n"
-                          "command keeps it in $XDG_DATA_HOME/Torvane (by default ~/.local/share/Torvane);\n"
-                          "a program started from its build folder reads TVNDATA below the folder it is\n"
-                          "started in. This one reads\n"
-                          "  %1\n"
-                          "Paths given here are taken from the folder you are in.")
+    return QCoreApplication::translate("CommandLine",
+                                       "Torvane keeps your vehicles maintained. Without options it opens its window.\n"
+                                       "Its data are the files of the data folder TVNDATA. The installed torvane\n"
+                                       "command keeps it in $XDG_DATA_HOME/Torvane (by default ~/.local/share/Torvane);\n"
+                                       "a program started from its build folder reads TVNDATA below the folder it is\n"
+                                       "started in. This one reads\n"
+                                       "  %1\n"
+                                       "Paths given here are taken from the folder you are in.")
         .arg(QDir::toNativeSeparators(c.dataDir));
 }
 
@@ -155,12 +187,15 @@ int runMode(const QStringList &arguments, const Context &context, QTextStream &o
     // Not Qt's help option: its --help-all would promise Qt's own options,
     // which the command line does not take.
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Displays help on the command-line options."));
+                                  QCoreApplication::translate("CommandLine",
+                                                              "Displays help on the command-line options."));
     parser.addOption(help);
     const QCommandLineOption version = parser.addVersionOption();
-    for (const Mode &mode : modes())
+    const std::vector<Mode> table = modes();
+    const std::vector<QCommandLineOption> changers = modifiers();
+    for (const Mode &mode : table)
         parser.addOption(mode.option);
-    for (const QCommandLineOption &option : modifiers())
+    for (const QCommandLineOption &option : changers)
         parser.addOption(option);
 
     if (!parser.parse(arguments))
@@ -170,7 +205,7 @@ int runMode(const QStringList &arguments, const Context &context, QTextStream &o
         // the launcher starts.
         QString text = parser.helpText();
         if (!arguments.isEmpty())
-            text.replace(QStringLiteral("Usage: ") + arguments.constFirst(), QStringLiteral("Usage: torvane"));
+            text.replace(QStringLiteral(" ") + arguments.constFirst() + QStringLiteral(" "), QStringLiteral(" torvane "));
         out << text;
         return kDone;
     }
@@ -180,25 +215,28 @@ int runMode(const QStringList &arguments, const Context &context, QTextStream &o
         return kDone;
     }
     if (!parser.positionalArguments().isEmpty())
-        return refuse(QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().constFirst()),
+        return refuse(QCoreApplication::translate("CommandLine", "unexpected argument '%1'")
+                          .arg(parser.positionalArguments().constFirst()),
                       err);
     const Mode *chosen = nullptr;
-    for (const Mode &mode : modes()) {
+    for (const Mode &mode : table) {
         if (!parser.isSet(mode.option))
             continue;
         if (chosen)
-            return refuse(QStringLiteral("--%1 and --%2 cannot be used together")
+            return refuse(QCoreApplication::translate("CommandLine", "--%1 and --%2 cannot be used together")
                               .arg(chosen->option.names().constFirst(), mode.option.names().constFirst()),
                           err);
         chosen = &mode;
     }
-    for (const QCommandLineOption &option : modifiers()) {
+    for (const QCommandLineOption &option : changers) {
         const QString name = option.names().constFirst();
         if (parser.isSet(option) && (!chosen || !chosen->modifiers.contains(name)))
-            return refuse(QStringLiteral("--%1 works only with %2").arg(name, modesTaking(name)), err);
+            return refuse(QCoreApplication::translate("CommandLine", "--%1 works only with %2")
+                              .arg(name, modesTaking(name)),
+                          err);
     }
     if (!chosen)
-        return refuse(QStringLiteral("no mode given"), err);
+        return refuse(QCoreApplication::translate("CommandLine", "no mode given"), err);
     return chosen->run(parser, context, out, err);
 }
 
@@ -231,8 +269,10 @@ int run(const QStringList &arguments, const Context &context, QTextStream &out, 
     if (out.status() == QTextStream::Ok)
         return status;
     const auto *device = qobject_cast<const QFileDevice *>(out.device());
-    err << "torvane: the output could not be written: "
-        << (device ? device->errorString() : QStringLiteral("write error")) << '\n';
+    err << "torvane: "
+        << QCoreApplication::translate("CommandLine", "the output could not be written: %1")
+               .arg(device ? device->errorString() : QCoreApplication::translate("CommandLine", "write error"))
+        << '\n';
     return kNotWritten;
 }
 

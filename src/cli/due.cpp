@@ -1,6 +1,9 @@
 #include "cli/due.h"
 
 #include "core/status/dueoverview.h"
+#include "core/store/catalogue.h"
+
+#include <QCoreApplication>
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -20,8 +23,10 @@ QString vehicleName(const status::VehicleDue &v)
 QString dueAt(const status::DueItem &item, const store::VehicleUnits &units)
 {
     if (item.by == status::DueBy::Mileage)
-        return QStringLiteral("at %1 %2").arg(item.dueMileage).arg(store::distanceUnit(units));
-    return QStringLiteral("in %1/%2").arg(item.dueDate.month()).arg(item.dueDate.year());
+        return store::byUnits(units, QCoreApplication::translate("DueReport", "at %1 miles"),
+                              QCoreApplication::translate("DueReport", "at %1 km"))
+            .arg(item.dueMileage);
+    return QCoreApplication::translate("DueReport", "in %1/%2").arg(item.dueDate.month()).arg(item.dueDate.year());
 }
 
 struct Totals {
@@ -44,19 +49,25 @@ void printText(const status::DueOverview &o, QTextStream &out)
     for (const status::VehicleDue &v : o.vehicles) {
         out << vehicleName(v) << '\n';
         if (!v.readable()) {
-            out << " cannot be read: " << v.error << "\n\n";
+            out << ' ' << QCoreApplication::translate("DueReport", "cannot be read: %1").arg(v.error) << "\n\n";
             continue;
         }
         out << v.notice.text << '\n';
         for (const status::DueItem &item : v.items)
-            out << "  " << status::dueClassName(item.dueClass).leftJustified(9) << dueAt(item, v.units).leftJustified(17)
-                << item.description << '\n';
+            out << "  " << status::shownDueClassName(item.dueClass).leftJustified(9)
+                << dueAt(item, v.units).leftJustified(17) << store::shownDescription(item.description) << '\n';
         out << '\n';
     }
     const Totals t = totals(o);
     const qsizetype n = o.vehicles.size();
-    out << n << (n == 1 ? " vehicle: " : " vehicles: ") << t.overdue << " overdue, " << t.due << " due, "
-        << t.dueSoon << " due soon\n";
+    // Said whole for one vehicle and for several: English has no "(s)" here.
+    out << (n == 1 ? QCoreApplication::translate("DueReport", "1 vehicle: %1 overdue, %2 due, %3 due soon")
+                   : QCoreApplication::translate("DueReport", "%n vehicles: %1 overdue, %2 due, %3 due soon", nullptr,
+                                                 int(n)))
+               .arg(t.overdue)
+               .arg(t.due)
+               .arg(t.dueSoon)
+        << '\n';
 }
 
 void printJson(const status::DueOverview &o, const QDate &today, QTextStream &out)
@@ -75,7 +86,7 @@ void printJson(const status::DueOverview &o, const QDate &today, QTextStream &ou
             continue;
         }
         vehicle.insert(QStringLiteral("mileage"), v.mileage);
-        vehicle.insert(QStringLiteral("distanceUnit"), store::distanceUnit(v.units));
+        vehicle.insert(QStringLiteral("distanceUnit"), v.units.metric() ? QStringLiteral("km") : QStringLiteral("miles"));
         vehicle.insert(QStringLiteral("notice"), v.notice.text.trimmed());
         vehicle.insert(QStringLiteral("overdue"), v.overdue());
         vehicle.insert(QStringLiteral("due"), v.due());

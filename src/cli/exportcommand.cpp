@@ -9,6 +9,7 @@
 #include "core/transfer/tables.h"
 #include "core/platform/clock.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,24 +20,28 @@ int exportCommand(const QString &tableName, const QString &vehicle, const QStrin
                   QTextStream &err)
 {
     if (const QString problem = output.isEmpty() ? QString() : exportTargetProblem(output); !problem.isEmpty()) {
-        err << QStringLiteral("torvane: the file could not be written: %1\n").arg(problem);
+        err << "torvane: "
+            << QCoreApplication::translate("ExportCommand", "the file could not be written: %1").arg(problem) << '\n';
         return cli::kNotWritten;
     }
     Table table;
     if (!tableFromName(tableName, table)) {
-        err << QStringLiteral("torvane: unknown table \"%1\"; choose fuel, maintenance or schedule\n").arg(tableName);
+        err << "torvane: "
+            << QCoreApplication::translate("ExportCommand", "unknown table \"%1\"; choose fuel, maintenance or schedule").arg(tableName) << '\n';
         return cli::kCannotRead;
     }
     QList<store::VehicleRecord> records;
     QStringList refused;
     QString why;
     if (!store::readUsableVehicles(records, refused, &why)) {
-        err << QStringLiteral("torvane: the vehicle registry could not be read: %1\n").arg(why);
+        err << "torvane: "
+            << QCoreApplication::translate("ExportCommand", "the vehicle registry could not be read: %1").arg(why) << '\n';
         return cli::kCannotRead;
     }
     // A line that cannot be used is named; the other vehicles stay exportable.
     for (const QString &line : std::as_const(refused))
-        err << QStringLiteral("torvane: a line of the vehicle registry is left out: %1\n").arg(line);
+        err << "torvane: "
+            << QCoreApplication::translate("ExportCommand", "a line of the vehicle registry is left out: %1").arg(line) << '\n';
     const QString wanted = vehicle.trimmed();
     QList<int> matches;
     for (int i = 0; i < records.size(); ++i) {
@@ -46,13 +51,15 @@ int exportCommand(const QString &tableName, const QString &vehicle, const QStrin
             matches << i;
     }
     if (matches.isEmpty()) {
-        err << QStringLiteral("torvane: no vehicle \"%1\"; the vehicles are:\n").arg(vehicle);
+        err << "torvane: "
+            << QCoreApplication::translate("ExportCommand", "no vehicle \"%1\"; the vehicles are:").arg(vehicle) << '\n';
         for (const store::VehicleRecord &r : records)
             err << QStringLiteral("  %1\n").arg(app::vehicleEntry(r));
         return cli::kCannotRead;
     }
     if (matches.size() > 1) {
-        err << QStringLiteral("torvane: \"%1\" names more than one vehicle; give its year too:\n").arg(vehicle);
+        err << "torvane: "
+            << QCoreApplication::translate("ExportCommand", "\"%1\" names more than one vehicle; give its year too:").arg(vehicle) << '\n';
         for (int i : matches)
             err << QStringLiteral("  %1\n").arg(app::vehicleEntry(records.at(i)));
         return cli::kCannotRead;
@@ -62,16 +69,18 @@ int exportCommand(const QString &tableName, const QString &vehicle, const QStrin
     store::CurrentVehicleState current;
     current.Description = records.at(matches.constFirst()).Description;
     if (!store::completeVehicle(records, current, &why) || current.RegistryIndex < 1) {
-        err << QStringLiteral("torvane: the vehicle registry could not be read: %1\n").arg(why);
+        err << "torvane: "
+            << QCoreApplication::translate("ExportCommand", "the vehicle registry could not be read: %1").arg(why) << '\n';
         return cli::kCannotRead;
     }
     if (!store::readVehicleUnits(current.FileStem, current.Units, &why)) {
-        err << QStringLiteral("torvane: the vehicle's units could not be read: %1\n").arg(why);
+        err << "torvane: "
+            << QCoreApplication::translate("ExportCommand", "the vehicle's units could not be read: %1").arg(why) << '\n';
         return cli::kCannotRead;
     }
     const Exported exported = exportTable(table, current, ui::today());
     if (!exported.ok) {
-        err << QStringLiteral("torvane: %1\n").arg(exported.error);
+        err << "torvane: " << exported.error << '\n';
         return cli::kCannotRead;
     }
     if (output.isEmpty()) {
@@ -79,7 +88,8 @@ int exportCommand(const QString &tableName, const QString &vehicle, const QStrin
         return cli::kDone;
     }
     if (!writeExportFile(output, exported.csv, &why)) {
-        err << QStringLiteral("torvane: the file could not be written: %1\n").arg(why);
+        err << "torvane: "
+            << QCoreApplication::translate("ExportCommand", "the file could not be written: %1").arg(why) << '\n';
         return cli::kNotWritten;
     }
     return cli::kDone;

@@ -6,6 +6,7 @@
 #include "core/store/registry.h"
 #include "core/platform/notifier.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,15 +23,16 @@ QString counts(int overdue, int due)
 {
     QStringList parts;
     if (overdue > 0)
-        parts << QStringLiteral("%1 overdue").arg(overdue);
+        parts << QCoreApplication::translate("Notification", "%1 overdue").arg(overdue);
     if (due > 0)
-        parts << QStringLiteral("%1 due").arg(due);
+        parts << QCoreApplication::translate("Notification", "%1 due").arg(due);
     return parts.join(QStringLiteral(", "));
 }
 
 QString countsLine(const status::VehicleDue &v)
 {
-    return v.record.Description + QStringLiteral(": ") + counts(v.overdue(), v.due());
+    return QCoreApplication::translate("Notification",
+                                       "%1: %2").arg(v.record.Description, counts(v.overdue(), v.due()));
 }
 
 bool isDueOrOverdue(const status::DueItem &item)
@@ -113,7 +115,7 @@ bool writeState(const QString &path, const QStringList &lines, QString *why)
     for (const QString &line : lines)
         bytes += line.toUtf8() + '\n';
     if (!QDir().mkpath(QFileInfo(path).path())) {
-        *why = QStringLiteral("its folder cannot be made");
+        *why = QCoreApplication::translate("Notification", "its folder cannot be made");
         return false;
     }
     return store::rewriteBytes(path, bytes, why);
@@ -146,28 +148,32 @@ ui::Notification dueNotification(const status::DueOverview &o, QStringList *told
     ui::Notification n;
     QStringList body;
     if (due.size() > 1)
-        body << QStringLiteral("%1 vehicles: %2").arg(due.size()).arg(counts(overdue, dueNow));
+        body << QCoreApplication::translate("Notification", "%n vehicles: %1", nullptr, int(due.size()))
+                    .arg(counts(overdue, dueNow));
     std::stable_sort(due.begin(), due.end(), [](const status::VehicleDue *a, const status::VehicleDue *b) {
         return std::make_pair(a->overdue(), a->due()) > std::make_pair(b->overdue(), b->due());
     });
     for (qsizetype i = 0; i < due.size() && i < kNamedVehicles; ++i)
         body << countsLine(*due.at(i));
     if (due.size() > kNamedVehicles)
-        body << QStringLiteral("and %1 more").arg(due.size() - kNamedVehicles);
+        body << QCoreApplication::translate("Notification", "and %1 more").arg(due.size() - kNamedVehicles);
     if (!o.registryError.isEmpty())
-        body << QStringLiteral("Some vehicles could not be read (torvane --due says why)");
+        body << QCoreApplication::translate("Notification", "Some vehicles could not be read (torvane --due says why)");
     else if (unreadable > 0)
-        body << (unreadable == 1 ? QStringLiteral("1 vehicle could not be read (torvane --due says why)")
-                                 : QStringLiteral("%1 vehicles could not be read (torvane --due says why)")
-                                       .arg(unreadable));
+        body << (unreadable == 1
+                     ? QCoreApplication::translate("Notification",
+                                                   "1 vehicle could not be read (torvane --due says why)")
+                     : QCoreApplication::translate("Notification",
+                                                   "%n vehicles could not be read (torvane --due says why)", nullptr,
+                                                   unreadable));
     if (body.isEmpty())
         return n;
-    n.summary = due.isEmpty() ? QStringLiteral("Torvane: vehicles could not be read")
-                              : QStringLiteral("Torvane: service due");
+    n.summary = due.isEmpty() ? QCoreApplication::translate("Notification", "Torvane: vehicles could not be read")
+                              : QCoreApplication::translate("Notification", "Torvane: service due");
     n.body = body.join(u'\n');
     n.icon = QStringLiteral("torvane");
     n.desktopEntry = QStringLiteral("torvane");
-    n.actionLabel = QStringLiteral("Open Torvane");
+    n.actionLabel = QCoreApplication::translate("Notification", "Open Torvane");
     return n;
 }
 
@@ -203,14 +209,17 @@ int notifyDue(const QDate &today, ui::Notifier &notifier, const QString &stateFi
     }
     QString why;
     if (!notifier.post(n, &why)) {
-        err << "torvane: no reminder shown: " << why << '\n';
+        err << "torvane: " << QCoreApplication::translate("Notification", "no reminder shown: %1").arg(why) << '\n';
         return status;
     }
     // Recorded before waiting: a notification the owner leaves open for
     // hours, or a session that ends meanwhile, must not make the next run
     // tell it again.
     if (!writeState(stateFile, told, &why))
-        err << "torvane: " << QDir::toNativeSeparators(stateFile) << " cannot be written: " << why << '\n';
+        err << "torvane: "
+            << QCoreApplication::translate("Notification", "%1 cannot be written: %2")
+                   .arg(QDir::toNativeSeparators(stateFile), why)
+            << '\n';
     notifier.waitForAction();
     return status;
 }

@@ -1,5 +1,6 @@
 // Every form used from the keyboard alone: the Tab order, Enter and Escape,
 // the names a screen reader announces, and the main screen's due lists.
+#include "everyform.h"
 #include "gui/app/aboutdialog.h"
 #include "gui/app/helpviewer.h"
 #include "gui/app/selectionwindow.h"
@@ -37,141 +38,13 @@
 namespace {
 
 using testsupport::MsgBoxScript;
+using namespace everyform;
 
-const QString kCar = QStringLiteral("Bob's Bomber LX");
 const char *const kLeaveSetup = "Leave the setup of this vehicle? It stays on the list with its estimated schedule; "
                                 "Modify Setup changes it later.";
-const QString kStem = QStringLiteral("Bob'r LX");
 
-// What has to happen before a form can load.
-enum class Before {
-    Nothing,
-    MainScreen,    // the vehicle's main screen is open
-    ServiceUpdate, // and its first mileage row was chosen
-    NewVehicle,    // "<Setup New Car>" was chosen
-};
-
-struct FormCase {
-    const char *form;
-    Before before;
-};
-
-const FormCase kForms[] = {
-    {"frmTorvaneSplash", Before::Nothing}, {"frmSelectCar", Before::Nothing},
-    {"frmhelp", Before::Nothing},          {"frmAbout", Before::Nothing},
-    {"frmGetInfo", Before::NewVehicle},    {"frmRoutMaint1", Before::NewVehicle},
-    {"frmRoutMaint2", Before::NewVehicle}, {"frmOtherMaint", Before::NewVehicle},
-    {"frmFluidCheck", Before::NewVehicle}, {"frmNonRoutMaint", Before::NewVehicle},
-    {"frmMainScreen", Before::MainScreen}, {"frmServiceUpdate", Before::ServiceUpdate},
-    {"frmmiupdate", Before::MainScreen},   {"frmfuelupdate", Before::MainScreen},
-    {"frmviewgas", Before::MainScreen},    {"frmmaintadd", Before::MainScreen},
-    {"frmviewmaint", Before::MainScreen},  {"frmBackup", Before::Nothing},
-    {"frmCosts", Before::MainScreen},
-};
-
-class KeyboardTest : public testsupport::WorkDirTest {
+class KeyboardTest : public EveryFormTest {
 protected:
-    void SetUp() override
-    {
-        WorkDirTest::SetUp();
-        for (const char *file : {"go!.bmp", "slow.bmp", "stop.bmp", "mybomb.bmp", "select.txt", "mnscreen.txt",
-                                 "rout1.txt", "TVNDATA/srcfile.txt"})
-            ASSERT_TRUE(QFile::copy(QStringLiteral(TORVANE_DATA_DIR "/") + QString::fromLatin1(file),
-                                    QString::fromLatin1(file)));
-
-        // A vehicle at 30000 miles whose catalogue items were never done:
-        // both due lists are full.
-        ASSERT_TRUE(store::WriteRegistry({{QStringLiteral("1999"), kCar, QStringLiteral("30000"),
-                                           QStringLiteral("YES"), QStringLiteral("YES"), kStem,
-                                           QDate(2026, 11, 2)}}));
-        store::Schedule schedule;
-        ASSERT_TRUE(store::readDefaultCatalogue(schedule));
-        ASSERT_TRUE(store::writeScheduleFile(kStem, schedule));
-        QList<fuel::FuelRecord> log;
-        for (int i = 0; i < 12; ++i)
-            log.append({QDate(2026, 1, 1).addDays(7 * i), 26400 + 300 * i, i == 0 ? 0.0f : 10.0f, i == 0 ? 0.0f : 30.0f});
-        ASSERT_TRUE(fuel::rewriteFuelLog(kStem, log));
-        writeFile(QStringLiteral("TVNDATA/Bob'r LX.log"), "#2026-01-01#,\"Maintenance log started\",26700\r\n");
-    }
-
-    void TearDown() override
-    {
-        ui::End();
-        processEvents();
-        ui::resetProgramEnded();
-        WorkDirTest::TearDown();
-    }
-
-    // The vehicle's main screen as the selection screen opens it.
-    static VehicleWindow *openMainScreen()
-    {
-        return VehicleWindow::open(1999, kCar, [] { SelectionWindow::showScreen(std::make_shared<app::ProgramState>()); });
-    }
-    static VehicleWindow *mainScreen() { return ui::FindAs<VehicleWindow>(); }
-
-    // Opens the form as the program would reach it; message boxes on the way
-    // are answered with their first button.
-    ui::Form *open(const FormCase &c)
-    {
-        MsgBoxScript boxes;
-        const QString name = QString::fromLatin1(c.form);
-        ui::Form *form = nullptr;
-        switch (c.before) {
-        case Before::Nothing:
-            if (name == QLatin1String("frmTorvaneSplash"))
-                form = ui::Load(new SplashScreen); // shown, it would make way for the selection screen
-            else if (name == QLatin1String("frmSelectCar"))
-                form = ui::Show(new SelectionWindow);
-            else if (name == QLatin1String("frmhelp"))
-                form = ui::Show(new HelpViewer(QStringLiteral("select.txt")));
-            else if (name == QLatin1String("frmAbout"))
-                form = ui::Show(new AboutDialog);
-            else if (name == QLatin1String("frmBackup"))
-                form = ui::Show(new BackupDialog(false));
-            break;
-        case Before::NewVehicle: {
-            auto wizard = std::make_shared<setup::Wizard>();
-            wizard->NewVehicleSetup = true;
-            EXPECT_TRUE(store::readDefaultCatalogue(wizard->vehicle->Schedule));
-            wizard->vehicle->CurrentVehicle.Mileage = 30000;
-            wizard->vehicle->CurrentVehicle.Year = 1999;
-            const QStringList screens{QStringLiteral("frmRoutMaint1"), QStringLiteral("frmRoutMaint2"),
-                                      QStringLiteral("frmOtherMaint"), QStringLiteral("frmFluidCheck"),
-                                      QStringLiteral("frmNonRoutMaint")};
-            if (name == QLatin1String("frmGetInfo"))
-                form = ui::Show(new NewVehicleDialog(wizard));
-            else if (screens.contains(name))
-                form = ui::Show(new SetupScreen(setup::SetupPhase(screens.indexOf(name)), wizard));
-            break;
-        }
-        case Before::ServiceUpdate:
-            if (VehicleWindow *main = openMainScreen()) {
-                main->openMileageRow(0);
-                form = ui::FindAs<ServiceDialog>();
-            }
-            break;
-        case Before::MainScreen: {
-            VehicleWindow *main = openMainScreen();
-            if (!main || name == QLatin1String("frmMainScreen")) {
-                form = main;
-                break;
-            }
-            // The button of the main screen that opens it.
-            const QMap<QString, const char *> buttons = {
-                {QStringLiteral("frmmiupdate"), "Command1"}, {QStringLiteral("frmfuelupdate"), "Command10"},
-                {QStringLiteral("frmmaintadd"), "Command2"}, {QStringLiteral("frmviewmaint"), "Command3"},
-                {QStringLiteral("frmviewgas"), "Command8"},   {QStringLiteral("frmCosts"), "Command11"},
-            };
-            if (auto *button = main->findChild<QPushButton *>(QString::fromLatin1(buttons.value(name, ""))))
-                button->click();
-            form = ui::Find(name);
-            break;
-        }
-        }
-        EXPECT_NE(form, nullptr) << c.form;
-        return form;
-    }
-
     // Where the Tab key goes, from the first control on: the controls that
     // take the focus by Tab, in the order of the focus chain.
     static QStringList tabChain(QWidget *form)
@@ -202,22 +75,6 @@ protected:
 
     static bool loaded(const char *form) { return ui::Find(QString::fromLatin1(form)) != nullptr; }
 
-    // Opens every form that is shown as a window of its own (the splash
-    // makes way at once), checks it, and ends the program again.
-    template <class Check> void eachShownForm(Check check)
-    {
-        for (const FormCase &c : kForms) {
-            if (QLatin1String(c.form) == QLatin1String("frmTorvaneSplash"))
-                continue;
-            ui::Form *form = open(c);
-            EXPECT_NE(form, nullptr) << c.form;
-            if (form)
-                check(c, form);
-            ui::End();
-            processEvents();
-            ui::resetProgramEnded();
-        }
-    }
 };
 
 // A row of a setup screen: its check box and boxes, left to right.
@@ -247,7 +104,7 @@ TEST_F(KeyboardTest, tabFollowsTheVisualOrderOnEveryForm)
         {"frmSelectCar",
          {"lstCarlist", "Command1", "Command2", "Command3", "Command6", "Command4", "Command7", "chkRemind", "Command5"}},
         {"frmhelp", {"lsthelp", "txtfind", "btnfindnext", "btnclosehelp"}},
-        {"frmAbout", {"cmdOK"}},
+        {"frmAbout", {"cboLanguage", "cmdOK"}},
         {"frmGetInfo", {"txtyear", "txtdesc", "cbounits", "txtcurmi", "cbogaslog", "cbomailog", "cmdcancel", "cmdgetinfo"}},
         {"frmRoutMaint1", rows({1, 2, 3, 4, 5}, intervals)
                               + row(6, QStringList{"txtadd_own"} + intervals) + helpThenContinue},

@@ -17,6 +17,7 @@
 #include <QJsonObject>
 #include <QLockFile>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -46,6 +47,11 @@ Ran torvane(const QStringList &arguments, const Setting &setting = {})
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    // English, whatever the machine's owner speaks or chose: the texts below
+    // are the program's own.
+    env.remove(QStringLiteral("LANGUAGE"));
+    static const QTemporaryDir config;
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
     for (auto it = setting.environment.cbegin(); it != setting.environment.cend(); ++it)
         env.insert(it.key(), it.value());
     p.setProcessEnvironment(env);
@@ -257,6 +263,43 @@ TEST(CommandLine, HelpAndVersion)
         EXPECT_TRUE(r.out.contains(QString::fromLatin1(text))) << text;
     EXPECT_TRUE(r.out.contains(QStringLiteral("This one reads\n  %1/TVNDATA\n").arg(work.path()))) << r.out.toStdString();
     EXPECT_FALSE(r.out.contains(QStringLiteral("help-all"))) << "no Qt options are promised";
+}
+
+// The language is the owner's, kept in the user's settings for the next
+// start; the data folder is not touched, and what is not a language is refused.
+TEST(CommandLine, LanguageIsChosenForTheNextStart)
+{
+    QTemporaryDir config;
+    const Setting setting{{}, {}, {{QStringLiteral("XDG_CONFIG_HOME"), config.path()}}};
+    const QString settings = config.filePath(QStringLiteral("Torvane/Torvane.ini"));
+    const auto stored = [&] {
+        return QSettings(settings, QSettings::IniFormat).value(QStringLiteral("Interface/Language")).toString();
+    };
+
+    Ran r = torvane({QStringLiteral("--language=de")}, setting);
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, QStringLiteral("Torvane speaks Deutsch from its next start.\n"));
+    EXPECT_EQ(stored(), QStringLiteral("de"));
+
+    r = torvane({QStringLiteral("--language"), QStringLiteral("system")}, setting);
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, QStringLiteral("Torvane speaks the desktop's language from its next start.\n"));
+    EXPECT_EQ(stored(), QStringLiteral("system"));
+
+    const struct {
+        QStringList arguments;
+        const char *error;
+    } refused[] = {
+        {{QStringLiteral("--language=es")}, "torvane: unknown language \"es\"; choose en, de, fr or system\n"},
+        {{QStringLiteral("--language=en"), QStringLiteral("--due")},
+         "torvane: --due and --language cannot be used together\n"},
+    };
+    for (const auto &c : refused) {
+        r = torvane(c.arguments, setting);
+        EXPECT_EQ(r.status, 2) << c.arguments.join(u' ').toStdString();
+        EXPECT_EQ(r.err, QString::fromLatin1(c.error) + QStringLiteral("Try 'torvane --help'.\n"));
+        EXPECT_EQ(stored(), QStringLiteral("system")) << "a refused choice is not stored";
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "core/store/vehiclefiles.h"
 #include "core/store/values.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -17,7 +18,7 @@ namespace app {
 
 QString setupNewCarEntry()
 {
-    return QStringLiteral("<Setup New Car>");
+    return QCoreApplication::translate("Selection", "<Setup New Car>");
 }
 
 QString vehicleEntry(const store::VehicleRecord &record)
@@ -56,7 +57,8 @@ store::VehicleEdit deleteVehicle(const QString &entry, QString *error)
     }
     if (index < 0) {
         if (error)
-            *error = store::fileError(store::registryPath(), QStringLiteral("no such vehicle"));
+            *error = store::fileError(store::registryPath(), QCoreApplication::translate("Selection",
+                "no such vehicle"));
         return store::VehicleEdit::NotFound;
     }
     const store::VehicleRecord gone = records.takeAt(index);
@@ -88,12 +90,13 @@ store::VehicleEdit deleteVehicle(const QString &entry, QString *error)
         }
     }
     const store::ChangeResult result =
-        store::commitChanges(QStringLiteral("the deletion of %1").arg(gone.Description), changes);
+        store::commitChanges(QCoreApplication::translate("Changes",
+                                                         "the deletion of %1").arg(gone.Description), changes);
     if (result.done())
         return store::VehicleEdit::Done;
     if (error) {
         *error = result.outcome == store::ChangeResult::LeftUnfinished
-            ? store::changeFailureMessage(QStringLiteral("The deletion"), result)
+            ? store::changeFailureMessage(QCoreApplication::translate("Changes", "The deletion"), result)
             : result.error;
     }
     return store::VehicleEdit::Failed;

@@ -6,6 +6,7 @@
 #include "core/store/vehiclefiles.h"
 #include "core/platform/filesystem.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -88,12 +89,14 @@ QString defaultBackupDir()
 
 QString fullPathHint()
 {
-    return QStringLiteral("(Must have a FULL path name, e.g. /media/usb/TVNBACKUP)");
+    return QCoreApplication::translate("Backup", "(Must have a FULL path name, e.g. /media/usb/TVNBACKUP)");
 }
 
 QString incompletePathMessage()
 {
-    return QStringLiteral("Error: Backup directory must be a complete path (for example: /media/usb/TVNBACKUP)");
+    return QCoreApplication::translate("Backup",
+                                       "Error: Backup directory must be a complete path (for example: "
+                                       "/media/usb/TVNBACKUP)");
 }
 
 bool isCompletePath(const QString &dir)
@@ -118,7 +121,7 @@ bool copyAllFiles(const QString &from, const QString &to, QString *error)
     const auto failed = [&](const QString &why) {
         QDir(staging).removeRecursively();
         if (error)
-            *error = why + QStringLiteral("\nThe previous backup in %1 is unchanged.").arg(to);
+            *error = QCoreApplication::translate("Backup", "%1\nThe previous backup in %2 is unchanged.").arg(why, to);
         return false;
     };
     QString why;
@@ -220,12 +223,12 @@ RestoreResult restoreFiles(const QString &backupDir, const QString &dataDir, con
         ++r.kept;
     }
     const store::ChangeResult result = store::commitChanges(
-        QStringLiteral("the restore of the backup of %1")
+        QCoreApplication::translate("Changes", "the restore of the backup of %1")
             .arg(QLocale::c().toString(backupTime(backupDir), QStringLiteral("yyyy-MM-dd hh:mm"))),
         changes);
     if (!result.done()) {
         r.error = result.outcome == store::ChangeResult::LeftUnfinished
-            ? store::changeFailureMessage(QStringLiteral("The restore"), result)
+            ? store::changeFailureMessage(QCoreApplication::translate("Changes", "The restore"), result)
             : result.error;
         r.changed = result.outcome == store::ChangeResult::LeftUnfinished;
         if (!r.changed)

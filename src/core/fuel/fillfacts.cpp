@@ -8,6 +8,7 @@
 #include "core/store/recordline.h"
 #include "core/store/vehiclefiles.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QHash>
 
@@ -106,7 +107,9 @@ LogFacts fillFactsOf(const QString &stem, const QList<FuelRecord> &records)
 
 QString unreadableFillFactsMessage()
 {
-    return QStringLiteral("The partial fill-ups and prices of this vehicle's gas log cannot be read, so its gas "
+    return QCoreApplication::translate("FillFacts",
+                                       "The partial fill-ups and prices of this vehicle's gas log cannot be read, so "
+                                       "its gas "
                           "mileage counts every fill-up as a full tank and its costs leave out fuel. You may need "
                           "to restore from backup.");
 }

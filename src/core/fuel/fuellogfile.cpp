@@ -4,6 +4,8 @@
 #include "core/store/recordline.h"
 #include "core/store/vehiclefiles.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace fuel {
@@ -39,7 +41,8 @@ FuelLogRead readFuelLog(const QString &stem, int maxRecords)
 {
     FuelLogRead result;
     static_cast<store::RecordsRead &>(result) = store::readRecords(
-        fuelLogPath(stem), maxRecords, QStringLiteral("records"), [&result](store::RecordReader &reader) {
+        fuelLogPath(stem), maxRecords, QCoreApplication::translate("FuelLog", "records"),
+        [&result](store::RecordReader &reader) {
             FuelRecord record;
             double gallons = 0, mpg = 0;
             if (!reader.readDate(record.FuelDate) || !reader.readInt32(record.Mileage)

@@ -5,6 +5,7 @@
 #include "core/store/values.h"
 #include "core/platform/dates.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -51,14 +52,14 @@ QString implausibleFigures(double mpg, double avgMpg, const store::VehicleUnits 
         return store::decimalText(store::displayedEconomy(figure, units), 1, store::Places::UpTo, locale) + u' '
             + unit;
     };
-    const QString fillUp = QStringLiteral("This fill-up: %1").arg(shown(mpg));
     if (mpg > mostPlausibleMpg(units))
-        return QStringLiteral("%1, %2 than %3.")
-            .arg(fillUp, units.consumption() ? QStringLiteral("less") : QStringLiteral("more"),
-                 shown(mostPlausibleMpg(units)));
+        return (units.consumption() ? QCoreApplication::translate("FuelRules", "This fill-up: %1, less than %2.")
+                                    : QCoreApplication::translate("FuelRules", "This fill-up: %1, more than %2."))
+            .arg(shown(mpg), shown(mostPlausibleMpg(units)));
     if (!(avgMpg > 0))
-        return fillUp + QStringLiteral("; no average yet.");
-    return QStringLiteral("%1; the average: %2.").arg(fillUp, shown(avgMpg));
+        return QCoreApplication::translate("FuelRules", "This fill-up: %1; no average yet.").arg(shown(mpg));
+    return QCoreApplication::translate("FuelRules", "This fill-up: %1; the average: %2.")
+        .arg(shown(mpg), shown(avgMpg));
 }
 
 bool costsDisagree(const FillFacts &typed, double volume)
@@ -70,9 +71,16 @@ bool costsDisagree(const FillFacts &typed, double volume)
 QString disagreeingCosts(const FillFacts &typed, double volume, const store::VehicleUnits &units,
                          const QLocale &locale)
 {
-    return QStringLiteral("The price %1 for %2 %3 makes %4, not the total %5.")
+    return store::byUnits(units,
+                          QCoreApplication::translate("FuelRules",
+                                                      "The price %1 for %2 gallons makes %3, not the total %4."),
+                          QCoreApplication::translate("FuelRules",
+                                                      "The price %1 for %2 imperial gallons makes %3, not the total %4."),
+                          QCoreApplication::translate("FuelRules",
+                                                      "The price %1 for %2 litres makes %3, not the total %4."),
+                          QCoreApplication::translate("FuelRules",
+                                                      "The price %1 for %2 litres makes %3, not the total %4."))
         .arg(store::formatUnitPrice(typed.price.value_or(0), locale), volumeText(volume, locale),
-             store::inUnits(QStringLiteral("gallons"), units),
              store::formatMoney(typed.price.value_or(0) * volume, locale),
              store::formatMoney(typed.total.value_or(0), locale));
 }
@@ -232,8 +240,16 @@ qsizetype baselineRow(const QList<FuelRecord> &sorted)
 
 store::LogWords fuelLogWords(const store::VehicleUnits &units)
 {
-    return {store::inUnits(QStringLiteral("gas log"), units), QStringLiteral("fuel-ups"),
-            store::inUnits(QStringLiteral("View/Print Gas Log"), units), QStringLiteral("fuel-up"), kMaxFuelRecords};
+    return {store::byUnits(units, QCoreApplication::translate("FuelRules", "gas log"),
+                           QCoreApplication::translate("FuelRules", "fuel log"),
+                           QCoreApplication::translate("FuelRules", "fuel log"),
+                           QCoreApplication::translate("FuelRules", "fuel log")),
+            QCoreApplication::translate("FuelRules", "fuel-ups"),
+            store::byUnits(units, QCoreApplication::translate("FuelRules", "View/Print Gas Log"),
+                           QCoreApplication::translate("FuelRules", "View/Print Fuel Log"),
+                           QCoreApplication::translate("FuelRules", "View/Print Fuel Log"),
+                           QCoreApplication::translate("FuelRules", "View/Print Fuel Log")),
+            QCoreApplication::translate("FuelRules", "fuel-up"), kMaxFuelRecords};
 }
 
 bool fuelLogFull(const QString &stem)

@@ -2,6 +2,7 @@
 
 #include "core/store/values.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <algorithm>
@@ -15,18 +16,18 @@ bool trendFromHalves(double earlier, double later, Trend &out)
         if (later == 0)
             return false;
         if (earlier / later >= 1.05) {
-            out = {QStringLiteral("FALLING "), kTrendRed};
+            out = {QCoreApplication::translate("FuelSummary", "FALLING "), kTrendRed};
             return true;
         }
     } else if (later > earlier) {
         if (earlier == 0)
             return false;
         if (later / earlier >= 1.05) {
-            out = {QStringLiteral("RISING "), kTrendWhite};
+            out = {QCoreApplication::translate("FuelSummary", "RISING "), kTrendWhite};
             return true;
         }
     }
-    out = {QStringLiteral("STEADY "), kTrendButtonText};
+    out = {QCoreApplication::translate("FuelSummary", "STEADY "), kTrendButtonText};
     return true;
 }
 
@@ -34,11 +35,12 @@ Trend trendInUnits(const Trend &economyTrend, const store::VehicleUnits &units)
 {
     if (!units.consumption())
         return economyTrend;
+    // Known by its colour, which stays: the text is in the owner's language.
     Trend shown = economyTrend;
-    if (economyTrend.text.startsWith(QLatin1String("RISING")))
-        shown.text = QStringLiteral("FALLING ");
-    else if (economyTrend.text.startsWith(QLatin1String("FALLING")))
-        shown.text = QStringLiteral("RISING ");
+    if (economyTrend.colour == kTrendWhite)
+        shown.text = QCoreApplication::translate("FuelSummary", "FALLING ");
+    else if (economyTrend.colour == kTrendRed)
+        shown.text = QCoreApplication::translate("FuelSummary", "RISING ");
     return shown;
 }
 
@@ -70,7 +72,7 @@ bool fuelTrend(const QList<fuel::FuelRecord> &sorted, Trend &out)
 {
     TrendGroups groups;
     if (!fuelTrendGroups(sorted, groups)) {
-        out = {QStringLiteral("N/A"), kTrendBlack};
+        out = {QCoreApplication::translate("FuelSummary", "N/A"), kTrendBlack};
         return true;
     }
     return trendFromHalves(groups.earlier, groups.later, out);
@@ -83,7 +85,7 @@ QString oneDecimal(double value, int significantDigits)
 
 QString notMeasuredText()
 {
-    return QStringLiteral("Not yet measured");
+    return QCoreApplication::translate("FuelSummary", "Not yet measured");
 }
 
 bool summariseFuelLog(const QList<fuel::FuelRecord> &fileOrder, FuelState state, FuelSummary &out,
@@ -97,15 +99,15 @@ bool summariseFuelLog(const QList<fuel::FuelRecord> &fileOrder, const QList<fuel
 {
     const qsizetype n = fileOrder.size();
     const fuel::FuelEconomy economy = fuel::fuelEconomy(fileOrder, facts);
-    const auto fail = [error](const char *why) {
+    const auto fail = [error](const QString &why) {
         if (error)
-            *error = QString::fromLatin1(why);
+            *error = why;
         return false;
     };
     state.log = fileOrder;
     state.count = int(n);
     if (n > 1 && std::none_of(fileOrder.begin(), fileOrder.end(), [](const fuel::FuelRecord &r) { return r.Gallons > 0; }))
-        return fail("no gallons to divide by");
+        return fail(QCoreApplication::translate("FuelSummary", "no gallons to divide by"));
     state.log.clear();
     for (qsizetype i : economy.order)
         state.log.append(fileOrder.at(i));
@@ -116,7 +118,7 @@ bool summariseFuelLog(const QList<fuel::FuelRecord> &fileOrder, const QList<fuel
     }
 
     FuelSummary summary;
-    summary.current = summary.average = QStringLiteral("N/A");
+    summary.current = summary.average = QCoreApplication::translate("FuelSummary", "N/A");
     // No figure of another vehicle may stand for this one.
     state.avgMpg = economy.average.value_or(0);
     if (n > 1) {
@@ -127,7 +129,7 @@ bool summariseFuelLog(const QList<fuel::FuelRecord> &fileOrder, const QList<fuel
         summary.average = shown(economy.average);
     }
     if (!fuelTrend(economy.segmentRecords(), summary.trend))
-        return fail("trend halves divide by zero");
+        return fail(QCoreApplication::translate("FuelSummary", "trend halves divide by zero"));
     summary.trend = trendInUnits(summary.trend, units);
     out = summary;
     return true;

@@ -2,6 +2,8 @@
 
 #include "core/store/registrychanges.h"
 
+#include <QCoreApplication>
+
 namespace fuel {
 
 store::ChangeResult recordFuelUp(const QString &description, const QString &stem, const FuelUpRecord &record,
@@ -18,7 +20,7 @@ store::ChangeResult recordFuelUp(const QString &description, const QString &stem
             return result;
         changes << mileage;
     }
-    return store::commitChanges(QStringLiteral("the fuel-up of %1").arg(description), changes);
+    return store::commitChanges(QCoreApplication::translate("Changes", "the fuel-up of %1").arg(description), changes);
 }
 
 } // namespace fuel

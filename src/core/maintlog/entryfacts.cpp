@@ -6,6 +6,7 @@
 #include "core/store/recordline.h"
 #include "core/store/vehiclefiles.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QHash>
 
@@ -55,7 +56,9 @@ LogFacts entryFactsOf(const QString &stem, const QList<LogEntry> &entries)
 
 QString unreadableEntryFactsMessage()
 {
-    return QStringLiteral("The costs of this vehicle's maintenance log cannot be read, so its costs leave out "
+    return QCoreApplication::translate("EntryFacts",
+                                       "The costs of this vehicle's maintenance log cannot be read, so its costs "
+                                       "leave out "
                           "maintenance. You may need to restore from backup.");
 }
 

@@ -4,6 +4,8 @@
 #include "core/store/recordline.h"
 #include "core/store/vehiclefiles.h"
 
+#include <QCoreApplication>
+
 namespace maintlog {
 
 namespace {
@@ -25,7 +27,8 @@ MaintLogRead readMaintLog(const QString &stem, int maxEntries)
 {
     MaintLogRead result;
     static_cast<store::RecordsRead &>(result) = store::readRecords(
-        maintLogPath(stem), maxEntries, QStringLiteral("entries"), [&result](store::RecordReader &reader) {
+        maintLogPath(stem), maxEntries, QCoreApplication::translate("MaintLog", "entries"),
+        [&result](store::RecordReader &reader) {
             LogEntry entry;
             if (!reader.readDate(entry.EntryDate) || !reader.readText(entry.Description)
                 || !reader.readInt32(entry.Mileage))

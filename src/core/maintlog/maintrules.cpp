@@ -5,6 +5,8 @@
 #include "core/store/values.h"
 #include "core/platform/dates.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace maintlog {
@@ -95,8 +97,10 @@ int dateBoxLength()
 
 store::LogWords maintLogWords()
 {
-    return {QStringLiteral("maintenance log"), QStringLiteral("entries"),
-            QStringLiteral("View/Print Maintenance Log"), QStringLiteral("entry"), kMaxLogEntries};
+    return {QCoreApplication::translate("MaintRules", "maintenance log"),
+            QCoreApplication::translate("MaintRules", "entries"),
+            QCoreApplication::translate("MaintRules", "View/Print Maintenance Log"),
+            QCoreApplication::translate("MaintRules", "entry"), kMaxLogEntries};
 }
 
 bool maintLogFull(const QString &stem)

@@ -2,6 +2,7 @@
 
 #include "core/store/datafiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -105,9 +106,9 @@ bool programExists(const QString &program)
 QString whyNotRun(const QByteArray &contents)
 {
     if (entryValue(contents, "Hidden") == QLatin1String("true"))
-        return QStringLiteral("it is hidden (Hidden=true)");
+        return QCoreApplication::translate("Autostart", "it is hidden (Hidden=true)");
     if (entryValue(contents, "X-GNOME-Autostart-enabled") == QLatin1String("false"))
-        return QStringLiteral("it is switched off (X-GNOME-Autostart-enabled=false)");
+        return QCoreApplication::translate("Autostart", "it is switched off (X-GNOME-Autostart-enabled=false)");
     const QStringList desktops = qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(u':', Qt::SkipEmptyParts);
     const auto names = [&](const QByteArray &key) {
         QStringList listed;
@@ -118,12 +119,13 @@ QString whyNotRun(const QByteArray &contents)
     };
     const QString only = entryValue(contents, "OnlyShowIn");
     if (!only.isEmpty() && names("OnlyShowIn").isEmpty())
-        return QStringLiteral("it runs only on other desktops (OnlyShowIn=%1)").arg(only);
+        return QCoreApplication::translate("Autostart", "it runs only on other desktops (OnlyShowIn=%1)").arg(only);
     if (!names("NotShowIn").isEmpty())
-        return QStringLiteral("it does not run on this desktop (NotShowIn=%1)").arg(entryValue(contents, "NotShowIn"));
+        return QCoreApplication::translate("Autostart",
+                                           "it does not run on this desktop (NotShowIn=%1)").arg(entryValue(contents, "NotShowIn"));
     const QString tryExec = entryValue(contents, "TryExec");
     if (!tryExec.isEmpty() && !programExists(tryExec))
-        return QStringLiteral("its program %1 is not installed (TryExec)").arg(tryExec);
+        return QCoreApplication::translate("Autostart", "its program %1 is not installed (TryExec)").arg(tryExec);
     return {};
 }
 
@@ -157,7 +159,7 @@ bool writeEntry(const QString &path, const QByteArray &contents, QString *error)
 {
     QString why;
     if (!QDir().mkpath(QFileInfo(path).path()))
-        why = QStringLiteral("its folder cannot be made");
+        why = QCoreApplication::translate("Autostart", "its folder cannot be made");
     else if (store::rewriteBytes(path, contents, &why))
         return true;
     if (error)
@@ -199,7 +201,7 @@ bool setEnabled(bool on, QString *error)
     QByteArray own;
     const bool hasOwn = QFileInfo::exists(path);
     if (hasOwn && !readEntry(path, &own)) {
-        setError(error, path, QStringLiteral("cannot be read"));
+        setError(error, path, QCoreApplication::translate("Autostart", "cannot be read"));
         return false;
     }
     if (!on) {
@@ -214,7 +216,7 @@ bool setEnabled(bool on, QString *error)
     const bool onlyHides = own == kEntry + kHide || own == kEarlierEntry + kHide || entryValue(own, "Exec").isEmpty();
     if (hasOwn && onlyHides) {
         if (!QFile::remove(path)) {
-            setError(error, path, QStringLiteral("cannot be removed"));
+            setError(error, path, QCoreApplication::translate("Autostart", "cannot be removed"));
             return false;
         }
     } else if (hasOwn) {
@@ -236,7 +238,8 @@ bool setEnabled(bool on, QString *error)
     const QString counting = effectiveEntry();
     if (readEntry(counting, &contents)) {
         if (const QString why = whyNotRun(contents); !why.isEmpty()) {
-            setError(error, counting, QStringLiteral("the desktop would not run it: ") + why);
+            setError(error, counting, QCoreApplication::translate("Autostart",
+                                                                  "the desktop would not run it: %1").arg(why));
             return false;
         }
     }

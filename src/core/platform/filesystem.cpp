@@ -2,6 +2,7 @@
 
 #include "core/store/datafiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -139,8 +140,8 @@ DataFolderClaim claimDataFolder(bool takeOverFromOtherComputer)
     // The system's reason: a folder that cannot be written is no program
     // running elsewhere.
     const QString reason = why != 0 ? QString::fromLocal8Bit(std::strerror(why))
-                                    : QStringLiteral("the folder cannot be written");
-    claim.error = QStringLiteral("%1: the lock file %2 cannot be made: %3")
+                                    : QCoreApplication::translate("FileSystem", "the folder cannot be written");
+    claim.error = QCoreApplication::translate("FileSystem", "%1: the lock file %2 cannot be made: %3")
                       .arg(QDir::toNativeSeparators(folder), kLockName, reason);
     return claim;
 }

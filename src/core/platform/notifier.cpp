@@ -55,13 +55,13 @@ public:
     bool post(const Notification &n, QString *why) override
     {
         if (!m_bus.isConnected()) {
-            *why = QStringLiteral("no session bus (%1)").arg(m_bus.lastError().message());
+            *why = QCoreApplication::translate("Notifier", "no session bus (%1)").arg(m_bus.lastError().message());
             return false;
         }
         QDBusInterface server(QLatin1String(kService), QLatin1String(kPath), QLatin1String(kInterface), m_bus);
         const QDBusReply<QStringList> caps = server.call(QStringLiteral("GetCapabilities"));
         if (!caps.isValid()) {
-            *why = QStringLiteral("no notification service (%1)").arg(caps.error().message());
+            *why = QCoreApplication::translate("Notifier", "no notification service (%1)").arg(caps.error().message());
             return false;
         }
         const bool actions = !n.actionLabel.isEmpty() && caps.value().contains(QLatin1String("actions"));
@@ -90,7 +90,8 @@ public:
         const QDBusReply<uint> id = server.call(QStringLiteral("Notify"), QCoreApplication::applicationName(),
                                                 uint(0), n.icon, n.summary, body, actionList, hints, -1);
         if (!id.isValid()) {
-            *why = QStringLiteral("the notification service refused it (%1)").arg(id.error().message());
+            *why = QCoreApplication::translate("Notifier",
+                                               "the notification service refused it (%1)").arg(id.error().message());
             return false;
         }
         m_outcome.id = id.value();

@@ -4,6 +4,8 @@
 #include "core/setup/profile.h"
 #include "core/store/values.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <limits>
 
@@ -100,30 +102,47 @@ Refusal continueByMileage(store::Schedule &schedule, const ScreenBoxes &boxes, I
 
 } // namespace
 
-QString problemMessage(const Refusal &refusal)
+QString problemMessage(const Refusal &refusal, const store::VehicleUnits &units)
 {
     switch (refusal.problem) {
     case Problem::None:
         return {};
     case Problem::NotDigits:
-        return QStringLiteral("Invalid Input. No commas, periods, or non-numeric data allowed.");
+        return QCoreApplication::translate("SetupPhases",
+                                           "Invalid Input. No commas, periods, or non-numeric data allowed.");
     case Problem::MonthZero:
-        return QStringLiteral("Invalid month increment. Cannot be zero.");
+        return QCoreApplication::translate("SetupPhases", "Invalid month increment. Cannot be zero.");
     case Problem::MileTooSmall: {
         const bool fluid = refusal.item >= kFluidChecks.first && refusal.item <= kFluidChecks.last;
-        return QStringLiteral("Invalid mileage increment. Too Small. The smallest interval is %1 miles.")
-            .arg(fluid ? kFluidMileMinimum : kMileMinimum);
+        return store::byUnits(units,
+                              QCoreApplication::translate(
+                                  "SetupPhases", "Invalid mileage increment. Too Small. The smallest interval is %1 miles."),
+                              QCoreApplication::translate("SetupPhases",
+                                                          "Invalid odometer reading increment. Too Small. The smallest "
+                                                          "interval is %1 km."))
+            .arg(store::scaledDistance(fluid ? kFluidMileMinimum : kMileMinimum, units));
     }
     case Problem::AboveCurrent:
-        return QStringLiteral("Invalid mileage. Cannot be greater than current mileage.");
+        return store::byUnits(
+            units, QCoreApplication::translate("SetupPhases",
+                                               "Invalid mileage. Cannot be greater than current mileage."),
+            QCoreApplication::translate("SetupPhases",
+                                        "Invalid odometer reading. Cannot be greater than current odometer reading."));
     case Problem::DescriptionTooShort:
-        return QStringLiteral("Invalid entry. Service item description is too short.");
+        return QCoreApplication::translate("SetupPhases", "Invalid entry. Service item description is too short.");
     case Problem::DescriptionQuote:
-        return QStringLiteral("Invalid entry. Service item description cannot contain a double quote (\").");
+        return QCoreApplication::translate("SetupPhases",
+                                           "Invalid entry. Service item description cannot contain a double quote (\").");
     case Problem::MonthYear:
-        return QStringLiteral("Invalid Month/Year combination. Can't be greater than current date or less than 1900");
+        return QCoreApplication::translate(
+            "SetupPhases", "Invalid Month/Year combination. Can't be greater than current date or less than 1900");
     }
     return {};
+}
+
+QString problemMessage(const Refusal &refusal)
+{
+    return problemMessage(refusal, store::VehicleUnits{});
 }
 
 bool monthYearAccepted(double month, double year, const QDate &today)

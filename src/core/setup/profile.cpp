@@ -8,29 +8,31 @@
 #include "core/store/vehiclefiles.h"
 #include "core/store/values.h"
 
+#include <QCoreApplication>
+
 namespace setup {
 
 const char *const kFileErrorMessage =
-    "Fatal File Error. Unable to open files, or file CarInfo.Dat is corrupt or missing";
-const char *const kZeroMileageQuestion = "Are you sure that the current mileage of your car is 0?";
+    QT_TRANSLATE_NOOP("Profile", "Fatal File Error. Unable to open files, or file CarInfo.Dat is corrupt or missing");
+const char *const kZeroMileageQuestion = QT_TRANSLATE_NOOP("Profile", "Are you sure that the current mileage of your car is 0?");
 
 namespace {
 
 const char *const kYearMessage =
-    "The vehicle year you entered is not valid. Please select a year between 1900 and 2050";
+    QT_TRANSLATE_NOOP("Profile", "The vehicle year you entered is not valid. Please select a year between 1900 and 2050");
 const char *const kShortDescriptionMessage =
-    "The vehicle description you entered is not valid. Please enter a longer description";
+    QT_TRANSLATE_NOOP("Profile", "The vehicle description you entered is not valid. Please enter a longer description");
 const char *const kBadCharacterMessage =
-    "The vehicle description you entered is not valid. It cannot contain a control character "
-    "or any of the characters \" \\ / : * ? < > |. Please change vehicle description.";
+    QT_TRANSLATE_NOOP("Profile", "The vehicle description you entered is not valid. It cannot contain a control character "
+    "or any of the characters \" \\ / : * ? < > |. Please change vehicle description.");
 const char *const kBadEndingMessage =
-    "The vehicle description you entered is not valid. It cannot end with a blank or a period. "
-    "Please change vehicle description.";
-const char *const kStemTakenMessage = "File error. Please change vehicle description.";
+    QT_TRANSLATE_NOOP("Profile", "The vehicle description you entered is not valid. It cannot end with a blank or a period. "
+    "Please change vehicle description.");
+const char *const kStemTakenMessage = QT_TRANSLATE_NOOP("Profile", "File error. Please change vehicle description.");
 const char *const kRegistryFullMessage =
-    "Torvane keeps at most 50 vehicles and 50 are set up. Please delete a vehicle before "
-    "setting up a new one.";
-const char *const kMileageMessage = "Invalid Mileage. No commas, periods, or other characters allowed";
+    QT_TRANSLATE_NOOP("Profile", "Torvane keeps at most 50 vehicles and 50 are set up. Please delete a vehicle before "
+    "setting up a new one.");
+const char *const kMileageMessage = QT_TRANSLATE_NOOP("Profile", "Invalid Mileage. No commas, periods, or other characters allowed");
 
 constexpr int kMinimumDescriptionLength = 6;
 
@@ -38,7 +40,7 @@ ProfileCheck refused(const char *message, ProfileBox box)
 {
     ProfileCheck check;
     check.outcome = ProfileCheck::Refused;
-    check.message = QString::fromUtf8(message);
+    check.message = QCoreApplication::translate("Profile", message);
     check.box = box;
     return check;
 }
@@ -75,16 +77,16 @@ bool holdsDoubleQuote(const QString &text)
 QString descriptionProblem(const QString &description)
 {
     if (store::characterCount(description) < kMinimumDescriptionLength)
-        return QString::fromUtf8(kShortDescriptionMessage);
+        return QCoreApplication::translate("Profile", kShortDescriptionMessage);
     for (const QChar c : description) {
         if (unfitForFileName(c))
-            return QString::fromUtf8(kBadCharacterMessage);
+            return QCoreApplication::translate("Profile", kBadCharacterMessage);
     }
     // The stem ends as the description ends; Windows drops a trailing blank
     // or period from a file name, so "ABC." and "ABC" would share files.
     const QChar last = description.back();
     if (last == QLatin1Char(' ') || last == QLatin1Char('.'))
-        return QString::fromUtf8(kBadEndingMessage);
+        return QCoreApplication::translate("Profile", kBadEndingMessage);
     return {};
 }
 
@@ -134,7 +136,7 @@ ProfileCheck checkProfile(const QString &year, const QString &description, const
     if (!store::readVehicles(registered)) {
         ProfileCheck check;
         check.outcome = ProfileCheck::FileError;
-        check.message = QString::fromUtf8(kFileErrorMessage);
+        check.message = QCoreApplication::translate("Profile", kFileErrorMessage);
         return check;
     }
     // The registry and every screen that reads it hold 50 vehicles.
@@ -153,7 +155,7 @@ ProfileCheck checkProfile(const QString &year, const QString &description, const
     check.mileage = store::Val(mileage);
     if (check.mileage == 0) {
         check.outcome = ProfileCheck::AskZeroMileage;
-        check.message = QString::fromUtf8(kZeroMileageQuestion);
+        check.message = QCoreApplication::translate("Profile", kZeroMileageQuestion);
         check.box = ProfileBox::Mileage;
     }
     return check;
@@ -165,7 +167,8 @@ store::ChangeResult registerVehicle(const NewVehicle &vehicle)
     const QString stem = vehicle.record.FileStem;
     const QStringList present = store::existingVehicleFiles(stem);
     if (!present.isEmpty()) {
-        result.error = store::fileError(store::dataPath(present.first()), QStringLiteral("exists already"));
+        result.error = store::fileError(store::dataPath(present.first()), QCoreApplication::translate("Profile",
+            "exists already"));
         return result;
     }
     const QDate today = vehicle.record.MileageDate;
@@ -184,7 +187,8 @@ store::ChangeResult registerVehicle(const NewVehicle &vehicle)
         changes << store::replacement(maintlog::maintLogPath(stem), {maintlog::logEntryLine(firstLogEntry(today, vehicle.mileage))});
     }
     changes << store::replacement(store::scheduleFilePath(stem), store::scheduleLines(vehicle.schedule));
-    return store::commitChanges(QStringLiteral("the registration of %1").arg(vehicle.record.Description), changes);
+    return store::commitChanges(QCoreApplication::translate("Changes",
+                                                            "the registration of %1").arg(vehicle.record.Description), changes);
 }
 
 } // namespace setup

@@ -29,6 +29,7 @@ struct ProfileCheck {
     double mileage = 0;   // the number in the mileage box
 };
 
+// Shown through QCoreApplication::translate("Profile", ...).
 extern const char *const kFileErrorMessage;
 extern const char *const kZeroMileageQuestion;
 

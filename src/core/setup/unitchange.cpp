@@ -1,4 +1,5 @@
 #include "core/setup/unitchange.h"
+#include "core/store/catalogue.h"
 
 #include "core/fuel/economy.h"
 #include "core/fuel/fillfacts.h"
@@ -12,6 +13,7 @@
 #include "core/store/schedule.h"
 #include "core/store/values.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QHash>
 #include <QMap>
@@ -133,8 +135,10 @@ double exactVolume(double value)
 
 QString factsUnreadable(const QString &error)
 {
-    return error + QStringLiteral(" (the prices and partial fill-ups it holds would not follow the new units; "
-                                  "restore it from a backup first)");
+    return QCoreApplication::translate("UnitChange",
+                                       "%1 (the prices and partial fill-ups it holds would not follow the new "
+                                       "units; restore it from a backup first)")
+        .arg(error);
 }
 
 } // namespace
@@ -172,8 +176,8 @@ QString intervalChangeText(const store::Schedule &schedule, const store::Vehicle
     QStringList lines;
     for (const IntervalChange &c : intervalChanges(schedule, from, to)) {
         if (c.enabled) {
-            lines << QStringLiteral("%1: %2 %3 -> %4 %5")
-                         .arg(c.description)
+            lines << QCoreApplication::translate("UnitChange", "%1: %2 %3 -> %4 %5")
+                         .arg(store::shownDescription(c.description))
                          .arg(c.before)
                          .arg(store::distanceUnit(from))
                          .arg(c.after)
@@ -182,7 +186,8 @@ QString intervalChangeText(const store::Schedule &schedule, const store::Vehicle
     }
     if (lines.isEmpty())
         return {};
-    return QStringLiteral("\n\nThese service intervals become round numbers in the new units:\n")
+    return QCoreApplication::translate("UnitChange",
+                                       "\n\nThese service intervals become round numbers in the new units:\n")
         + lines.join(u'\n');
 }
 
@@ -191,7 +196,7 @@ UnitChange changeVehicleUnits(const QString &description, const store::VehicleUn
 {
     UnitChange result;
     const auto distance = [&](double value) { return store::convertDistance(value, from, to); };
-    const QString tooLarge = QStringLiteral("a reading is too large for the new units");
+    const QString tooLarge = QCoreApplication::translate("UnitChange", "a reading is too large for the new units");
     const bool distanceChanges = !sameDistance(from, to);
     // Gallons, litres and the economy stored as distance per volume.
     const bool fuelChanges = from.system != to.system;
@@ -199,7 +204,8 @@ UnitChange changeVehicleUnits(const QString &description, const store::VehicleUn
     QList<store::VehicleRecord> vehicles;
     if (!store::readVehicles(vehicles, &result.error)) {
         if (result.error.isEmpty())
-            result.error = store::fileError(store::registryPath(), QStringLiteral("cannot be read"));
+            result.error = store::fileError(store::registryPath(), QCoreApplication::translate("UnitChange",
+                "cannot be read"));
         return result;
     }
     const store::VehicleRecord *record = nullptr;
@@ -208,7 +214,8 @@ UnitChange changeVehicleUnits(const QString &description, const store::VehicleUn
             record = &r; // the last one, as the main screen takes it
     }
     if (!record) {
-        result.error = store::fileError(store::registryPath(), QStringLiteral("the vehicle is not registered"));
+        result.error = store::fileError(store::registryPath(), QCoreApplication::translate("UnitChange",
+            "the vehicle is not registered"));
         return result;
     }
     const QString stem = record->FileStem;
@@ -227,7 +234,8 @@ UnitChange changeVehicleUnits(const QString &description, const store::VehicleUn
         store::Schedule schedule;
         if (!store::readScheduleFile(stem, schedule, &result.error)) {
             if (result.error.isEmpty())
-                result.error = store::fileError(store::scheduleFilePath(stem), QStringLiteral("cannot be read"));
+                result.error = store::fileError(store::scheduleFilePath(stem), QCoreApplication::translate("UnitChange",
+                    "cannot be read"));
             return result;
         }
         for (int n = 1; n <= store::kCatalogueItems; ++n) {
@@ -332,7 +340,8 @@ UnitChange changeVehicleUnits(const QString &description, const store::VehicleUn
     }
 
     const store::ChangeResult commit = store::commitChanges(
-        QStringLiteral("the change of %1 to %2").arg(description, store::unitChoiceText(to)), changes);
+        QCoreApplication::translate("Changes", "the change of %1 to %2").arg(description, store::unitChoiceText(to)),
+        changes);
     result.done = commit.done();
     result.outcome = commit.done() ? UnitChange::Done
         : commit.outcome == store::ChangeResult::LeftUnfinished ? UnitChange::LeftUnfinished
@@ -349,9 +358,11 @@ QString unitChangeFailure(const UnitChange &change)
         left.outcome = store::ChangeResult::LeftUnfinished;
         left.error = change.error;
         left.left = change.left;
-        return store::changeFailureMessage(QStringLiteral("The change of units"), left);
+        return store::changeFailureMessage(QCoreApplication::translate("Changes", "The change of units"), left);
     }
-    return QStringLiteral("Error. The units could not be changed, and nothing was changed: ") + change.error;
+    return QCoreApplication::translate("UnitChange",
+                                       "Error. The units could not be changed, and nothing was changed: %1")
+        .arg(change.error);
 }
 
 } // namespace setup

@@ -4,6 +4,7 @@
 #include "core/maintlog/maintlogfile.h"
 #include "core/store/money.h"
 
+#include <QCoreApplication>
 #include <QMap>
 
 #include <algorithm>
@@ -301,46 +302,56 @@ QString incompleteMark()
 
 QString noPricesText()
 {
-    return QStringLiteral("No prices recorded");
+    return QCoreApplication::translate("Costs", "No prices recorded");
 }
 
 QString noCostsText()
 {
-    return QStringLiteral("No costs recorded");
+    return QCoreApplication::translate("Costs", "No costs recorded");
 }
 
 QString costsNote(const VehicleCosts &costs)
 {
     const CostPeriod &all = costs.allTime;
     if (!all.hasCost())
-        return noPricesText()
-            + QStringLiteral(". The price of a fill-up and the cost of a maintenance entry are counted here once "
-                             "they are entered.");
+        return QCoreApplication::translate("Costs",
+                                           "%1. The price of a fill-up and the cost of a maintenance entry are "
+                                           "counted here once they are entered.")
+            .arg(noPricesText());
     if (all.unpricedFillUps == 0)
         return {};
-    return incompleteMark().trimmed()
-        + (all.unpricedFillUps == 1 ? QStringLiteral(" Leaves out 1 fill-up without a price.")
-                                    : QStringLiteral(" Leaves out %1 fill-ups without a price.").arg(all.unpricedFillUps));
+    return incompleteMark().trimmed() + u' '
+        + (all.unpricedFillUps == 1
+               ? QCoreApplication::translate("Costs", "Leaves out 1 fill-up without a price.")
+               : QCoreApplication::translate("Costs", "Leaves out %n fill-ups without a price.", nullptr,
+                                             all.unpricedFillUps));
 }
 
 CostTable costTable(const VehicleCosts &costs, const store::VehicleUnits &units, const QLocale &locale)
 {
     const bool km = units.metric();
-    const QString per = km ? QStringLiteral("per 100 km") : QStringLiteral("per mile");
     // A cent is too coarse for a mile: a tenth of one shows the difference.
     const int perDigits = km ? 2 : 3;
     CostWords w;
-    w.header = QStringList{QStringLiteral("Year"),
-                           QStringLiteral("Fuel"),
-                           QStringLiteral("Maintenance"),
-                           QStringLiteral("Total"),
-                           km ? QStringLiteral("Kilometres") : QStringLiteral("Miles"),
-                           QStringLiteral("Fuel ") + per,
-                           QStringLiteral("Maintenance ") + per,
-                           QStringLiteral("Total ") + per,
-                           QStringLiteral("Price per ") + volumeName(units, false),
-                           QStringLiteral("Fill-ups without price")};
-    w.year = [](int year) { return year ? QString::number(year) : QStringLiteral("All time"); };
+    w.header = QStringList{
+        QCoreApplication::translate("Costs", "Year"),
+        QCoreApplication::translate("Costs", "Fuel"),
+        QCoreApplication::translate("Costs", "Maintenance"),
+        QCoreApplication::translate("Costs", "Total"),
+        store::byUnits(units, QCoreApplication::translate("Costs", "Miles"),
+                       QCoreApplication::translate("Costs", "Kilometres")),
+        store::byUnits(units, QCoreApplication::translate("Costs", "Fuel per mile"),
+                       QCoreApplication::translate("Costs", "Fuel per 100 km")),
+        store::byUnits(units, QCoreApplication::translate("Costs", "Maintenance per mile"),
+                       QCoreApplication::translate("Costs", "Maintenance per 100 km")),
+        store::byUnits(units, QCoreApplication::translate("Costs", "Total per mile"),
+                       QCoreApplication::translate("Costs", "Total per 100 km")),
+        store::byUnits(units, QCoreApplication::translate("Costs", "Price per gallon"),
+                       QCoreApplication::translate("Costs", "Price per imperial gallon"),
+                       QCoreApplication::translate("Costs", "Price per litre"),
+                       QCoreApplication::translate("Costs", "Price per litre")),
+        QCoreApplication::translate("Costs", "Fill-ups without price")};
+    w.year = [](int year) { return year ? QString::number(year) : QCoreApplication::translate("Costs", "All time"); };
     w.money = [&locale](double v) { return store::formatMoney(v, locale); };
     w.perDistance = [&locale, perDigits](double v) {
         return locale.toCurrencyString(v, locale.currencySymbol(), perDigits);
@@ -353,7 +364,7 @@ CostTable costTable(const VehicleCosts &costs, const store::VehicleUnits &units,
     w.noPrices = noPricesText();
     w.noCosts = noCostsText();
     w.mark = incompleteMark();
-    w.notAllPriced = QStringLiteral("Not all priced");
+    w.notAllPriced = QCoreApplication::translate("Costs", "Not all priced");
     return makeTable(costs, units, w);
 }
 

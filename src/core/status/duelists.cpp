@@ -3,6 +3,8 @@
 #include "core/platform/dates.h"
 #include "core/store/values.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <limits>
 
@@ -184,12 +186,15 @@ void DueCounts::addDateRow(DueClass c)
 ServiceNotice serviceNotice(const DueCounts &c)
 {
     if (const int n = c.mileOverdue + c.dateOverdue; n > 0)
-        return {withSignPlace(n) + QStringLiteral(" service item(s) are OVERDUE!"), QStringLiteral("mybomb.bmp")};
+        return {u' ' + QCoreApplication::translate("DueLists", "%n service item(s) are OVERDUE!", nullptr, n),
+                QStringLiteral("mybomb.bmp")};
     if (const int n = c.mileDue + c.dateDue; n > 0)
-        return {withSignPlace(n) + QStringLiteral(" service item(s) are DUE!"), QStringLiteral("stop.bmp")};
+        return {u' ' + QCoreApplication::translate("DueLists", "%n service item(s) are DUE!", nullptr, n),
+                QStringLiteral("stop.bmp")};
     if (const int n = c.mileSoon + c.dateSoon; n > 0)
-        return {withSignPlace(n) + QStringLiteral(" service item(s) are due soon"), QStringLiteral("slow.bmp")};
-    return {QStringLiteral("No service items are due"), QStringLiteral("go!.bmp")};
+        return {u' ' + QCoreApplication::translate("DueLists", "%n service item(s) are due soon", nullptr, n),
+                QStringLiteral("slow.bmp")};
+    return {QCoreApplication::translate("DueLists", "No service items are due"), QStringLiteral("go!.bmp")};
 }
 
 DueListing listDue(const store::Schedule &schedule, qint32 currentMileage, const QDate &today,

@@ -3,6 +3,7 @@
 #include "core/store/datafiles.h"
 #include "core/store/values.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -36,6 +37,17 @@ QString dueClassName(DueClass c)
     return QStringLiteral("not due");
 }
 
+QString shownDueClassName(DueClass c)
+{
+    switch (c) {
+    case DueClass::Overdue: return QCoreApplication::translate("DueReport", "overdue");
+    case DueClass::Due: return QCoreApplication::translate("DueReport", "due");
+    case DueClass::DueSoon: return QCoreApplication::translate("DueReport", "due soon");
+    case DueClass::NotDue: break;
+    }
+    return QCoreApplication::translate("DueReport", "not due");
+}
+
 bool DueOverview::complete() const
 {
     return registryError.isEmpty()
@@ -57,7 +69,7 @@ VehicleDue vehicleDue(const store::VehicleRecord &record, qint32 mileage, const 
     v.units = units;
     const DueListing l = listDue(schedule, mileage, today, units);
     if (!l.complete) {
-        v.error = QStringLiteral("a due mileage is out of range");
+        v.error = QCoreApplication::translate("DueReport", "a due mileage is out of range");
         return v;
     }
     v.counts = l.counts;
@@ -88,13 +100,15 @@ DueOverview dueOverview(const QDate &today)
 {
     DueOverview o;
     if (!QFileInfo(store::dataDirName()).isDir()) {
-        o.registryError = QStringLiteral("no data folder %1 in %2; start Torvane once to make one")
+        o.registryError = QCoreApplication::translate("DueReport",
+                                                      "no data folder %1 in %2; start Torvane once to make one")
                               .arg(store::dataDirName(), QDir::toNativeSeparators(QDir::currentPath()));
         return o;
     }
     QList<store::VehicleRecord> records;
     if (!store::readVehicles(records, &o.registryError) && o.registryError.isEmpty())
-        o.registryError = store::fileError(store::registryPath(), QStringLiteral("cannot be read"));
+        o.registryError = store::fileError(store::registryPath(), QCoreApplication::translate("DueReport",
+            "cannot be read"));
     for (const store::VehicleRecord &record : records) {
         // The same tests as the main screen's load: a mileage it would refuse
         // or a schedule it could not read makes the vehicle unreadable here.
@@ -103,7 +117,8 @@ DueOverview dueOverview(const QDate &today)
             VehicleDue v;
             v.record = record;
             v.error = store::fileError(store::registryPath(),
-                                       QStringLiteral("mileage \"%1\" is not a number").arg(record.Mileage));
+                                       QCoreApplication::translate("DueReport", "mileage \"%1\" is not a number")
+                                           .arg(record.Mileage));
             o.vehicles.append(v);
             continue;
         }
@@ -113,7 +128,7 @@ DueOverview dueOverview(const QDate &today)
             VehicleDue v;
             v.record = record;
             v.error = why.isEmpty() ? store::fileError(store::scheduleFilePath(record.FileStem),
-                                                       QStringLiteral("cannot be read"))
+                                                       QCoreApplication::translate("DueReport", "cannot be read"))
                                     : why;
             o.vehicles.append(v);
             continue;

@@ -59,7 +59,9 @@ VehicleDue vehicleDue(const store::VehicleRecord &record, qint32 mileage, const 
                       const QDate &today, const store::VehicleUnits &units);
 
 // "overdue", "due", "due soon" or "not due": the one name of each class in
-// --due, the notification and the CSV schedule.
+// what other programs read (--due --json, the notification's state file).
 QString dueClassName(DueClass c);
+// The same name in the owner's language, for people to read.
+QString shownDueClassName(DueClass c);
 
 } // namespace status

@@ -2,6 +2,8 @@
 
 #include "core/store/registrychanges.h"
 
+#include <QCoreApplication>
+
 namespace status {
 
 store::ChangeResult recordServicePerformed(const QString &description, const QString &stem,
@@ -12,7 +14,7 @@ store::ChangeResult recordServicePerformed(const QString &description, const QSt
     QList<store::FileChange> changes{store::replacement(store::scheduleFilePath(stem), store::scheduleLines(schedule))};
     if (logEntry && !maintlog::addLogEntry(changes, stem, *logEntry, facts, &result.error))
         return result;
-    return store::commitChanges(QStringLiteral("the service of %1").arg(description), changes);
+    return store::commitChanges(QCoreApplication::translate("Changes", "the service of %1").arg(description), changes);
 }
 
 store::ChangeResult recordMileage(const QString &description, const QString &typed, const QDate &today,
@@ -22,7 +24,8 @@ store::ChangeResult recordMileage(const QString &description, const QString &typ
     store::FileChange registry;
     if (!store::mileageChange(description, typed, today, registry, written, &result.error))
         return result;
-    return store::commitChanges(QStringLiteral("the mileage update of %1").arg(description), {registry});
+    return store::commitChanges(QCoreApplication::translate("Changes",
+                                                            "the mileage update of %1").arg(description), {registry});
 }
 
 } // namespace status

@@ -5,6 +5,8 @@
 #include "core/store/datafiles.h"
 #include "core/store/schedule.h"
 
+#include <QCoreApplication>
+
 namespace status {
 
 Vehicle::Vehicle(qint16 year, const QString &description, QObject *parent)
@@ -92,7 +94,7 @@ store::ChangeResult Vehicle::stored(const store::ChangeResult &result, Parts par
 
 QString Vehicle::changeLabel(const char *what) const
 {
-    return QString::fromLatin1(what).arg(m_state.CurrentVehicle.Description);
+    return QCoreApplication::translate("Changes", what).arg(m_state.CurrentVehicle.Description);
 }
 
 store::ChangeResult Vehicle::recordMileage(const QString &typed, const QDate &today)
@@ -126,14 +128,14 @@ bool Vehicle::writeSchedule(const store::Schedule &schedule, const QDate &today,
 
 store::ChangeResult Vehicle::addMaintenanceEntry(const maintlog::LogEntry &entry, const maintlog::EntryFacts &facts)
 {
-    return stored(maintlog::recordLogEntry(changeLabel("the maintenance log entry of %1"),
+    return stored(maintlog::recordLogEntry(changeLabel(QT_TRANSLATE_NOOP("Changes", "the maintenance log entry of %1")),
                                            m_state.CurrentVehicle.FileStem, entry, facts),
                   MaintenanceLog, QDate());
 }
 
 store::ChangeResult Vehicle::rewriteFuelLog(const QList<fuel::FuelRecord> &rows, const QList<fuel::FillFacts> &facts)
 {
-    return stored(fuel::rewriteFuelLogWithFacts(changeLabel("the deletion from the fuel log of %1"),
+    return stored(fuel::rewriteFuelLogWithFacts(changeLabel(QT_TRANSLATE_NOOP("Changes", "the deletion from the fuel log of %1")),
                                                 m_state.CurrentVehicle.FileStem, rows, facts),
                   FuelLog, QDate());
 }
@@ -141,7 +143,7 @@ store::ChangeResult Vehicle::rewriteFuelLog(const QList<fuel::FuelRecord> &rows,
 store::ChangeResult Vehicle::rewriteMaintenanceLog(const QList<maintlog::LogEntry> &rows,
                                                    const QList<maintlog::EntryFacts> &facts)
 {
-    return stored(maintlog::rewriteMaintLogWithFacts(changeLabel("the deletion from the maintenance log of %1"),
+    return stored(maintlog::rewriteMaintLogWithFacts(changeLabel(QT_TRANSLATE_NOOP("Changes", "the deletion from the maintenance log of %1")),
                                                      m_state.CurrentVehicle.FileStem, rows, facts),
                   MaintenanceLog, QDate());
 }

@@ -5,6 +5,8 @@
 #include "core/store/units.h"
 #include "core/store/values.h"
 
+#include <QCoreApplication>
+
 namespace status {
 
 VehicleSession::VehicleSession(qint16 year, const QString &description)
@@ -30,7 +32,8 @@ bool VehicleSession::readRegistry(QString *error)
     if (!store::completeVehicleFromRegistry(Registry, CurrentVehicle, &why) || CurrentVehicle.RegistryIndex < 1) {
         if (CurrentVehicle.RegistryIndex < 1 && why.isEmpty())
             why = store::fileError(store::registryPath(),
-                                   QStringLiteral("no vehicle \"%1\"").arg(CurrentVehicle.Description));
+                                   QCoreApplication::translate("VehicleSession",
+                                                               "no vehicle \"%1\"").arg(CurrentVehicle.Description));
         Registry.clear();
         CurrentVehicle.RegistryIndex = 0;
         return failed(why, error);
@@ -38,7 +41,8 @@ bool VehicleSession::readRegistry(QString *error)
     const store::VehicleRecord &record = Registry.at(CurrentVehicle.RegistryIndex - 1);
     if (!isReadableMileage(record.Mileage))
         return failed(store::fileError(store::registryPath(),
-                                       QStringLiteral("mileage \"%1\" is not a number").arg(record.Mileage)),
+                                       QCoreApplication::translate("VehicleSession",
+                                                                   "mileage \"%1\" is not a number").arg(record.Mileage)),
                       error);
     return true;
 }
@@ -66,7 +70,8 @@ DueListing VehicleSession::listDue(const QDate &today)
     Due = listing.due;
     if (!listing.complete)
         failed(store::fileError(store::scheduleFilePath(CurrentVehicle.FileStem),
-                                QStringLiteral("a due mileage is beyond the largest number Torvane keeps")),
+                                QCoreApplication::translate("VehicleSession",
+                                                            "a due mileage is beyond the largest number Torvane keeps")),
                nullptr);
     return listing;
 }

@@ -4,6 +4,7 @@
 #include "core/store/recordline.h"
 #include "core/store/vehiclefiles.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -110,7 +111,8 @@ bool writeDurably(const QString &path, const QString &target, const QByteArray &
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
-            const QString why = n < 0 ? systemReason() : QStringLiteral("nothing could be written");
+            const QString why = n < 0 ? systemReason() : QCoreApplication::translate("Changes",
+                "nothing could be written");
             file.close();
             QFile::remove(path);
             return fail(error, target, why);
@@ -208,7 +210,7 @@ bool readJournal(Journal &out, QString *error)
     QString tag, state;
     if (!reader.readText(tag) || !reader.readText(state) || !reader.readText(out.label) || tag != QLatin1String("CHANGE")
         || (state != kSwitching && state != kPuttingBack && state != kDone))
-        return fail(error, changeJournalPath(), QStringLiteral("not a journal of a change"));
+        return fail(error, changeJournalPath(), QCoreApplication::translate("Changes", "not a journal of a change"));
     out.puttingBack = state == kPuttingBack;
     out.done = state == kDone;
     while (!reader.atEnd()) {
@@ -227,11 +229,13 @@ bool readJournal(Journal &out, QString *error)
         e.existed = existed != 0;
         e.remove = kind == QLatin1String("REMOVE");
         if (!e.remove && kind != QLatin1String("REPLACE"))
-            return fail(error, changeJournalPath(), QStringLiteral("%1: unknown kind of change").arg(e.name));
+            return fail(error, changeJournalPath(), QCoreApplication::translate("Changes",
+                "%1: unknown kind of change").arg(e.name));
         e.before = {beforeSize, beforeSum.toLatin1()};
         e.after = {afterSize, afterSum.toLatin1()};
         if ((e.existed && !e.before.known()) || (!e.remove && !e.after.known()) || (e.remove && !e.existed))
-            return fail(error, changeJournalPath(), QStringLiteral("%1: the entry does not say what the file held")
+            return fail(error, changeJournalPath(), QCoreApplication::translate("Changes",
+                "%1: the entry does not say what the file held")
                                                         .arg(e.name));
         out.entries.append(e);
     }
@@ -255,7 +259,8 @@ bool proves(const Journal &journal, QString *error)
         else
             fits = contentOf(e.newPath()) == e.after || now == e.after || (e.existed ? now == e.before : !present);
         if (!oldKept || !fits)
-            return fail(error, e.path(), QStringLiteral("the file is not as the change left it"));
+            return fail(error, e.path(), QCoreApplication::translate("Changes",
+                                                                     "the file is not as the change left it"));
     }
     return true;
 }
@@ -385,7 +390,7 @@ ChangeResult commitChanges(const QString &label, const QList<FileChange> &change
     for (const FileChange &c : changes) {
         const QFileInfo info(c.path);
         if (QDir::cleanPath(info.path()) != dataDir) {
-            result.error = fileError(c.path, QStringLiteral("not a file of the data folder"));
+            result.error = fileError(c.path, QCoreApplication::translate("Changes", "not a file of the data folder"));
             return result;
         }
         Entry e;
@@ -428,7 +433,8 @@ ChangeResult commitChanges(const QString &label, const QList<FileChange> &change
             finish(earlier, nullptr);
     }
     if (QFileInfo::exists(changeJournalPath())) {
-        result.error = fileError(changeJournalPath(), QStringLiteral("an earlier change is unfinished"));
+        result.error = fileError(changeJournalPath(), QCoreApplication::translate("Changes",
+            "an earlier change is unfinished"));
         return result;
     }
 
@@ -492,7 +498,8 @@ ChangeResult commitChanges(const QString &label, const QList<FileChange> &change
         QString marked;
         if (!writeJournal(journal, changeseam::Step::MarkDone, &marked))
             why += QStringLiteral("; ") + marked;
-        result.warning = QStringLiteral("The change is stored, but its journal could not be removed: %1").arg(why);
+        result.warning = QCoreApplication::translate("Changes",
+                                                     "The change is stored, but its journal could not be removed: %1").arg(why);
     }
     return result;
 }
@@ -528,7 +535,7 @@ std::optional<Recovery> recoverChanges()
         recovery.setAside = setAsideJournalPath();
         QString why;
         if (!moveOver(changeJournalPath(), recovery.setAside, &why)) {
-            recovery.error += QStringLiteral("; it could not be set aside: ") + why;
+            recovery.error += QCoreApplication::translate("Changes", "; it could not be set aside: %1").arg(why);
             recovery.setAside.clear();
         }
         return recovery;
@@ -567,22 +574,27 @@ std::optional<QString> unfinishedChangeNotice()
     const bool read = readJournal(journal, nullptr);
     if (read && journal.done)
         return std::nullopt;
-    const QString what = read && !journal.label.isEmpty() ? journal.label : QStringLiteral("a change of the data files");
-    return QStringLiteral("%1 is unfinished (%2); the Torvane window finishes or undoes it when it starts next. "
+    const QString what = read && !journal.label.isEmpty() ? journal.label : QCoreApplication::translate("Changes",
+        "a change of the data files");
+    return QCoreApplication::translate("Changes",
+                                       "%1 is unfinished (%2); the Torvane window finishes or undoes it when it "
+                                       "starts next. "
                           "Until then this reports the files as they stand.")
         .arg(what.left(1).toUpper() + what.mid(1), changeJournalPath());
 }
 
 QString changeFailureMessage(const QString &what, const ChangeResult &result)
 {
-    QString text = QStringLiteral("Error. %1 could not be stored: %2").arg(what, result.error);
+    QString text = QCoreApplication::translate("Changes", "Error. %1 could not be stored: %2").arg(what, result.error);
     if (result.outcome == ChangeResult::LeftUnfinished) {
-        text += QStringLiteral("\nThese files could not be put back yet: %1. Torvane puts them back when it "
+        text += QCoreApplication::translate("Changes",
+                                            "\nThese files could not be put back yet: %1. Torvane puts them back when "
+                                            "it "
                                "starts next; please end Torvane and start it again once the data folder can be "
                                "written.")
                     .arg(result.left.join(QStringLiteral(", ")));
     } else {
-        text += QStringLiteral("\nNothing was changed.");
+        text += QCoreApplication::translate("Changes", "\nNothing was changed.");
     }
     return text;
 }
@@ -590,25 +602,35 @@ QString changeFailureMessage(const QString &what, const ChangeResult &result)
 QString recoveryMessage(const Recovery &r)
 {
     if (!r.setAside.isEmpty() || (r.label.isEmpty() && !r.complete)) {
-        QString text = QStringLiteral("The data folder holds a record of an unfinished change that Torvane cannot "
+        QString text = QCoreApplication::translate("Changes",
+                                                   "The data folder holds a record of an unfinished change that "
+                                                   "Torvane cannot "
                                       "trust: %1\nNo file was changed because of it.")
                            .arg(r.error);
         if (!r.setAside.isEmpty())
-            text += QStringLiteral(" The record has been moved to %1; it may come from another copy of the data "
+            text += QCoreApplication::translate("Changes",
+                                                " The record has been moved to %1; it may come from another copy of "
+                                                "the data "
                                    "folder. Please check your latest entries, then delete that file.")
                         .arg(r.setAside);
         return text;
     }
-    const QString what = r.label.isEmpty() ? QStringLiteral("a change of the data files") : r.label;
+    const QString what = r.label.isEmpty() ? QCoreApplication::translate("Changes",
+                                                                         "a change of the data files") : r.label;
     if (!r.complete) {
-        return QStringLiteral("Torvane was stopped during %1, and the change could not be completed now: %2\n"
+        return QCoreApplication::translate("Changes",
+                                           "Torvane was stopped during %1, and the change could not be completed now: "
+                                           "%2\n"
                               "Torvane tries again at its next start; until then the files named in %3 may "
                               "not agree with each other.")
             .arg(what, r.error, changeJournalPath());
     }
     if (r.finished)
-        return QStringLiteral("Torvane was stopped during %1. The change has now been completed.").arg(what);
-    return QStringLiteral("Torvane was stopped during %1. The change has been undone: the files are as they were "
+        return QCoreApplication::translate("Changes",
+                                           "Torvane was stopped during %1. The change has now been completed.").arg(what);
+    return QCoreApplication::translate("Changes",
+                                       "Torvane was stopped during %1. The change has been undone: the files are as "
+                                       "they were "
                           "before it.")
         .arg(what);
 }

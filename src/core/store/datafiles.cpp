@@ -2,6 +2,7 @@
 
 #include "core/store/recordline.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QDir>
@@ -61,7 +62,9 @@ QString conflictCopiesMessage(const QStringList &names)
 {
     if (names.isEmpty())
         return {};
-    return QStringLiteral("The data folder %1 holds files that a sync service seems to have left beside the real "
+    return QCoreApplication::translate("DataFiles",
+                                       "The data folder %1 holds files that a sync service seems to have left beside "
+                                       "the real "
                           "ones when two computers changed the same file:\n\n%2\n\nTorvane does not read them, so "
                           "entries made on the other computer may be missing here. Please compare them with the "
                           "real files, copy over what you want to keep, then delete or move them.")
@@ -77,16 +80,17 @@ QString writeRefusal(const QString &path)
 {
     const QFileInfo info(path);
     if (info.isSymLink())
-        return QStringLiteral("the file is a link to %1; Torvane does not write data files through links")
+        return QCoreApplication::translate("DataFiles",
+                                           "the file is a link to %1; Torvane does not write data files through links")
             .arg(info.symLinkTarget());
     if (!info.exists())
         return {};
     if (!info.isFile())
-        return QStringLiteral("not a regular file");
+        return QCoreApplication::translate("DataFiles", "not a regular file");
     // Write bits as well: the superuser may write anything.
     constexpr QFile::Permissions kWrite = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
     if (!info.isWritable() || !(info.permissions() & kWrite))
-        return QStringLiteral("the file is read-only");
+        return QCoreApplication::translate("DataFiles", "the file is read-only");
     return {};
 }
 
@@ -98,7 +102,9 @@ bool readWholeFile(const QString &path, QByteArray &bytes, QString *error, qint6
         return false;
     };
     if (isDataFolderFile(path) && QFileInfo(path).isSymLink())
-        return refuse(QStringLiteral("the file is a link to %1; Torvane does not read data files through links")
+        return refuse(QCoreApplication::translate("DataFiles",
+                                                  "the file is a link to %1; Torvane does not read data files through "
+                                                  "links")
                           .arg(QFileInfo(path).symLinkTarget()));
     // Opened without waiting, so that a pipe put in a file's place cannot
     // hold the program; its type is then judged on what was opened.
@@ -113,13 +119,18 @@ bool readWholeFile(const QString &path, QByteArray &bytes, QString *error, qint6
     }
     if (!S_ISREG(st.st_mode)) {
         ::close(fd);
-        return refuse(S_ISDIR(st.st_mode) ? QStringLiteral("a folder, not a file")
-                      : S_ISFIFO(st.st_mode) ? QStringLiteral("a pipe, not a file; it is not read")
-                      : QStringLiteral("a device or other special file, not a regular file; it is not read"));
+        return refuse(S_ISDIR(st.st_mode) ? QCoreApplication::translate("DataFiles", "a folder, not a file")
+                      : S_ISFIFO(st.st_mode) ? QCoreApplication::translate("DataFiles",
+                                                                           "a pipe, not a file; it is not read")
+                      : QCoreApplication::translate("DataFiles",
+                                                    "a device or other special file, not a regular file; it is not "
+                                                    "read"));
     }
     if (st.st_size > maxBytes) {
         ::close(fd);
-        return refuse(QStringLiteral("the file is larger (%1 bytes) than any Torvane file can be (%2 bytes)")
+        return refuse(QCoreApplication::translate("DataFiles",
+                                                  "the file is larger (%1 bytes) than any Torvane file can be (%2 "
+                                                  "bytes)")
                           .arg(qint64(st.st_size))
                           .arg(maxBytes));
     }
@@ -133,7 +144,8 @@ bool readWholeFile(const QString &path, QByteArray &bytes, QString *error, qint6
     if (file.error() != QFileDevice::NoError)
         return refuse(file.errorString());
     if (bytes.size() > maxBytes)
-        return refuse(QStringLiteral("the file grew past %1 bytes while it was read").arg(maxBytes));
+        return refuse(QCoreApplication::translate("DataFiles",
+                                                  "the file grew past %1 bytes while it was read").arg(maxBytes));
     return true;
 }
 
@@ -270,7 +282,8 @@ RecordsRead readRecords(const QString &path, int limit, const QString &noun,
     for (int count = 0; !reader.atEnd(); ++count) {
         if (limit >= 0 && count >= limit) {
             result.tooMany = true;
-            result.error = fileError(path, QStringLiteral("more than %1 %2").arg(limit).arg(noun));
+            result.error = fileError(path, QCoreApplication::translate("DataFiles",
+                                                                       "more than %1 %2").arg(limit).arg(noun));
             return result;
         }
         if (!readOne(reader)) {

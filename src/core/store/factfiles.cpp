@@ -2,6 +2,7 @@
 
 #include "core/store/datafiles.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cmath>
@@ -26,7 +27,7 @@ bool readAmount(RecordReader &reader, std::optional<double> &out, QString &bad)
         out.reset();
         return true;
     }
-    bad = QStringLiteral("not an amount: %1").arg(field.text);
+    bad = QCoreApplication::translate("FactFiles", "not an amount: %1").arg(field.text);
     return false;
 }
 
@@ -42,7 +43,7 @@ bool readYesNo(RecordReader &reader, bool &out, QString &bad)
         return false;
     text = text.trimmed();
     if (text != yesNo(true) && text != yesNo(false)) {
-        bad = QStringLiteral("not YES or NO: %1").arg(text);
+        bad = QCoreApplication::translate("FactFiles", "not YES or NO: %1").arg(text);
         return false;
     }
     out = text == yesNo(true);

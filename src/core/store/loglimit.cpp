@@ -1,5 +1,7 @@
 #include "core/store/loglimit.h"
 
+#include <QCoreApplication>
+
 namespace store {
 
 bool logIsFull(const RecordsRead &read, qsizetype recordsRead, int limit)
@@ -9,7 +11,9 @@ bool logIsFull(const RecordsRead &read, qsizetype recordsRead, int limit)
 
 QString fullLogMessage(const LogWords &w)
 {
-    return QStringLiteral("The %1 is full: it holds %2 %3, the most Torvane keeps, so this %4 cannot be added. "
+    return QCoreApplication::translate("LogLimit",
+                                       "The %1 is full: it holds %2 %3, the most Torvane keeps, so this %4 cannot be "
+                                       "added. "
                           "Delete old entries in the %1 (%5, then Delete Entry) and enter it again.")
         .arg(w.log)
         .arg(w.limit)
@@ -18,7 +22,9 @@ QString fullLogMessage(const LogWords &w)
 
 QString overfullLogMessage(const LogWords &w, qsizetype count)
 {
-    return QStringLiteral("The %1 holds %2 %3, more than the %4 Torvane keeps. Delete old entries in the %1 "
+    return QCoreApplication::translate("LogLimit",
+                                       "The %1 holds %2 %3, more than the %4 Torvane keeps. Delete old entries in the "
+                                       "%1 "
                           "(%5, then Delete Entry) until %4 are left.")
         .arg(w.log)
         .arg(count)
@@ -29,7 +35,9 @@ QString overfullLogMessage(const LogWords &w, qsizetype count)
 
 QString changedLogMessage(const LogWords &w)
 {
-    return QStringLiteral("The %1 has changed since it was shown. It is now shown as it is; please select the "
+    return QCoreApplication::translate("LogLimit",
+                                       "The %1 has changed since it was shown. It is now shown as it is; please "
+                                       "select the "
                           "entry to delete again.")
         .arg(w.log);
 }

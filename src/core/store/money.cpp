@@ -2,6 +2,8 @@
 
 #include "core/store/values.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace store {
@@ -48,7 +50,8 @@ QString moneyBoxText(double amount, int decimals, const QLocale &locale)
 
 QString notAmountMessage(const QLocale &locale)
 {
-    return QStringLiteral("Error. Please enter an amount of money, such as %1, or leave the box empty.")
+    return QCoreApplication::translate("Money",
+                                       "Error. Please enter an amount of money, such as %1, or leave the box empty.")
         .arg(moneyBoxText(12.5, 2, locale));
 }
 

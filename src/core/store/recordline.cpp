@@ -3,6 +3,7 @@
 #include "core/store/datafiles.h"
 #include "core/store/values.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringDecoder>
 
@@ -330,7 +331,7 @@ bool RecordReader::nextRaw(Field &out, Want want)
         return false;
     skipBlanks();
     if (m_pos >= m_text.size())
-        return fail(QStringLiteral("input past end of file"));
+        return fail(QCoreApplication::translate("RecordLine", "input past end of file"));
 
     Field field;
     const QChar first = m_text.at(m_pos);
@@ -351,12 +352,12 @@ bool RecordReader::nextRaw(Field &out, Want want)
         while (end < m_text.size() && m_text.at(end) != u'#' && !isLineEnd(m_text.at(end)))
             ++end;
         if (end >= m_text.size() || m_text.at(end) != u'#')
-            return fail(QStringLiteral("date without closing #"));
+            return fail(QCoreApplication::translate("RecordLine", "date without closing #"));
         field.kind = Field::Date;
         field.text = m_text.mid(start, end - start);
         field.date = parseRecordDate(QStringView(field.text), &field.time);
         if (!field.date.isValid())
-            return fail(QStringLiteral("bad date #%1#").arg(field.text));
+            return fail(QCoreApplication::translate("RecordLine", "bad date #%1#").arg(field.text));
         m_pos = end + 1;
         skipToSeparator();
     } else {
@@ -400,7 +401,7 @@ bool RecordReader::readNumber(double &out)
     if (!nextRaw(field, Want::Number))
         return false;
     if (!fieldToNumber(field, out))
-        return fail(QStringLiteral("not a number: %1").arg(field.text));
+        return fail(QCoreApplication::translate("RecordLine", "not a number: %1").arg(field.text));
     return true;
 }
 
@@ -410,7 +411,7 @@ bool RecordReader::readInt16(qint16 &out)
     if (!readNumber(value))
         return false;
     if (!toInt16(value, out))
-        return fail(QStringLiteral("value out of range: %1").arg(value));
+        return fail(QCoreApplication::translate("RecordLine", "value out of range: %1").arg(value));
     return true;
 }
 
@@ -420,7 +421,7 @@ bool RecordReader::readInt32(qint32 &out)
     if (!readNumber(value))
         return false;
     if (!toInt32(value, out))
-        return fail(QStringLiteral("value out of range: %1").arg(value));
+        return fail(QCoreApplication::translate("RecordLine", "value out of range: %1").arg(value));
     return true;
 }
 
@@ -441,7 +442,7 @@ bool RecordReader::readDateTime(QDate &out, QTime &time)
     if (!nextRaw(field, Want::Date))
         return false;
     if (!fieldToDate(field, out, &time))
-        return fail(QStringLiteral("not a date: %1").arg(field.text));
+        return fail(QCoreApplication::translate("RecordLine", "not a date: %1").arg(field.text));
     return true;
 }
 

@@ -5,6 +5,8 @@
 #include "core/store/values.h"
 #include "core/store/vehiclefiles.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace store {
@@ -74,15 +76,18 @@ bool readLines(const QString &path, QList<VehicleRecord> &out, QStringList *refu
         RecordReader reader(line);
         VehicleRecord record;
         if (!readVehicle(reader, record) || !reader.atEnd()) {
-            why = reader.failed() && !reader.errorString().endsWith(QLatin1String("input past end of file"))
+            why = reader.failed() && !reader.errorString().endsWith(QCoreApplication::translate("RecordLine",
+                "input past end of file"))
                 ? reader.errorString().section(QStringLiteral(": "), 1)
-                : QStringLiteral("not a vehicle's line (year, description, mileage, gas log, maintenance "
+                : QCoreApplication::translate("Registry",
+                                              "not a vehicle's line (year, description, mileage, gas log, maintenance "
                                  "log, file name, date)");
         } else {
             why = Stem::problem(record.FileStem);
         }
         if (!why.isEmpty()) {
-            const QString named = fileError(path, QStringLiteral("line %1: %2").arg(i + 1).arg(why));
+            const QString named = fileError(path, QCoreApplication::translate("Registry",
+                "line %1: %2").arg(i + 1).arg(why));
             if (!refused) {
                 if (error)
                     *error = named;
@@ -119,7 +124,7 @@ bool completeVehicle(const QList<VehicleRecord> &registry, CurrentVehicleState &
             continue;
         qint32 mileage = 0;
         if (!toInt32(Val(record.Mileage), mileage)) {
-            setError(error, QStringLiteral("line %1: mileage out of range").arg(i + 1));
+            setError(error, QCoreApplication::translate("Registry", "line %1: mileage out of range").arg(i + 1));
             return false;
         }
         current.RegistryIndex = qint32(i + 1);
@@ -139,11 +144,11 @@ bool completeVehicleFromRegistry(QList<VehicleRecord> &registry, CurrentVehicleS
     if (!completeVehicle(registry, current, error) || !read)
         return false;
     if (registry.isEmpty()) {
-        setError(error, QStringLiteral("no vehicle registered"));
+        setError(error, QCoreApplication::translate("Registry", "no vehicle registered"));
         return false;
     }
     if (registry.size() > kMaxVehicles) {
-        setError(error, QStringLiteral("more than %1 vehicles").arg(kMaxVehicles));
+        setError(error, QCoreApplication::translate("Registry", "more than %1 vehicles").arg(kMaxVehicles));
         return false;
     }
     return true;
@@ -175,7 +180,7 @@ VehicleEdit editVehicle(const std::function<bool(const VehicleRecord &)> &matche
             index = i;
     }
     if (index < 0) {
-        setError(error, QStringLiteral("no such vehicle"));
+        setError(error, QCoreApplication::translate("Registry", "no such vehicle"));
         return VehicleEdit::NotFound;
     }
     if (found)

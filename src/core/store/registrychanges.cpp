@@ -2,6 +2,8 @@
 
 #include "core/store/datafiles.h"
 
+#include <QCoreApplication>
+
 namespace store {
 
 bool mileageChange(const QString &description, const QString &mileage, const QDate &date, FileChange &out,
@@ -17,7 +19,7 @@ bool mileageChange(const QString &description, const QString &mileage, const QDa
     }
     if (index < 0) {
         if (error)
-            *error = fileError(registryPath(), QStringLiteral("no such vehicle"));
+            *error = fileError(registryPath(), QCoreApplication::translate("Registry", "no such vehicle"));
         return false;
     }
     records[index].Mileage = mileage;

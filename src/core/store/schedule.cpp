@@ -5,6 +5,8 @@
 #include "core/store/values.h"
 #include "core/store/vehiclefiles.h"
 
+#include <QCoreApplication>
+
 namespace store {
 
 namespace {
@@ -174,7 +176,8 @@ bool readDefaultCatalogue(Schedule &schedule, QString *error)
             || !toInt16Field(fields[4], item.MonthInterval)
             || !toInt32Field(fields[5], item.LastMileage)
             || !fieldToDate(fields[6], item.LastDate, &time)) {
-            setError(error, path, QStringLiteral("line %1: a value does not fit its field").arg(n));
+            setError(error, path, QCoreApplication::translate("Schedule",
+                                                              "line %1: a value does not fit its field").arg(n));
             return false;
         }
         item.setDescription(fields[2].text);

@@ -4,6 +4,7 @@
 #include "core/store/recordline.h"
 #include "core/store/vehiclefiles.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QHash>
 #include <QLocale>
@@ -94,7 +95,7 @@ Words wordsFor(const VehicleUnits &units)
                  {QStringLiteral("miles per gallon"),
                   per100 ? QStringLiteral("litres per 100 km") : QStringLiteral("kilometres per litre")}}
         + fuelWords(per100)
-        + Words{{QStringLiteral("MPG"), economyUnit(units)},
+        + Words{{QStringLiteral("MPG"), per100 ? QStringLiteral("L/100 km") : QStringLiteral("km/L")},
                 {QStringLiteral("(Miles)"), QStringLiteral("(km)")},
                 {QStringLiteral("MILEAGE"), QStringLiteral("ODOMETER")},
                 {QStringLiteral("Mileage"), QStringLiteral("Odometer")},
@@ -203,14 +204,14 @@ QString unitChoiceText(const VehicleUnits &units)
 {
     switch (units.system) {
     case UnitSystem::MilesImperialGallons:
-        return QStringLiteral("Miles, imperial gallons (MPG)");
+        return QCoreApplication::translate("Units", "Miles, imperial gallons (MPG)");
     case UnitSystem::KilometresLitres:
-        return units.litresPer100 ? QStringLiteral("Kilometres, litres (L/100 km)")
-                                  : QStringLiteral("Kilometres, litres (km/L)");
+        return units.litresPer100 ? QCoreApplication::translate("Units", "Kilometres, litres (L/100 km)")
+                                  : QCoreApplication::translate("Units", "Kilometres, litres (km/L)");
     case UnitSystem::MilesUsGallons:
         break;
     }
-    return QStringLiteral("Miles, US gallons (MPG)");
+    return QCoreApplication::translate("Units", "Miles, US gallons (MPG)");
 }
 
 VehicleUnits unitsForMeasurementSystem(int measurementSystem)
@@ -263,7 +264,8 @@ bool readVehicleUnits(const QString &stem, VehicleUnits &out, QString *error)
         }
     }
     if (error)
-        *error = fileError(path, QStringLiteral("unknown units \"%1\", \"%2\"").arg(system, economy));
+        *error = fileError(path, QCoreApplication::translate("Units",
+                                                             "unknown units \"%1\", \"%2\"").arg(system, economy));
     return false;
 }
 
@@ -351,14 +353,16 @@ double displayedEconomy(double distancePerVolume, const VehicleUnits &units)
 
 QString distanceUnit(const VehicleUnits &units)
 {
-    return units.metric() ? QStringLiteral("km") : QStringLiteral("miles");
+    return units.metric() ? QCoreApplication::translate("Units", "km") : QCoreApplication::translate("Units", "miles");
 }
 
 QString economyUnit(const VehicleUnits &units)
 {
     if (units.metric())
-        return units.litresPer100 ? QStringLiteral("L/100 km") : QStringLiteral("km/L");
-    return units.system == UnitSystem::MilesImperialGallons ? QStringLiteral("MPG (imp.)") : QStringLiteral("MPG");
+        return units.litresPer100 ? QCoreApplication::translate("Units",
+                                                                "L/100 km") : QCoreApplication::translate("Units", "km/L");
+    return units.system == UnitSystem::MilesImperialGallons ? QCoreApplication::translate("Units",
+        "MPG (imp.)") : QCoreApplication::translate("Units", "MPG");
 }
 
 QString byUnits(const VehicleUnits &units, const QString &miles, const QString &kilometres)

@@ -3,6 +3,7 @@
 #include "core/store/changes.h"
 #include "core/store/datafiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace store {
@@ -55,17 +56,18 @@ bool isReservedName(const QString &name)
 QString plainNameProblem(const QString &name)
 {
     if (name.isEmpty())
-        return QStringLiteral("the file name is empty");
+        return QCoreApplication::translate("VehicleFiles", "the file name is empty");
     if (name == QLatin1String(".") || name == QLatin1String(".."))
-        return QStringLiteral("\"%1\" names a folder, not a file").arg(name);
+        return QCoreApplication::translate("VehicleFiles", "\"%1\" names a folder, not a file").arg(name);
     if (name.contains(u'/') || name.contains(u'\\'))
-        return QStringLiteral("\"%1\" is a path, not a plain file name").arg(name);
+        return QCoreApplication::translate("VehicleFiles", "\"%1\" is a path, not a plain file name").arg(name);
     for (const QChar c : name) {
         if (c.unicode() < 0x20 || c.unicode() == 0x7f)
-            return QStringLiteral("the file name \"%1\" holds a control character").arg(name);
+            return QCoreApplication::translate("VehicleFiles",
+                                               "the file name \"%1\" holds a control character").arg(name);
     }
     if (name.contains(QChar::ReplacementCharacter))
-        return QStringLiteral("the file name \"%1\" is not readable text").arg(name);
+        return QCoreApplication::translate("VehicleFiles", "the file name \"%1\" is not readable text").arg(name);
     return {};
 }
 
@@ -79,12 +81,15 @@ QString Stem::problem(const QString &name)
 {
     QString why = plainNameProblem(name);
     if (why.isEmpty() && name.size() > kMaxStemLength)
-        why = QStringLiteral("the file name \"%1\" is longer than %2 characters").arg(name).arg(kMaxStemLength);
+        why = QCoreApplication::translate("VehicleFiles",
+                                          "the file name \"%1\" is longer than %2 characters").arg(name).arg(kMaxStemLength);
     for (VehicleFile file : kAllFiles) {
         if (why.isEmpty() && isReservedName(fileName(name, file)))
-            why = QStringLiteral("\"%1\" is the name of one of Torvane's own files").arg(fileName(name, file));
+            why = QCoreApplication::translate("VehicleFiles",
+                                              "\"%1\" is the name of one of Torvane's own files").arg(fileName(name, file));
     }
-    return why.isEmpty() ? why : QStringLiteral("the vehicle's file name is refused: ") + why;
+    return why.isEmpty() ? why : QCoreApplication::translate("VehicleFiles",
+                                                             "the vehicle's file name is refused: %1").arg(why);
 }
 
 QString vehicleFilePath(const Stem &stem, VehicleFile file)

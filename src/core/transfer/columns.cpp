@@ -1,5 +1,7 @@
 #include "core/transfer/columns.h"
 
+#include <QCoreApplication>
+
 namespace transfer {
 
 namespace {
@@ -252,18 +254,19 @@ bool sameUnit(VolumeUnit unit, const store::VehicleUnits &units)
 
 QString unitName(DistanceUnit unit)
 {
-    return unit == DistanceUnit::Kilometres ? QStringLiteral("km") : QStringLiteral("miles");
+    return unit == DistanceUnit::Kilometres ? QCoreApplication::translate("Import",
+                                                                          "km") : QCoreApplication::translate("Import", "miles");
 }
 
 QString unitName(VolumeUnit unit)
 {
     switch (unit) {
-    case VolumeUnit::Litres: return QStringLiteral("litres");
-    case VolumeUnit::ImperialGallons: return QStringLiteral("imperial gallons");
+    case VolumeUnit::Litres: return QCoreApplication::translate("Import", "litres");
+    case VolumeUnit::ImperialGallons: return QCoreApplication::translate("Import", "imperial gallons");
     case VolumeUnit::UsGallons:
     case VolumeUnit::Unnamed: break;
     }
-    return QStringLiteral("US gallons");
+    return QCoreApplication::translate("Import", "US gallons");
 }
 
 QString volumeName(const store::VehicleUnits &units)

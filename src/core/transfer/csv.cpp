@@ -2,6 +2,7 @@
 
 #include "core/store/recordline.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 
 #include <optional>
@@ -268,9 +269,10 @@ CsvText decodeCsvFile(const QByteArray &bytes)
         return result;
     };
     if (bytes.isEmpty())
-        return refuse(QStringLiteral("The file is empty."));
+        return refuse(QCoreApplication::translate("Import", "The file is empty."));
     if (bytes.startsWith("PK\x03\x04") || bytes.startsWith("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1"))
-        return refuse(QStringLiteral("The file is a spreadsheet workbook, not CSV text. Save it from the "
+        return refuse(QCoreApplication::translate("Import",
+                                                  "The file is a spreadsheet workbook, not CSV text. Save it from the "
                                      "spreadsheet as CSV (comma or semicolon separated) and import that file."));
     std::optional<QStringDecoder::Encoding> utf16;
     if (bytes.startsWith("\xFF\xFE"))
@@ -287,11 +289,14 @@ CsvText decodeCsvFile(const QByteArray &bytes)
         result.text = decodeCsv(bytes);
     }
     if (looksBinary(result.text))
-        return refuse(QStringLiteral("The file is not text: it holds binary data, as a picture or a program "
+        return refuse(QCoreApplication::translate("Import",
+                                                  "The file is not text: it holds binary data, as a picture or a "
+                                                  "program "
                                      "does. Choose a CSV file."));
     if (result.text.trimmed().isEmpty())
-        return refuse(result.text.isEmpty() ? QStringLiteral("The file is empty.")
-                                            : QStringLiteral("The file holds only blank lines."));
+        return refuse(result.text.isEmpty() ? QCoreApplication::translate("Import", "The file is empty.")
+                                            : QCoreApplication::translate("Import",
+                                                                          "The file holds only blank lines."));
     result.ok = true;
     return result;
 }

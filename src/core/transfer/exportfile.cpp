@@ -4,6 +4,7 @@
 #include "core/store/datafiles.h"
 #include "core/transfer/tables.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,7 +16,9 @@ QString exportTargetProblem(const QString &path)
     const QString data = ui::fs::dataDirFullPath();
     if (!ui::fs::isSameOrInside(path, data))
         return {};
-    return QStringLiteral("%1 is in Torvane's data folder %2, where it would replace the program's own files. "
+    return QCoreApplication::translate("Export",
+                                       "%1 is in Torvane's data folder %2, where it would replace the program's own "
+                                       "files. "
                           "Choose a file outside that folder.")
         .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(ui::fs::resolvedPath(data)));
 }

@@ -2,6 +2,8 @@
 
 #include "core/transfer/cells.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -76,7 +78,8 @@ QString cellAt(const CsvRow &row, int column)
 
 QString said(const QStringList &header, int column, const CsvRow &row)
 {
-    return QStringLiteral("column \u201C%1\u201D says \u201C%2\u201D").arg(header.value(column), cellAt(row, column).trimmed());
+    return QCoreApplication::translate("Import",
+                                       "column \u201C%1\u201D says \u201C%2\u201D").arg(header.value(column), cellAt(row, column).trimmed());
 }
 
 } // namespace
@@ -191,7 +194,9 @@ bool readMoneyCell(const QString &cell, std::optional<double> &out, DecimalMark 
                 return true;
             }
             if (why)
-                *why = QStringLiteral(", which reads as %1 or as %2; the file's other amounts do not show which")
+                *why = QCoreApplication::translate("Import",
+                                                   ", which reads as %1 or as %2; the file's other amounts do not "
+                                                   "show which")
                            .arg(QString::number(money.value, 'f', 3), QString::number(money.grouped, 'f', 0));
             return false;
         }
@@ -201,7 +206,7 @@ bool readMoneyCell(const QString &cell, std::optional<double> &out, DecimalMark 
     case MoneyCell::Invalid: break;
     }
     if (why)
-        *why = QStringLiteral(", not an amount of money");
+        *why = QCoreApplication::translate("Import", ", not an amount of money");
     return false;
 }
 
@@ -223,11 +228,11 @@ bool readFillFacts(const FillUpColumns &columns, const QStringList &header, cons
     };
     int partial = -1, full = -1, missed = -1;
     if (!answer(columns.partial, partial))
-        return fail(columns.partial, QStringLiteral(", neither yes nor no"));
+        return fail(columns.partial, QCoreApplication::translate("Import", ", neither yes nor no"));
     if (!answer(columns.full, full))
-        return fail(columns.full, QStringLiteral(", neither yes nor no"));
+        return fail(columns.full, QCoreApplication::translate("Import", ", neither yes nor no"));
     if (!answer(columns.missed, missed))
-        return fail(columns.missed, QStringLiteral(", neither yes nor no"));
+        return fail(columns.missed, QCoreApplication::translate("Import", ", neither yes nor no"));
     out.full = partial != 1 && full != 0;
     out.missedBefore = missed == 1;
     QString reason;

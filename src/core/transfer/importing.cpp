@@ -16,6 +16,7 @@
 #include "core/platform/clock.h"
 #include "core/platform/dates.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
 #include <QHash>
@@ -78,12 +79,16 @@ QString shownDate(const QDate &date)
 
 QString volumeWord(const store::VehicleUnits &units)
 {
-    return store::inUnits(QStringLiteral("gallons"), units);
+    return store::byUnits(units, QCoreApplication::translate("Import", "gallons"),
+                          QCoreApplication::translate("Import", "imperial gallons"),
+                          QCoreApplication::translate("Import",
+                                                      "litres"), QCoreApplication::translate("Import", "litres"));
 }
 
 QString fullReason(int limit, const char *what)
 {
-    return QStringLiteral("the log is full: it can hold at most %1 %2").arg(limit).arg(QLatin1String(what));
+    return QCoreApplication::translate("Import",
+                                       "the log is full: it can hold at most %1 %2").arg(limit).arg(QCoreApplication::translate("Import", what));
 }
 
 // "litre" of "litres", "imperial gallon" of "imperial gallons".
@@ -94,7 +99,8 @@ QString singular(const QString &units)
 
 QString dateOrderName(DateOrder order)
 {
-    return order == DateOrder::DayFirst ? QStringLiteral("day first") : QStringLiteral("month first");
+    return order == DateOrder::DayFirst ? QCoreApplication::translate("Import",
+                                                                      "day first") : QCoreApplication::translate("Import", "month first");
 }
 
 // The first kListedRows items by line (then by the order added) of any
@@ -164,7 +170,7 @@ public:
     template <typename Make>
     void note(int line, Make text)
     {
-        m_notes.add(line, [&] { return QStringLiteral("line %1: %2").arg(line).arg(text()); });
+        m_notes.add(line, [&] { return QCoreApplication::translate("Import", "line %1: %2").arg(line).arg(text()); });
     }
     void fileNote(const QString &text) { m_fileNotes << text; }
     // Puts the refusals and notes into the preview.
@@ -224,7 +230,8 @@ bool RowReader::start()
         QStringList names;
         for (Need n : missing)
             names << needName(n);
-        return fail(QStringLiteral("Choose the column that holds: %1.").arg(names.join(QStringLiteral(", "))));
+        return fail(QCoreApplication::translate("Import",
+                                                "Choose the column that holds: %1.").arg(names.join(QStringLiteral(", "))));
     }
 
     m_vehicleColumn = vehicleColumn(m_file.header);
@@ -272,7 +279,7 @@ bool RowReader::start()
         return true;
     });
     if (dataRows == 0)
-        return fail(QStringLiteral("The file holds no rows below its header."));
+        return fail(QCoreApplication::translate("Import", "The file holds no rows below its header."));
     if (!chooseVehicle())
         return false;
 
@@ -281,7 +288,9 @@ bool RowReader::start()
     if (dates.conflicting() || (dates.needsOrder() && m_preview.dateOrder == DateOrder::Unknown)) {
         m_preview.dateOrder = m_choices.dateOrder;
         if (m_preview.dateOrder == DateOrder::Unknown && dates.conflicting())
-            return fail(QStringLiteral("The dates of this file are written both day first (line %1: %2) and month first "
+            return fail(QCoreApplication::translate("Import",
+                                                    "The dates of this file are written both day first (line %1: %2) "
+                                                    "and month first "
                                        "(line %3: %4). Choose the order in which to read them; a date that cannot be "
                                        "read so is refused.")
                             .arg(dates.dayFirstLine)
@@ -292,32 +301,37 @@ bool RowReader::start()
             const QDate dayFirst = readDateCell(dates.unclearText, DateOrder::DayFirst);
             const QDate monthFirst = readDateCell(dates.unclearText, DateOrder::MonthFirst);
             const QString longForm = QStringLiteral("d MMMM yyyy");
-            return fail(QStringLiteral("The dates of this file can be read day first or month first (line %1: %2 is "
+            return fail(QCoreApplication::translate("Import",
+                                                    "The dates of this file can be read day first or month first "
+                                                    "(line %1: %2 is "
                                        "%3 or %4). Choose the order in which to read them.")
                             .arg(dates.unclearLine)
                             .arg(quoted(dates.unclearText), dayFirst.toString(longForm),
                                  monthFirst.toString(longForm)));
         }
-        fileNote(QStringLiteral("Dates are read %1, as chosen.").arg(dateOrderName(m_preview.dateOrder)));
+        fileNote(QCoreApplication::translate("Import",
+                                             "Dates are read %1, as chosen.").arg(dateOrderName(m_preview.dateOrder)));
     } else if (m_preview.dateOrder != DateOrder::Unknown) {
         const bool dayFirst = m_preview.dateOrder == DateOrder::DayFirst;
-        fileNote(QStringLiteral("Dates are read %1, as line %2 shows (%3).")
+        fileNote(QCoreApplication::translate("Import", "Dates are read %1, as line %2 shows (%3).")
                      .arg(dateOrderName(m_preview.dateOrder))
                      .arg(dayFirst ? dates.dayFirstLine : dates.monthFirstLine)
                      .arg(quoted(dayFirst ? dates.dayFirstText : dates.monthFirstText)));
     }
 
     if (!m_file.section.isEmpty())
-        fileNote(QStringLiteral("The rows are read from the section %1 (line %2).")
+        fileNote(QCoreApplication::translate("Import", "The rows are read from the section %1 (line %2).")
                      .arg(quoted(m_file.section))
                      .arg(m_file.sectionLine));
     if (m_file.separator != u',')
-        fileNote(QStringLiteral("The file is %1 separated.").arg(separatorName(m_file.separator)));
+        fileNote(QCoreApplication::translate("Import",
+                                             "The file is %1 separated.").arg(separatorName(m_file.separator)));
     noteAmounts();
     if (m_file.utf16)
-        fileNote(QStringLiteral("The file is UTF-16 text."));
+        fileNote(QCoreApplication::translate("Import", "The file is UTF-16 text."));
     if (m_file.wide)
-        fileNote(QStringLiteral("The file has more than %1 columns; the first %1 are read.").arg(kMaxColumns));
+        fileNote(QCoreApplication::translate("Import",
+                                             "The file has more than %1 columns; the first %1 are read.").arg(kMaxColumns));
     noteUnits();
     m_preview.ready = true;
     return true;
@@ -337,7 +351,9 @@ bool RowReader::chooseVehicle()
         }
     }
     if (chosen.isEmpty())
-        return fail(QStringLiteral("The file holds the rows of %1 vehicles (column %2). Choose the vehicle whose rows "
+        return fail(QCoreApplication::translate("Import",
+                                                "The file holds the rows of %1 vehicles (column %2). Choose the "
+                                                "vehicle whose rows "
                                    "to import.")
                         .arg(m_preview.vehicles.size())
                         .arg(quoted(column)));
@@ -345,7 +361,7 @@ bool RowReader::chooseVehicle()
     int all = m_emptyVehicleRows;
     for (int rows : std::as_const(m_vehicleRows))
         all += rows;
-    fileNote(QStringLiteral("Only the rows of %1 (column %2) are read: %3 of %4.")
+    fileNote(QCoreApplication::translate("Import", "Only the rows of %1 (column %2) are read: %3 of %4.")
                  .arg(quoted(chosen), quoted(column))
                  .arg(m_vehicleRows.at(m_preview.vehicles.indexOf(chosen)))
                  .arg(all));
@@ -358,7 +374,9 @@ void RowReader::noteAmounts()
     if (m_unclearLine == 0)
         return;
     if (amounts.conflicting()) {
-        fileNote(QStringLiteral("Amounts are written with a decimal point (line %1: %2) and with a decimal comma "
+        fileNote(QCoreApplication::translate("Import",
+                                             "Amounts are written with a decimal point (line %1: %2) and with a "
+                                             "decimal comma "
                                 "(line %3: %4); one that reads both ways, as \u201C1,234\u201D does, is refused.")
                      .arg(amounts.pointLine)
                      .arg(quoted(amounts.pointText))
@@ -371,9 +389,12 @@ void RowReader::noteAmounts()
     const bool point = amounts.mark() == DecimalMark::Point;
     const MoneyCell unclear = readMoney(m_unclearText);
     const double value = point == m_unclearText.contains(u'.') ? unclear.value : unclear.grouped;
-    fileNote(QStringLiteral("Amounts are read with a decimal %1, as line %2 shows (%3): %4 on line %5 is %6.")
-                 .arg(point ? QStringLiteral("point") : QStringLiteral("comma"))
-                 .arg(point ? amounts.pointLine : amounts.commaLine)
+    const QString note = point
+        ? QCoreApplication::translate("Import", "Amounts are read with a decimal point, as line %1 shows (%2): %3 on "
+                                                "line %4 is %5.")
+        : QCoreApplication::translate("Import", "Amounts are read with a decimal comma, as line %1 shows (%2): %3 on "
+                                                "line %4 is %5.");
+    fileNote(note.arg(point ? amounts.pointLine : amounts.commaLine)
                  .arg(quoted(point ? amounts.pointText : amounts.commaText), quoted(m_unclearText))
                  .arg(m_unclearLine)
                  .arg(previewNumber(value)));
@@ -385,15 +406,20 @@ void RowReader::noteUnits()
     m_units = fileUnits(m_file.header, map);
     const store::VehicleUnits &units = m_vehicle.units;
     if (!sameUnit(m_units.distance, units))
-        fileNote(QStringLiteral("Odometer readings are in %1, as column %2 shows, and are converted to %3.")
+        fileNote(QCoreApplication::translate("Import",
+                                             "Odometer readings are in %1, as column %2 shows, and are converted to "
+                                             "%3.")
                      .arg(unitName(m_units.distance), quoted(m_units.distanceFrom), store::distanceUnit(units)));
     if (m_kind != LogKind::Fuel)
         return;
     if (m_units.volume == VolumeUnit::Unnamed)
-        fileNote(QStringLiteral("The column %1 names no unit; its volumes are taken as %2, the vehicle's unit.")
+        fileNote(QCoreApplication::translate("Import",
+                                             "The column %1 names no unit; its volumes are taken as %2, the vehicle's "
+                                             "unit.")
                      .arg(quoted(m_file.header.value(map.gallons)), volumeName(units)));
     else if (!sameUnit(m_units.volume, units))
-        fileNote(QStringLiteral("Volumes are in %1, as column %2 shows, and are converted to %3.")
+        fileNote(QCoreApplication::translate("Import",
+                                             "Volumes are in %1, as column %2 shows, and are converted to %3.")
                      .arg(unitName(m_units.volume), quoted(m_units.volumeFrom), volumeName(units)));
 }
 
@@ -402,23 +428,27 @@ bool RowReader::readDate(const CsvRow &row, QDate &date)
     const QString text = field(row, m_choices.columns.date);
     date = readDateCell(text, m_preview.dateOrder);
     if (!date.isValid()) {
-        refuse(row.line, [&] { return QStringLiteral("unreadable date %1").arg(shownCell(text)); });
+        refuse(row.line, [&] { return QCoreApplication::translate("Import",
+                                                                  "unreadable date %1").arg(shownCell(text)); });
         return false;
     }
     if (date == store::zeroDate()) {
         refuse(row.line, [&] {
-            return QStringLiteral("the date %1 is the program's empty date, not a day").arg(shownDate(date));
+            return QCoreApplication::translate("Import",
+                                               "the date %1 is the program's empty date, not a day").arg(shownDate(date));
         });
         return false;
     }
     if (date > m_today) {
-        refuse(row.line, [&] { return QStringLiteral("dated %1, after today").arg(shownDate(date)); });
+        refuse(row.line, [&] { return QCoreApplication::translate("Import",
+                                                                  "dated %1, after today").arg(shownDate(date)); });
         return false;
     }
     // A model year is sold from the year before.
     if (m_vehicle.year > 0 && date.year() < m_vehicle.year - 1) {
         refuse(row.line, [&] {
-            return QStringLiteral("dated %1, more than a year before the vehicle's model year %2")
+            return QCoreApplication::translate("Import",
+                                               "dated %1, more than a year before the vehicle's model year %2")
                 .arg(shownDate(date))
                 .arg(m_vehicle.year);
         });
@@ -437,7 +467,8 @@ bool RowReader::readOdometer(const CsvRow &row, qint32 &odometer)
         if (store::toInt32(value, odometer))
             return true;
     }
-    refuse(row.line, [&] { return QStringLiteral("unreadable odometer %1").arg(shownCell(text)); });
+    refuse(row.line, [&] { return QCoreApplication::translate("Import",
+                                                              "unreadable odometer %1").arg(shownCell(text)); });
     return false;
 }
 
@@ -454,7 +485,8 @@ void RowReader::forEachRow(const std::function<void(const CsvRow &, const QDate 
             const QString value = field(row, m_vehicleColumn).trimmed();
             if (value.isEmpty()) {
                 refuse(row.line, [&] {
-                    return QStringLiteral("names no vehicle in column %1").arg(quoted(m_file.header.value(m_vehicleColumn)));
+                    return QCoreApplication::translate("Import",
+                                                       "names no vehicle in column %1").arg(quoted(m_file.header.value(m_vehicleColumn)));
                 });
                 return true;
             }
@@ -462,7 +494,9 @@ void RowReader::forEachRow(const std::function<void(const CsvRow &, const QDate 
                 return true;
         }
         if (row.unclosed) {
-            refuse(row.line, [] { return QStringLiteral("a quoted field is not closed before the end of the file"); });
+            refuse(row.line, [] { return QCoreApplication::translate("Import",
+                                                                     "a quoted field is not closed before the end of "
+                                                                     "the file"); });
             return true;
         }
         const bool extra = (row.cut && !m_file.wide)
@@ -471,9 +505,11 @@ void RowReader::forEachRow(const std::function<void(const CsvRow &, const QDate 
         if (extra) {
             refuse(row.line, [&] {
                 return m_file.separator == u','
-                           ? QStringLiteral("the row has more fields than the header: a number with a decimal comma "
+                           ? QCoreApplication::translate("Import",
+                                                         "the row has more fields than the header: a number with a "
+                                                         "decimal comma "
                                             "must stand in quotes in a comma separated file")
-                           : QStringLiteral("the row has more fields than the header");
+                           : QCoreApplication::translate("Import", "the row has more fields than the header");
             });
             return true;
         }
@@ -492,7 +528,8 @@ void RowReader::finish()
     m_preview.notes = m_fileNotes;
     m_preview.notes << m_notes.sorted<QString>([](int, const QString &text) { return text; });
     if (m_notes.count() > kListedRows)
-        m_preview.notes << QStringLiteral("... and %1 more notes.").arg(m_notes.count() - kListedRows);
+        m_preview.notes << QCoreApplication::translate("Import",
+                                                       "... and %1 more notes.").arg(m_notes.count() - kListedRows);
 }
 
 // A fuel row read whole, waiting for the checks that compare it with the
@@ -515,7 +552,8 @@ QString thousandsHint(const QString &cell)
     if (digits.size() < 3 || !std::all_of(digits.begin(), digits.end(), [](QChar c) { return c.isDigit(); }))
         return {};
     const QString whole = digits.size() == 3 ? QStringLiteral("0") : digits.chopped(3);
-    return QStringLiteral(" (a spreadsheet may have read %1.%2 as %3)").arg(whole, digits.right(3), digits);
+    return QCoreApplication::translate("Import",
+                                       " (a spreadsheet may have read %1.%2 as %3)").arg(whole, digits.right(3), digits);
 }
 
 // The lines of a facts file for a log's lines: none until the first line
@@ -532,18 +570,17 @@ QString economyDoubt(double mpg, double avgMpg, const store::VehicleUnits &units
 {
     const QString unit = store::economyUnit(units);
     const double shown = store::displayedEconomy(mpg, units);
-    const QString economy = QStringLiteral("economy %1 %2").arg(previewNumber(shown, 2), unit);
     const double most = fuel::mostPlausibleMpg(units);
     if (mpg > most) {
-        return QStringLiteral("%1: %2 than %3 %4")
-            .arg(economy, units.consumption() ? QStringLiteral("less") : QStringLiteral("more"),
-                 previewNumber(store::displayedEconomy(most, units), 2), unit);
+        return (units.consumption() ? QCoreApplication::translate("Import", "economy %1 %2: less than %3 %4")
+                                    : QCoreApplication::translate("Import", "economy %1 %2: more than %3 %4"))
+            .arg(previewNumber(shown, 2), unit, previewNumber(store::displayedEconomy(most, units), 2), unit);
     }
     const double average = store::displayedEconomy(avgMpg, units);
-    return QStringLiteral("%1: %2% %3 the average %4 %5")
-        .arg(economy)
+    return (shown > average ? QCoreApplication::translate("Import", "economy %1 %2: %3% above the average %4 %5")
+                            : QCoreApplication::translate("Import", "economy %1 %2: %3% below the average %4 %5"))
+        .arg(previewNumber(shown, 2), unit)
         .arg(std::lround(std::abs(shown / average - 1) * 100))
-        .arg(shown > average ? QStringLiteral("above") : QStringLiteral("below"))
         .arg(previewNumber(average, 2), unit);
 }
 
@@ -637,16 +674,20 @@ bool readImportFile(const QByteArray &bytes, ImportFile &out, QString *problem, 
         out.sectionLine = best->titleLine;
     }
     if (out.headerLine == 0)
-        return fail(QStringLiteral("The file holds only blank lines."));
+        return fail(QCoreApplication::translate("Import", "The file holds only blank lines."));
     if (out.header.size() == 1) {
         const QString only = out.header.constFirst();
         for (const QChar separator : {u';', u',', u'\t'}) {
             if (only.contains(separator))
-                return fail(QStringLiteral("The file has one column, whose cells hold whole lines (%1): each line was "
+                return fail(QCoreApplication::translate("Import",
+                                                        "The file has one column, whose cells hold whole lines (%1): "
+                                                        "each line was "
                                            "saved as one quoted text. Save it again as CSV with the %2 as separator.")
                                 .arg(shownCell(only), separatorName(separator)));
         }
-        return fail(QStringLiteral("The file has one column: its first line (%1) holds no comma, semicolon or tab "
+        return fail(QCoreApplication::translate("Import",
+                                                "The file has one column: its first line (%1) holds no comma, "
+                                                "semicolon or tab "
                                    "between the names of its columns.")
                         .arg(shownCell(only)));
     }
@@ -667,7 +708,7 @@ Skipped::const_iterator skippedBetween(const Skipped &skipped, qint32 from, qint
 
 QString columnNote(const QStringList &header, const std::pair<int, int> &unused)
 {
-    return QStringLiteral("Column %1 is not read: column %2 gives the same.")
+    return QCoreApplication::translate("Import", "Column %1 is not read: column %2 gives the same.")
         .arg(quoted(header.value(unused.first)), quoted(header.value(unused.second)));
 }
 
@@ -686,17 +727,21 @@ void settlePlainPrice(FillUpColumns &columns, const ImportChoices &choices, RowR
     if (preview.plainPriceIsTotal)
         takePlainPriceAsTotal(columns);
     const QString column = quoted(file.header.value(preview.plainPrice));
-    const QString perUnit = QStringLiteral("the price per %1").arg(singular(volumeName(units)));
-    const QString meaning = preview.plainPriceIsTotal ? QStringLiteral("the total paid") : perUnit;
+    const QString perUnit = QCoreApplication::translate("Import", "the price per %1").arg(singular(volumeName(units)));
+    const QString meaning = preview.plainPriceIsTotal ? QCoreApplication::translate("Import",
+        "the total paid") : perUnit;
     QString note;
     if (choices.plainPriceIsTotal)
-        note = QStringLiteral("Column %1 holds %2, as chosen.").arg(column, meaning);
+        note = QCoreApplication::translate("Import", "Column %1 holds %2, as chosen.").arg(column, meaning);
     else if (byFigures)
-        note = QStringLiteral("Column %1 holds %2: its figures %3 the volumes.")
-                   .arg(column, meaning,
-                        preview.plainPriceIsTotal ? QStringLiteral("follow") : QStringLiteral("do not follow"));
+        note = (preview.plainPriceIsTotal
+                    ? QCoreApplication::translate("Import", "Column %1 holds %2: its figures follow the volumes.")
+                    : QCoreApplication::translate("Import", "Column %1 holds %2: its figures do not follow the volumes."))
+                   .arg(column, meaning);
     else
-        note = QStringLiteral("Column %1 may hold %2 or the total paid; it is read as %2 until you choose.")
+        note = QCoreApplication::translate("Import",
+                                           "Column %1 may hold %2 or the total paid; it is read as %2 until you "
+                                           "choose.")
                    .arg(column, perUnit);
     reader.fileNote(note);
 }
@@ -712,7 +757,9 @@ QList<FuelRow> readFuelRows(const ImportFile &file, const ImportChoices &choices
     const QString gallonsWord = volumeWord(units);
     const VolumeUnit pricedIn = priceUnit(file.header, fillUps, reader.units().volume);
     if (fillUps.price >= 0 && !sameUnit(pricedIn, units))
-        reader.fileNote(QStringLiteral("Prices are per %1, as column %2 shows, and are converted to prices per %3.")
+        reader.fileNote(QCoreApplication::translate("Import",
+                                                    "Prices are per %1, as column %2 shows, and are converted to "
+                                                    "prices per %3.")
                             .arg(singular(unitName(pricedIn)), quoted(file.header.value(fillUps.price)),
                                  singular(volumeName(units))));
     for (const auto &unused : fillUps.unused)
@@ -726,16 +773,19 @@ QList<FuelRow> readFuelRows(const ImportFile &file, const ImportChoices &choices
         const QString text = field(row, volumeColumn);
         double value = 0;
         if (!readVolumeCell(text, value)) {
-            reader.refuse(row.line, [&] { return QStringLiteral("unreadable %1 %2").arg(gallonsWord, shownCell(text)); });
+            reader.refuse(row.line, [&] { return QCoreApplication::translate("Import",
+                                                                             "unreadable %1 %2").arg(gallonsWord, shownCell(text)); });
             return;
         }
         if (value < 0) {
-            reader.refuse(row.line, [&] { return QStringLiteral("%1 below zero %2").arg(gallonsWord, shownCell(text)); });
+            reader.refuse(row.line, [&] { return QCoreApplication::translate("Import",
+                                                                             "%1 below zero %2").arg(gallonsWord, shownCell(text)); });
             return;
         }
         if (text.contains(u',') && !commaNoted) {
             commaNoted = true;
-            reader.fileNote(QStringLiteral("Volumes are read with a decimal comma (line %1: %2).")
+            reader.fileNote(QCoreApplication::translate("Import",
+                                                        "Volumes are read with a decimal comma (line %1: %2).")
                                 .arg(row.line)
                                 .arg(quoted(text.trimmed())));
         }
@@ -748,12 +798,13 @@ QList<FuelRow> readFuelRows(const ImportFile &file, const ImportChoices &choices
                                    ? value
                                    : store::convertVolume(value, unitsOf(fileUnits.volume), units);
         if (gallons > 0 && gallons < kSmallestFillUp) {
-            skip(QStringLiteral("%1 %2: less than %3, too little for a fill-up")
+            skip(QCoreApplication::translate("Import", "%1 %2: less than %3, too little for a fill-up")
                      .arg(previewNumber(gallons), gallonsWord, previewNumber(kSmallestFillUp)));
             return;
         }
         if (gallons > largest) {
-            QString reason = QStringLiteral("no tank holds %1 %2").arg(previewNumber(gallons), gallonsWord);
+            QString reason = QCoreApplication::translate("Import",
+                                                         "no tank holds %1 %2").arg(previewNumber(gallons), gallonsWord);
             if (gallons / 1000 <= largest)
                 reason += thousandsHint(text);
             skip(reason);
@@ -772,7 +823,7 @@ QList<FuelRow> readFuelRows(const ImportFile &file, const ImportChoices &choices
             // A receipt rounds its total; more than that is another price or unit.
             const double made = *facts.price * gallons;
             if (std::abs(made - *facts.total) > std::max(0.05, 0.02 * *facts.total))
-                costDoubt = QStringLiteral("its price %1 for %2 %3 makes %4, not its total %5")
+                costDoubt = QCoreApplication::translate("Import", "its price %1 for %2 %3 makes %4, not its total %5")
                                 .arg(previewNumber(*facts.price), previewNumber(gallons), gallonsWord,
                                      previewNumber(made, 2), previewNumber(*facts.total, 2));
         }
@@ -780,7 +831,9 @@ QList<FuelRow> readFuelRows(const ImportFile &file, const ImportChoices &choices
     });
     if (!std::is_sorted(rows.begin(), rows.end(),
                         [](const FuelRow &a, const FuelRow &b) { return a.odometer < b.odometer; }))
-        reader.fileNote(QStringLiteral("The rows are taken in odometer order, not in the order of the file."));
+        reader.fileNote(QCoreApplication::translate("Import",
+                                                    "The rows are taken in odometer order, not in the order of the "
+                                                    "file."));
     std::stable_sort(rows.begin(), rows.end(), [](const FuelRow &a, const FuelRow &b) { return a.odometer < b.odometer; });
     std::sort(skipped.begin(), skipped.end());
     return rows;
@@ -809,15 +862,20 @@ QList<FuelRow> rowsBesideTheLog(const QList<FuelRow> &rows, const QList<fuel::Fu
             const fuel::FuelRecord &same = log.at(logAt.value(r.odometer));
             reader.refuse(r.line, [&] {
                 return same.FuelDate == r.date
-                           ? QStringLiteral("the log already holds a fuel-up on this date at this odometer")
-                           : QStringLiteral("the log already holds a fuel-up at this odometer (%1)")
+                           ? QCoreApplication::translate("Import",
+                                                         "the log already holds a fuel-up on this date at this "
+                                                         "odometer")
+                           : QCoreApplication::translate("Import",
+                                                         "the log already holds a fuel-up at this odometer (%1)")
                                  .arg(shownDate(same.FuelDate));
             });
             continue;
         }
         if (!log.isEmpty() && r.odometer > logLow && r.odometer < logHigh) {
             reader.refuse(r.line, [&] {
-                return QStringLiteral("between two fill-ups of the log (%1 to %2), whose economy already counts "
+                return QCoreApplication::translate("Import",
+                                                   "between two fill-ups of the log (%1 to %2), whose economy already "
+                                                   "counts "
                                       "its distance")
                     .arg(previewNumber(logLow), previewNumber(logHigh));
             });
@@ -826,13 +884,15 @@ QList<FuelRow> rowsBesideTheLog(const QList<FuelRow> &rows, const QList<fuel::Fu
         if (!kept.isEmpty() && kept.constLast().odometer == r.odometer) {
             const FuelRow &twin = kept.constLast();
             if (twin.date == r.date && twin.gallons == r.gallons)
-                reader.note(r.line, [&] { return QStringLiteral("repeats line %1; added once").arg(twin.line); });
+                reader.note(r.line, [&] { return QCoreApplication::translate("Import",
+                                                                             "repeats line %1; added once").arg(twin.line); });
             else
-                reader.refuse(r.line, [&] { return QStringLiteral("the same odometer as line %1").arg(twin.line); });
+                reader.refuse(r.line, [&] { return QCoreApplication::translate("Import",
+                    "the same odometer as line %1").arg(twin.line); });
             continue;
         }
         if (log.size() + kept.size() >= limit) {
-            reader.refuse(r.line, [] { return fullReason(fuel::kMaxFuelRecords, "fuel-ups"); });
+            reader.refuse(r.line, [] { return fullReason(fuel::kMaxFuelRecords, QT_TRANSLATE_NOOP("Import", "fuel-ups")); });
             continue;
         }
         kept << r;
@@ -960,7 +1020,7 @@ void mergeFuelRows(const QList<FuelRow> &kept, const QList<fuel::FuelRecord> &lo
                     if (without.measured && !fuel::isImplausibleMpg(without.economy, against, units)) {
                         if (blame)
                             blame->insert(largestTopUp->line,
-                                          QStringLiteral("its %1 %2 bring line %3 to %4%5")
+                                          QCoreApplication::translate("Import", "its %1 %2 bring line %3 to %4%5")
                                               .arg(previewNumber(largestTopUp->gallons), gallonsWord)
                                               .arg(r.line)
                                               .arg(economyDoubt(record.Mpg, average, units),
@@ -971,15 +1031,19 @@ void mergeFuelRows(const QList<FuelRow> &kept, const QList<fuel::FuelRecord> &lo
                 }
                 for (auto it = skippedBetween(skipped, tank.fromMileage, r.odometer);
                      it != skipped.cend() && it->first < r.odometer; ++it)
-                    doubts << QStringLiteral("its economy runs across line %1, which is not imported").arg(it->second);
+                    doubts << QCoreApplication::translate("Import",
+                                                          "its economy runs across line %1, which is not imported").arg(it->second);
             }
         }
         if (havePrevious && r.date < previous.FuelDate)
-            doubts << (previousLine > 0 ? QStringLiteral("dated %1, before line %2 (%3) at a lower odometer")
+            doubts << (previousLine > 0 ? QCoreApplication::translate("Import",
+                                                                      "dated %1, before line %2 (%3) at a lower "
+                                                                      "odometer")
                                               .arg(shownDate(r.date))
                                               .arg(previousLine)
                                               .arg(shownDate(previous.FuelDate))
-                                        : QStringLiteral("dated %1, before the log's fill-up at %2 (%3)")
+                                        : QCoreApplication::translate("Import",
+                                                                      "dated %1, before the log's fill-up at %2 (%3)")
                                               .arg(shownDate(r.date), previewNumber(previous.Mileage),
                                                    shownDate(previous.FuelDate)));
         if (!r.costDoubt.isEmpty())
@@ -1075,13 +1139,13 @@ ImportPreview previewMaintenanceImport(const ImportFile &file, const ImportChoic
         // line break; the record writer would change them silently.
         if (text.contains(u'"')) {
             text.replace(u'"', u'\'');
-            e.notes << QStringLiteral("double quotes in the description become apostrophes");
+            e.notes << QCoreApplication::translate("Import", "double quotes in the description become apostrophes");
         }
         if (text.contains(u'\n') || text.contains(u'\r')) {
             text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
             text.replace(u'\r', u' ');
             text.replace(u'\n', u' ');
-            e.notes << QStringLiteral("line breaks in the description become blanks");
+            e.notes << QCoreApplication::translate("Import", "line breaks in the description become blanks");
         }
         bool control = false;
         for (QChar &c : text) {
@@ -1091,10 +1155,11 @@ ImportPreview previewMaintenanceImport(const ImportFile &file, const ImportChoic
             }
         }
         if (control)
-            e.notes << QStringLiteral("control characters in the description become blanks");
+            e.notes << QCoreApplication::translate("Import", "control characters in the description become blanks");
         if (store::characterCount(text) > store::kDescriptionLength) {
             text = store::firstCharacters(text, store::kDescriptionLength);
-            e.notes << QStringLiteral("description cut to its first %1 characters").arg(store::kDescriptionLength);
+            e.notes << QCoreApplication::translate("Import",
+                                                   "description cut to its first %1 characters").arg(store::kDescriptionLength);
         }
         e.entry.Description = text;
         entries << e;
@@ -1108,7 +1173,9 @@ ImportPreview previewMaintenanceImport(const ImportFile &file, const ImportChoic
         && entries.constFirst().entry.EntryDate > entries.constLast().entry.EntryDate;
     if (newestFirst) {
         std::reverse(entries.begin(), entries.end());
-        reader.fileNote(QStringLiteral("The file lists the newest entry first; the entries are added oldest first."));
+        reader.fileNote(QCoreApplication::translate("Import",
+                                                    "The file lists the newest entry first; the entries are added "
+                                                    "oldest first."));
     }
 
     const int limit = importLimit(LogKind::Maintenance);
@@ -1119,15 +1186,17 @@ ImportPreview previewMaintenanceImport(const ImportFile &file, const ImportChoic
     for (const Entry &e : std::as_const(entries)) {
         const QString key = entryKey(e.entry);
         if (inLog.contains(key)) {
-            reader.refuse(e.line, [] { return QStringLiteral("the log already holds this entry"); });
+            reader.refuse(e.line, [] { return QCoreApplication::translate("Import",
+                                                                          "the log already holds this entry"); });
             continue;
         }
         if (added.contains(key)) {
-            reader.note(e.line, [&] { return QStringLiteral("repeats line %1; added once").arg(added.value(key)); });
+            reader.note(e.line, [&] { return QCoreApplication::translate("Import",
+                                                                         "repeats line %1; added once").arg(added.value(key)); });
             continue;
         }
         if (log.size() + preview.entriesAdded.size() >= limit) {
-            reader.refuse(e.line, [] { return fullReason(maintlog::kMaxLogEntries, "entries"); });
+            reader.refuse(e.line, [] { return fullReason(maintlog::kMaxLogEntries, QT_TRANSLATE_NOOP("Import", "entries")); });
             continue;
         }
         for (const QString &n : e.notes)
@@ -1159,17 +1228,17 @@ bool Import::open(const QString &path)
     m_problem.clear();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        m_problem = QStringLiteral("The file could not be read: %1").arg(file.errorString());
+        m_problem = QCoreApplication::translate("Import", "The file could not be read: %1").arg(file.errorString());
         return false;
     }
     if (file.size() > kMaxFileBytes) {
-        m_problem = QStringLiteral("The file is too large to be a log (more than %1 MB).")
+        m_problem = QCoreApplication::translate("Import", "The file is too large to be a log (more than %1 MB).")
                         .arg(kMaxFileBytes / (1024 * 1024));
         return false;
     }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        m_problem = QStringLiteral("The file could not be read: %1").arg(file.errorString());
+        m_problem = QCoreApplication::translate("Import", "The file could not be read: %1").arg(file.errorString());
         return false;
     }
     if (!readImportFile(bytes, m_file, &m_problem, m_kind))
@@ -1180,13 +1249,17 @@ bool Import::open(const QString &path)
     if (m_kind == LogKind::Fuel) {
         const fuel::FuelLogRead log = fuel::readFuelLog(m_vehicle.stem, -1);
         if (!log.complete) {
-            m_problem = QStringLiteral("The fuel log could not be read whole, so nothing can be added to it: %1")
+            m_problem = QCoreApplication::translate("Import",
+                                                    "The fuel log could not be read whole, so nothing can be added to "
+                                                    "it: %1")
                             .arg(log.error);
             return false;
         }
         const fuel::LogFacts facts = fuel::fillFactsOf(m_vehicle.stem, log.records);
         if (facts.unreadable) {
-            m_problem = QStringLiteral("The partial fill-ups and prices of the fuel log cannot be read, so nothing "
+            m_problem = QCoreApplication::translate("Import",
+                                                    "The partial fill-ups and prices of the fuel log cannot be read, "
+                                                    "so nothing "
                                        "can be added to it: %1")
                             .arg(facts.error);
             return false;
@@ -1197,13 +1270,17 @@ bool Import::open(const QString &path)
         const maintlog::MaintLogRead log = maintlog::readMaintLog(m_vehicle.stem, -1);
         if (!log.complete) {
             m_problem =
-                QStringLiteral("The maintenance log could not be read whole, so nothing can be added to it: %1")
+                QCoreApplication::translate("Import",
+                                            "The maintenance log could not be read whole, so nothing can be added to "
+                                            "it: %1")
                     .arg(log.error);
             return false;
         }
         const maintlog::LogFacts facts = maintlog::entryFactsOf(m_vehicle.stem, log.entries);
         if (facts.unreadable) {
-            m_problem = QStringLiteral("The costs of the maintenance log cannot be read, so nothing can be added "
+            m_problem = QCoreApplication::translate("Import",
+                                                    "The costs of the maintenance log cannot be read, so nothing can "
+                                                    "be added "
                                        "to it: %1")
                             .arg(facts.error);
             return false;
@@ -1267,10 +1344,12 @@ bool Import::commit(QString *error, bool *unfinished) const
         return false;
     };
     if (!m_preview.ready || m_preview.acceptedLines.isEmpty())
-        return fail(QStringLiteral("There are no rows to add."));
+        return fail(QCoreApplication::translate("Import", "There are no rows to add."));
     // The preview was made from the log as it stood; a fuel-up or an entry
     // added meanwhile, or a fact changed, would be written over.
-    const QString changed = QStringLiteral("The log changed while the preview was open. Nothing was added; "
+    const QString changed = QCoreApplication::translate("Import",
+                                                        "The log changed while the preview was open. Nothing was "
+                                                        "added; "
                                            "please import the file again.");
     const QString &stem = m_vehicle.stem;
     QString logPath, factsPath;
@@ -1332,8 +1411,9 @@ bool Import::commit(QString *error, bool *unfinished) const
     if (!recordImport(m_kind, stem, int(m_preview.acceptedLines.size()), changes, &why))
         return fail(why);
     const store::ChangeResult result = store::commitChanges(
-        QStringLiteral("the import into the %1 of %2")
-            .arg(m_kind == LogKind::Fuel ? QStringLiteral("fuel log") : QStringLiteral("maintenance log"),
+        QCoreApplication::translate("Changes", "the import into the %1 of %2")
+            .arg(m_kind == LogKind::Fuel ? QCoreApplication::translate("Import",
+                                                                       "fuel log") : QCoreApplication::translate("Import", "maintenance log"),
                  m_vehicle.description.isEmpty() ? stem : m_vehicle.description),
         changes);
     if (result.done())
@@ -1341,7 +1421,7 @@ bool Import::commit(QString *error, bool *unfinished) const
     if (result.outcome == store::ChangeResult::LeftUnfinished) {
         if (unfinished)
             *unfinished = true;
-        return fail(store::changeFailureMessage(QStringLiteral("The import"), result));
+        return fail(store::changeFailureMessage(QCoreApplication::translate("Changes", "The import"), result));
     }
     return fail(result.error);
 }

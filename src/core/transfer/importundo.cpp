@@ -6,6 +6,7 @@
 #include "core/maintlog/maintlogfile.h"
 #include "core/store/vehiclefiles.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QJsonDocument>
@@ -71,7 +72,8 @@ std::optional<QByteArray> bytesSaved(const QJsonValue &value)
 
 QString logName(LogKind kind)
 {
-    return kind == LogKind::Fuel ? QStringLiteral("fuel log") : QStringLiteral("maintenance log");
+    return kind == LogKind::Fuel ? QCoreApplication::translate("ImportUndo",
+                                                               "fuel log") : QCoreApplication::translate("ImportUndo", "maintenance log");
 }
 
 struct Record {
@@ -135,7 +137,8 @@ LastImport lastImport(LogKind kind, const QString &stem)
     LastImport last;
     const Record record = readRecord(kind, stem);
     if (!record.valid) {
-        last.why = QStringLiteral("There is no import into the %1 to take back.").arg(logName(kind));
+        last.why = QCoreApplication::translate("ImportUndo",
+                                               "There is no import into the %1 to take back.").arg(logName(kind));
         return last;
     }
     last.rows = record.rows;
@@ -143,12 +146,13 @@ LastImport lastImport(LogKind kind, const QString &stem)
     std::optional<QByteArray> log, facts;
     if (!readBytes(files.log, log, &last.why) || !readBytes(files.facts, facts, &last.why)) {
         last.state = LastImport::Overtaken;
-        last.why = QStringLiteral("The last import cannot be taken back: %1").arg(last.why);
+        last.why = QCoreApplication::translate("ImportUndo", "The last import cannot be taken back: %1").arg(last.why);
         return last;
     }
     if (fingerprint(log, facts) != record.after) {
         last.state = LastImport::Overtaken;
-        last.why = QStringLiteral("The last import can no longer be taken back: the %1 changed after it.")
+        last.why = QCoreApplication::translate("ImportUndo",
+                                               "The last import can no longer be taken back: the %1 changed after it.")
                        .arg(logName(kind));
         return last;
     }
@@ -172,14 +176,16 @@ bool undoLastImport(LogKind kind, const QString &stem, QString *error, bool *unf
                                            {files.facts, record.facts},
                                            store::removal(lastImportPath(kind, stem))};
     const store::ChangeResult result =
-        store::commitChanges(QStringLiteral("taking back the import into the %1").arg(logName(kind)), changes);
+        store::commitChanges(QCoreApplication::translate("Changes",
+                                                         "taking back the import into the %1").arg(logName(kind)), changes);
     if (result.done())
         return true;
     if (result.outcome == store::ChangeResult::LeftUnfinished && unfinished)
         *unfinished = true;
     if (error)
         *error = result.outcome == store::ChangeResult::LeftUnfinished
-                     ? store::changeFailureMessage(QStringLiteral("Taking back the import"), result)
+                     ? store::changeFailureMessage(QCoreApplication::translate("Changes",
+                         "Taking back the import"), result)
                      : result.error;
     return false;
 }

@@ -9,6 +9,7 @@
 #include "core/store/recordline.h"
 #include "core/transfer/csv.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace transfer {
@@ -153,17 +154,18 @@ Exported exportTable(Table table, const store::CurrentVehicleState &vehicle, con
     switch (table) {
     case Table::Fuel: {
         if (!vehicle.GasLogOn) {
-            result.error = QStringLiteral("This vehicle keeps no fuel log.");
+            result.error = QCoreApplication::translate("Export", "This vehicle keeps no fuel log.");
             return result;
         }
         const fuel::FuelLogRead log = fuel::readFuelLog(vehicle.FileStem, -1);
         if (!log.complete) {
-            result.error = QStringLiteral("The fuel log could not be read: %1").arg(log.error);
+            result.error = QCoreApplication::translate("Export", "The fuel log could not be read: %1").arg(log.error);
             return result;
         }
         const fuel::LogFacts facts = fuel::fillFactsOf(vehicle.FileStem, log.records);
         if (facts.unreadable) {
-            result.error = QStringLiteral("Its partial fill-ups and prices could not be read: %1").arg(facts.error);
+            result.error = QCoreApplication::translate("Export",
+                                                       "Its partial fill-ups and prices could not be read: %1").arg(facts.error);
             return result;
         }
         result.csv = fuelCsv(log.records, facts.facts, vehicle.Units);
@@ -171,17 +173,18 @@ Exported exportTable(Table table, const store::CurrentVehicleState &vehicle, con
     }
     case Table::Maintenance: {
         if (!vehicle.MaintLogOn) {
-            result.error = QStringLiteral("This vehicle keeps no maintenance log.");
+            result.error = QCoreApplication::translate("Export", "This vehicle keeps no maintenance log.");
             return result;
         }
         const maintlog::MaintLogRead log = maintlog::readMaintLog(vehicle.FileStem, -1);
         if (!log.complete) {
-            result.error = QStringLiteral("The maintenance log could not be read: %1").arg(log.error);
+            result.error = QCoreApplication::translate("Export",
+                                                       "The maintenance log could not be read: %1").arg(log.error);
             return result;
         }
         const maintlog::LogFacts facts = maintlog::entryFactsOf(vehicle.FileStem, log.entries);
         if (facts.unreadable) {
-            result.error = QStringLiteral("Its costs could not be read: %1").arg(facts.error);
+            result.error = QCoreApplication::translate("Export", "Its costs could not be read: %1").arg(facts.error);
             return result;
         }
         result.csv = maintenanceCsv(log.entries, facts.facts);
@@ -191,7 +194,7 @@ Exported exportTable(Table table, const store::CurrentVehicleState &vehicle, con
         store::Schedule schedule;
         QString why;
         if (!store::readScheduleFile(vehicle.FileStem, schedule, &why)) {
-            result.error = QStringLiteral("The schedule could not be read: %1").arg(why);
+            result.error = QCoreApplication::translate("Export", "The schedule could not be read: %1").arg(why);
             return result;
         }
         result.csv = scheduleCsv(schedule, vehicle.Mileage, today, vehicle.Units);
@@ -200,7 +203,7 @@ Exported exportTable(Table table, const store::CurrentVehicleState &vehicle, con
     case Table::Costs: {
         const status::CostsRead read = status::readVehicleCosts(vehicle);
         if (!read.complete) {
-            result.error = QStringLiteral("The logs could not be read: %1").arg(read.error);
+            result.error = QCoreApplication::translate("Export", "The logs could not be read: %1").arg(read.error);
             return result;
         }
         result.csv = costsCsv(read.costs, vehicle.Units);

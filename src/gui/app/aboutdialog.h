@@ -2,6 +2,7 @@
 // objectName: frmAbout
 #include "gui/widgets/forms.h"
 
+class QComboBox;
 class QLabel;
 
 class AboutDialog : public ui::Form {
@@ -14,4 +15,6 @@ protected:
 
 private:
     QLabel *lblVersion;
+    QComboBox *cboLanguage;
+    QLabel *lblLanguageNote;
 };
