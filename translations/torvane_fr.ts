@@ -4,558 +4,759 @@
 <context>
     <name>AboutDialog</name>
     <message>
-        <location filename="../src/gui/app/aboutdialog.cpp" line="+17"/>
+        <location filename="../src/gui/app/aboutdialog.cpp" line="+17" />
         <source>About Torvane</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Torvane</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+7" />
         <source>Torvane logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo de Torvane</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+7" />
         <source>A comprehensive, customizable, easy to use,  auto maintenance software system. Helps you maintain your vehicle so that you can keep it running (almost) forever.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un logiciel d'entretien automobile complet, personnalisable et simple d'emploi. Il vous aide à entretenir votre véhicule pour le faire durer (presque) éternellement.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+11" />
         <source>Warning: Not responsible for suitability of this program for its intended application ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement : aucune garantie n'est donnée quant à l'adéquation de ce programme à l'usage prévu ...</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+4" />
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue :</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+3" />
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+11" />
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+23" />
         <source>The language changes when Torvane starts again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La langue change au prochain démarrage de Torvane.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+6" />
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
 </context>
 <context>
     <name>Autostart</name>
     <message>
-        <location filename="../src/core/platform/autostart.cpp" line="+109"/>
+        <location filename="../src/core/platform/autostart.cpp" line="+109" />
         <source>it is hidden (Hidden=true)</source>
-        <translation type="unfinished"></translation>
+        <translation>il est masqué (Hidden=true)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>it is switched off (X-GNOME-Autostart-enabled=false)</source>
-        <translation type="unfinished"></translation>
+        <translation>il est désactivé (X-GNOME-Autostart-enabled=false)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+11" />
         <source>it runs only on other desktops (OnlyShowIn=%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>il ne s'exécute que sur d'autres bureaux (OnlyShowIn=%1)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>it does not run on this desktop (NotShowIn=%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>il ne s'exécute pas sur ce bureau (NotShowIn=%1)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+4" />
         <source>its program %1 is not installed (TryExec)</source>
-        <translation type="unfinished"></translation>
+        <translation>son programme %1 n'est pas installé (TryExec)</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+34" />
         <source>its folder cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>son dossier ne peut pas être créé</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+42" />
         <source>cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>illisible</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+15" />
         <source>cannot be removed</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible à supprimer</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+22" />
         <source>the desktop would not run it: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le bureau ne le lancerait pas : %1</translation>
     </message>
 </context>
 <context>
     <name>Backup</name>
     <message>
-        <location filename="../src/core/backup/backupdir.cpp" line="+92"/>
+        <location filename="../src/core/backup/backupdir.cpp" line="+92" />
         <source>(Must have a FULL path name, e.g. /media/usb/TVNBACKUP)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Le chemin doit être COMPLET, par ex. /media/usb/TVNBACKUP)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+5" />
         <source>Error: Backup directory must be a complete path (for example: /media/usb/TVNBACKUP)</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur : le dossier de sauvegarde doit être un chemin complet (par exemple : /media/usb/TVNBACKUP)</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+27" />
         <source>%1
 The previous backup in %2 is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+La sauvegarde précédente dans %2 est inchangée.</translation>
+    </message>
+</context>
+<context>
+    <name>BackupDialog</name>
+    <message>
+        <location filename="../src/gui/backup/backupdialog.cpp" line="+23" />
+        <source>Error: Invalid number of days between backup.</source>
+        <translation>Erreur : nombre de jours entre les sauvegardes non valide.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The backup FAILED. Make sure your drive and directory settings are correct.</source>
+        <translation>La sauvegarde a ÉCHOUÉ. Vérifiez les réglages du support et du dossier.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Error: Backup directory cannot contain a double quote (").</source>
+        <translation>Erreur : le dossier de sauvegarde ne peut pas contenir de guillemet double (").</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Backup</source>
+        <translation>Sauvegarde</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>It's a good idea to periodically back up the program's data files.</source>
+        <translation>Il est conseillé de sauvegarder régulièrement les fichiers de données du programme.</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>You may accept the backup settings below, or modify them. For no backup reminder, uncheck the check box below. Make sure you save your new settings by pressing the 'Save Settings' button.</source>
+        <translation>Vous pouvez accepter les réglages de sauvegarde ci-dessous ou les modifier. Pour ne plus recevoir de rappel de sauvegarde, décochez la case ci-dessous. Pensez à enregistrer vos nouveaux réglages avec le bouton 'Enregistrer les réglages'.</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>Backup Options</source>
+        <translation>Options de sauvegarde</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Last backup reminder was on:</source>
+        <translation>Dernier rappel de sauvegarde le :</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Remind me to backup after every</source>
+        <translation>Me rappeler de sauvegarder tous les</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>days</source>
+        <translation>jours</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Backup files to:</source>
+        <translation>Sauvegarder les fichiers dans :</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Browse...</source>
+        <translation>Parcourir...</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Choose the folder to back up to</source>
+        <translation>Choisir le dossier de sauvegarde</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Backup files to</source>
+        <translation>Sauvegarder les fichiers dans</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>Press 'Save Settings' or 'Backup Now' to save your backup settings.</source>
+        <translation>Cliquez sur 'Enregistrer les réglages' ou 'Sauvegarder maintenant' pour enregistrer vos réglages de sauvegarde.</translation>
+    </message>
+    <message>
+        <location line="+20" />
+        <source>Save Settings</source>
+        <translation>Enregistrer les réglages</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>BACKUP NOW!</source>
+        <translation>SAUVEGARDER MAINTENANT !</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Exit Backup</source>
+        <translation>Quitter la sauvegarde</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Days between backup reminders</source>
+        <translation>Jours entre les rappels de sauvegarde</translation>
+    </message>
+    <message>
+        <location line="+50" />
+        <source>Last backup reminder was on: %1</source>
+        <translation>Dernier rappel de sauvegarde le : %1</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <location line="+46" />
+        <source>Error: Backup settings could not be saved.</source>
+        <translation>Erreur : les réglages de sauvegarde n'ont pas pu être enregistrés.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Backup Settings Saved. Would you like to backup now?</source>
+        <translation>Réglages de sauvegarde enregistrés. Voulez-vous sauvegarder maintenant ?</translation>
+    </message>
+    <message>
+        <location line="+12" />
+        <source>Please insert your backup disk into the drive. If the backup directory does not exist, it will be created.</source>
+        <translation>Insérez votre support de sauvegarde. Si le dossier de sauvegarde n'existe pas, il sera créé.</translation>
+    </message>
+    <message>
+        <location line="+15" />
+        <source>%1: the backup directory is the data folder %2 or lies inside it (links followed); a backup must be kept elsewhere.</source>
+        <translation>%1 : le dossier de sauvegarde est le dossier de données %2 ou se trouve à l'intérieur (liens suivis) ; une sauvegarde doit être conservée ailleurs.</translation>
+    </message>
+    <message>
+        <location line="+13" />
+        <source>Backup completed successfully</source>
+        <translation>Sauvegarde terminée</translation>
+    </message>
+</context>
+<context>
+    <name>BackupPrompts</name>
+    <message>
+        <location filename="../src/gui/backup/backupprompts.cpp" line="+16" />
+        <source>Error: Backup info file is corrupt or unreadable. Making new file.</source>
+        <translation>Erreur : le fichier d'informations de sauvegarde est endommagé ou illisible. Création d'un nouveau fichier.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Error: Restore failed. Could not copy backup files. Try manually restoring the files from the backup disk to the /TVNDATA directory.</source>
+        <translation>Erreur : échec de la restauration. Impossible de copier les fichiers de sauvegarde. Essayez de copier vous-même les fichiers du support de sauvegarde vers le dossier /TVNDATA.</translation>
+    </message>
+    <message>
+        <location line="+20" />
+        <source>Error: The date of this backup reminder could not be saved in the backup info file, which is kept as it was: %1</source>
+        <translation>Erreur : la date de ce rappel de sauvegarde n'a pas pu être enregistrée dans le fichier d'informations de sauvegarde, qui reste inchangé : %1</translation>
+    </message>
+    <message>
+        <location line="+18" />
+        <source>There is currently no Backup profile stored. Go into Backup, select a backup option &amp; directory, and press OK.</source>
+        <translation>Aucun profil de sauvegarde n'est enregistré. Ouvrez Sauvegarde, choisissez une option et un dossier de sauvegarde, puis cliquez sur OK.</translation>
+    </message>
+    <message>
+        <location line="+13" />
+        <source>Please make sure your restore disk is in the drive. If the backup fails, check your backup settings. Files are restored to the backup directory.</source>
+        <translation>Vérifiez que votre support de restauration est branché. Si la restauration échoue, vérifiez vos réglages de sauvegarde. Les fichiers sont restaurés depuis le dossier de sauvegarde.</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>Error: Restore failed. Could not access restore disk.</source>
+        <translation>Erreur : échec de la restauration. Impossible d'accéder au support de restauration.</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>an unknown date</source>
+        <translation>une date inconnue</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Restore the backup of %1 from %2?
+
+The data files it replaces are kept, as they are now, in a folder beside the data folder.</source>
+        <translation>Restaurer la sauvegarde (%1) depuis %2 ?
+
+Les fichiers de données qu'elle remplace sont conservés, dans leur état actuel, dans un dossier à côté du dossier de données.</translation>
+    </message>
+    <message>
+        <location line="+14" />
+        <source>Restore completed successfully
+
+The data files it replaced are kept, as they were before, in:
+%1</source>
+        <translation>Restauration terminée
+
+Les fichiers de données qu'elle a remplacés sont conservés, dans leur état antérieur, dans :
+%1</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Restore completed successfully</source>
+        <translation>Restauration terminée</translation>
     </message>
 </context>
 <context>
     <name>Catalogue</name>
     <message>
-        <location filename="../src/core/store/catalogue.cpp" line="+12"/>
+        <location filename="../src/core/store/catalogue.cpp" line="+12" />
         <source>Change oil and replace filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidanger l'huile moteur et remplacer le filtre à huile</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Replace timing belt</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer la courroie de distribution</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Replace air cleaner element and/or breather filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer le filtre à air et/ou le filtre de reniflard</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Replace spark plugs / check timing (tune-up)</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer les bougies / contrôler l'allumage (réglage moteur)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Replace fuel filter/inspect fuel system</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer le filtre à carburant / contrôler le circuit de carburant</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Add your own maintenance item</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoutez votre propre opération d'entretien</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Inspect or replace front and rear brakes; inspect all brake components</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôler ou remplacer les freins avant et arrière ; contrôler tous les organes de freinage</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Inspect steering system and suspension components for wear</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôler l'usure de la direction et des éléments de suspension</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Inspect entire exhaust system for leaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôler l'étanchéité de toute la ligne d'échappement</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Inspect and test air conditioning system</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôler et tester la climatisation</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Add your own maintenance item here</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoutez ici votre propre opération d'entretien</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Check operation of all lights and horn</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôler le fonctionnement de l'éclairage et de l'avertisseur sonore</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Replace windshield wiper blades</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer les balais d'essuie-glace</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Rotate tires and check air pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Permuter les pneus et contrôler la pression</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Wax/polish exterior, clean interior</source>
-        <translation type="unfinished"></translation>
+        <translation>Lustrer la carrosserie, nettoyer l'habitacle</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Check wiper/washer fluid level</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôler le niveau de lave-glace</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Check power steering fluid level</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôler le niveau de liquide de direction assistée</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Check oil level</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôler le niveau d'huile</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Check antifreeze/coolant level</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôler le niveau de liquide de refroidissement/antigel</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Check transmission/differential fluid level</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôler le niveau d'huile de boîte/de pont</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Check brake/clutch fluid level</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôler le niveau de liquide de frein/d'embrayage</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Add your own check here</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoutez ici votre propre contrôle</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Inspect or replace spark plug wires</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôler ou remplacer les câbles de bougies</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Inspect or replace distributor cap and rotor</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôler ou remplacer la tête et le rotor d'allumeur</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Inspect emission system; replace PCV valve if necessary</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôler le système antipollution ; remplacer la soupape PCV si nécessaire</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Replace oxygen sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer la sonde lambda</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Replace transmission fluid and filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidanger l'huile de boîte et remplacer le filtre</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Replace thermostat</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer le thermostat</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Clean and repack front and/or rear wheel bearings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettoyer et regraisser les roulements de roue avant et/ou arrière</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Check/replace drivebelts and hoses</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôler/remplacer les courroies d'accessoires et les durites</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Flush engine cooling system</source>
-        <translation type="unfinished"></translation>
+        <translation>Purger et rincer le circuit de refroidissement</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Check C/V boots, steering boots, and all rubber suspension seals</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôler les soufflets de cardan, les soufflets de direction et tous les caoutchoucs de suspension</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Flush brake fluid</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer le liquide de frein</translation>
     </message>
 </context>
 <context>
     <name>Changes</name>
     <message>
-        <location filename="../src/core/app/selection.cpp" line="+93"/>
+        <location filename="../src/core/app/selection.cpp" line="+93" />
         <source>the deletion of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la suppression de %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+6" />
         <source>The deletion</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression</translation>
     </message>
     <message>
-        <location filename="../src/core/backup/backupdir.cpp" line="+102"/>
+        <location filename="../src/core/backup/backupdir.cpp" line="+102" />
         <source>the restore of the backup of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la restauration de la sauvegarde (%1)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+5" />
         <source>The restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restauration</translation>
     </message>
     <message>
-        <location filename="../src/core/fuel/fuelupchange.cpp" line="+23"/>
+        <location filename="../src/core/fuel/fuelupchange.cpp" line="+23" />
         <source>the fuel-up of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le plein de %1</translation>
     </message>
     <message>
-        <location filename="../src/core/setup/profile.cpp" line="+190"/>
+        <location filename="../src/core/setup/profile.cpp" line="+199" />
         <source>the registration of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>l'enregistrement de %1</translation>
     </message>
     <message>
-        <location filename="../src/core/setup/unitchange.cpp" line="+343"/>
+        <location filename="../src/core/setup/unitchange.cpp" line="+343" />
         <source>the change of %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>le passage de %1 à %2</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+18" />
         <source>The change of units</source>
-        <translation type="unfinished"></translation>
+        <translation>Changement d'unités</translation>
     </message>
     <message>
-        <location filename="../src/core/status/servicechange.cpp" line="+17"/>
+        <location filename="../src/core/status/servicechange.cpp" line="+17" />
         <source>the service of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>l'entretien de %1</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+10" />
         <source>the mileage update of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la mise à jour du kilométrage de %1</translation>
     </message>
     <message>
-        <location filename="../src/core/store/changes.cpp" line="+114"/>
+        <location filename="../src/core/store/changes.cpp" line="+114" />
         <source>nothing could be written</source>
-        <translation type="unfinished"></translation>
+        <translation>rien n'a pu être écrit</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+99" />
         <source>not a journal of a change</source>
-        <translation type="unfinished"></translation>
+        <translation>pas un journal de modification</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+19" />
         <source>%1: unknown kind of change</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : type de modification inconnu</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+5" />
         <source>%1: the entry does not say what the file held</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : l'entrée n'indique pas ce que contenait le fichier</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+25" />
         <source>the file is not as the change left it</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier n'est pas dans l'état où la modification l'a laissé</translation>
     </message>
     <message>
-        <location line="+131"/>
+        <location line="+131" />
         <source>not a file of the data folder</source>
-        <translation type="unfinished"></translation>
+        <translation>pas un fichier du dossier de données</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+43" />
         <source>an earlier change is unfinished</source>
-        <translation type="unfinished"></translation>
+        <translation>une modification précédente est inachevée</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+65" />
         <source>The change is stored, but its journal could not be removed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La modification est enregistrée, mais son journal n'a pas pu être supprimé : %1</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+37" />
         <source>; it could not be set aside: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>; elle n'a pas pu être mise de côté : %1</translation>
     </message>
     <message>
-        <location line="+39"/>
-        <location line="+41"/>
+        <location line="+39" />
+        <location line="+41" />
         <source>a change of the data files</source>
-        <translation type="unfinished"></translation>
+        <translation>une modification des fichiers de données</translation>
     </message>
     <message>
-        <location line="-39"/>
+        <location line="-39" />
         <source>%1 is unfinished (%2); the Torvane window finishes or undoes it when it starts next. Until then this reports the files as they stand.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : opération inachevée (%2) ; la fenêtre de Torvane la termine ou l'annule à son prochain démarrage. D'ici là, les fichiers sont indiqués tels qu'ils sont.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+9" />
         <source>Error. %1 could not be stored: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur. %1 – l'enregistrement a échoué : %2</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>
 These files could not be put back yet: %1. Torvane puts them back when it starts next; please end Torvane and start it again once the data folder can be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Ces fichiers n'ont pas encore pu être remis en place : %1. Torvane les remet en place à son prochain démarrage ; quittez Torvane et relancez-le dès que le dossier de données est accessible en écriture.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+7" />
         <source>
 Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Rien n'a été modifié.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+8" />
         <source>The data folder holds a record of an unfinished change that Torvane cannot trust: %1
 No file was changed because of it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier de données contient la trace d'une modification inachevée à laquelle Torvane ne peut pas se fier : %1
+Aucun fichier n'a été modifié à cause d'elle.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+6" />
         <source> The record has been moved to %1; it may come from another copy of the data folder. Please check your latest entries, then delete that file.</source>
-        <translation type="unfinished"></translation>
+        <translation> L'enregistrement a été déplacé vers %1 ; il vient peut-être d'une autre copie du dossier de données. Vérifiez vos dernières saisies, puis supprimez ce fichier.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+10" />
         <source>Torvane was stopped during %1, and the change could not be completed now: %2
 Torvane tries again at its next start; until then the files named in %3 may not agree with each other.</source>
-        <translation type="unfinished"></translation>
+        <translation>Torvane a été arrêté pendant %1, et la modification n'a pas pu être achevée maintenant : %2
+Torvane réessaiera à son prochain démarrage ; d'ici là, les fichiers cités dans %3 peuvent ne pas concorder entre eux.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+8" />
         <source>Torvane was stopped during %1. The change has now been completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Torvane a été arrêté pendant %1. La modification est maintenant achevée.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>Torvane was stopped during %1. The change has been undone: the files are as they were before it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Torvane a été arrêté pendant %1. La modification a été annulée : les fichiers sont revenus à leur état antérieur.</translation>
     </message>
     <message>
-        <location filename="../src/core/transfer/importing.cpp" line="+1414"/>
+        <location filename="../src/core/transfer/importing.cpp" line="+1414" />
         <source>the import into the %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>l'importation dans le %1 de %2</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+10" />
         <source>The import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importation</translation>
     </message>
     <message>
-        <location filename="../src/core/transfer/importundo.cpp" line="+179"/>
+        <location filename="../src/core/transfer/importundo.cpp" line="+179" />
         <source>taking back the import into the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>l'annulation de l'importation dans le %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+8" />
         <source>Taking back the import</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulation de l'importation</translation>
     </message>
     <message>
-        <location filename="../src/core/status/vehicle.cpp" line="+131"/>
+        <location filename="../src/core/status/vehicle.cpp" line="+131" />
         <source>the maintenance log entry of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>l'entrée du carnet d'entretien de %1</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+7" />
         <source>the deletion from the fuel log of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la suppression de %1 du journal des pleins</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+8" />
         <source>the deletion from the maintenance log of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la suppression de %1 du carnet d'entretien</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="+42"/>
+        <location filename="../src/cli/commandline.cpp" line="+42" />
         <source>With --due: print JSON.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --due : affiche du JSON.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>With --export: the vehicle, by its description or its year and description.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --export : le véhicule, désigné par sa description ou par son année et sa description.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>NOM</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>With --export: write the CSV to FILE instead of standard output. A file is replaced whole or not at all; a pipe or a device is written into. A file in the data folder is refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --export : écrit le CSV dans FICHIER au lieu de la sortie standard. Un fichier est remplacé entièrement ou pas du tout ; un tube ou un périphérique est écrit directement. Un fichier du dossier de données est refusé.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+4" />
         <source>FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>FICHIER</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+17" />
         <source>no data folder %1; start Torvane once to make one</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun dossier de données %1 ; lancez Torvane une fois pour le créer</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+17" />
         <source>Print what is overdue, due or due soon on every vehicle and exit: status 0 when nothing is due, 1 when something is, 2 when the data cannot be read, 3 when the output cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche ce qui est en retard, à faire ou bientôt à faire sur chaque véhicule, puis quitte : code 0 si rien n'est à faire, 1 si quelque chose l'est, 2 si les données sont illisibles, 3 si la sortie ne peut pas être écrite.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+9" />
         <source>Show a desktop notification when the due and overdue items have changed since the last one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche une notification de bureau lorsque les opérations à faire et en retard ont changé depuis la dernière.</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>Write a vehicle&apos;s fuel log, maintenance log or schedule as CSV and exit: status 0 when written, 2 when the data cannot be read or the vehicle or table is unknown, 3 when the output cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <location line="+11" />
+        <source>Write a vehicle's fuel log, maintenance log or schedule as CSV and exit: status 0 when written, 2 when the data cannot be read or the vehicle or table is unknown, 3 when the output cannot be written.</source>
+        <translation>Écrit le journal des pleins, le carnet d'entretien ou le programme d'entretien d'un véhicule en CSV, puis quitte : code 0 si écrit, 2 si les données sont illisibles ou si le véhicule ou la table est inconnu, 3 si la sortie ne peut pas être écrite.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+8" />
         <source>--export needs --vehicle NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>--export nécessite --vehicle NOM</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <source>Choose the language Torvane speaks from its next start: en (English), de (German), fr (French), or system (the desktop&apos;s language).</source>
-        <translation type="unfinished"></translation>
+        <location line="+13" />
+        <source>Choose the language Torvane speaks from its next start: en (English), de (German), fr (French), or system (the desktop's language).</source>
+        <translation>Choisit la langue de Torvane à partir de son prochain démarrage : en (anglais), de (allemand), fr (français) ou system (la langue du bureau).</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>unknown language &quot;%1&quot;; choose en, de, fr or system</source>
-        <translation type="unfinished"></translation>
+        <location line="+9" />
+        <source>unknown language "%1"; choose en, de, fr or system</source>
+        <translation>langue "%1" inconnue ; choisissez en, de, fr ou system</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Torvane speaks the desktop&apos;s language from its next start.</source>
-        <translation type="unfinished"></translation>
+        <location line="+6" />
+        <source>Torvane speaks the desktop's language from its next start.</source>
+        <translation>Torvane utilisera la langue du bureau à partir de son prochain démarrage.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>Torvane speaks %1 from its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue de Torvane à partir de son prochain démarrage : %1.</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>Try &apos;torvane --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <location line="+10" />
+        <source>Try 'torvane --help'.</source>
+        <translation>Essayez 'torvane --help'.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+11" />
         <source> or </source>
-        <translation type="unfinished"></translation>
+        <translation> ou </translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+5" />
         <source>Torvane keeps your vehicles maintained. Without options it opens its window.
 Its data are the files of the data folder TVNDATA. The installed torvane
 command keeps it in $XDG_DATA_HOME/Torvane (by default ~/.local/share/Torvane);
@@ -563,1714 +764,4244 @@ a program started from its build folder reads TVNDATA below the folder it is
 started in. This one reads
   %1
 Paths given here are taken from the folder you are in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Torvane assure le suivi de l'entretien de vos véhicules. Sans option, il ouvre sa fenêtre.
+Ses données sont les fichiers du dossier de données TVNDATA. La commande torvane
+installée le place dans $XDG_DATA_HOME/Torvane (par défaut ~/.local/share/Torvane) ;
+un programme lancé depuis son dossier de compilation lit TVNDATA sous le dossier
+depuis lequel il est lancé. Celui-ci lit
+  %1
+Les chemins donnés ici partent du dossier où vous vous trouvez.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+20" />
         <source>Displays help on the command-line options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche l'aide sur les options de la ligne de commande.</translation>
     </message>
     <message>
-        <location line="+28"/>
-        <source>unexpected argument &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <location line="+28" />
+        <source>unexpected argument '%1'</source>
+        <translation>argument inattendu '%1'</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+8" />
         <source>--%1 and --%2 cannot be used together</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 et --%2 ne peuvent pas être utilisées ensemble</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+8" />
         <source>--%1 works only with %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 ne fonctionne qu'avec %2</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+5" />
         <source>no mode given</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun mode indiqué</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+34" />
         <source>the output could not be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la sortie n'a pas pu être écrite : %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>write error</source>
-        <translation type="unfinished"></translation>
+        <translation>erreur d'écriture</translation>
     </message>
 </context>
 <context>
     <name>Costs</name>
     <message>
-        <location filename="../src/core/status/costs.cpp" line="+305"/>
+        <location filename="../src/core/status/costs.cpp" line="+305" />
         <source>No prices recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun prix enregistré</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+5" />
         <source>No costs recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun coût enregistré</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+7" />
         <source>%1. The price of a fill-up and the cost of a maintenance entry are counted here once they are entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Le prix d'un plein et le coût d'une entrée du carnet d'entretien sont comptés ici dès qu'ils sont saisis.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+8" />
         <source>Leaves out 1 fill-up without a price.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 plein sans prix n'est pas compté.</translation>
     </message>
     <message numerus="yes">
-        <location line="+1"/>
+        <location line="+1" />
         <source>Leaves out %n fill-ups without a price.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n plein sans prix n'est pas compté.</numerusform>
+            <numerusform>%n pleins sans prix ne sont pas comptés.</numerusform>
         </translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+11" />
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Année</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Carburant</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Maintenance</source>
-        <translation type="unfinished"></translation>
+        <translation>Entretien</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Miles</source>
-        <translation type="unfinished"></translation>
+        <translation>Miles</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Kilometres</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilomètres</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Fuel per mile</source>
-        <translation type="unfinished"></translation>
+        <translation>Carburant par mile</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Fuel per 100 km</source>
-        <translation type="unfinished"></translation>
+        <translation>Carburant aux 100 km</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Maintenance per mile</source>
-        <translation type="unfinished"></translation>
+        <translation>Entretien par mile</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Maintenance per 100 km</source>
-        <translation type="unfinished"></translation>
+        <translation>Entretien aux 100 km</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Total per mile</source>
-        <translation type="unfinished"></translation>
+        <translation>Total par mile</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Total per 100 km</source>
-        <translation type="unfinished"></translation>
+        <translation>Total aux 100 km</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Price per gallon</source>
-        <translation type="unfinished"></translation>
+        <translation>Prix au gallon</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Price per imperial gallon</source>
-        <translation type="unfinished"></translation>
+        <translation>Prix au gallon impérial</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+1"/>
+        <location line="+1" />
+        <location line="+1" />
         <source>Price per litre</source>
-        <translation type="unfinished"></translation>
+        <translation>Prix au litre</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Fill-ups without price</source>
-        <translation type="unfinished"></translation>
+        <translation>Pleins sans prix</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>All time</source>
-        <translation type="unfinished"></translation>
+        <translation>Toute la période</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+13" />
         <source>Not all priced</source>
-        <translation type="unfinished"></translation>
+        <translation>Prix incomplets</translation>
+    </message>
+</context>
+<context>
+    <name>CostsView</name>
+    <message>
+        <location filename="../src/gui/status/costsview.cpp" line="+49" />
+        <source>Money spent each month from %1 to %2; the most, %3, in %4.</source>
+        <translation>Dépenses de chaque mois de %1 à %2 ; le maximum, %3, en %4.</translation>
+    </message>
+    <message>
+        <location line="+56" />
+        <location line="+13" />
+        <source>Vehicle Costs</source>
+        <translation>Dépenses du véhicule</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Cost per month chart</source>
+        <translation>Graphique du coût par mois</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>The chart of the money spent each month needs a fill-up with a price or a maintenance entry with a cost.</source>
+        <translation>Le graphique des dépenses mensuelles nécessite un plein avec un prix ou une entrée d'entretien avec un coût.</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>Print Vehicle Costs</source>
+        <translation>Imprimer les dépenses du véhicule</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Export...</source>
+        <translation>Exporter...</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Return to Main Screen</source>
+        <translation>Retour à l'écran principal</translation>
+    </message>
+    <message>
+        <location line="+51" />
+        <source>Fatal Error: Unable to read the logs of this vehicle. You may need to restore from backup.
+%1</source>
+        <translation>Erreur fatale : impossible de lire les carnets de ce véhicule. Vous devrez peut-être restaurer une sauvegarde.
+%1</translation>
+    </message>
+    <message>
+        <location line="+42" />
+        <source>Fuel</source>
+        <translation>Carburant</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Maintenance</source>
+        <translation>Entretien</translation>
+    </message>
+    <message>
+        <location line="+14" />
+        <source>Cost per Month</source>
+        <translation>Coût par mois</translation>
+    </message>
+    <message>
+        <location line="+26" />
+        <source>Cost</source>
+        <translation>Coût</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Cost (%1)</source>
+        <translation>Coût (%1)</translation>
+    </message>
+    <message>
+        <location line="+17" />
+        <source>Make sure printer is ready to print, then press OK</source>
+        <translation>Vérifiez que l'imprimante est prête, puis cliquez sur OK</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>Torvane -- Vehicle Costs</source>
+        <translation>Torvane -- Dépenses du véhicule</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Torvane -- Vehicle Costs: %1</source>
+        <translation>Torvane -- Dépenses du véhicule : %1</translation>
+    </message>
+    <message>
+        <location line="+17" />
+        <source>Fatal Error: Printer is not ready or not available.</source>
+        <translation>Erreur fatale : l'imprimante n'est pas prête ou pas disponible.</translation>
     </message>
 </context>
 <context>
     <name>DataFiles</name>
     <message>
-        <location filename="../src/core/store/datafiles.cpp" line="+65"/>
+        <location filename="../src/core/store/datafiles.cpp" line="+65" />
         <source>The data folder %1 holds files that a sync service seems to have left beside the real ones when two computers changed the same file:
 
 %2
 
 Torvane does not read them, so entries made on the other computer may be missing here. Please compare them with the real files, copy over what you want to keep, then delete or move them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier de données %1 contient des fichiers qu'un service de synchronisation semble avoir laissés à côté des vrais lorsque deux ordinateurs ont modifié le même fichier :
+
+%2
+
+Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc manquer ici. Comparez-les avec les vrais fichiers, recopiez ce que vous voulez garder, puis supprimez-les ou déplacez-les.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+18" />
         <source>the file is a link to %1; Torvane does not write data files through links</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier est un lien vers %1 ; Torvane n'écrit pas de fichiers de données à travers des liens</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+6" />
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>pas un fichier ordinaire</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+4" />
         <source>the file is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier est en lecture seule</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+12" />
         <source>the file is a link to %1; Torvane does not read data files through links</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier est un lien vers %1 ; Torvane ne lit pas de fichiers de données à travers des liens</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+17" />
         <source>a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>un dossier, pas un fichier</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>a pipe, not a file; it is not read</source>
-        <translation type="unfinished"></translation>
+        <translation>un tube, pas un fichier ; il n'est pas lu</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>a device or other special file, not a regular file; it is not read</source>
-        <translation type="unfinished"></translation>
+        <translation>un périphérique ou autre fichier spécial, pas un fichier ordinaire ; il n'est pas lu</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+6" />
         <source>the file is larger (%1 bytes) than any Torvane file can be (%2 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier est plus gros (%1 octets) que ne peut l'être un fichier de Torvane (%2 octets)</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+16" />
         <source>the file grew past %1 bytes while it was read</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier a dépassé %1 octets pendant sa lecture</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+138" />
         <source>more than %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>plus de %1 %2</translation>
     </message>
 </context>
 <context>
     <name>DueLists</name>
     <message numerus="yes">
-        <location filename="../src/core/status/duelists.cpp" line="+189"/>
+        <location filename="../src/core/status/duelists.cpp" line="+189" />
         <source>%n service item(s) are OVERDUE!</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n opération d'entretien en retard !</numerusform>
+            <numerusform>%n opérations d'entretien en retard !</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+3"/>
+        <location line="+3" />
         <source>%n service item(s) are DUE!</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n opération d'entretien à faire !</numerusform>
+            <numerusform>%n opérations d'entretien à faire !</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+3"/>
+        <location line="+3" />
         <source>%n service item(s) are due soon</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n opération d'entretien bientôt à faire</numerusform>
+            <numerusform>%n opérations d'entretien bientôt à faire</numerusform>
         </translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>No service items are due</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune opération d'entretien à faire</translation>
     </message>
 </context>
 <context>
     <name>DueReport</name>
     <message>
-        <location filename="../src/cli/due.cpp" line="+26"/>
+        <location filename="../src/cli/due.cpp" line="+28" />
         <source>at %1 miles</source>
-        <translation type="unfinished"></translation>
+        <translation>à %1 miles</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>at %1 km</source>
-        <translation type="unfinished"></translation>
+        <translation>à %1 km</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>in %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>en %1/%2</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+31" />
         <source>cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>illisible : %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+12" />
         <source>1 vehicle: %1 overdue, %2 due, %3 due soon</source>
-        <translation type="unfinished"></translation>
+        <translation>1 véhicule : %1 en retard, %2 à faire, %3 bientôt à faire</translation>
     </message>
     <message numerus="yes">
-        <location line="+1"/>
+        <location line="+1" />
         <source>%n vehicles: %1 overdue, %2 due, %3 due soon</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n véhicule : %1 en retard, %2 à faire, %3 bientôt à faire</numerusform>
+            <numerusform>%n véhicules : %1 en retard, %2 à faire, %3 bientôt à faire</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../src/core/status/dueoverview.cpp" line="+43"/>
+        <location filename="../src/core/status/dueoverview.cpp" line="+43" />
         <source>overdue</source>
-        <translation type="unfinished"></translation>
+        <translation>en retard</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>due</source>
-        <translation type="unfinished"></translation>
+        <translation>à faire</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>due soon</source>
-        <translation type="unfinished"></translation>
+        <translation>bientôt à faire</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+3" />
         <source>not due</source>
-        <translation type="unfinished"></translation>
+        <translation>pas encore à faire</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+24" />
         <source>a due mileage is out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>un kilométrage d'échéance est hors limites</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+31" />
         <source>no data folder %1 in %2; start Torvane once to make one</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun dossier de données %1 dans %2 ; lancez Torvane une fois pour le créer</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location line="+21"/>
+        <location line="+7" />
+        <location line="+21" />
         <source>cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>illisible</translation>
     </message>
     <message>
-        <location line="-11"/>
-        <source>mileage &quot;%1&quot; is not a number</source>
-        <translation type="unfinished"></translation>
+        <location line="-11" />
+        <source>mileage "%1" is not a number</source>
+        <translation>le kilométrage "%1" n'est pas un nombre</translation>
     </message>
 </context>
 <context>
     <name>EntryFacts</name>
     <message>
-        <location filename="../src/core/maintlog/entryfacts.cpp" line="+59"/>
-        <source>The costs of this vehicle&apos;s maintenance log cannot be read, so its costs leave out maintenance. You may need to restore from backup.</source>
-        <translation type="unfinished"></translation>
+        <location filename="../src/core/maintlog/entryfacts.cpp" line="+59" />
+        <source>The costs of this vehicle's maintenance log cannot be read, so its costs leave out maintenance. You may need to restore from backup.</source>
+        <translation>Les coûts du carnet d'entretien de ce véhicule sont illisibles ; ses dépenses ne comprennent donc pas l'entretien. Vous devrez peut-être restaurer une sauvegarde.</translation>
     </message>
 </context>
 <context>
     <name>Export</name>
     <message>
-        <location filename="../src/core/transfer/exportfile.cpp" line="+19"/>
-        <source>%1 is in Torvane&apos;s data folder %2, where it would replace the program&apos;s own files. Choose a file outside that folder.</source>
-        <translation type="unfinished"></translation>
+        <location filename="../src/core/transfer/exportfile.cpp" line="+19" />
+        <source>%1 is in Torvane's data folder %2, where it would replace the program's own files. Choose a file outside that folder.</source>
+        <translation>%1 se trouve dans le dossier de données de Torvane %2, où il remplacerait les fichiers du programme. Choisissez un fichier en dehors de ce dossier.</translation>
     </message>
     <message>
-        <location filename="../src/core/transfer/tables.cpp" line="+157"/>
+        <location filename="../src/core/transfer/tables.cpp" line="+157" />
         <source>This vehicle keeps no fuel log.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce véhicule n'a pas de journal des pleins.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+5" />
         <source>The fuel log could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le journal des pleins n'a pas pu être lu : %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+5" />
         <source>Its partial fill-ups and prices could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses pleins partiels et ses prix n'ont pas pu être lus : %1</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+9" />
         <source>This vehicle keeps no maintenance log.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce véhicule n'a pas de carnet d'entretien.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+5" />
         <source>The maintenance log could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le carnet d'entretien n'a pas pu être lu : %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+6" />
         <source>Its costs could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses dépenses n'ont pas pu être lues : %1</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+10" />
         <source>The schedule could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le programme d'entretien n'a pas pu être lu : %1</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+9" />
         <source>The logs could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Les carnets n'ont pas pu être lus : %1</translation>
     </message>
 </context>
 <context>
     <name>ExportCommand</name>
     <message>
-        <location filename="../src/cli/exportcommand.cpp" line="+24"/>
-        <location line="+68"/>
+        <location filename="../src/cli/exportcommand.cpp" line="+24" />
+        <location line="+68" />
         <source>the file could not be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier n'a pas pu être écrit : %1</translation>
     </message>
     <message>
-        <location line="-62"/>
-        <source>unknown table &quot;%1&quot;; choose fuel, maintenance or schedule</source>
-        <translation type="unfinished"></translation>
+        <location line="-62" />
+        <source>unknown table "%1"; choose fuel, maintenance or schedule</source>
+        <translation>table "%1" inconnue ; choisissez fuel, maintenance ou schedule</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <location line="+35"/>
+        <location line="+8" />
+        <location line="+35" />
         <source>the vehicle registry could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le registre des véhicules n'a pas pu être lu : %1</translation>
     </message>
     <message>
-        <location line="-29"/>
+        <location line="-29" />
         <source>a line of the vehicle registry is left out: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>une ligne du registre des véhicules est ignorée : %1</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>no vehicle &quot;%1&quot;; the vehicles are:</source>
-        <translation type="unfinished"></translation>
+        <location line="+11" />
+        <source>no vehicle "%1"; the vehicles are:</source>
+        <translation>aucun véhicule "%1" ; les véhicules sont :</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>&quot;%1&quot; names more than one vehicle; give its year too:</source>
-        <translation type="unfinished"></translation>
+        <location line="+7" />
+        <source>"%1" names more than one vehicle; give its year too:</source>
+        <translation>"%1" désigne plusieurs véhicules ; indiquez aussi son année :</translation>
     </message>
     <message>
-        <location line="+16"/>
-        <source>the vehicle&apos;s units could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <location line="+16" />
+        <source>the vehicle's units could not be read: %1</source>
+        <translation>les unités du véhicule n'ont pas pu être lues : %1</translation>
     </message>
 </context>
 <context>
     <name>FactFiles</name>
     <message>
-        <location filename="../src/core/store/factfiles.cpp" line="+30"/>
+        <location filename="../src/core/store/factfiles.cpp" line="+30" />
         <source>not an amount: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pas un montant : %1</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+16" />
         <source>not YES or NO: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ni YES ni NO : %1</translation>
     </message>
 </context>
 <context>
     <name>FileSystem</name>
     <message>
-        <location filename="../src/core/platform/filesystem.cpp" line="+143"/>
+        <location filename="../src/core/platform/filesystem.cpp" line="+143" />
         <source>the folder cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier n'est pas accessible en écriture</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>%1: the lock file %2 cannot be made: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : le fichier de verrou %2 ne peut pas être créé : %3</translation>
     </message>
 </context>
 <context>
     <name>FillFacts</name>
     <message>
-        <location filename="../src/core/fuel/fillfacts.cpp" line="+110"/>
-        <source>The partial fill-ups and prices of this vehicle&apos;s gas log cannot be read, so its gas mileage counts every fill-up as a full tank and its costs leave out fuel. You may need to restore from backup.</source>
-        <translation type="unfinished"></translation>
+        <location filename="../src/core/fuel/fillfacts.cpp" line="+112" />
+        <source>The partial fill-ups and prices of this vehicle's gas log cannot be read, so its gas mileage counts every fill-up as a full tank and its costs leave out fuel. You may need to restore from backup.</source>
+        <translation>Les pleins partiels et les prix du journal des pleins de ce véhicule sont illisibles ; sa consommation compte donc chaque plein comme un plein complet et ses dépenses ne comprennent pas le carburant. Vous devrez peut-être restaurer une sauvegarde.</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <location line="+8" />
+        <source>The partial fill-ups and prices of this vehicle's fuel log cannot be read, so its fuel economy counts every fill-up as a full tank and its costs leave out fuel. You may need to restore from backup.</source>
+        <translation>Les pleins partiels et les prix du journal des pleins de ce véhicule sont illisibles ; sa consommation compte donc chaque plein comme un plein complet et ses dépenses ne comprennent pas le carburant. Vous devrez peut-être restaurer une sauvegarde.</translation>
+    </message>
+    <message>
+        <location line="-4" />
+        <source>The partial fill-ups and prices of this vehicle's fuel log cannot be read, so its fuel use counts every fill-up as a full tank and its costs leave out fuel. You may need to restore from backup.</source>
+        <translation>Les pleins partiels et les prix du journal des pleins de ce véhicule sont illisibles ; sa consommation compte donc chaque plein comme un plein complet et ses dépenses ne comprennent pas le carburant. Vous devrez peut-être restaurer une sauvegarde.</translation>
     </message>
 </context>
 <context>
     <name>FuelLog</name>
     <message>
-        <location filename="../src/core/fuel/fuellogfile.cpp" line="+44"/>
+        <location filename="../src/core/fuel/fuellogfile.cpp" line="+44" />
         <source>records</source>
-        <translation type="unfinished"></translation>
+        <translation>enregistrements</translation>
+    </message>
+</context>
+<context>
+    <name>FuelLogView</name>
+    <message>
+        <location filename="../src/gui/fuel/fuellogview.cpp" line="+47" />
+        <source>Fatal Error: Unable to open gas file. You may need to restore from backup.</source>
+        <translation>Erreur fatale : impossible d'ouvrir le fichier des pleins. Vous devrez peut-être restaurer une sauvegarde.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Fatal Error: Unable to open fuel log file. You may need to restore from backup.</source>
+        <translation>Erreur fatale : impossible d'ouvrir le journal des pleins. Vous devrez peut-être restaurer une sauvegarde.</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Error: The gas log was not read completely, so no entry can be deleted. You may need to restore from backup.</source>
+        <translation>Erreur : le journal des pleins n'a pas été lu entièrement, aucune entrée ne peut donc être supprimée. Vous devrez peut-être restaurer une sauvegarde.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Error: The fuel log was not read completely, so no entry can be deleted. You may need to restore from backup.</source>
+        <translation>Erreur : le journal des pleins n'a pas été lu entièrement, aucune entrée ne peut donc être supprimée. Vous devrez peut-être restaurer une sauvegarde.</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <location line="+352" />
+        <source>DATE</source>
+        <translation>DATE</translation>
+    </message>
+    <message>
+        <location line="-351" />
+        <location line="+352" />
+        <source>MILEAGE</source>
+        <translation>KILOMÉTRAGE</translation>
+    </message>
+    <message>
+        <location line="-351" />
+        <location line="+351" />
+        <source>ODOMETER</source>
+        <translation>KILOMÉTRAGE</translation>
+    </message>
+    <message>
+        <location line="-350" />
+        <source>GALLONS</source>
+        <translation>GALLONS</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <location line="+350" />
+        <source>IMP GAL</source>
+        <translation>GAL IMP</translation>
+    </message>
+    <message>
+        <location line="-349" />
+        <location line="+1" />
+        <location line="+348" />
+        <source>LITRES</source>
+        <translation>LITRES</translation>
+    </message>
+    <message>
+        <location line="-346" />
+        <location line="+349" />
+        <source>FILL</source>
+        <translation>PLEIN</translation>
+    </message>
+    <message>
+        <location line="-348" />
+        <location line="+349" />
+        <source>PRICE</source>
+        <translation>PRIX</translation>
+    </message>
+    <message>
+        <location line="-348" />
+        <location line="+349" />
+        <source>TOTAL</source>
+        <translation>TOTAL</translation>
+    </message>
+    <message>
+        <location line="-342" />
+        <source>The chart of miles per gallon needs at least two fuel-ups.</source>
+        <translation>Le graphique des miles par gallon nécessite au moins deux pleins.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The chart of miles per imperial gallon needs at least two fuel-ups.</source>
+        <translation>Le graphique des miles par gallon impérial nécessite au moins deux pleins.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The chart of litres per 100 km needs at least two fuel-ups.</source>
+        <translation>Le graphique des litres aux 100 km nécessite au moins deux pleins.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The chart of kilometres per litre needs at least two fuel-ups.</source>
+        <translation>Le graphique des kilomètres par litre nécessite au moins deux pleins.</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>The chart of miles per gallon needs two stretches measured from a full tank to the next full tank, with no fill-up missed.</source>
+        <translation>Le graphique des miles par gallon nécessite deux trajets mesurés d'un plein complet au plein complet suivant, sans plein oublié.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The chart of miles per imperial gallon needs two stretches measured from a full tank to the next full tank, with no fill-up missed.</source>
+        <translation>Le graphique des miles par gallon impérial nécessite deux trajets mesurés d'un plein complet au plein complet suivant, sans plein oublié.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>The chart of litres per 100 km needs two stretches measured from a full tank to the next full tank, with no fill-up missed.</source>
+        <translation>Le graphique des litres aux 100 km nécessite deux trajets mesurés d'un plein complet au plein complet suivant, sans plein oublié.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The chart of kilometres per litre needs two stretches measured from a full tank to the next full tank, with no fill-up missed.</source>
+        <translation>Le graphique des kilomètres par litre nécessite deux trajets mesurés d'un plein complet au plein complet suivant, sans plein oublié.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+29" />
+        <source>Miles per gallon of %n fuel-ups from %1 to %2 miles</source>
+        <translation>
+            <numerusform>Miles par gallon de %n plein, de %1 à %2 miles</numerusform>
+            <numerusform>Miles par gallon de %n pleins, de %1 à %2 miles</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2" />
+        <source>Miles per imperial gallon of %n fuel-ups from %1 to %2 miles</source>
+        <translation>
+            <numerusform>Miles par gallon impérial de %n plein, de %1 à %2 miles</numerusform>
+            <numerusform>Miles par gallon impérial de %n pleins, de %1 à %2 miles</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3" />
+        <source>Litres per 100 km of %n fuel-ups from %1 to %2 kilometres</source>
+        <translation>
+            <numerusform>Litres aux 100 km de %n plein, de %1 à %2 kilomètres</numerusform>
+            <numerusform>Litres aux 100 km de %n pleins, de %1 à %2 kilomètres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3" />
+        <source>Kilometres per litre of %n fuel-ups from %1 to %2 kilometres</source>
+        <translation>
+            <numerusform>Kilomètres par litre de %n plein, de %1 à %2 kilomètres</numerusform>
+            <numerusform>Kilomètres par litre de %n pleins, de %1 à %2 kilomètres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>; average %1</source>
+        <translation>; moyenne %1</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>; earlier half %1, later half %2</source>
+        <translation>; première moitié %1, seconde moitié %2</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>%1.</source>
+        <comment>the chart's description, ended</comment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <location line="+12" />
+        <source>Full</source>
+        <translation>Complet</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Partial</source>
+        <translation>Partiel</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>%1 (missed before)</source>
+        <comment>a fill-up's kind</comment>
+        <translation>%1 (plein oublié avant)</translation>
+    </message>
+    <message>
+        <location line="+17" />
+        <source>Fuel Usage Log</source>
+        <translation>Journal des pleins</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Print Fuel Usage Log</source>
+        <translation>Imprimer le journal des pleins</translation>
+    </message>
+    <message>
+        <location line="+14" />
+        <source>Fuel economy chart</source>
+        <translation>Graphique de la consommation</translation>
+    </message>
+    <message>
+        <location line="+87" />
+        <source>Gas Mileage</source>
+        <translation>Consommation</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Economy</source>
+        <translation>Consommation</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Fuel Use</source>
+        <translation>Consommation</translation>
+    </message>
+    <message>
+        <location line="+12" />
+        <source>Each fuel-up</source>
+        <translation>Chaque plein</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Average: %1</source>
+        <translation>Moyenne : %1</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Earlier half: %1</source>
+        <translation>Première moitié : %1</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Later half: %1</source>
+        <translation>Seconde moitié : %1</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Odometer (miles)</source>
+        <translation>Compteur (miles)</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Odometer (kilometres)</source>
+        <translation>Compteur (kilomètres)</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Miles per gallon</source>
+        <translation>Miles par gallon</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Miles per imperial gallon</source>
+        <translation>Miles par gallon impérial</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Litres per 100 km</source>
+        <translation>Litres aux 100 km</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Kilometres per litre</source>
+        <translation>Kilomètres par litre</translation>
+    </message>
+    <message>
+        <location line="+22" />
+        <source>Error: You cannot delete the first record</source>
+        <translation>Erreur : impossible de supprimer le premier enregistrement</translation>
+    </message>
+    <message>
+        <location line="+29" />
+        <source>The deletion</source>
+        <translation>Suppression</translation>
+    </message>
+    <message>
+        <location line="+25" />
+        <source>Torvane -- Fuel Usage Report</source>
+        <translation>Torvane -- Rapport de consommation</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Torvane -- Fuel Usage Report: %1</source>
+        <translation>Torvane -- Rapport de consommation : %1</translation>
+    </message>
+    <message>
+        <location line="+14" />
+        <source>GALS</source>
+        <translation>GAL</translation>
+    </message>
+    <message>
+        <location line="+29" />
+        <source>Average Gas Mileage: %1</source>
+        <translation>Consommation moyenne : %1</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <location line="+1" />
+        <source>Average Economy: %1</source>
+        <translation>Consommation moyenne : %1</translation>
+    </message>
+    <message>
+        <location line="-1" />
+        <source>Average Fuel Use: %1</source>
+        <translation>Consommation moyenne : %1</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>Fatal Error: Unable to open fuel file, or printer is not ready or not available.</source>
+        <translation>Erreur fatale : impossible d'ouvrir le fichier des pleins, ou l'imprimante n'est pas prête ou pas disponible.</translation>
     </message>
 </context>
 <context>
     <name>FuelRules</name>
     <message>
-        <location filename="../src/core/fuel/fuelrules.cpp" line="+56"/>
+        <location filename="../src/core/fuel/fuelrules.cpp" line="+56" />
         <source>This fill-up: %1, less than %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce plein : %1, inférieur à %2.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>This fill-up: %1, more than %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce plein : %1, supérieur à %2.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+3" />
         <source>This fill-up: %1; no average yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce plein : %1 ; pas encore de moyenne.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>This fill-up: %1; the average: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce plein : %1 ; la moyenne : %2.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+14" />
         <source>The price %1 for %2 gallons makes %3, not the total %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le prix %1 pour %2 gallons donne %3, et non le total %4.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>The price %1 for %2 imperial gallons makes %3, not the total %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le prix %1 pour %2 gallons impériaux donne %3, et non le total %4.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+2"/>
+        <location line="+2" />
+        <location line="+2" />
         <source>The price %1 for %2 litres makes %3, not the total %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le prix %1 pour %2 litres donne %3, et non le total %4.</translation>
     </message>
     <message>
-        <location line="+162"/>
+        <location line="+162" />
         <source>gas log</source>
-        <translation type="unfinished"></translation>
+        <translation>journal des pleins</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
+        <location line="+1" />
+        <location line="+1" />
+        <location line="+1" />
         <source>fuel log</source>
-        <translation type="unfinished"></translation>
+        <translation>journal des pleins</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>fuel-ups</source>
-        <translation type="unfinished"></translation>
+        <translation>pleins</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>View/Print Gas Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir/Imprimer le journal des pleins</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
+        <location line="+1" />
+        <location line="+1" />
+        <location line="+1" />
         <source>View/Print Fuel Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir/Imprimer le journal des pleins</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>fuel-up</source>
-        <translation type="unfinished"></translation>
+        <translation>plein</translation>
     </message>
 </context>
 <context>
     <name>FuelSummary</name>
     <message>
-        <location filename="../src/core/fuel/fuelsummary.cpp" line="+19"/>
-        <location line="+22"/>
+        <location filename="../src/core/fuel/fuelsummary.cpp" line="+19" />
+        <location line="+22" />
         <source>FALLING </source>
-        <translation type="unfinished"></translation>
+        <translation>EN BAISSE </translation>
     </message>
     <message>
-        <location line="-15"/>
-        <location line="+17"/>
+        <location line="-15" />
+        <location line="+17" />
         <source>RISING </source>
-        <translation type="unfinished"></translation>
+        <translation>EN HAUSSE </translation>
     </message>
     <message>
-        <location line="-13"/>
+        <location line="-13" />
         <source>STEADY </source>
-        <translation type="unfinished"></translation>
+        <translation>STABLE </translation>
     </message>
     <message>
-        <location line="+45"/>
-        <location line="+46"/>
+        <location line="+45" />
+        <location line="+46" />
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>N/D</translation>
     </message>
     <message>
-        <location line="-33"/>
+        <location line="-33" />
         <source>Not yet measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore mesurée</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+22" />
         <source>no gallons to divide by</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun gallon par lequel diviser</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+22" />
         <source>trend halves divide by zero</source>
-        <translation type="unfinished"></translation>
+        <translation>division par zéro dans les moitiés de la tendance</translation>
+    </message>
+</context>
+<context>
+    <name>FuelUpDialog</name>
+    <message>
+        <location filename="../src/gui/fuel/fuelupdialog.cpp" line="+33" />
+        <source>Critical error. You entered an invalid data type. Please check the format of your input.</source>
+        <translation>Erreur critique. Vous avez saisi une donnée d'un type non valide. Vérifiez le format de votre saisie.</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>Error. You entered the date in an invalid format. Use mm-dd-yy format.</source>
+        <translation>Erreur. Format de date non valide. Utilisez le format mm-jj-aa.</translation>
+    </message>
+    <message>
+        <location line="+15" />
+        <source>Error. Date can't be greater than current date</source>
+        <translation>Erreur. La date ne peut pas être postérieure à aujourd'hui</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>You entered an old date. Are you sure this is correct?</source>
+        <translation>Vous avez saisi une date ancienne. Est-ce bien correct ?</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Error. No periods, commas, or non-numeric input allowed</source>
+        <translation>Erreur. Points, virgules et caractères non numériques interdits</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Error. Please enter the mileage.</source>
+        <translation>Erreur. Saisissez le kilométrage.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Error. Please enter the odometer reading.</source>
+        <translation>Erreur. Saisissez le relevé du compteur.</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>You entered a mileage less than your last update mileage. This will confuse your gas mileage readings. Do you wish to continue?</source>
+        <translation>Vous avez saisi un kilométrage inférieur à celui de la dernière mise à jour. Cela faussera le calcul de la consommation. Voulez-vous continuer ?</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>You entered a mileage less than your last update mileage. This will confuse your fuel economy readings. Do you wish to continue?</source>
+        <translation>Vous avez saisi un kilométrage inférieur à celui de la dernière mise à jour. Cela faussera le calcul de la consommation. Voulez-vous continuer ?</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>You entered an odometer reading less than your last update odometer reading. This will confuse your fuel use readings. Do you wish to continue?</source>
+        <translation>Vous avez saisi un relevé du compteur inférieur à celui de la dernière mise à jour. Cela faussera le calcul de la consommation. Voulez-vous continuer ?</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>You entered an odometer reading less than your last update odometer reading. This will confuse your fuel economy readings. Do you wish to continue?</source>
+        <translation>Vous avez saisi un relevé du compteur inférieur à celui de la dernière mise à jour. Cela faussera le calcul de la consommation. Voulez-vous continuer ?</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>You entered a substantially higher mileage. Is this correct?</source>
+        <translation>Vous avez saisi un kilométrage nettement plus élevé. Est-ce correct ?</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>You entered a substantially higher odometer reading. Is this correct?</source>
+        <translation>Vous avez saisi un relevé du compteur nettement plus élevé. Est-ce correct ?</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Error. Gallons used must be greater than zero</source>
+        <translation>Erreur. Le nombre de gallons doit être supérieur à zéro</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Error. Imperial gallons used must be greater than zero</source>
+        <translation>Erreur. Le nombre de gallons impériaux doit être supérieur à zéro</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <location line="+1" />
+        <source>Error. Litres used must be greater than zero</source>
+        <translation>Erreur. Le nombre de litres doit être supérieur à zéro</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>Do you wish to keep the price and the total as you entered them?</source>
+        <translation>Voulez-vous garder le prix et le total tels que vous les avez saisis ?</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Are you sure the values you entered are correct?</source>
+        <translation>Les valeurs saisies sont-elles correctes ?</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>The mileage you entered is greater than your current mileage. Pressing OK will update the current mileage</source>
+        <translation>Le kilométrage saisi est supérieur au kilométrage actuel. Cliquer sur OK mettra à jour le kilométrage actuel</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>The odometer reading you entered is greater than your current odometer reading. Pressing OK will update the current odometer reading</source>
+        <translation>Le relevé du compteur saisi est supérieur au relevé actuel. Cliquer sur OK mettra à jour le relevé actuel</translation>
+    </message>
+    <message>
+        <location line="+14" />
+        <source>%1:</source>
+        <comment>a caption</comment>
+        <translation>%1 :</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 (%2):</source>
+        <comment>a caption and the currency</comment>
+        <translation>%1 (%2) :</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>Price per imperial gallon</source>
+        <translation>Prix au gallon impérial</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Price per litre</source>
+        <translation>Prix au litre</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Price per gallon</source>
+        <translation>Prix au gallon</translation>
+    </message>
+    <message>
+        <location line="+13" />
+        <source>Update Fuel Usage</source>
+        <translation>Mettre à jour les pleins</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Torvane logo</source>
+        <translation>Logo de Torvane</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Last updated:</source>
+        <translation>Dernière mise à jour :</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Mileage last updated:</source>
+        <translation>Kilométrage mis à jour le :</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Odometer last updated:</source>
+        <translation>Kilométrage mis à jour le :</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Current Mileage:</source>
+        <translation>Kilométrage actuel :</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Current Odometer:</source>
+        <translation>Kilométrage actuel :</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Miles travelled since last update:</source>
+        <translation>Miles parcourus depuis la dernière mise à jour :</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Kilometres travelled since last update:</source>
+        <translation>Kilomètres parcourus depuis la dernière mise à jour :</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Enter date (mm-dd-yy):</source>
+        <translation>Date (mm-jj-aa) :</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Enter Mileage:</source>
+        <translation>Kilométrage :</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Enter Odometer:</source>
+        <translation>Kilométrage :</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Enter # of gallons used:</source>
+        <translation>Nombre de gallons utilisés :</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Enter # of imperial gallons used:</source>
+        <translation>Nombre de gallons impériaux utilisés :</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <location line="+1" />
+        <source>Enter # of litres used:</source>
+        <translation>Nombre de litres utilisés :</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Filled the tank</source>
+        <translation>Plein complet</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>A fill-up before this one was not logged</source>
+        <translation>Un plein précédent n'a pas été noté</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Optional: the price or the total, and the other is worked out</source>
+        <translation>Facultatif : le prix ou le total, l'autre est calculé</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location line="+76" />
+        <source>N/A</source>
+        <translation>N/D</translation>
+    </message>
+    <message>
+        <location line="+86" />
+        <source>The fuel-up</source>
+        <translation>Plein</translation>
+    </message>
+</context>
+<context>
+    <name>HelpViewer</name>
+    <message>
+        <location filename="../src/gui/app/helpviewer.cpp" line="+41" />
+        <source>%1 miles</source>
+        <translation>%1 miles</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>%1 km</source>
+        <translation>%1 km</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>miles</source>
+        <translation>miles</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>kilometres</source>
+        <translation>kilomètres</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>gallons</source>
+        <translation>gallons</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>imperial gallons</source>
+        <translation>gallons impériaux</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>litres</source>
+        <translation>litres</translation>
+    </message>
+    <message>
+        <location line="+15" />
+        <source>%1 Help</source>
+        <translation>%1 - Aide</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Torvane -- HELP</source>
+        <translation>Torvane -- AIDE</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>Find:</source>
+        <translation>Rechercher :</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>Find Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>Exit Help</source>
+        <translation>Fermer l'aide</translation>
+    </message>
+    <message>
+        <location line="+47" />
+        <source>Error: could not find or open help file.</source>
+        <translation>Erreur : fichier d'aide introuvable ou impossible à ouvrir.</translation>
     </message>
 </context>
 <context>
     <name>Import</name>
     <message>
-        <location filename="../src/core/transfer/columns.cpp" line="+257"/>
+        <location filename="../src/core/transfer/columns.cpp" line="+257" />
         <source>km</source>
-        <translation type="unfinished"></translation>
+        <translation>km</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>miles</source>
-        <translation type="unfinished"></translation>
+        <translation>miles</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location filename="../src/core/transfer/importing.cpp" line="-1340"/>
-        <location line="+1"/>
+        <location line="+6" />
+        <location filename="../src/core/transfer/importing.cpp" line="-1340" />
+        <location line="+1" />
         <source>litres</source>
-        <translation type="unfinished"></translation>
+        <translation>litres</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../src/core/transfer/importing.cpp" line="-2"/>
+        <location line="+1" />
+        <location filename="../src/core/transfer/importing.cpp" line="-2" />
         <source>imperial gallons</source>
-        <translation type="unfinished"></translation>
+        <translation>gallons impériaux</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+4" />
         <source>US gallons</source>
-        <translation type="unfinished"></translation>
+        <translation>gallons US</translation>
     </message>
     <message>
-        <location filename="../src/core/transfer/csv.cpp" line="+272"/>
-        <location line="+25"/>
+        <location filename="../src/core/transfer/csv.cpp" line="+272" />
+        <location line="+25" />
         <source>The file is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est vide.</translation>
     </message>
     <message>
-        <location line="-23"/>
+        <location line="-23" />
         <source>The file is a spreadsheet workbook, not CSV text. Save it from the spreadsheet as CSV (comma or semicolon separated) and import that file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est un classeur de tableur, pas du texte CSV. Enregistrez-le depuis le tableur au format CSV (séparateur virgule ou point-virgule) et importez ce fichier.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+18" />
         <source>The file is not text: it holds binary data, as a picture or a program does. Choose a CSV file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n'est pas du texte : il contient des données binaires, comme une image ou un programme. Choisissez un fichier CSV.</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location filename="../src/core/transfer/importing.cpp" line="+594"/>
+        <location line="+6" />
+        <location filename="../src/core/transfer/importing.cpp" line="+594" />
         <source>The file holds only blank lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne contient que des lignes vides.</translation>
     </message>
     <message>
-        <location filename="../src/core/transfer/fillupcolumns.cpp" line="+81"/>
+        <location filename="../src/core/transfer/fillupcolumns.cpp" line="+81" />
         <source>column “%1” says “%2”</source>
-        <translation type="unfinished"></translation>
+        <translation>la colonne “%1” indique “%2”</translation>
     </message>
     <message>
-        <location line="+116"/>
-        <source>, which reads as %1 or as %2; the file&apos;s other amounts do not show which</source>
-        <translation type="unfinished"></translation>
+        <location line="+116" />
+        <source>, which reads as %1 or as %2; the file's other amounts do not show which</source>
+        <translation>, qui se lit %1 ou %2 ; les autres montants du fichier ne permettent pas de trancher</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+12" />
         <source>, not an amount of money</source>
-        <translation type="unfinished"></translation>
+        <translation>, pas un montant</translation>
     </message>
     <message>
-        <location line="+22"/>
-        <location line="+2"/>
-        <location line="+2"/>
+        <location line="+22" />
+        <location line="+2" />
+        <location line="+2" />
         <source>, neither yes nor no</source>
-        <translation type="unfinished"></translation>
+        <translation>, ni oui ni non</translation>
     </message>
     <message>
-        <location filename="../src/core/transfer/importing.cpp" line="-595"/>
+        <location filename="../src/core/transfer/importing.cpp" line="-595" />
         <source>gallons</source>
-        <translation type="unfinished"></translation>
+        <translation>gallons</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+8" />
         <source>the log is full: it can hold at most %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>le carnet est plein : il peut contenir au plus %1 %2</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+12" />
         <source>day first</source>
-        <translation type="unfinished"></translation>
+        <translation>jour en premier</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>month first</source>
-        <translation type="unfinished"></translation>
+        <translation>mois en premier</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+70" />
         <source>line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1 : %2</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+60" />
         <source>Choose the column that holds: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez la colonne qui contient : %1.</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+49" />
         <source>The file holds no rows below its header.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne contient aucune ligne sous son en-tête.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+9" />
         <source>The dates of this file are written both day first (line %1: %2) and month first (line %3: %4). Choose the order in which to read them; a date that cannot be read so is refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les dates de ce fichier sont écrites tantôt jour en premier (ligne %1 : %2), tantôt mois en premier (ligne %3 : %4). Choisissez l'ordre de lecture ; une date illisible dans cet ordre est refusée.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+13" />
         <source>The dates of this file can be read day first or month first (line %1: %2 is %3 or %4). Choose the order in which to read them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les dates de ce fichier peuvent se lire jour en premier ou mois en premier (ligne %1 : %2 vaut %3 ou %4). Choisissez l'ordre de lecture.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+8" />
         <source>Dates are read %1, as chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les dates sont lues %1, comme choisi.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+4" />
         <source>Dates are read %1, as line %2 shows (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Les dates sont lues %1, comme le montre la ligne %2 (%3).</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+7" />
         <source>The rows are read from the section %1 (line %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Les lignes sont lues dans la section %1 (ligne %2).</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+4" />
         <source>The file is %1 separated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le séparateur du fichier est : %1.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+4" />
         <source>The file is UTF-16 text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est un texte UTF-16.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>The file has more than %1 columns; the first %1 are read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier a plus de %1 colonnes ; les %1 premières sont lues.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+21" />
         <source>The file holds the rows of %1 vehicles (column %2). Choose the vehicle whose rows to import.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier contient les lignes de %1 véhicules (colonne %2). Choisissez le véhicule dont les lignes sont à importer.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+10" />
         <source>Only the rows of %1 (column %2) are read: %3 of %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seules les lignes de %1 (colonne %2) sont lues : %3 sur %4.</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <source>Amounts are written with a decimal point (line %1: %2) and with a decimal comma (line %3: %4); one that reads both ways, as ǁ,234” does, is refused.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+32"/>
+        <location line="+45" />
         <source>Odometer readings are in %1, as column %2 shows, and are converted to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les relevés du compteur sont en %1, comme le montre la colonne %2, et sont convertis en %3.</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>The column %1 names no unit; its volumes are taken as %2, the vehicle&apos;s unit.</source>
-        <translation type="unfinished"></translation>
+        <location line="+7" />
+        <source>The column %1 names no unit; its volumes are taken as %2, the vehicle's unit.</source>
+        <translation>La colonne %1 n'indique pas d'unité ; ses volumes sont pris en %2, l'unité du véhicule.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+5" />
         <source>Volumes are in %1, as column %2 shows, and are converted to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les volumes sont en %1, comme le montre la colonne %2, et sont convertis en %3.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+10" />
         <source>unreadable date %1</source>
-        <translation type="unfinished"></translation>
+        <translation>date illisible %1</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>the date %1 is the program&apos;s empty date, not a day</source>
-        <translation type="unfinished"></translation>
+        <location line="+6" />
+        <source>the date %1 is the program's empty date, not a day</source>
+        <translation>la date %1 est la date vide du programme, pas un jour</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+6" />
         <source>dated %1, after today</source>
-        <translation type="unfinished"></translation>
+        <translation>daté du %1, après aujourd'hui</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>dated %1, more than a year before the vehicle&apos;s model year %2</source>
-        <translation type="unfinished"></translation>
+        <location line="+7" />
+        <source>dated %1, more than a year before the vehicle's model year %2</source>
+        <translation>daté du %1, plus d'un an avant l'année du modèle du véhicule %2</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+20" />
         <source>unreadable odometer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kilométrage illisible %1</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+18" />
         <source>names no vehicle in column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ne désigne aucun véhicule dans la colonne %1</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+9" />
         <source>a quoted field is not closed before the end of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>un champ entre guillemets n'est pas fermé avant la fin du fichier</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+11" />
         <source>the row has more fields than the header: a number with a decimal comma must stand in quotes in a comma separated file</source>
-        <translation type="unfinished"></translation>
+        <translation>la ligne a plus de champs que l'en-tête : dans un fichier séparé par des virgules, un nombre à virgule décimale doit être entre guillemets</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+4" />
         <source>the row has more fields than the header</source>
-        <translation type="unfinished"></translation>
+        <translation>la ligne a plus de champs que l'en-tête</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+19" />
         <source>... and %1 more notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>... et %1 autres remarques.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+24" />
         <source> (a spreadsheet may have read %1.%2 as %3)</source>
-        <translation type="unfinished"></translation>
+        <translation> (un tableur a peut-être lu %1.%2 comme %3)</translation>
     </message>
     <message>
-        <location line="+127"/>
+        <location line="+127" />
         <source>The file has one column, whose cells hold whole lines (%1): each line was saved as one quoted text. Save it again as CSV with the %2 as separator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n'a qu'une colonne, dont les cellules contiennent des lignes entières (%1) : chaque ligne a été enregistrée comme un seul texte entre guillemets. Enregistrez-le à nouveau en CSV avec le %2 comme séparateur.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+6" />
         <source>The file has one column: its first line (%1) holds no comma, semicolon or tab between the names of its columns.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n'a qu'une colonne : sa première ligne (%1) ne contient ni virgule, ni point-virgule, ni tabulation entre les noms de ses colonnes.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+23" />
         <source>Column %1 is not read: column %2 gives the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>La colonne %1 n'est pas lue : la colonne %2 donne la même chose.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+19" />
         <source>the price per %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le prix par %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>the total paid</source>
-        <translation type="unfinished"></translation>
+        <translation>le montant payé</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+4" />
         <source>Column %1 holds %2, as chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>La colonne %1 contient %2, comme choisi.</translation>
     </message>
     <message>
-        <location line="-342"/>
+        <location line="-342" />
         <source>Amounts are read with a decimal point, as line %1 shows (%2): %3 on line %4 is %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les montants sont lus avec un point décimal, comme le montre la ligne %1 (%2) : %3 à la ligne %4 vaut %5.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-16" />
+        <source>Amounts are written with a decimal point (line %1: %2) and with a decimal comma (line %3: %4); one that reads both ways, as “1,234” does, is refused.</source>
+        <translation>Les montants sont écrits avec un point décimal (ligne %1 : %2) et avec une virgule décimale (ligne %3 : %4) ; un montant qui se lit des deux façons, comme “1,234”, est refusé.</translation>
+    </message>
+    <message>
+        <location line="+18" />
         <source>Amounts are read with a decimal comma, as line %1 shows (%2): %3 on line %4 is %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les montants sont lus avec une virgule décimale, comme le montre la ligne %1 (%2) : %3 à la ligne %4 vaut %5.</translation>
     </message>
     <message>
-        <location line="+180"/>
+        <location line="+180" />
         <source>economy %1 %2: less than %3 %4</source>
-        <translation type="unfinished"></translation>
+        <translation>consommation %1 %2 : moins de %3 %4</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>economy %1 %2: more than %3 %4</source>
-        <translation type="unfinished"></translation>
+        <translation>consommation %1 %2 : plus de %3 %4</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+4" />
         <source>economy %1 %2: %3% above the average %4 %5</source>
-        <translation type="unfinished"></translation>
+        <translation>consommation %1 %2 : %3 % au-dessus de la moyenne %4 %5</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>economy %1 %2: %3% below the average %4 %5</source>
-        <translation type="unfinished"></translation>
+        <translation>consommation %1 %2 : %3 % en dessous de la moyenne %4 %5</translation>
     </message>
     <message>
-        <location line="+157"/>
+        <location line="+157" />
         <source>Column %1 holds %2: its figures follow the volumes.</source>
-        <translation type="unfinished"></translation>
+        <translation>La colonne %1 contient %2 : ses valeurs suivent les volumes.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Column %1 holds %2: its figures do not follow the volumes.</source>
-        <translation type="unfinished"></translation>
+        <translation>La colonne %1 contient %2 : ses valeurs ne suivent pas les volumes.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+3" />
         <source>Column %1 may hold %2 or the total paid; it is read as %2 until you choose.</source>
-        <translation type="unfinished"></translation>
+        <translation>La colonne %1 peut contenir %2 ou le montant payé ; elle est lue comme %2 tant que vous n'avez pas choisi.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+18" />
         <source>Prices are per %1, as column %2 shows, and are converted to prices per %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les prix sont par %1, comme le montre la colonne %2, et sont convertis en prix par %3.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+16" />
         <source>unreadable %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : valeur illisible %2</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+5" />
         <source>%1 below zero %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : valeur négative %2</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+6" />
         <source>Volumes are read with a decimal comma (line %1: %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Les volumes sont lus avec une virgule décimale (ligne %1 : %2).</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+14" />
         <source>%1 %2: less than %3, too little for a fill-up</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 : moins de %3, trop peu pour un plein</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+5" />
         <source>no tank holds %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun réservoir ne contient %1 %2</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+20" />
         <source>its price %1 for %2 %3 makes %4, not its total %5</source>
-        <translation type="unfinished"></translation>
+        <translation>son prix %1 pour %2 %3 donne %4, et non son total %5</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+8" />
         <source>The rows are taken in odometer order, not in the order of the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les lignes sont prises dans l'ordre du compteur, et non dans l'ordre du fichier.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+31" />
         <source>the log already holds a fuel-up on this date at this odometer</source>
-        <translation type="unfinished"></translation>
+        <translation>le carnet contient déjà un plein à cette date et à ce kilométrage</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+3" />
         <source>the log already holds a fuel-up at this odometer (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>le carnet contient déjà un plein à ce kilométrage (%1)</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+8" />
         <source>between two fill-ups of the log (%1 to %2), whose economy already counts its distance</source>
-        <translation type="unfinished"></translation>
+        <translation>entre deux pleins du carnet (%1 à %2), dont la consommation compte déjà sa distance</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <location line="+307"/>
+        <location line="+11" />
+        <location line="+307" />
         <source>repeats line %1; added once</source>
-        <translation type="unfinished"></translation>
+        <translation>répète la ligne %1 ; ajoutée une seule fois</translation>
     </message>
     <message>
-        <location line="-304"/>
+        <location line="-304" />
         <source>the same odometer as line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le même kilométrage que la ligne %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+5" />
         <source>fuel-ups</source>
-        <translation type="unfinished"></translation>
+        <translation>pleins</translation>
     </message>
     <message>
-        <location line="+128"/>
+        <location line="+128" />
         <source>its %1 %2 bring line %3 to %4%5</source>
-        <translation type="unfinished"></translation>
+        <translation>ses %1 %2 portent la ligne %3 à %4%5</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+11" />
         <source>its economy runs across line %1, which is not imported</source>
-        <translation type="unfinished"></translation>
+        <translation>sa consommation porte sur la ligne %1, qui n'est pas importée</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+5" />
         <source>dated %1, before line %2 (%3) at a lower odometer</source>
-        <translation type="unfinished"></translation>
+        <translation>daté du %1, avant la ligne %2 (%3) à un kilométrage inférieur</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>dated %1, before the log&apos;s fill-up at %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <location line="+6" />
+        <source>dated %1, before the log's fill-up at %2 (%3)</source>
+        <translation>daté du %1, avant le plein du carnet à %2 (%3)</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+97" />
         <source>double quotes in the description become apostrophes</source>
-        <translation type="unfinished"></translation>
+        <translation>les guillemets doubles de la description deviennent des apostrophes</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+6" />
         <source>line breaks in the description become blanks</source>
-        <translation type="unfinished"></translation>
+        <translation>les sauts de ligne de la description deviennent des espaces</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+10" />
         <source>control characters in the description become blanks</source>
-        <translation type="unfinished"></translation>
+        <translation>les caractères de contrôle de la description deviennent des espaces</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+3" />
         <source>description cut to its first %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>description tronquée à ses %1 premiers caractères</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+15" />
         <source>The file lists the newest entry first; the entries are added oldest first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier commence par l'entrée la plus récente ; les entrées sont ajoutées de la plus ancienne à la plus récente.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+13" />
         <source>the log already holds this entry</source>
-        <translation type="unfinished"></translation>
+        <translation>le carnet contient déjà cette entrée</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+10" />
         <source>entries</source>
-        <translation type="unfinished"></translation>
+        <translation>entrées</translation>
     </message>
     <message>
-        <location line="+32"/>
-        <location line="+10"/>
+        <location line="+32" />
+        <location line="+10" />
         <source>The file could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n'a pas pu être lu : %1</translation>
     </message>
     <message>
-        <location line="-6"/>
+        <location line="-6" />
         <source>The file is too large to be a log (more than %1 MB).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est trop gros pour être un carnet (plus de %1 Mo).</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+17" />
         <source>The fuel log could not be read whole, so nothing can be added to it: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le journal des pleins n'a pas pu être lu entièrement, rien ne peut donc y être ajouté : %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+8" />
         <source>The partial fill-ups and prices of the fuel log cannot be read, so nothing can be added to it: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Les pleins partiels et les prix du journal des pleins sont illisibles, rien ne peut donc y être ajouté : %1</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+13" />
         <source>The maintenance log could not be read whole, so nothing can be added to it: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le carnet d'entretien n'a pas pu être lu entièrement, rien ne peut donc y être ajouté : %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+8" />
         <source>The costs of the maintenance log cannot be read, so nothing can be added to it: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Les coûts du carnet d'entretien sont illisibles, rien ne peut donc y être ajouté : %1</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+66" />
         <source>There are no rows to add.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune ligne à ajouter.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+3" />
         <source>The log changed while the preview was open. Nothing was added; please import the file again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le carnet a changé pendant que l'aperçu était ouvert. Rien n'a été ajouté ; veuillez importer le fichier à nouveau.</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+65" />
         <source>fuel log</source>
-        <translation type="unfinished"></translation>
+        <translation>journal des pleins</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>maintenance log</source>
-        <translation type="unfinished"></translation>
+        <translation>carnet d'entretien</translation>
     </message>
 </context>
 <context>
     <name>ImportUndo</name>
     <message>
-        <location filename="../src/core/transfer/importundo.cpp" line="-112"/>
+        <location filename="../src/core/transfer/importundo.cpp" line="-112" />
         <source>fuel log</source>
-        <translation type="unfinished"></translation>
+        <translation>journal des pleins</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>maintenance log</source>
-        <translation type="unfinished"></translation>
+        <translation>carnet d'entretien</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+64" />
         <source>There is no import into the %1 to take back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune importation dans le %1 à annuler.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+9" />
         <source>The last import cannot be taken back: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La dernière importation ne peut pas être annulée : %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+5" />
         <source>The last import can no longer be taken back: the %1 changed after it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dernière importation ne peut plus être annulée : le %1 a changé depuis.</translation>
     </message>
 </context>
 <context>
     <name>Language</name>
     <message>
-        <location filename="../src/core/app/language.cpp" line="+50"/>
+        <location filename="../src/core/app/language.cpp" line="+50" />
         <source>System language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue du système</translation>
     </message>
 </context>
 <context>
     <name>LogLimit</name>
     <message>
-        <location filename="../src/core/store/loglimit.cpp" line="+14"/>
+        <location filename="../src/core/store/loglimit.cpp" line="+14" />
         <source>The %1 is full: it holds %2 %3, the most Torvane keeps, so this %4 cannot be added. Delete old entries in the %1 (%5, then Delete Entry) and enter it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le %1 est complet : il contient %2 %3, le maximum que Torvane conserve ; impossible d'ajouter cet élément (%4). Supprimez d'anciennes entrées du %1 (%5, puis Supprimer l'entrée) et saisissez-le à nouveau.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+11" />
         <source>The %1 holds %2 %3, more than the %4 Torvane keeps. Delete old entries in the %1 (%5, then Delete Entry) until %4 are left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le %1 contient %2 %3, plus que les %4 que Torvane conserve. Supprimez d'anciennes entrées du %1 (%5, puis Supprimer l'entrée) jusqu'à ce qu'il en reste %4.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+13" />
         <source>The %1 has changed since it was shown. It is now shown as it is; please select the entry to delete again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le %1 a changé depuis son affichage. Il est maintenant affiché tel qu'il est ; veuillez sélectionner à nouveau l'entrée à supprimer.</translation>
     </message>
 </context>
 <context>
     <name>MaintLog</name>
     <message>
-        <location filename="../src/core/maintlog/maintlogfile.cpp" line="+30"/>
+        <location filename="../src/core/maintlog/maintlogfile.cpp" line="+30" />
         <source>entries</source>
-        <translation type="unfinished"></translation>
+        <translation>entrées</translation>
     </message>
 </context>
 <context>
     <name>MaintRules</name>
     <message>
-        <location filename="../src/core/maintlog/maintrules.cpp" line="+100"/>
+        <location filename="../src/core/maintlog/maintrules.cpp" line="+100" />
         <source>maintenance log</source>
-        <translation type="unfinished"></translation>
+        <translation>carnet d'entretien</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>entries</source>
-        <translation type="unfinished"></translation>
+        <translation>entrées</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>View/Print Maintenance Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir/Imprimer le carnet d'entretien</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>entry</source>
-        <translation type="unfinished"></translation>
+        <translation>entrée</translation>
+    </message>
+</context>
+<context>
+    <name>MaintenanceEntryDialog</name>
+    <message>
+        <location filename="../src/gui/maintlog/maintenanceentrydialog.cpp" line="+32" />
+        <source>Error. You entered the date in an invalid format. Use mm-dd-yy.</source>
+        <translation>Erreur. Format de date non valide. Utilisez mm-jj-aa.</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Error. Date can't be greater than current date</source>
+        <translation>Erreur. La date ne peut pas être postérieure à aujourd'hui</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>You entered an old date. Are you sure this is correct?</source>
+        <translation>Vous avez saisi une date ancienne. Est-ce bien correct ?</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Error. No periods, commas, or non-numeric input allowed</source>
+        <translation>Erreur. Points, virgules et caractères non numériques interdits</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>Error. Please enter the mileage.</source>
+        <translation>Erreur. Saisissez le kilométrage.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Error. Please enter the odometer reading.</source>
+        <translation>Erreur. Saisissez le relevé du compteur.</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>Error. The mileage is too large.</source>
+        <translation>Erreur. Le kilométrage est trop grand.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Error. The odometer reading is too large.</source>
+        <translation>Erreur. Le relevé du compteur est trop grand.</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>You entered a substantially higher or lower mileage. Is this correct?</source>
+        <translation>Vous avez saisi un kilométrage nettement plus élevé ou plus bas. Est-ce correct ?</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>You entered a substantially higher or lower odometer reading. Is this correct?</source>
+        <translation>Vous avez saisi un relevé du compteur nettement plus élevé ou plus bas. Est-ce correct ?</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>Error. The description cannot contain a double quote (").</source>
+        <translation>Erreur. La description ne peut pas contenir de guillemet double (").</translation>
+    </message>
+    <message>
+        <location line="+18" />
+        <source>Add Entry to Maintenance Log</source>
+        <translation>Ajouter une entrée au carnet d'entretien</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Mileage</source>
+        <translation>Kilométrage</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Odometer</source>
+        <translation>Kilométrage</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Cost</source>
+        <translation>Coût</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Cost (%1)</source>
+        <translation>Coût (%1)</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Optional: what the work cost</source>
+        <translation>Facultatif : le coût des travaux</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location line="+77" />
+        <source>The entry</source>
+        <translation>Entrée</translation>
+    </message>
+</context>
+<context>
+    <name>MaintenanceLogView</name>
+    <message>
+        <location filename="../src/gui/maintlog/maintenancelogview.cpp" line="+33" />
+        <source>Fatal Error: could not access log file. You may need to restore from backup.</source>
+        <translation>Erreur fatale : impossible d'accéder au fichier du carnet. Vous devrez peut-être restaurer une sauvegarde.</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>Fatal Error: Cannot access log file, or printer is unavailable or not ready.</source>
+        <translation>Erreur fatale : impossible d'accéder au fichier du carnet, ou l'imprimante n'est pas disponible ou pas prête.</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <location line="+129" />
+        <source>DATE</source>
+        <translation>DATE</translation>
+    </message>
+    <message>
+        <location line="-128" />
+        <location line="+129" />
+        <source>MILEAGE</source>
+        <translation>KILOMÉTRAGE</translation>
+    </message>
+    <message>
+        <location line="-128" />
+        <location line="+128" />
+        <source>ODOMETER</source>
+        <translation>KILOMÉTRAGE</translation>
+    </message>
+    <message>
+        <location line="-127" />
+        <location line="+130" />
+        <source>DESCRIPTION</source>
+        <translation>DESCRIPTION</translation>
+    </message>
+    <message>
+        <location line="-129" />
+        <location line="+128" />
+        <source>COST</source>
+        <translation>COÛT</translation>
+    </message>
+    <message>
+        <location line="-120" />
+        <source>Maintenance Log</source>
+        <translation>Carnet d'entretien</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Print Maintenance Log</source>
+        <translation>Imprimer le carnet d'entretien</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Error: The maintenance log was not read completely, so no entry can be deleted. You may need to restore from backup.</source>
+        <translation>Erreur : le carnet d'entretien n'a pas été lu entièrement, aucune entrée ne peut donc être supprimée. Vous devrez peut-être restaurer une sauvegarde.</translation>
+    </message>
+    <message>
+        <location line="+80" />
+        <source>The deletion</source>
+        <translation>Suppression</translation>
+    </message>
+    <message>
+        <location line="+18" />
+        <source>Torvane -- Maintenance Log</source>
+        <translation>Torvane -- Carnet d'entretien</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>Torvane -- Maintenance Log: %1</source>
+        <translation>Torvane -- Carnet d'entretien : %1</translation>
+    </message>
+</context>
+<context>
+    <name>MileageDialog</name>
+    <message>
+        <location filename="../src/gui/status/mileagedialog.cpp" line="+31" />
+        <source>Mileage Update</source>
+        <translation>Mise à jour du kilométrage</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Odometer Update</source>
+        <translation>Mise à jour du kilométrage</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Mileage log picture</source>
+        <translation>Image du kilométrage</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Odometer log picture</source>
+        <translation>Image du kilométrage</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Current Mileage:</source>
+        <translation>Kilométrage actuel :</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Current Odometer:</source>
+        <translation>Kilométrage actuel :</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Enter new mileage:</source>
+        <translation>Nouveau kilométrage :</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Enter new odometer reading:</source>
+        <translation>Nouveau relevé du compteur :</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Update fuel usage</source>
+        <translation>Mettre à jour les pleins</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location line="+72" />
+        <source>The new mileage</source>
+        <translation>Nouveau kilométrage</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>The new odometer reading</source>
+        <translation>Nouveau relevé du compteur</translation>
     </message>
 </context>
 <context>
     <name>Money</name>
     <message>
-        <location filename="../src/core/store/money.cpp" line="+53"/>
+        <location filename="../src/core/store/money.cpp" line="+53" />
         <source>Error. Please enter an amount of money, such as %1, or leave the box empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur. Saisissez un montant, par exemple %1, ou laissez le champ vide.</translation>
+    </message>
+</context>
+<context>
+    <name>NewVehicleDialog</name>
+    <message>
+        <location filename="../src/gui/setup/newvehicledialog.cpp" line="+58" />
+        <source>TVN - Setup</source>
+        <translation>TVN - Configuration</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>SETUP NEW VEHICLE</source>
+        <translation>CONFIGURER UN NOUVEAU VÉHICULE</translation>
+    </message>
+    <message>
+        <location line="+52" />
+        <source>Please enter the following preliminary information to set up a profile for your vehicle. You must finish ALL the setup screens to correctly setup your vehicle. You can modify the settings later.</source>
+        <translation>Veuillez saisir les informations préliminaires suivantes pour créer le profil de votre véhicule. Vous devez parcourir TOUS les écrans de configuration pour configurer correctement votre véhicule. Vous pourrez modifier les réglages plus tard.</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <location line="+4" />
+        <location line="+60" />
+        <source>Enter the</source>
+        <translation>Saisissez</translation>
+    </message>
+    <message>
+        <location line="-64" />
+        <source>YEAR</source>
+        <translation>L'ANNÉE</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>of your vehicle (Example: 1999)  --&gt;</source>
+        <translation>de votre véhicule (exemple : 1999)  --&gt;</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Enter a</source>
+        <translation>Saisissez une</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>DESCRIPTION</source>
+        <translation>DESCRIPTION</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>of your vehicle (Example: Bob's Bomber LX)  --&gt;</source>
+        <translation>de votre véhicule (exemple : Clio de Bob)  --&gt;</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Choose the</source>
+        <translation>Choisissez</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>UNITS</source>
+        <translation>LES UNITÉS</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>you count in for this vehicle  --&gt;</source>
+        <translation>à utiliser pour ce véhicule  --&gt;</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <location line="+61" />
+        <source>of your vehicle (Example: 27999)  --&gt;</source>
+        <translation>de votre véhicule (exemple : 27999)  --&gt;</translation>
+    </message>
+    <message>
+        <location line="-52" />
+        <source>This program also has a Maintenance Log feature. It will do the following for you:</source>
+        <translation>Ce programme comprend aussi un carnet d'entretien. Il vous permet de :</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Would you like to keep a maintenance log for this vehicle?  --&gt;</source>
+        <translation>Voulez-vous tenir un carnet d'entretien pour ce véhicule ?  --&gt;</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The following screens set up maintenance intervals. Please have your owner's manual handy; or, you may accept or modify the  default settings. The maintenance phases are as follows:</source>
+        <translation>Les écrans suivants définissent les intervalles d'entretien. Gardez le carnet du constructeur à portée de main ; vous pouvez aussi accepter ou modifier les  réglages par défaut. Les phases d'entretien sont les suivantes :</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Phase I Maintenance -- recommended and routine maintenance for your vehicle.</source>
+        <translation>Maintenance Phase I -- entretien courant recommandé pour votre véhicule.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Phase II Maintenance -- miscellaneous other necessary maintenance items</source>
+        <translation>Maintenance Phase II -- autres opérations d'entretien nécessaires</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Phase III Maintenance -- schedule fluid level checks. May not be necessary for your vehicle</source>
+        <translation>Maintenance Phase III -- contrôles périodiques des niveaux. Pas forcément utile pour votre véhicule</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Phase IV Maintenance -- other maintenance items. May not be applicable to you -- good for mechanics.</source>
+        <translation>Maintenance Phase IV -- autres opérations d'entretien. Pas forcément utile pour vous -- pour les mécaniciens.</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>&gt;&gt; Continue &gt;&gt;</source>
+        <translation>&gt;&gt; Continuer &gt;&gt;</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location line="+30" />
+        <source>CURRENT MILEAGE</source>
+        <translation>LE KILOMÉTRAGE ACTUEL</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>CURRENT ODOMETER</source>
+        <translation>LE KILOMÉTRAGE ACTUEL</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>This program has a Fuel Economy Tracking feature. It will do the following for you:</source>
+        <translation>Ce programme comprend un suivi de la consommation. Il vous permet de :</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>This program has a Gas Mileage Tracking feature. It will do the following for you:</source>
+        <translation>Ce programme comprend un suivi de la consommation. Il vous permet de :</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>-- Monitor current and average fuel economy, monitor long-term increases or decreases in your fuel economy to alert you to potential problems, and keep a continuous fuel economy log you can view or print.</source>
+        <translation>-- Suivez la consommation actuelle et moyenne, surveillez son évolution à long terme pour être alerté de problèmes possibles, et tenez un journal des pleins continu que vous pouvez consulter ou imprimer.</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>-- Monitor current and average gas mileage, monitor long-term increases or decreases in your gas mileage to alert you to potential problems, and keep a continuous gas mileage log you can view or print.</source>
+        <translation>-- Suivez la consommation actuelle et moyenne, surveillez son évolution à long terme pour être alerté de problèmes possibles, et tenez un journal des pleins continu que vous pouvez consulter ou imprimer.</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>-- Monitor current and average fuel use, monitor long-term increases or decreases in your fuel use to alert you to potential problems, and keep a continuous fuel use log you can view or print.</source>
+        <translation>-- Suivez la consommation actuelle et moyenne, surveillez son évolution à long terme pour être alerté de problèmes possibles, et tenez un journal des pleins continu que vous pouvez consulter ou imprimer.</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Would you like to track fuel economy on this vehicle?  --&gt;</source>
+        <translation>Voulez-vous suivre la consommation de ce véhicule ?  --&gt;</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Would you like to track gas mileage on this vehicle?  --&gt;</source>
+        <translation>Voulez-vous suivre la consommation de ce véhicule ?  --&gt;</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Would you like to track fuel use on this vehicle?  --&gt;</source>
+        <translation>Voulez-vous suivre la consommation de ce véhicule ?  --&gt;</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>-- Keep a continuous maintenance log with the date, mileage, and nature of all maintenance to your vehicle, as recommended by this program. It is a useful reference, especially if you want to sell your vehicle and be able to show prospective owners the vehicle's maintenance history.</source>
+        <translation>-- Tenez un carnet d'entretien continu avec la date, le kilométrage et la nature de tous les travaux effectués sur votre véhicule, comme le recommande ce programme. C'est une référence utile, surtout si vous voulez vendre votre véhicule et montrer son historique d'entretien aux acheteurs.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>-- Keep a continuous maintenance log with the date, odometer reading, and nature of all maintenance to your vehicle, as recommended by this program. It is a useful reference, especially if you want to sell your vehicle and be able to show prospective owners the vehicle's maintenance history.</source>
+        <translation>-- Tenez un carnet d'entretien continu avec la date, le relevé du compteur et la nature de tous les travaux effectués sur votre véhicule, comme le recommande ce programme. C'est une référence utile, surtout si vous voulez vendre votre véhicule et montrer son historique d'entretien aux acheteurs.</translation>
+    </message>
+    <message>
+        <location line="+15" />
+        <source>YES</source>
+        <translation>OUI</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>NO</source>
+        <translation>NON</translation>
+    </message>
+    <message>
+        <location line="+25" />
+        <source>Fatal File Error. Unable to open files, or file CarInfo.Dat is corrupt or missing</source>
+        <translation>Erreur de fichier fatale. Impossible d'ouvrir les fichiers, ou le fichier CarInfo.Dat est endommagé ou absent</translation>
+    </message>
+    <message>
+        <location line="+59" />
+        <source>The registration of %1</source>
+        <translation>Enregistrement de %1</translation>
     </message>
 </context>
 <context>
     <name>Notification</name>
     <message>
-        <location filename="../src/cli/notify.cpp" line="+26"/>
+        <location filename="../src/cli/notify.cpp" line="+26" />
         <source>%1 overdue</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en retard</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>%1 due</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 à faire</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+6" />
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+84" />
         <source>its folder cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>son dossier ne peut pas être créé</translation>
     </message>
     <message numerus="yes">
-        <location line="+33"/>
+        <location line="+33" />
         <source>%n vehicles: %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n véhicule : %1</numerusform>
+            <numerusform>%n véhicules : %1</numerusform>
         </translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+8" />
         <source>and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>et %1 autres</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>Some vehicles could not be read (torvane --due says why)</source>
-        <translation type="unfinished"></translation>
+        <translation>Certains véhicules n'ont pas pu être lus (torvane --due indique pourquoi)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+3" />
         <source>1 vehicle could not be read (torvane --due says why)</source>
-        <translation type="unfinished"></translation>
+        <translation>1 véhicule n'a pas pu être lu (torvane --due indique pourquoi)</translation>
     </message>
     <message numerus="yes">
-        <location line="+2"/>
+        <location line="+2" />
         <source>%n vehicles could not be read (torvane --due says why)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n véhicules n'ont pas pu être lus (torvane --due indique pourquoi)</numerusform>
+            <numerusform>%n véhicules n'ont pas pu être lus (torvane --due indique pourquoi)</numerusform>
         </translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+5" />
         <source>Torvane: vehicles could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Torvane : des véhicules n'ont pas pu être lus</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Torvane: service due</source>
-        <translation type="unfinished"></translation>
+        <translation>Torvane : entretien à faire</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+4" />
         <source>Open Torvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir Torvane</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+36" />
         <source>no reminder shown: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun rappel affiché : %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+8" />
         <source>%1 cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d'écrire %1 : %2</translation>
     </message>
 </context>
 <context>
     <name>Notifier</name>
     <message>
-        <location filename="../src/core/platform/notifier.cpp" line="+58"/>
+        <location filename="../src/core/platform/notifier.cpp" line="+58" />
         <source>no session bus (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>pas de bus de session (%1)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+6" />
         <source>no notification service (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>pas de service de notification (%1)</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+29" />
         <source>the notification service refused it (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>le service de notification l'a refusée (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>Printer</name>
+    <message>
+        <location filename="../src/gui/widgets/printer.cpp" line="+177" />
+        <source>Save as PDF...</source>
+        <translation>Enregistrer en PDF...</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Save as PDF</source>
+        <translation>Enregistrer en PDF</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>PDF files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
     </message>
 </context>
 <context>
     <name>Profile</name>
     <message>
-        <location filename="../src/core/setup/profile.cpp" line="-174"/>
+        <location filename="../src/core/setup/profile.cpp" line="-183" />
         <source>Fatal File Error. Unable to open files, or file CarInfo.Dat is corrupt or missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de fichier fatale. Impossible d'ouvrir les fichiers, ou le fichier CarInfo.Dat est endommagé ou absent</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+150" />
         <source>Are you sure that the current mileage of your car is 0?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le kilométrage actuel de votre voiture est-il vraiment 0 ?</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-145" />
         <source>The vehicle year you entered is not valid. Please select a year between 1900 and 2050</source>
-        <translation type="unfinished"></translation>
+        <translation>L'année du véhicule n'est pas valide. Veuillez choisir une année entre 1900 et 2050</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>The vehicle description you entered is not valid. Please enter a longer description</source>
-        <translation type="unfinished"></translation>
+        <translation>La description du véhicule n'est pas valide. Veuillez saisir une description plus longue</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>The vehicle description you entered is not valid. It cannot contain a control character or any of the characters &quot; \ / : * ? &lt; &gt; |. Please change vehicle description.</source>
-        <translation type="unfinished"></translation>
+        <location line="+2" />
+        <source>The vehicle description you entered is not valid. It cannot contain a control character or any of the characters " \ / : * ? &lt; &gt; |. Please change vehicle description.</source>
+        <translation>La description du véhicule n'est pas valide. Elle ne peut contenir ni caractère de contrôle ni aucun des caractères " \ / : * ? &lt; &gt; |. Veuillez modifier la description du véhicule.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+3" />
         <source>The vehicle description you entered is not valid. It cannot end with a blank or a period. Please change vehicle description.</source>
-        <translation type="unfinished"></translation>
+        <translation>La description du véhicule n'est pas valide. Elle ne peut pas se terminer par une espace ou un point. Veuillez modifier la description du véhicule.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>File error. Please change vehicle description.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de fichier. Veuillez modifier la description du véhicule.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>Torvane keeps at most 50 vehicles and 50 are set up. Please delete a vehicle before setting up a new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Torvane gère au plus 50 véhicules et 50 sont configurés. Veuillez supprimer un véhicule avant d'en configurer un nouveau.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+120" />
         <source>Invalid Mileage. No commas, periods, or other characters allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilométrage non valide. Virgules, points et autres caractères interdits</translation>
     </message>
     <message>
-        <location line="+135"/>
+        <location line="+1" />
+        <source>Invalid Odometer. No commas, periods, or other characters allowed</source>
+        <translation>Relevé du compteur non valide. Virgules, points et autres caractères interdits</translation>
+    </message>
+    <message>
+        <location line="+14" />
+        <source>Are you sure that the current odometer reading of your car is 0?</source>
+        <translation>Le relevé du compteur de votre voiture est-il vraiment 0 ?</translation>
+    </message>
+    <message>
+        <location line="+12" />
         <source>exists already</source>
-        <translation type="unfinished"></translation>
+        <translation>existe déjà</translation>
     </message>
 </context>
 <context>
     <name>RecordLine</name>
     <message>
-        <location filename="../src/core/store/recordline.cpp" line="+334"/>
-        <location filename="../src/core/store/registry.cpp" line="+79"/>
+        <location filename="../src/core/store/recordline.cpp" line="+334" />
+        <location filename="../src/core/store/registry.cpp" line="+79" />
         <source>input past end of file</source>
-        <translation type="unfinished"></translation>
+        <translation>lecture au-delà de la fin du fichier</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+21" />
         <source>date without closing #</source>
-        <translation type="unfinished"></translation>
+        <translation>date sans # de fermeture</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+5" />
         <source>bad date #%1#</source>
-        <translation type="unfinished"></translation>
+        <translation>date erronée #%1#</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+44" />
         <source>not a number: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pas un nombre : %1</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <location line="+10"/>
+        <location line="+10" />
+        <location line="+10" />
         <source>value out of range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>valeur hors limites : %1</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+21" />
         <source>not a date: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pas une date : %1</translation>
     </message>
 </context>
 <context>
     <name>Registry</name>
     <message>
-        <location filename="../src/core/store/registry.cpp" line="+3"/>
-        <source>not a vehicle&apos;s line (year, description, mileage, gas log, maintenance log, file name, date)</source>
-        <translation type="unfinished"></translation>
+        <location filename="../src/core/store/registry.cpp" line="+3" />
+        <source>not a vehicle's line (year, description, mileage, gas log, maintenance log, file name, date)</source>
+        <translation>pas une ligne de véhicule (année, description, kilométrage, journal des pleins, carnet d'entretien, nom de fichier, date)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+7" />
         <source>line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1 : %2</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+38" />
         <source>line %1: mileage out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1 : kilométrage hors limites</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+20" />
         <source>no vehicle registered</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun véhicule enregistré</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+4" />
         <source>more than %1 vehicles</source>
-        <translation type="unfinished"></translation>
+        <translation>plus de %1 véhicules</translation>
     </message>
     <message>
-        <location line="+32"/>
-        <location filename="../src/core/store/registrychanges.cpp" line="+22"/>
+        <location line="+32" />
+        <location filename="../src/core/store/registrychanges.cpp" line="+22" />
         <source>no such vehicle</source>
-        <translation type="unfinished"></translation>
+        <translation>véhicule inexistant</translation>
     </message>
 </context>
 <context>
     <name>Schedule</name>
     <message>
-        <location filename="../src/core/store/schedule.cpp" line="+179"/>
+        <location filename="../src/core/store/schedule.cpp" line="+179" />
         <source>line %1: a value does not fit its field</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1 : une valeur ne tient pas dans son champ</translation>
     </message>
 </context>
 <context>
     <name>Selection</name>
     <message>
-        <location filename="../src/core/app/selection.cpp" line="-78"/>
+        <location filename="../src/core/app/selection.cpp" line="-78" />
         <source>&lt;Setup New Car&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Configurer un nouveau véhicule&gt;</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+39" />
         <source>no such vehicle</source>
-        <translation type="unfinished"></translation>
+        <translation>véhicule inexistant</translation>
+    </message>
+</context>
+<context>
+    <name>SelectionWindow</name>
+    <message>
+        <location filename="../src/gui/app/selectionwindow.cpp" line="+31" />
+        <source>Fatal Error. Could not access file. You may need to restore from backup.</source>
+        <translation>Erreur fatale. Impossible d'accéder au fichier. Vous devrez peut-être restaurer une sauvegarde.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Error: The selected vehicle is no longer in carinfo.dat. The list has been refreshed.</source>
+        <translation>Erreur : le véhicule sélectionné ne figure plus dans carinfo.dat. La liste a été actualisée.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Please close the open vehicle first.</source>
+        <translation>Veuillez d'abord fermer le véhicule ouvert.</translation>
+    </message>
+    <message>
+        <location line="+29" />
+        <location line="+4" />
+        <source>Select Vehicle</source>
+        <translation>Choisir un véhicule</translation>
+    </message>
+    <message>
+        <location line="-1" />
+        <source>To set up a new vehicle, select &lt;Setup New Car&gt;</source>
+        <translation>Pour configurer un nouveau véhicule, choisissez &lt;Configurer un nouveau véhicule&gt;</translation>
+    </message>
+    <message>
+        <location line="+11" />
+        <source>Program Options</source>
+        <translation>Options du programme</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Delete Vehicle</source>
+        <translation>Supprimer le véhicule</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Backup...</source>
+        <translation>Sauvegarde...</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Restore...</source>
+        <translation>Restaurer...</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>About...</source>
+        <translation>À propos...</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Exit Program</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Remind me at login</source>
+        <translation>Me prévenir à l'ouverture de session</translation>
+    </message>
+    <message>
+        <location line="+42" />
+        <source>Error: Could not change the reminder at login. %1</source>
+        <translation>Erreur : impossible de modifier le rappel à l'ouverture de session. %1</translation>
+    </message>
+    <message>
+        <location line="+18" />
+        <source>Fatal Error: Could not open or find file carinfo.dat in the TVNDATA directory.</source>
+        <translation>Erreur fatale : fichier carinfo.dat introuvable ou impossible à ouvrir dans le dossier TVNDATA.</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Some lines of carinfo.dat cannot be used, and the vehicles they name are not listed:
+
+%1
+
+Torvane leaves these lines as they are and changes no vehicle until they are corrected or removed (or a backup is restored).</source>
+        <translation>Certaines lignes de carinfo.dat sont inutilisables, et les véhicules qu'elles désignent ne sont pas affichés :
+
+%1
+
+Torvane laisse ces lignes telles quelles et ne modifie aucun véhicule tant qu'elles ne sont pas corrigées ou supprimées (ou qu'une sauvegarde n'est pas restaurée).</translation>
+    </message>
+    <message>
+        <location line="+16" />
+        <source>Error: No item selected</source>
+        <translation>Erreur : aucun élément sélectionné</translation>
+    </message>
+    <message>
+        <location line="+26" />
+        <source>Fatal Error: Could not find or open file srcfile.txt in the TVNDATA directory.</source>
+        <translation>Erreur fatale : fichier srcfile.txt introuvable ou impossible à ouvrir dans le dossier TVNDATA.</translation>
+    </message>
+    <message>
+        <location line="+33" />
+        <source>Error: You can't delete that!</source>
+        <translation>Erreur : impossible de supprimer cet élément !</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Error: No item selected to delete</source>
+        <translation>Erreur : aucun élément sélectionné à supprimer</translation>
+    </message>
+    <message>
+        <location line="+16" />
+        <source>Are you SURE you want to delete the selected vehicle?</source>
+        <translation>Voulez-vous VRAIMENT supprimer le véhicule sélectionné ?</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Are you REALLY SURE you want to delete the selected vehicle in the 'Select Vehicle' section?</source>
+        <translation>Voulez-vous VRAIMENT supprimer le véhicule sélectionné dans la partie 'Choisir un véhicule' ?</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Error: The vehicle was deleted, but not all of its files.</source>
+        <translation>Erreur : le véhicule a été supprimé, mais pas tous ses fichiers.</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceDialog</name>
+    <message>
+        <location filename="../src/gui/status/servicedialog.cpp" line="+53" />
+        <source>Service Update</source>
+        <translation>Mise à jour de l'entretien</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Service :</source>
+        <translation>Opération :</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Every:</source>
+        <translation>Tous les :</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Date/Mileage due:</source>
+        <translation>Échéance date/kilométrage :</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Date/Odometer due:</source>
+        <translation>Échéance date/kilométrage :</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>Service performed at:</source>
+        <translation>Entretien effectué à :</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Date:</source>
+        <translation>Date :</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Mileage:</source>
+        <translation>Kilométrage :</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Odometer:</source>
+        <translation>Kilométrage :</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Cost:</source>
+        <translation>Coût :</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Cost (%1):</source>
+        <translation>Coût (%1) :</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Optional: what the service cost</source>
+        <translation>Facultatif : le coût de l'entretien</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Wait until due by mileage</source>
+        <translation>Attendre l'échéance (kilométrage)</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Wait until due by odometer reading</source>
+        <translation>Attendre l'échéance (kilométrage)</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Wait until due by date</source>
+        <translation>Attendre l'échéance (date)</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Ignore/Reset to next due date/mileage</source>
+        <translation>Ignorer/Reporter à la prochaine échéance (date/kilométrage)</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Ignore/Reset to next due date/odometer reading</source>
+        <translation>Ignorer/Reporter à la prochaine échéance (date/kilométrage)</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+71" />
+        <source>Miles</source>
+        <comment>after the interval</comment>
+        <translation>
+            <numerusform>Miles</numerusform>
+            <numerusform>Miles</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1" />
+        <source>Kilometres</source>
+        <comment>after the interval</comment>
+        <translation>
+            <numerusform>Kilomètres</numerusform>
+            <numerusform>Kilomètres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7" />
+        <source>Month(s)</source>
+        <comment>after the interval</comment>
+        <translation>
+            <numerusform>Mois</numerusform>
+            <numerusform>Mois</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+61" />
+        <source>The service</source>
+        <translation>Entretien</translation>
     </message>
 </context>
 <context>
     <name>SetupPhases</name>
     <message>
-        <location filename="../src/core/setup/phases.cpp" line="+111"/>
+        <location filename="../src/core/setup/phases.cpp" line="+111" />
         <source>Invalid Input. No commas, periods, or non-numeric data allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisie non valide. Virgules, points et caractères non numériques interdits.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+3" />
         <source>Invalid month increment. Cannot be zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle en mois non valide. Il ne peut pas être nul.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+4" />
         <source>Invalid mileage increment. Too Small. The smallest interval is %1 miles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle kilométrique non valide. Trop petit. L'intervalle minimal est de %1 miles.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>Invalid odometer reading increment. Too Small. The smallest interval is %1 km.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle kilométrique non valide. Trop petit. L'intervalle minimal est de %1 km.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+7" />
         <source>Invalid mileage. Cannot be greater than current mileage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilométrage non valide. Il ne peut pas dépasser le kilométrage actuel.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>Invalid odometer reading. Cannot be greater than current odometer reading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Relevé du compteur non valide. Il ne peut pas dépasser le relevé actuel.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+3" />
         <source>Invalid entry. Service item description is too short.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisie non valide. La description de l'opération est trop courte.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Invalid entry. Service item description cannot contain a double quote (&quot;).</source>
-        <translation type="unfinished"></translation>
+        <location line="+2" />
+        <source>Invalid entry. Service item description cannot contain a double quote (").</source>
+        <translation>Saisie non valide. La description de l'opération ne peut pas contenir de guillemet double (").</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Invalid Month/Year combination. Can&apos;t be greater than current date or less than 1900</source>
-        <translation type="unfinished"></translation>
+        <location line="+3" />
+        <source>Invalid Month/Year combination. Can't be greater than current date or less than 1900</source>
+        <translation>Mois/année non valides. La date ne peut pas être postérieure à aujourd'hui ni antérieure à 1900</translation>
+    </message>
+</context>
+<context>
+    <name>SetupScreen</name>
+    <message>
+        <location filename="../src/gui/setup/setupscreen.cpp" line="+64" />
+        <source>Example: the default setting for "Change oil and replace filter" is every 6 months or %1 miles; last serviced at %2 miles</source>
+        <translation>Exemple : le réglage par défaut pour "Vidanger l'huile moteur et remplacer le filtre à huile" est tous les 6 mois ou %1 miles ; dernier entretien à %2 miles</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Example: the default setting for "Change oil and replace filter" is every 6 months or %1 km; last serviced at %2 km</source>
+        <translation>Exemple : le réglage par défaut pour "Vidanger l'huile moteur et remplacer le filtre à huile" est tous les 6 mois ou %1 km ; dernier entretien à %2 km</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>To select or deselect service items, click the check box on the left of the service item. If an item is selected, you may enter a new value in the text box. Press the TAB key or click the mouse to move forward to the next text box. Note that both month and mileage increments are required. Do not use commas or decimal points. </source>
+        <translation>Pour sélectionner ou désélectionner une opération d'entretien, cliquez sur la case à cocher à gauche de l'opération. Si une opération est sélectionnée, vous pouvez saisir une nouvelle valeur dans le champ. Appuyez sur TAB ou cliquez pour passer au champ suivant. Les intervalles en mois et en kilométrage sont tous deux obligatoires. N'utilisez ni virgules ni points décimaux. </translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>To select or deselect service items, click the check box on the left of the service item. If an item is selected, you may enter a new value in the text box. Press the TAB key or click the mouse to move forward to the next text box. Note that both month and odometer reading increments are required. Do not use commas or decimal points. </source>
+        <translation>Pour sélectionner ou désélectionner une opération d'entretien, cliquez sur la case à cocher à gauche de l'opération. Si une opération est sélectionnée, vous pouvez saisir une nouvelle valeur dans le champ. Appuyez sur TAB ou cliquez pour passer au champ suivant. Les intervalles en mois et en relevé du compteur sont tous deux obligatoires. N'utilisez ni virgules ni points décimaux. </translation>
+    </message>
+    <message>
+        <location line="+13" />
+        <source>Phase 1 -- Routine Maintenance Setup</source>
+        <translation>Phase 1 -- Configuration de l'entretien courant</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>&gt;&gt; Continue Phase I Setup &gt;&gt;</source>
+        <translation>&gt;&gt; Continuer la configuration Phase I &gt;&gt;</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Change oil and replace filter</source>
+        <translation>Vidanger l'huile moteur et remplacer le filtre à huile</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Replace timing belt </source>
+        <translation>Remplacer la courroie de distribution </translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Replace air cleaner element and/or breather filter</source>
+        <translation>Remplacer le filtre à air et/ou le filtre de reniflard</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Replace spark plugs / check timing (tune-up)</source>
+        <translation>Remplacer les bougies / contrôler l'allumage (réglage moteur)</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Replace fuel filter/inspect fuel system</source>
+        <translation>Remplacer le filtre à carburant / contrôler le circuit de carburant</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>Phase 1 -- Routine Inspection Setup</source>
+        <translation>Phase 1 -- Configuration des contrôles courants</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>&gt;&gt; Continue with Phase II Setup &gt;&gt;</source>
+        <translation>&gt;&gt; Continuer avec la configuration Phase II &gt;&gt;</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>- OR -</source>
+        <translation>- OU -</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Inspect or replace front and rear brakes; Inspect all braking components</source>
+        <translation>Contrôler ou remplacer les freins avant et arrière ; contrôler tous les organes de freinage</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Inspect steering system and suspension components for wear</source>
+        <translation>Contrôler l'usure de la direction et des éléments de suspension</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Inspect entire exhaust system for leaks </source>
+        <translation>Contrôler l'étanchéité de toute la ligne d'échappement </translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Inspect and test air conditioning system </source>
+        <translation>Contrôler et tester la climatisation </translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>Phase II -- Other Maintenance Items Setup</source>
+        <translation>Phase II -- Configuration des autres opérations d'entretien</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>&gt;&gt; Continue to Phase II Setup  &gt;&gt;</source>
+        <translation>&gt;&gt; Passer à la configuration Phase II  &gt;&gt;</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Check operation of all lights and horn</source>
+        <translation>Contrôler le fonctionnement de l'éclairage et de l'avertisseur sonore</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Replace windshield wiper blades</source>
+        <translation>Remplacer les balais d'essuie-glace</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Wax/polish exterior, clean interior</source>
+        <translation>Lustrer la carrosserie, nettoyer l'habitacle</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Rotate tires and check air pressure  </source>
+        <translation>Permuter les pneus et contrôler la pression  </translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>Phase III -- Fluid level checks setup</source>
+        <translation>Phase III -- Configuration du contrôle des niveaux</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>&gt;&gt; Continue to Phase IV Setup &gt;&gt;</source>
+        <translation>&gt;&gt; Passer à la configuration Phase IV &gt;&gt;</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Check wiper/washer fluid level every</source>
+        <translation>Contrôler le niveau de lave-glace tous les</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Check power steering fluid level every</source>
+        <translation>Contrôler le niveau de liquide de direction assistée tous les</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Check oil level every</source>
+        <translation>Contrôler le niveau d'huile tous les</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Check antifreeze/coolant level every</source>
+        <translation>Contrôler le niveau de liquide de refroidissement/antigel tous les</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Check transmission/differential fluid level every</source>
+        <translation>Contrôler le niveau d'huile de boîte/de pont tous les</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Check brake/clutch fluid level every</source>
+        <translation>Contrôler le niveau de liquide de frein/d'embrayage tous les</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>Phase IV -- Non Routine Maintenance Setup</source>
+        <translation>Phase IV -- Configuration de l'entretien non courant</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>&gt;&gt; Finish Setup &gt;&gt;</source>
+        <translation>&gt;&gt; Terminer la configuration &gt;&gt;</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Inspect or replace spark plug wires after every</source>
+        <translation>Contrôler ou remplacer les câbles de bougies tous les</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Inspect or replace distributor cap and rotor after every</source>
+        <translation>Contrôler ou remplacer la tête et le rotor d'allumeur tous les</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Inspect emission system; replace PCV valve if necessary every</source>
+        <translation>Contrôler le système antipollution ; remplacer la soupape PCV si nécessaire tous les</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Replace oxygen sensor after every </source>
+        <translation>Remplacer la sonde lambda tous les </translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Replace transmission fluid and filter every </source>
+        <translation>Vidanger l'huile de boîte et remplacer le filtre tous les </translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Replace thermostat every</source>
+        <translation>Remplacer le thermostat tous les</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Clean and repack front and/or rear wheel bearings every </source>
+        <translation>Nettoyer et regraisser les roulements de roue avant et/ou arrière tous les </translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Check/replace drivebelts and hoses every</source>
+        <translation>Contrôler/remplacer les courroies d'accessoires et les durites tous les</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Flush engine cooling system</source>
+        <translation>Purger et rincer le circuit de refroidissement</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Check C/V boots, steering boots, and all rubber suspension seals</source>
+        <translation>Contrôler les soufflets de cardan, les soufflets de direction et tous les caoutchoucs de suspension</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Flush brake fluid</source>
+        <translation>Remplacer le liquide de frein</translation>
+    </message>
+    <message>
+        <location line="+52" />
+        <source>TVN - Setup</source>
+        <translation>TVN - Configuration</translation>
+    </message>
+    <message>
+        <location line="+16" />
+        <source>Units of this vehicle:</source>
+        <translation>Unités de ce véhicule :</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>Units of this vehicle</source>
+        <translation>Unités de ce véhicule</translation>
+    </message>
+    <message>
+        <location line="+17" />
+        <source>Get advice on these items...</source>
+        <translation>Conseils sur ces opérations...</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location line="+34" />
+        <source>Leave the setup of this vehicle? It stays on the list with its estimated schedule; Modify Setup changes it later.</source>
+        <translation>Quitter la configuration de ce véhicule ? Il reste dans la liste avec son programme d'entretien estimé ; « Modifier la configuration » permet de le changer plus tard.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Leave Modify Setup? The changes made on these screens are dropped.</source>
+        <translation>Quitter la modification de la configuration ? Les changements faits sur ces écrans sont abandonnés.</translation>
+    </message>
+    <message>
+        <location line="+70" />
+        <source>SERVICE ITEM</source>
+        <translation>OPÉRATION D'ENTRETIEN</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Increment (Months)</source>
+        <translation>Intervalle (mois)</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <location line="+135" />
+        <source>Increment (Miles)</source>
+        <translation>Intervalle (miles)</translation>
+    </message>
+    <message>
+        <location line="-133" />
+        <location line="+135" />
+        <source>Last Serviced (Mileage)</source>
+        <translation>Dernier entretien (kilométrage)</translation>
+    </message>
+    <message>
+        <location line="-133" />
+        <source>Date Last Serviced (mm/yyyy)</source>
+        <translation>Date du dernier entretien (mm/aaaa)</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Your own service item</source>
+        <translation>Votre propre opération d'entretien</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>%1, description</source>
+        <translation>%1, description</translation>
+    </message>
+    <message>
+        <location line="+47" />
+        <source>You must go through all of the setup screens to save your modifications.</source>
+        <translation>Vous devez parcourir tous les écrans de configuration pour enregistrer vos modifications.</translation>
+    </message>
+    <message>
+        <location line="+69" />
+        <source>Increment (km)</source>
+        <translation>Intervalle (km)</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Last Serviced (Odometer)</source>
+        <translation>Dernier entretien (kilométrage)</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>%1, interval in months</source>
+        <translation>%1, intervalle en mois</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>%1, interval in miles</source>
+        <translation>%1, intervalle en miles</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>%1, interval in kilometres</source>
+        <translation>%1, intervalle en kilomètres</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>%1, mileage when last serviced</source>
+        <translation>%1, kilométrage du dernier entretien</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1, odometer reading when last serviced</source>
+        <translation>%1, relevé du compteur au dernier entretien</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>%1, month when last serviced</source>
+        <translation>%1, mois du dernier entretien</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>%1, year when last serviced</source>
+        <translation>%1, année du dernier entretien</translation>
+    </message>
+    <message>
+        <location line="+31" />
+        <source>Show the fuel economy of this vehicle as %1 from now on?</source>
+        <translation>Afficher désormais la consommation de ce véhicule en %1 ?</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Change this vehicle to %1? Every odometer reading, interval and fuel-up stored for it is converted now, and boxes you changed on this screen show the stored values again.</source>
+        <translation>Passer ce véhicule en %1 ? Chaque relevé du compteur, intervalle et plein enregistré pour lui est converti maintenant, et les champs modifiés sur cet écran reprennent les valeurs enregistrées.</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/setup/setupscreen.h" line="+52" />
+        <source>-OR-</source>
+        <translation>-OU-</translation>
+    </message>
+</context>
+<context>
+    <name>SplashScreen</name>
+    <message>
+        <location filename="../src/gui/app/splashscreen.cpp" line="+21" />
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>Keep your car running forever! (almost)</source>
+        <translation>Faites durer votre voiture éternellement ! (ou presque)</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <location filename="../src/gui/app/startup.cpp" line="+24" />
+        <source>an unknown date</source>
+        <translation>une date inconnue</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>These data files are marked as in use by Torvane on the computer "%1" since %2.
+
+If Torvane is not running there now (the mark may have come along with the files), you can take them over. If it is running there, two copies would overwrite each other's entries.
+
+Take over the data files?</source>
+        <translation>Ces fichiers de données sont marqués comme utilisés par Torvane sur l'ordinateur "%1" depuis %2.
+
+Si Torvane ne tourne pas actuellement sur cet ordinateur (la marque a pu accompagner les fichiers), vous pouvez les reprendre. S'il y tourne, les deux copies écraseraient mutuellement leurs entrées.
+
+Reprendre les fichiers de données ?</translation>
+    </message>
+    <message>
+        <location line="+14" />
+        <source>Torvane is already running with these data files. Please use the Torvane window that is already open.</source>
+        <translation>Torvane est déjà ouvert avec ces fichiers de données. Veuillez utiliser la fenêtre de Torvane déjà ouverte.</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>Torvane cannot start: it cannot keep a second copy of itself from using these data files at the same time.
+%1</source>
+        <translation>Torvane ne peut pas démarrer : il ne peut pas empêcher une seconde copie de lui-même d'utiliser ces fichiers de données en même temps.
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>StatusBar</name>
+    <message>
+        <location filename="../src/gui/widgets/controls.cpp" line="+326" />
+        <source>Status</source>
+        <translation>État</translation>
     </message>
 </context>
 <context>
     <name>UnitChange</name>
     <message>
-        <location filename="../src/core/setup/unitchange.cpp" line="-223"/>
+        <location filename="../src/core/setup/unitchange.cpp" line="-223" />
         <source>%1 (the prices and partial fill-ups it holds would not follow the new units; restore it from a backup first)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (les prix et les pleins partiels qu'il contient ne suivraient pas les nouvelles unités ; restaurez-le d'abord depuis une sauvegarde)</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+41" />
         <source>%1: %2 %3 -&gt; %4 %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 %3 -&gt; %4 %5</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+10" />
         <source>
 
 These service intervals become round numbers in the new units:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Ces intervalles d'entretien deviennent des nombres ronds dans les nouvelles unités :
+</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+10" />
         <source>a reading is too large for the new units</source>
-        <translation type="unfinished"></translation>
+        <translation>une valeur est trop grande pour les nouvelles unités</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <location line="+30"/>
+        <location line="+8" />
+        <location line="+30" />
         <source>cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>illisible</translation>
     </message>
     <message>
-        <location line="-20"/>
+        <location line="-20" />
         <source>the vehicle is not registered</source>
-        <translation type="unfinished"></translation>
+        <translation>le véhicule n'est pas enregistré</translation>
     </message>
     <message>
-        <location line="+146"/>
+        <location line="+146" />
         <source>Error. The units could not be changed, and nothing was changed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur. Les unités n'ont pas pu être changées, rien n'a été modifié : %1</translation>
     </message>
 </context>
 <context>
     <name>Units</name>
     <message>
-        <location filename="../src/core/store/units.cpp" line="+207"/>
+        <location filename="../src/core/store/units.cpp" line="+207" />
         <source>Miles, imperial gallons (MPG)</source>
-        <translation type="unfinished"></translation>
+        <translation>Miles, gallons impériaux (MPG)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>Kilometres, litres (L/100 km)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilomètres, litres (L/100 km)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Kilometres, litres (km/L)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilomètres, litres (km/L)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+4" />
         <source>Miles, US gallons (MPG)</source>
-        <translation type="unfinished"></translation>
+        <translation>Miles, gallons US (MPG)</translation>
     </message>
     <message>
-        <location line="+53"/>
-        <source>unknown units &quot;%1&quot;, &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <location line="+53" />
+        <source>unknown units "%1", "%2"</source>
+        <translation>unités inconnues "%1", "%2"</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+89" />
         <source>km</source>
-        <translation type="unfinished"></translation>
+        <translation>km</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+0" />
         <source>miles</source>
-        <translation type="unfinished"></translation>
+        <translation>miles</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+6" />
         <source>L/100 km</source>
-        <translation type="unfinished"></translation>
+        <translation>L/100 km</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>km/L</source>
-        <translation type="unfinished"></translation>
+        <translation>km/L</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>MPG (imp.)</source>
-        <translation type="unfinished"></translation>
+        <translation>MPG (imp.)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>MPG</source>
-        <translation type="unfinished"></translation>
+        <translation>MPG</translation>
     </message>
 </context>
 <context>
     <name>UpdateChecks</name>
     <message>
-        <location filename="../src/core/status/updatechecks.cpp" line="+26"/>
+        <location filename="../src/core/status/updatechecks.cpp" line="+26" />
         <source>Invalid Input -- No commas, periods, or non-numeric data permitted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisie non valide -- Virgules, points et caractères non numériques interdits.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+6" />
         <source>Invalid Input -- Please enter the service mileage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisie non valide -- Saisissez le kilométrage de l'entretien.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>Invalid Input -- Please enter the service odometer reading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisie non valide -- Saisissez le relevé du compteur de l'entretien.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+7" />
         <source>Invalid Input -- The service mileage is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisie non valide -- Le kilométrage de l'entretien est trop grand.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>Invalid Input -- The service odometer reading is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisie non valide -- Le relevé du compteur de l'entretien est trop grand.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+7" />
         <source>Invalid Input -- The service date is not a valid date. Use mm-dd-yy format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisie non valide -- La date de l'entretien n'est pas valide. Utilisez le format mm-jj-aa.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+8" />
         <source>You entered a mileage greater than your current mileage. Is this correct?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez saisi un kilométrage supérieur au kilométrage actuel. Est-ce correct ?</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+3" />
         <source>You entered an odometer reading greater than your current odometer reading. Is this correct?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez saisi un relevé du compteur supérieur au relevé actuel. Est-ce correct ?</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+6" />
         <source>You entered a mileage significantly less than the current mileage. Is this correct?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez saisi un kilométrage nettement inférieur au kilométrage actuel. Est-ce correct ?</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+3" />
         <source>You entered an odometer reading significantly less than the current odometer reading. Is this correct?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez saisi un relevé du compteur nettement inférieur au relevé actuel. Est-ce correct ?</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+6" />
         <source>You entered a date ahead of the current date. Is this correct?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez saisi une date postérieure à aujourd'hui. Est-ce correct ?</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+5" />
         <source>You are entering a date that is over two months old. Is this correct?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous saisissez une date de plus de deux mois. Est-ce correct ?</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+13" />
         <source>Error. No periods, commas, or other non-numeric input allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur. Points, virgules et autres caractères non numériques interdits</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+5" />
         <source>Error. Please enter the new mileage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur. Saisissez le nouveau kilométrage.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>Error. Please enter the new odometer reading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur. Saisissez le nouveau relevé du compteur.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+8" />
         <source>You entered an update mileage less than your current mileage. This could confuse your maintenance settings.  Do you still want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez saisi un kilométrage inférieur au kilométrage actuel. Cela pourrait fausser vos réglages d'entretien.  Voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+4" />
         <source>You entered an update odometer reading less than your current odometer reading. This could confuse your maintenance settings.  Do you still want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez saisi un relevé du compteur inférieur au relevé actuel. Cela pourrait fausser vos réglages d'entretien.  Voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+7" />
         <source>You entered a substantially higher mileage. Is this correct?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez saisi un kilométrage nettement plus élevé. Est-ce correct ?</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>You entered a substantially higher odometer reading. Is this correct?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez saisi un relevé du compteur nettement plus élevé. Est-ce correct ?</translation>
     </message>
 </context>
 <context>
     <name>VehicleFiles</name>
     <message>
-        <location filename="../src/core/store/vehiclefiles.cpp" line="+59"/>
+        <location filename="../src/core/store/vehiclefiles.cpp" line="+59" />
         <source>the file name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom de fichier est vide</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>&quot;%1&quot; names a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <location line="+2" />
+        <source>"%1" names a folder, not a file</source>
+        <translation>"%1" désigne un dossier, pas un fichier</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>&quot;%1&quot; is a path, not a plain file name</source>
-        <translation type="unfinished"></translation>
+        <location line="+2" />
+        <source>"%1" is a path, not a plain file name</source>
+        <translation>"%1" est un chemin, pas un simple nom de fichier</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>the file name &quot;%1&quot; holds a control character</source>
-        <translation type="unfinished"></translation>
+        <location line="+3" />
+        <source>the file name "%1" holds a control character</source>
+        <translation>le nom de fichier "%1" contient un caractère de contrôle</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>the file name &quot;%1&quot; is not readable text</source>
-        <translation type="unfinished"></translation>
+        <location line="+4" />
+        <source>the file name "%1" is not readable text</source>
+        <translation>le nom de fichier "%1" n'est pas un texte lisible</translation>
     </message>
     <message>
-        <location line="+14"/>
-        <source>the file name &quot;%1&quot; is longer than %2 characters</source>
-        <translation type="unfinished"></translation>
+        <location line="+14" />
+        <source>the file name "%1" is longer than %2 characters</source>
+        <translation>le nom de fichier "%1" dépasse %2 caractères</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>&quot;%1&quot; is the name of one of Torvane&apos;s own files</source>
-        <translation type="unfinished"></translation>
+        <location line="+4" />
+        <source>"%1" is the name of one of Torvane's own files</source>
+        <translation>"%1" est le nom de l'un des fichiers de Torvane</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>the vehicle&apos;s file name is refused: %1</source>
-        <translation type="unfinished"></translation>
+        <location line="+3" />
+        <source>the vehicle's file name is refused: %1</source>
+        <translation>le nom de fichier du véhicule est refusé : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/widgets/procedures.cpp" line="+12" />
+        <source>Fatal file system error. The file you tried to access is corrupt or missing. You may have exited the program improperly. Please restore from backup, or delete this vehicle and set it up again.</source>
+        <translation>Erreur fatale du système de fichiers. Le fichier demandé est endommagé ou absent. Le programme a peut-être été mal fermé. Restaurez une sauvegarde, ou supprimez ce véhicule et configurez-le à nouveau.</translation>
+    </message>
+    <message>
+        <location line="+20" />
+        <source>Fatal Error. Could not write to vehicle information file.</source>
+        <translation>Erreur fatale. Impossible d'écrire dans le fichier d'informations du véhicule.</translation>
     </message>
 </context>
 <context>
     <name>VehicleSession</name>
     <message>
-        <location filename="../src/core/status/vehiclesession.cpp" line="+35"/>
-        <source>no vehicle &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <location filename="../src/core/status/vehiclesession.cpp" line="+35" />
+        <source>no vehicle "%1"</source>
+        <translation>aucun véhicule "%1"</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>mileage &quot;%1&quot; is not a number</source>
-        <translation type="unfinished"></translation>
+        <location line="+9" />
+        <source>mileage "%1" is not a number</source>
+        <translation>le kilométrage "%1" n'est pas un nombre</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+29" />
         <source>a due mileage is beyond the largest number Torvane keeps</source>
-        <translation type="unfinished"></translation>
+        <translation>un kilométrage d'échéance dépasse le plus grand nombre que Torvane conserve</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleWindow</name>
+    <message>
+        <location filename="../src/gui/status/vehiclewindow.cpp" line="+44" />
+        <source>Fatal Error: Needed files are probably missing. You may need to restore from a backup.</source>
+        <translation>Erreur fatale : des fichiers nécessaires manquent probablement. Vous devrez peut-être restaurer une sauvegarde.</translation>
+    </message>
+    <message>
+        <location line="+16" />
+        <source>Error. No item selected. Please click on an item first.</source>
+        <translation>Erreur. Aucune opération sélectionnée. Cliquez d'abord sur une opération.</translation>
+    </message>
+    <message>
+        <location line="+58" />
+        <source>%1 (%2)</source>
+        <comment>a due row and its class</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>%1: %2</source>
+        <comment>a due row's class, then the row</comment>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <location line="+65" />
+        <location line="+100" />
+        <source>Update</source>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <location line="-57" />
+        <source>Add entry to maintenance log</source>
+        <translation>Ajouter une entrée au carnet d'entretien</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>View/Print Maintenance Log</source>
+        <translation>Voir/Imprimer le carnet d'entretien</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>View/Print Costs</source>
+        <translation>Voir/Imprimer les dépenses</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Modify Setup</source>
+        <translation>Modifier la configuration</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Export...</source>
+        <translation>Exporter...</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Export the schedule with its due values as a CSV file</source>
+        <translation>Exporter le programme d'entretien avec ses échéances dans un fichier CSV</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>HELP!</source>
+        <translation>AIDE !</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Return to Main Menu</source>
+        <translation>Retour à la liste des véhicules</translation>
+    </message>
+    <message>
+        <location line="+11" />
+        <source>Service Notice</source>
+        <translation>Avis d'entretien</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Service status picture</source>
+        <translation>Image de l'état d'entretien</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>Due by Date:</source>
+        <translation>À faire selon la date :</translation>
+    </message>
+    <message>
+        <location line="+27" />
+        <source>To update: double-click item, or select item and press:</source>
+        <translation>Pour mettre à jour : double-cliquez sur l'opération, ou sélectionnez-la et cliquez sur :</translation>
+    </message>
+    <message>
+        <location line="+15" />
+        <source>Vehicle Service Information</source>
+        <translation>Informations d'entretien du véhicule</translation>
+    </message>
+    <message>
+        <location line="+118" />
+        <source>cannot be read as a picture</source>
+        <translation>illisible en tant qu'image</translation>
+    </message>
+    <message>
+        <location line="+48" />
+        <source>Mileage last updated on:</source>
+        <translation>Kilométrage mis à jour le :</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Odometer last updated on:</source>
+        <translation>Kilométrage mis à jour le :</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Current Mileage</source>
+        <translation>Kilométrage actuel</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Current Odometer</source>
+        <translation>Kilométrage actuel</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Gas Mileage</source>
+        <translation>Consommation</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Economy</source>
+        <translation>Consommation</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Fuel Use</source>
+        <translation>Consommation</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Current Gas Mileage:</source>
+        <translation>Consommation actuelle :</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <location line="+1" />
+        <source>Current Economy:</source>
+        <translation>Consommation actuelle :</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Current Fuel Use:</source>
+        <translation>Consommation actuelle :</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Average Gas Mileage:</source>
+        <translation>Consommation moyenne :</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <location line="+1" />
+        <source>Average Economy:</source>
+        <translation>Consommation moyenne :</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Average Fuel Use:</source>
+        <translation>Consommation moyenne :</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Gas Mileage is:</source>
+        <translation>Consommation :</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Economy is:</source>
+        <translation>Consommation :</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Fuel Use is:</source>
+        <translation>Consommation :</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Update Gas Usage</source>
+        <translation>Mettre à jour les pleins</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Update Fuel Usage</source>
+        <translation>Mettre à jour les pleins</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>View/Print Gas Log</source>
+        <translation>Voir/Imprimer le journal des pleins</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>View/Print Fuel Log</source>
+        <translation>Voir/Imprimer le journal des pleins</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Due by Mileage:</source>
+        <translation>À faire selon le kilométrage :</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Due by Odometer:</source>
+        <translation>À faire selon le kilométrage :</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Service Due By Mileage</source>
+        <translation>À faire selon le kilométrage</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Service Due By Odometer</source>
+        <translation>À faire selon le kilométrage</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Service Due By Date</source>
+        <translation>À faire selon la date</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <location line="+1" />
+        <source>Update the item picked in %1</source>
+        <translation>Mettre à jour l'opération choisie dans %1</translation>
+    </message>
+    <message>
+        <location line="+73" />
+        <source>%1 %2, %3 %4, %5 %6</source>
+        <comment>counts of the overdue, due and due soon items</comment>
+        <translation>%1 %2, %3 %4, %5 %6</translation>
+    </message>
+</context>
+<context>
+    <name>transfer::ImportPreviewDialog</name>
+    <message>
+        <location filename="../src/gui/transfer/importpreviewdialog.cpp" line="+32" />
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>Fichiers CSV (*.csv);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <location line="+7" />
+        <source>fuel log</source>
+        <translation>journal des pleins</translation>
+    </message>
+    <message>
+        <location line="-6" />
+        <location line="+7" />
+        <source>maintenance log</source>
+        <translation>carnet d'entretien</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>table of costs</source>
+        <translation>tableau des coûts</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>schedule</source>
+        <translation>programme d'entretien</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>1 fuel-up</source>
+        <translation>1 plein</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1" />
+        <source>%n fuel-ups</source>
+        <translation>
+            <numerusform>%n pleins</numerusform>
+            <numerusform>%n pleins</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>1 entry</source>
+        <translation>1 entrée</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1" />
+        <source>%n entries</source>
+        <translation>
+            <numerusform>%n entrées</numerusform>
+            <numerusform>%n entrées</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>1 row</source>
+        <translation>1 ligne</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1" />
+        <source>%n rows</source>
+        <translation>
+            <numerusform>%n lignes</numerusform>
+            <numerusform>%n lignes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+27" />
+        <source>Error: The %1 could not be exported. %2</source>
+        <translation>Erreur : le %1 n'a pas pu être exporté. %2</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Export the %1</source>
+        <translation>Exporter le %1</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>Error: The %1 could not be exported. Nothing was written.
+%2</source>
+        <translation>Erreur : le %1 n'a pas pu être exporté. Rien n'a été écrit.
+%2</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>The %1 was exported to %2</source>
+        <translation>Le %1 a été exporté vers %2</translation>
+    </message>
+    <message>
+        <location line="+11" />
+        <source>Take back the last import: remove the %1 it added to the %2?</source>
+        <translation>Annuler la dernière importation : retirer du %2 ce qu'elle y a ajouté (%1) ?</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Error: The import was not taken back. %1</source>
+        <translation>Erreur : l'importation n'a pas été annulée. %1</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>The last import was taken back: the %1 is as it was before it.</source>
+        <translation>La dernière importation a été annulée : le %1 est revenu à son état antérieur.</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>Import into the %1</source>
+        <translation>Importer dans le %1</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>Error: Nothing can be imported. %1</source>
+        <translation>Erreur : rien ne peut être importé. %1</translation>
+    </message>
+    <message>
+        <location line="+20" />
+        <source>Torvane - Import into the %1</source>
+        <translation>Torvane - Importer dans le %1</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Import “%1” into the %2</source>
+        <translation>Importer “%1” dans le %2</translation>
+    </message>
+    <message>
+        <location line="+11" />
+        <source>(none)</source>
+        <translation>(aucune)</translation>
+    </message>
+    <message>
+        <location line="+14" />
+        <location line="+139" />
+        <source>(choose)</source>
+        <translation>(choisir)</translation>
+    </message>
+    <message>
+        <location line="-138" />
+        <source>Day first (31.12.2026)</source>
+        <translation>Jour en premier (31.12.2026)</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Month first (12/31/2026)</source>
+        <translation>Mois en premier (12/31/2026)</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>Dates:</source>
+        <translation>Dates :</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>Rows of:</source>
+        <translation>Lignes de :</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>the price per US gallon</source>
+        <translation>le prix au gallon US</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>the price per imperial gallon</source>
+        <translation>le prix au gallon impérial</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>the price per litre</source>
+        <translation>le prix au litre</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>the total paid</source>
+        <translation>le montant payé</translation>
+    </message>
+    <message>
+        <location line="+15" />
+        <source>&lt;LINE|&lt;DATE        |&lt;MILEAGE  |&lt;GALLONS|&lt;MPG   |&lt;TANK|&lt;PRICE|&lt;TOTAL</source>
+        <extracomment>Column headings: keep the "|" and "&lt;" marks.</extracomment>
+        <translation>&lt;LIGNE|&lt;DATE        |&lt;KILOMÉTR.|&lt;GALLONS|&lt;MPG   |&lt;PLEIN|&lt;PRIX|&lt;TOTAL</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>&lt;LINE|&lt;DATE        |&lt;MILEAGE  |&lt;IMP GAL|&lt;MPG (imp.)   |&lt;TANK|&lt;PRICE|&lt;TOTAL</source>
+        <extracomment>Column headings: keep the "|" and "&lt;" marks.</extracomment>
+        <translation>&lt;LIGNE|&lt;DATE        |&lt;KILOMÉTR.|&lt;GAL IMP|&lt;MPG (imp.)   |&lt;PLEIN|&lt;PRIX|&lt;TOTAL</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>&lt;LINE|&lt;DATE        |&lt;ODOMETER  |&lt;LITRES|&lt;L/100 km   |&lt;TANK|&lt;PRICE|&lt;TOTAL</source>
+        <extracomment>Column headings: keep the "|" and "&lt;" marks.</extracomment>
+        <translation>&lt;LIGNE|&lt;DATE        |&lt;KILOMÉTR. |&lt;LITRES|&lt;L/100 km   |&lt;PLEIN|&lt;PRIX|&lt;TOTAL</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>&lt;LINE|&lt;DATE        |&lt;ODOMETER  |&lt;LITRES|&lt;km/L   |&lt;TANK|&lt;PRICE|&lt;TOTAL</source>
+        <extracomment>Column headings: keep the "|" and "&lt;" marks.</extracomment>
+        <translation>&lt;LIGNE|&lt;DATE        |&lt;KILOMÉTR. |&lt;LITRES|&lt;km/L   |&lt;PLEIN|&lt;PRIX|&lt;TOTAL</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>&lt;LINE|&lt;DATE         |&lt;MILEAGE      |&lt;DESCRIPTION|&lt;COST</source>
+        <extracomment>Column headings: keep the "|" and "&lt;" marks.</extracomment>
+        <translation>&lt;LIGNE|&lt;DATE         |&lt;KILOMÉTRAGE  |&lt;DESCRIPTION|&lt;COÛT</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>&lt;LINE|&lt;DATE         |&lt;ODOMETER      |&lt;DESCRIPTION|&lt;COST</source>
+        <extracomment>Column headings: keep the "|" and "&lt;" marks.</extracomment>
+        <translation>&lt;LIGNE|&lt;DATE         |&lt;KILOMÉTRAGE   |&lt;DESCRIPTION|&lt;COÛT</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>&lt;LINE|&lt;REASON</source>
+        <translation>&lt;LIGNE|&lt;MOTIF</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Rows to add:</source>
+        <translation>Lignes à ajouter :</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Rows to check, which the fuel-up dialog would ask about (added while ticked):</source>
+        <translation>Lignes à vérifier, sur lesquelles la saisie d'un plein poserait une question (ajoutées si cochées) :</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Rows refused:</source>
+        <translation>Lignes refusées :</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Notes:</source>
+        <translation>Remarques :</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location line="+32" />
+        <source>Column for date:</source>
+        <translation>Colonne de la date :</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Column for odometer:</source>
+        <translation>Colonne du kilométrage :</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Column for gallons:</source>
+        <translation>Colonne des gallons :</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Column for imperial gallons:</source>
+        <translation>Colonne des gallons impériaux :</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Column for litres:</source>
+        <translation>Colonne des litres :</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Column for description:</source>
+        <translation>Colonne de la description :</translation>
+    </message>
+    <message>
+        <location line="+11" />
+        <source>%1 to add, %2 refused.</source>
+        <translation>%1 à ajouter ; refusées : %2.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source> %1 to check.</source>
+        <translation> %1 à vérifier.</translation>
+    </message>
+    <message>
+        <location line="+19" />
+        <source>Column “%1” holds:</source>
+        <translation>La colonne “%1” contient :</translation>
+    </message>
+    <message>
+        <location line="+15" />
+        <source>full, one missed before</source>
+        <translation>complet, un plein oublié avant</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>partial, one missed before</source>
+        <translation>partiel, un plein oublié avant</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>full</source>
+        <translation>complet</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>partial</source>
+        <translation>partiel</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+17" />
+        <source>... and %n more rows refused</source>
+        <translation>
+            <numerusform>... et %n autres lignes refusées</numerusform>
+            <numerusform>... et %n autres lignes refusées</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+23" />
+        <source>line %1: %2</source>
+        <translation>ligne %1 : %2</translation>
+    </message>
+    <message>
+        <location line="+13" />
+        <source>Error: Nothing was imported. %1</source>
+        <translation>Erreur : rien n'a été importé. %1</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>%1 added to the %2.</source>
+        <translation>Ajouté(s) au %2 : %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::LogViewer</name>
+    <message>
+        <location filename="../src/gui/widgets/logviewer.cpp" line="+126" />
+        <source>Show only rows with:</source>
+        <translation>N'afficher que les lignes contenant :</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>A word, a figure or a date of the rows to show</source>
+        <translation>Un mot, un nombre ou une date des lignes à afficher</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Delete Entry</source>
+        <translation>Supprimer l'entrée</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Export...</source>
+        <translation>Exporter...</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Import...</source>
+        <translation>Importer...</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Undo Import</source>
+        <translation>Annuler l'importation</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Return to Main Screen</source>
+        <translation>Retour à l'écran principal</translation>
+    </message>
+    <message>
+        <location line="+141" />
+        <source>Error: No item selected to delete</source>
+        <translation>Erreur : aucun élément sélectionné à supprimer</translation>
+    </message>
+    <message>
+        <location line="+13" />
+        <source>Are you sure you want to delete the selected entry?</source>
+        <translation>Voulez-vous vraiment supprimer l'entrée sélectionnée ?</translation>
+    </message>
+    <message>
+        <location line="+25" />
+        <source>Make sure printer is ready to print, then press OK</source>
+        <translation>Vérifiez que l'imprimante est prête, puis cliquez sur OK</translation>
     </message>
 </context>
 </TS>

@@ -10,6 +10,8 @@
 #include <QJsonObject>
 #include <QTextStream>
 
+#include <algorithm>
+
 namespace cli {
 
 namespace {
@@ -46,6 +48,14 @@ Totals totals(const status::DueOverview &o)
 
 void printText(const status::DueOverview &o, QTextStream &out)
 {
+    // The columns as wide as their longest word, as a translation may be.
+    qsizetype classWidth = 9, atWidth = 17;
+    for (const status::VehicleDue &v : o.vehicles) {
+        for (const status::DueItem &item : v.items) {
+            classWidth = std::max(classWidth, status::shownDueClassName(item.dueClass).size() + 1);
+            atWidth = std::max(atWidth, dueAt(item, v.units).size() + 1);
+        }
+    }
     for (const status::VehicleDue &v : o.vehicles) {
         out << vehicleName(v) << '\n';
         if (!v.readable()) {
@@ -54,8 +64,8 @@ void printText(const status::DueOverview &o, QTextStream &out)
         }
         out << v.notice.text << '\n';
         for (const status::DueItem &item : v.items)
-            out << "  " << status::shownDueClassName(item.dueClass).leftJustified(9)
-                << dueAt(item, v.units).leftJustified(17) << store::shownDescription(item.description) << '\n';
+            out << "  " << status::shownDueClassName(item.dueClass).leftJustified(classWidth)
+                << dueAt(item, v.units).leftJustified(atWidth) << store::shownDescription(item.description) << '\n';
         out << '\n';
     }
     const Totals t = totals(o);

@@ -30,6 +30,8 @@
 #include <QTextStream>
 #include <QTranslator>
 
+#include <algorithm>
+#include <cerrno>
 #include <map>
 
 namespace {
@@ -51,6 +53,9 @@ QStringList dataTexts(const QString &workDir)
     for (int day = 1; day <= 7; ++day)
         data << locale.dayName(day) << locale.dayName(day, QLocale::ShortFormat);
     data << locale.amText() << locale.pmText() << locale.currencySymbol();
+    // The system's own reasons, which it says in its language.
+    for (const int error : {ENOENT, EACCES, ENOSPC, EROFS, EEXIST, ENOTDIR, EISDIR, EPERM})
+        data << qt_error_string(error);
     std::sort(data.begin(), data.end(), [](const QString &a, const QString &b) { return a.size() > b.size(); });
     return data;
 }

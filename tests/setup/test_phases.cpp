@@ -399,6 +399,6 @@ TEST(PhaseMessages, aTooSmallIntervalNamesTheSmallest)
         Refusal refusal;
         refusal.problem = Problem::MileTooSmall;
         refusal.item = c.item;
-        EXPECT_EQ(store::inUnits(problemMessage(refusal), c.units), QString::fromUtf8(c.said)) << c.item;
+        EXPECT_EQ(problemMessage(refusal, c.units), QString::fromUtf8(c.said)) << c.item;
     }
 }

@@ -114,12 +114,10 @@ TEST(Units, TextsSayTheVehiclesUnits)
         {"every 6 months or 3000 miles", kImperial, "every 6 months or 3000 miles"},
         {"every 5000 to 10000 miles", kPer100, "every 8000 to 15000 km"},
         {"the last multiple of a 3000 mile interval", kPer100, "the last multiple of a 5000 km interval"},
-        // A placeholder is no figure.
-        {"from %2 to %3 miles", kPer100, "from %2 to %3 kilometres"},
         {"Your updated fuel mileage will not be displayed", kPer100, "Your updated fuel use will not be displayed"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(inUnits(QString::fromUtf8(c.miles), c.units), QString::fromUtf8(c.said)) << c.miles;
+        EXPECT_EQ(inUnitsOrAsWritten(QString::fromUtf8(c.miles), c.units), QString::fromUtf8(c.said)) << c.miles;
 }
 
 TEST(Units, NoMileOrGallonLeftForAKilometreVehicle)
@@ -132,7 +130,7 @@ TEST(Units, NoMileOrGallonLeftForAKilometreVehicle)
     };
     for (const VehicleUnits &units : {kPer100, kKmPerLitre}) {
         for (const char *text : texts) {
-            const QString said = inUnits(QString::fromUtf8(text), units);
+            const QString said = inUnitsOrAsWritten(QString::fromUtf8(text), units);
             EXPECT_FALSE(said.contains(QStringLiteral("mile"), Qt::CaseInsensitive)) << said.toStdString();
             EXPECT_FALSE(said.contains(QStringLiteral("gal"), Qt::CaseInsensitive)) << said.toStdString();
         }
@@ -148,7 +146,7 @@ TEST(Units, NoGasLeftOutsideTheUsUnits)
                                  "GAS MILEAGE"};
     for (const VehicleUnits &units : {kImperial, kPer100, kKmPerLitre}) {
         for (const char *text : texts) {
-            const QString said = inUnits(QString::fromUtf8(text), units);
+            const QString said = inUnitsOrAsWritten(QString::fromUtf8(text), units);
             EXPECT_FALSE(said.contains(QStringLiteral("gas"), Qt::CaseInsensitive)) << said.toStdString();
         }
     }

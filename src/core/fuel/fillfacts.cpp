@@ -105,13 +105,26 @@ LogFacts fillFactsOf(const QString &stem, const QList<FuelRecord> &records)
     return store::logFacts(read, matchFillFacts(records, read.lines));
 }
 
-QString unreadableFillFactsMessage()
+QString unreadableFillFactsMessage(const store::VehicleUnits &units)
 {
-    return QCoreApplication::translate("FillFacts",
-                                       "The partial fill-ups and prices of this vehicle's gas log cannot be read, so "
-                                       "its gas "
-                          "mileage counts every fill-up as a full tank and its costs leave out fuel. You may need "
-                          "to restore from backup.");
+    return store::byUnits(
+        units,
+        QCoreApplication::translate("FillFacts",
+                                    "The partial fill-ups and prices of this vehicle's gas log cannot be read, so its gas "
+                                    "mileage counts every fill-up as a full tank and its costs leave out fuel. You may "
+                                    "need to restore from backup."),
+        QCoreApplication::translate("FillFacts",
+                                    "The partial fill-ups and prices of this vehicle's fuel log cannot be read, so its "
+                                    "fuel economy counts every fill-up as a full tank and its costs leave out fuel. You "
+                                    "may need to restore from backup."),
+        QCoreApplication::translate("FillFacts",
+                                    "The partial fill-ups and prices of this vehicle's fuel log cannot be read, so its "
+                                    "fuel use counts every fill-up as a full tank and its costs leave out fuel. You may "
+                                    "need to restore from backup."),
+        QCoreApplication::translate("FillFacts",
+                                    "The partial fill-ups and prices of this vehicle's fuel log cannot be read, so its "
+                                    "fuel economy counts every fill-up as a full tank and its costs leave out fuel. You "
+                                    "may need to restore from backup."));
 }
 
 QString fillFactsLine(const FuelRecord &record, const FillFacts &facts)

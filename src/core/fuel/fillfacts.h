@@ -77,7 +77,7 @@ using LogFacts = store::LogFacts<FillFacts>;
 LogFacts fillFactsOf(const QString &stem, const QList<FuelRecord> &records);
 
 // What the owner is told, once, when the file cannot be read.
-QString unreadableFillFactsMessage();
+QString unreadableFillFactsMessage(const store::VehicleUnits &units = {});
 
 // The record lines of the file: keyed by the record as a rewrite of the log
 // writes it (single precision), or as a fuel-up appends it (double).

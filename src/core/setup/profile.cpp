@@ -14,7 +14,6 @@ namespace setup {
 
 const char *const kFileErrorMessage =
     QT_TRANSLATE_NOOP("Profile", "Fatal File Error. Unable to open files, or file CarInfo.Dat is corrupt or missing");
-const char *const kZeroMileageQuestion = QT_TRANSLATE_NOOP("Profile", "Are you sure that the current mileage of your car is 0?");
 
 namespace {
 
@@ -32,7 +31,6 @@ const char *const kStemTakenMessage = QT_TRANSLATE_NOOP("Profile", "File error. 
 const char *const kRegistryFullMessage =
     QT_TRANSLATE_NOOP("Profile", "Torvane keeps at most 50 vehicles and 50 are set up. Please delete a vehicle before "
     "setting up a new one.");
-const char *const kMileageMessage = QT_TRANSLATE_NOOP("Profile", "Invalid Mileage. No commas, periods, or other characters allowed");
 
 constexpr int kMinimumDescriptionLength = 6;
 
@@ -116,7 +114,8 @@ QString freeStem(const QString &stem, const QList<store::VehicleRecord> &registe
     return {};
 }
 
-ProfileCheck checkProfile(const QString &year, const QString &description, const QString &mileage)
+ProfileCheck checkProfile(const QString &year, const QString &description, const QString &mileage,
+                          const store::VehicleUnits &units)
 {
     const double yearValue = store::Val(year);
     if (yearValue < 1900 || yearValue > 2050)
@@ -145,8 +144,16 @@ ProfileCheck checkProfile(const QString &year, const QString &description, const
     if (stemTaken(stem, registered))
         return refused(kStemTakenMessage, ProfileBox::Description);
 
-    if (!store::IsAllDigits(mileage))
-        return refused(kMileageMessage, ProfileBox::Mileage);
+    if (!store::IsAllDigits(mileage)) {
+        ProfileCheck check;
+        check.outcome = ProfileCheck::Refused;
+        check.message = store::byUnits(
+            units,
+            QCoreApplication::translate("Profile", "Invalid Mileage. No commas, periods, or other characters allowed"),
+            QCoreApplication::translate("Profile", "Invalid Odometer. No commas, periods, or other characters allowed"));
+        check.box = ProfileBox::Mileage;
+        return check;
+    }
 
     ProfileCheck check;
     check.stem = freeStem(stem, registered);
@@ -155,7 +162,9 @@ ProfileCheck checkProfile(const QString &year, const QString &description, const
     check.mileage = store::Val(mileage);
     if (check.mileage == 0) {
         check.outcome = ProfileCheck::AskZeroMileage;
-        check.message = QCoreApplication::translate("Profile", kZeroMileageQuestion);
+        check.message = store::byUnits(
+            units, QCoreApplication::translate("Profile", "Are you sure that the current mileage of your car is 0?"),
+            QCoreApplication::translate("Profile", "Are you sure that the current odometer reading of your car is 0?"));
         check.box = ProfileBox::Mileage;
     }
     return check;

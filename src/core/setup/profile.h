@@ -31,12 +31,12 @@ struct ProfileCheck {
 
 // Shown through QCoreApplication::translate("Profile", ...).
 extern const char *const kFileErrorMessage;
-extern const char *const kZeroMileageQuestion;
 
 // Year, description, stem against the registered vehicles (reads
 // carinfo.dat), mileage digits and the zero-mileage question, in that order;
 // the first that fails is the answer.
-ProfileCheck checkProfile(const QString &year, const QString &description, const QString &mileage);
+ProfileCheck checkProfile(const QString &year, const QString &description, const QString &mileage,
+                          const store::VehicleUnits &units = {});
 
 // The mileage text the registry keeps for a mileage box: as typed, but an
 // empty box the owner confirmed as 0 is written as "0", since an empty

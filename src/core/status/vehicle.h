@@ -36,7 +36,6 @@ public:
 
     const VehicleSession &state() const { return m_state; }
     const store::CurrentVehicleState &current() const { return m_state.CurrentVehicle; }
-    QString inUnits(const QString &text) const { return m_state.inUnits(text); }
 
     // Failed: a file was not read whole, and nothing may act on the vehicle.
     // ScheduleUnreadable: the same, for the schedule file, which the owner

@@ -108,9 +108,4 @@ fuel::FuelRecord VehicleSession::lastFuelRecord() const
     return none;
 }
 
-QString VehicleSession::inUnits(const QString &text) const
-{
-    return store::inUnits(text, CurrentVehicle.Units);
-}
-
 } // namespace status

@@ -66,8 +66,6 @@ struct VehicleSession {
     // odometer 0.
     fuel::FuelRecord lastFuelRecord() const;
 
-    // A text written in miles and US gallons, in this vehicle's units.
-    QString inUnits(const QString &text) const;
 
     // The file and the reason of the last read above that failed, also when
     // the caller asked for no error; empty while none has.

@@ -381,13 +381,6 @@ QString byUnits(const VehicleUnits &units, const QString &usGallons, const QStri
     return units.litresPer100 ? litresPer100 : kilometresPerLitre;
 }
 
-QString inUnits(const QString &text, const VehicleUnits &units)
-{
-    if (units.system == UnitSystem::MilesUsGallons)
-        return text;
-    return replaceWords(units.metric() ? convertedFigures(text, units) : text, units);
-}
-
 QString inUnitsOrAsWritten(const QString &text, const VehicleUnits &units)
 {
     if (units.system == UnitSystem::MilesUsGallons)

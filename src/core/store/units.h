@@ -91,12 +91,9 @@ QString byUnits(const VehicleUnits &units, const QString &miles, const QString &
 QString byUnits(const VehicleUnits &units, const QString &usGallons, const QString &imperialGallons,
                 const QString &litresPer100, const QString &kilometresPerLitre);
 
-// A text written for miles and US gallons, said in the vehicle's units
-// ("Current Mileage:" becomes "Current Odometer:" for a kilometre vehicle,
-// "3000 miles" "5000 km"; "Gas Log" becomes "Fuel Log" outside the US
-// units).
-QString inUnits(const QString &text, const VehicleUnits &units);
-// The same for a text an owner may have written (a help file): where it
+// A text an owner may have written for miles and US gallons (a help file),
+// said in the vehicle's units ("Current Mileage:" becomes "Current
+// Odometer:" for a kilometre vehicle, "3000 miles" "5000 km"). Where it
 // holds a figure the rewriting cannot convert (a volume, an economy,
 // "5,000 miles"), the text stays as written, since a figure under a renamed
 // unit would mislead.

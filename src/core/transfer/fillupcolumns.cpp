@@ -79,7 +79,7 @@ QString cellAt(const CsvRow &row, int column)
 QString said(const QStringList &header, int column, const CsvRow &row)
 {
     return QCoreApplication::translate("Import",
-                                       "column \u201C%1\u201D says \u201C%2\u201D").arg(header.value(column), cellAt(row, column).trimmed());
+                                       "column “%1” says “%2”").arg(header.value(column), cellAt(row, column).trimmed());
 }
 
 } // namespace

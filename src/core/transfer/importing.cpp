@@ -377,7 +377,7 @@ void RowReader::noteAmounts()
         fileNote(QCoreApplication::translate("Import",
                                              "Amounts are written with a decimal point (line %1: %2) and with a "
                                              "decimal comma "
-                                "(line %3: %4); one that reads both ways, as \u201C1,234\u201D does, is refused.")
+                                "(line %3: %4); one that reads both ways, as “1,234” does, is refused.")
                      .arg(amounts.pointLine)
                      .arg(quoted(amounts.pointText))
                      .arg(amounts.commaLine)

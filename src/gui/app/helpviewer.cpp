@@ -1,5 +1,7 @@
 #include "gui/app/helpviewer.h"
 
+#include "core/app/language.h"
+
 #include "core/app/selection.h"
 #include "gui/widgets/controls.h"
 #include "gui/widgets/msgbox.h"
@@ -19,16 +21,9 @@
 
 QString HelpViewer::helpLanguage()
 {
-    // The translations are German and French; English, first in the list,
-    // keeps the English texts even where another language follows.
-    for (const QString &tag : QLocale().uiLanguages()) {
-        const QString language = tag.section(u'-', 0, 0).section(u'_', 0, 0).toLower();
-        if (language == u"en")
-            return {};
-        if (language == u"de" || language == u"fr")
-            return language;
-    }
-    return {};
+    // The language the program speaks; English has no folder of its own.
+    const QString language = app::spokenLanguage();
+    return language == u"en" ? QString() : language;
 }
 
 QString HelpViewer::withUnits(const QString &text, const store::VehicleUnits &units)

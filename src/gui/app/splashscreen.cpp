@@ -18,7 +18,7 @@ SplashScreen::SplashScreen() : ui::Form(QStringLiteral("frmTorvaneSplash"))
     auto *name = ui::makeLabel(frame, QStringLiteral("lblswname"), QStringLiteral("Torvane"));
     ui::setFont(name, 24, true);
     ui::setForeColor(name, 0xC00000);
-    auto *version = ui::makeLabel(frame, QStringLiteral("lblVersion"), ui::versionText());
+    auto *version = ui::makeLabel(frame, QStringLiteral("lblVersion"), tr("Version %1").arg(ui::versionNumber()));
     ui::setFont(version, 12, true);
     version->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto *image = ui::makeImage(frame, QStringLiteral("Image1"));

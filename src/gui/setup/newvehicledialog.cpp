@@ -260,10 +260,10 @@ void NewVehicleDialog::proceed()
     const QString description = txtdesc->text();
     const QString mileage = txtcurmi->text();
     const store::VehicleUnits units = chosenUnits();
-    const setup::ProfileCheck check = setup::checkProfile(year, description, mileage);
+    const setup::ProfileCheck check = setup::checkProfile(year, description, mileage, units);
     switch (check.outcome) {
     case setup::ProfileCheck::Refused:
-        ui::showMessage(store::inUnits(check.message, units), ui::Warning);
+        ui::showMessage(check.message, ui::Warning);
         switch (check.box) {
         case setup::ProfileBox::Year: txtyear->setFocus(); break;
         case setup::ProfileBox::Description: txtdesc->setFocus(); break;
@@ -275,7 +275,7 @@ void NewVehicleDialog::proceed()
         ui::showMessage(fileErrorText(), ui::Warning);
         return;
     case setup::ProfileCheck::AskZeroMileage:
-        if (ui::showMessage(store::inUnits(check.message, units), ui::YesNo) == ui::No) {
+        if (ui::showMessage(check.message, ui::YesNo) == ui::No) {
             txtcurmi->setFocus();
             return;
         }

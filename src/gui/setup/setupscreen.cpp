@@ -683,7 +683,7 @@ QLineEdit *SetupScreen::boxOf(const setup::Refusal &refusal) const
 
 void SetupScreen::report(const setup::Refusal &refusal)
 {
-    const QString message = m_wizard->vehicle->inUnits(setup::problemMessage(refusal));
+    const QString message = setup::problemMessage(refusal, m_wizard->vehicle->CurrentVehicle.Units);
     QLineEdit *box = boxOf(refusal);
     if (!box) {
         ui::showMessage(message, ui::Warning);

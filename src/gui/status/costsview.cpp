@@ -194,7 +194,7 @@ void CostsView::load()
         return;
     }
     if (m_vehicle->tellOnce(read.fuelFactsError))
-        ui::showMessage(ui::withReason(m_vehicle->inUnits(fuel::unreadableFillFactsMessage()), read.fuelFactsError),
+        ui::showMessage(ui::withReason(fuel::unreadableFillFactsMessage(m_vehicle->current().Units), read.fuelFactsError),
                         ui::Warning);
     if (!read.maintFactsError.isEmpty())
         ui::showMessage(ui::withReason(maintlog::unreadableEntryFactsMessage(), read.maintFactsError), ui::Warning);

@@ -114,7 +114,7 @@ void addRow(QListWidget *list, const QString &row, status::DueClass c)
     }
     // The class in words, for the owner who does not see the tint or the
     // mark: spoken first, and on the tool tip.
-    const QString word = status::dueClassName(c);
+    const QString word = status::shownDueClassName(c);
     item->setToolTip(QCoreApplication::translate("VehicleWindow", "%1 (%2)", "a due row and its class")
                          .arg(row.trimmed(), word));
     item->setData(Qt::AccessibleTextRole,
@@ -557,9 +557,9 @@ void VehicleWindow::showDueLists()
     // one list: the breakdown says how they meet.
     const auto breakdown = [](int overdue, int dueNow, int soon) {
         return tr("%1 %2, %3 %4, %5 %6", "counts of the overdue, due and due soon items")
-            .arg(overdue).arg(status::dueClassName(status::DueClass::Overdue))
-            .arg(dueNow).arg(status::dueClassName(status::DueClass::Due))
-            .arg(soon).arg(status::dueClassName(status::DueClass::DueSoon));
+            .arg(overdue).arg(status::shownDueClassName(status::DueClass::Overdue))
+            .arg(dueNow).arg(status::shownDueClassName(status::DueClass::Due))
+            .arg(soon).arg(status::shownDueClassName(status::DueClass::DueSoon));
     };
     lbldumi->setToolTip(breakdown(counts.mileOverdue, counts.mileDue, counts.mileSoon));
     lbldudt->setToolTip(breakdown(counts.dateOverdue, counts.dateDue, counts.dateSoon));
@@ -575,7 +575,7 @@ void VehicleWindow::showFuelSummary()
     // The figures stand without the facts (as today's logs do); the owner
     // learns why partial fill-ups and prices are not counted.
     if (m_vehicle->tellOnce(v.FuelFactsError))
-        ui::showMessage(ui::withReason(v.inUnits(fuel::unreadableFillFactsMessage()), v.FuelFactsError), ui::Warning);
+        ui::showMessage(ui::withReason(fuel::unreadableFillFactsMessage(v.CurrentVehicle.Units), v.FuelFactsError), ui::Warning);
     const status::FuelSummary &summary = m_vehicle->fuelSummary();
     ui::setFont(lblcurgasmi, 8.25, true);
     ui::setFont(lblavggasmi, 8.25, true);

@@ -165,7 +165,7 @@ ImportPreviewDialog::ImportPreviewDialog(std::unique_ptr<Import> import, QString
     setWindowTitle(tr("Torvane - Import into the %1").arg(logName(kind)));
 
     auto *title = ui::makeLabel(this, QStringLiteral("Label1"),
-                                tr("Import \u201C%1\u201D into the %2").arg(fileName, logName(kind)));
+                                tr("Import “%1” into the %2").arg(fileName, logName(kind)));
     ui::setFont(title, 12, true);
     lblsummary = ui::makeLabel(this, QStringLiteral("lblsummary"), QString());
     lblsummary->setWordWrap(true);
@@ -336,7 +336,7 @@ void ImportPreviewDialog::fill()
     m_choices->setRowVisible(cboprice, p.plainPrice >= 0);
     if (p.plainPrice >= 0) {
         if (auto *label = qobject_cast<QLabel *>(m_choices->labelForField(cboprice)))
-            label->setText(tr("Column \u201C%1\u201D holds:").arg(m_import->header().value(p.plainPrice)));
+            label->setText(tr("Column “%1” holds:").arg(m_import->header().value(p.plainPrice)));
         cboprice->setCurrentIndex(p.plainPriceIsTotal ? 1 : 0);
     }
 

@@ -344,29 +344,6 @@ QStatusBar *makeStatusBar(QWidget *parent, const QString &name)
     return bar;
 }
 
-namespace {
-
-// The text as built, and as last said, kept on the control under a name.
-QString sourceText(QObject *control, const char *key, const QString &current)
-{
-    const QByteArray shownKey = QByteArray(key) + "Shown";
-    const QVariant shown = control->property(shownKey.constData());
-    if (shown.isValid() && shown.toString() == current)
-        return control->property(key).toString();
-    control->setProperty(key, current);
-    return current;
-}
-
-QString said(QObject *control, const char *key, const QString &current,
-             const std::function<QString(const QString &)> &say)
-{
-    const QString text = say(sourceText(control, key, current));
-    control->setProperty((QByteArray(key) + "Shown").constData(), text);
-    return text;
-}
-
-} // namespace
-
 void setGridHeading(QTableWidget *grid, int column, const QString &text)
 {
     QTableWidgetItem *header = grid->horizontalHeaderItem(column);
@@ -378,43 +355,6 @@ void setGridHeading(QTableWidget *grid, int column, const QString &text)
     const int needed = fm.horizontalAdvance(text) + fm.averageCharWidth() * 3;
     if (grid->columnWidth(column) < needed)
         grid->setColumnWidth(column, needed);
-}
-
-void sayCaptions(QWidget *form, const std::function<QString(const QString &)> &say)
-{
-    QList<QWidget *> widgets = form->findChildren<QWidget *>();
-    widgets.prepend(form);
-    // Captions that stay as they are (a vehicle in the program's first
-    // units) need no new layout.
-    bool changed = false;
-    const auto sayIn = [&](QObject *control, const char *key, const QString &current) {
-        const QString text = said(control, key, current, say);
-        changed = changed || text != current;
-        return text;
-    };
-    for (QWidget *w : std::as_const(widgets)) {
-        if (!w->accessibleName().isEmpty())
-            w->setAccessibleName(sayIn(w, "unitsAccessible", w->accessibleName()));
-        // A mnemonic marker inside a word would hide the word; the said
-        // caption gets its mnemonic afresh below.
-        if (auto *label = qobject_cast<QLabel *>(w)) {
-            if (!label->text().isEmpty())
-                label->setText(sayIn(w, "unitsText", withoutMnemonic(label->text())));
-        } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
-            button->setText(sayIn(w, "unitsText", withoutMnemonic(button->text())));
-        } else if (auto *frame = qobject_cast<QGroupBox *>(w)) {
-            frame->setTitle(sayIn(w, "unitsText", frame->title()));
-        } else if (auto *grid = qobject_cast<QTableWidget *>(w)) {
-            for (int c = 0; c < grid->columnCount(); ++c) {
-                QTableWidgetItem *header = grid->horizontalHeaderItem(c);
-                if (!header)
-                    continue;
-                const QString key = QStringLiteral("unitsHeading%1").arg(c);
-                setGridHeading(grid, c, sayIn(grid, key.toLatin1().constData(), header->text()));
-            }
-        }
-    }
-    captionsChanged(form, changed);
 }
 
 void captionsChanged(QWidget *form, bool grown)

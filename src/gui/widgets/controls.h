@@ -71,11 +71,6 @@ void setEnterAction(QAbstractItemView *view, std::function<void()> action);
 // The Delete key on a list or grid runs the action.
 void setDeleteAction(QAbstractItemView *view, std::function<void()> action);
 
-// Passes every caption of a form through `say` (labels, buttons, frames,
-// grid headings, accessible names), e.g. to name the vehicle's units. The
-// text a control was built with is kept, so that a second call starts from
-// it again; a text the program set since then is taken as the new source.
-void sayCaptions(QWidget *form, const std::function<QString(const QString &)> &say);
 // After a form's captions were set anew (for the vehicle's units): the
 // mnemonics given afresh once the window was shown, and, when `grown`, the
 // window made large enough to hold them whole, a fixed one staying fixed.

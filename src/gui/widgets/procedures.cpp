@@ -51,11 +51,6 @@ QString shownItemDescription(const QString &stored)
     return shown == stored ? stored : shown.leftJustified(stored.size());
 }
 
-void SayUnits(QWidget *form, const status::VehicleSession &vehicle)
-{
-    ui::sayCaptions(form, [&vehicle](const QString &text) { return vehicle.inUnits(text); });
-}
-
 void followVehicle(ui::Form *screen, const status::Vehicle &vehicle, std::function<void(status::Vehicle::Parts)> show)
 {
     QObject::connect(&vehicle, &status::Vehicle::closing, screen, [screen] { ui::Unload(screen); });

@@ -31,8 +31,6 @@ void tellScheduleNotWritten(const QString &why);
 // that rows keep their columns; one the owner wrote stays as written.
 QString shownItemDescription(const QString &stored);
 
-// Every caption of a screen of the vehicle, in its units.
-void SayUnits(QWidget *form, const status::VehicleSession &vehicle);
 
 // A screen of the open vehicle: it closes when the vehicle closes, and
 // `show` runs after every change of the vehicle, whoever made it.
