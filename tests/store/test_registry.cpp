@@ -1,5 +1,6 @@
 #include "core/store/datafiles.h"
 #include "core/store/registry.h"
+#include "core/store/registrychanges.h"
 #include "core/store/vehiclefiles.h"
 #include "storetest.h"
 
@@ -339,6 +340,10 @@ TEST_F(RegistryTest, aLineThatCannotBeUsedIsNamedAndNeverRewritten)
         // byte for byte and in its place; the line itself is never a vehicle
         // to change.
         const QByteArray moved = QByteArray(kBobLine).replace("27999", "30000").replace("2000-01-14", "2026-12-13");
+        FileChange inChange;
+        ASSERT_TRUE(mileageChange(QStringLiteral("Bob's Bomber LX"), QStringLiteral("30000"), QDate(2026, 12, 13),
+                                  inChange));
+        EXPECT_EQ(inChange.bytes.value_or(QByteArray()), good + c.line + moved);
         EXPECT_EQ(setVehicleMileage(QStringLiteral("Bob's Bomber LX"), QStringLiteral("30000"), QDate(2026, 12, 13)),
                   VehicleEdit::Done);
         EXPECT_EQ(read(registryPath()), good + c.line + moved);
