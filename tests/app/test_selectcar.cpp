@@ -335,7 +335,10 @@ TEST_F(SelectCarTest, aFileThatCannotBeDeleted_deletesNothingAndIsNamedWithItsRe
         EXPECT_TRUE(exists(QStringLiteral("TVNDATA/My Truck")));
         EXPECT_EQ(rows(f).size(), 4);
         EXPECT_EQ(read(at(QStringLiteral("outside.gas"))), QByteArray("outside\r\n"));
-        QFile::setPermissions(QStringLiteral("TVNDATA/My Truck.gas"), QFile::ReadOwner | QFile::WriteOwner);
+        // The file made read-only only: a folder without its search bit
+        // could not be cleared by an owner other than root.
+        if (reason == reasons[1])
+            QFile::setPermissions(QStringLiteral("TVNDATA/My Truck.gas"), QFile::ReadOwner | QFile::WriteOwner);
         ui::Unload(f);
         processEvents();
     }
