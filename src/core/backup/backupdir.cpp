@@ -185,8 +185,7 @@ bool canSwapWhole(const Places &p)
     const QFileInfoList entries =
         QDir(p.backup).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     return std::all_of(entries.cbegin(), entries.cend(),
-                       [](const QFileInfo &e) { return e.isFile() && !e.isSymLink(); })
-        && freshFolder(p.fresh, nullptr);
+                       [](const QFileInfo &e) { return e.isFile() && !e.isSymLink(); });
 }
 
 QString unchanged(const QString &why, const QString &backupDir)
@@ -195,8 +194,8 @@ QString unchanged(const QString &why, const QString &backupDir)
         + QCoreApplication::translate("Backup", "The previous backup in %1 is unchanged.").arg(backupDir);
 }
 
-// The new backup is made whole in a folder beside the previous one (which
-// canSwapWhole made), then switched in.
+// The new backup is made whole in the fresh folder beside the previous one,
+// then switched in.
 bool copyBeside(const QString &from, const QStringList &names, const Places &p, QString *error)
 {
     const QDir source(from), fresh(p.fresh), previous(p.backup);
@@ -307,7 +306,9 @@ bool copyAllFiles(const QString &from, const QString &to, QString *error)
     }
     const Places places = placesFor(to);
     const QStringList names = dataFiles(from);
-    return canSwapWhole(places) ? copyBeside(from, names, places, error) : copyInside(from, names, places, error);
+    if (canSwapWhole(places) && freshFolder(places.fresh, nullptr))
+        return copyBeside(from, names, places, error);
+    return copyInside(from, names, places, error);
 }
 
 BackupRepair repairBackup(const QString &backupDir)
