@@ -82,7 +82,6 @@ QStringList filesBeyondBackup(const QString &backupDir, const QString &dataDir, 
     return extra;
 }
 
-
 const QString kIncoming = QStringLiteral(".torvane-incoming");
 // Inside a new backup until it stands in place of the previous one. Named
 // as a change's work file, so that a restore passes it by.
