@@ -81,6 +81,35 @@ TEST_F(RestoreTest, backUpChangeAVehicleRestore_bringsTheEarlierDataBack)
                                                QStringLiteral("carinfo.dat")}));
 }
 
+// A backup stopped between its two renames (the previous backup moved
+// aside, the new one whole beside it) is put in place first, and the owner
+// told; the restore then brings back the new one.
+TEST_F(RestoreTest, aBackupStoppedWhileSwitchingIn_isFinishedFirst)
+{
+    const QString target = cwd() + QStringLiteral("/TVNBACKUP");
+    writeProfile(target, kToday.addDays(-3), "30");
+    backUpNow();
+    ASSERT_TRUE(QDir().rename(target, cwd() + QStringLiteral("/.TVNBACKUP.torvane-new")));
+    writeFile(QStringLiteral(".TVNBACKUP.torvane-new/.torvane-backup.tvn-new"), "");
+    ASSERT_TRUE(QDir().mkpath(cwd() + QStringLiteral("/.TVNBACKUP.torvane-old")));
+    writeFile(QStringLiteral(".TVNBACKUP.torvane-old/carinfo.dat"), "the previous backup");
+    writeFile(QStringLiteral("TVNDATA/carinfo.dat"), "changed since\r\n");
+
+    MsgBoxScript boxes;
+    EXPECT_TRUE(RestoreData());
+    ASSERT_GE(boxes.calls.size(), 1);
+    EXPECT_EQ(boxes.calls.at(0).style, int(ui::Information));
+    EXPECT_TRUE(boxes.calls.at(0).text.contains(QStringLiteral("it has now been put in place")))
+        << boxes.calls.at(0).text.toStdString();
+    boxes.calls.removeFirst();
+    const QList<MsgBoxScript::Call> rest = afterQuestion(boxes);
+    ASSERT_EQ(rest.size(), 1);
+    EXPECT_TRUE(rest[0].text.startsWith(QStringLiteral("Restore completed successfully")));
+    EXPECT_EQ(readFile(QStringLiteral("TVNDATA/carinfo.dat")), backuptest::kCars);
+    EXPECT_FALSE(QFileInfo::exists(cwd() + QStringLiteral("/.TVNBACKUP.torvane-old")));
+    EXPECT_FALSE(QFileInfo::exists(target + QStringLiteral("/.torvane-backup.tvn-new")));
+}
+
 // A description that begins with a period gives hidden files; a backup and a
 // restore that report success carry every one of them, and only the
 // program's own temporary files stay behind.

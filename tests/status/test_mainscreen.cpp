@@ -397,7 +397,10 @@ TEST_F(MainScreenTest, GasLogsAtAndPastTheLimit)
 TEST_F(MainScreenTest, RegistryThatDidNotLoadIsNeverWrittenBack)
 {
     writeVehicle();
-    writeFile(QStringLiteral("TVNDATA/carinfo.dat"), readFile(QStringLiteral("TVNDATA/carinfo.dat")) + "\"broken");
+    // The vehicle's own line damaged: a line of another vehicle that cannot
+    // be used keeps none from loading.
+    writeFile(QStringLiteral("TVNDATA/carinfo.dat"),
+              readFile(QStringLiteral("TVNDATA/carinfo.dat")).replace("\"1999\",", "\"1999"));
     testsupport::MsgBoxScript boxes;
     VehicleWindow *f = openMain();
     ASSERT_NE(f, nullptr);

@@ -1,5 +1,6 @@
 #include "core/store/datafiles.h"
 #include "core/store/registry.h"
+#include "core/store/registrychanges.h"
 #include "core/store/vehiclefiles.h"
 #include "storetest.h"
 
@@ -198,7 +199,6 @@ TEST_F(RegistryTest, readRegistryFailures)
     const QByteArray bad[] = {
         QByteArray(),
         QByteArray("\r\n"),
-        kBobLine + "\"2001\",\"Broken\"\r\n",
         QByteArray(kBobLine).replace("#2000-01-14#", "#2000-02-30#"),
         QByteArray(kBobLine).replace("\"27999\"", "\"99999999999\""),
     };
@@ -206,6 +206,13 @@ TEST_F(RegistryTest, readRegistryFailures)
         writeBytes(registryPath(), content);
         EXPECT_FALSE(completeVehicleFromRegistry(registry, current)) << content.constData();
     }
+
+    // Another vehicle's line that cannot be used keeps none from opening.
+    writeBytes(registryPath(), "\"2001\",\"Broken\"\r\n" + kBobLine);
+    ASSERT_TRUE(completeVehicleFromRegistry(registry, current));
+    EXPECT_EQ(registry.size(), 1);
+    EXPECT_EQ(current.RegistryIndex, 1);
+    EXPECT_EQ(current.FileStem, QStringLiteral("Bob'r LX"));
 }
 
 TEST_F(RegistryTest, trailingBlankLinesEndTheRegistry)
@@ -329,9 +336,24 @@ TEST_F(RegistryTest, aLineThatCannotBeUsedIsNamedAndNeverRewritten)
         EXPECT_EQ(records.size(), 2);
         EXPECT_EQ(refused, QStringList{why});
 
-        // A writer refuses to rewrite the file.
+        // A writer changes the other vehicles and keeps the refused line,
+        // byte for byte and in its place; the line itself is never a vehicle
+        // to change.
+        const QByteArray moved = QByteArray(kBobLine).replace("27999", "30000").replace("2000-01-14", "2026-12-13");
+        FileChange inChange;
+        ASSERT_TRUE(mileageChange(QStringLiteral("Bob's Bomber LX"), QStringLiteral("30000"), QDate(2026, 12, 13),
+                                  inChange));
+        EXPECT_EQ(inChange.bytes.value_or(QByteArray()), good + c.line + moved);
         EXPECT_EQ(setVehicleMileage(QStringLiteral("Bob's Bomber LX"), QStringLiteral("30000"), QDate(2026, 12, 13)),
-                  VehicleEdit::Failed);
-        EXPECT_EQ(read(registryPath()), bytes);
+                  VehicleEdit::Done);
+        EXPECT_EQ(read(registryPath()), good + c.line + moved);
+        EXPECT_EQ(setVehicleMileage(QStringLiteral("Evil Car"), QStringLiteral("1"), QDate(2026, 12, 13)),
+                  VehicleEdit::NotFound);
+        // Removing it takes that line alone.
+        QByteArray line = c.line;
+        line.chop(2);
+        EXPECT_EQ(removeRefusedLine(good), VehicleEdit::NotFound);
+        EXPECT_EQ(removeRefusedLine(line), VehicleEdit::Done);
+        EXPECT_EQ(read(registryPath()), good + moved);
     }
 }
