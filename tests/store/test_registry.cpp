@@ -357,3 +357,21 @@ TEST_F(RegistryTest, aLineThatCannotBeUsedIsNamedAndNeverRewritten)
         EXPECT_EQ(read(registryPath()), good + moved);
     }
 }
+
+// An older Windows-1252 registry comes back in one encoding: the refused
+// line keeps its text, not bytes that would read differently beside UTF-8.
+TEST_F(RegistryTest, aRefusedLineOfAWindows1252RegistryKeepsItsText)
+{
+    const QByteArray refused = "\"2001\",\"B\xf6se Karre\",\"46000\",\"YES\",\"YES\",\"../victim\",#2026-12-01#";
+    writeBytes(registryPath(), QByteArray(kBobLine) + refused + "\r\n");
+    ASSERT_EQ(setVehicleMileage(QStringLiteral("Bob's Bomber LX"), QStringLiteral("30000"), QDate(2026, 12, 13)),
+              VehicleEdit::Done);
+    const QByteArray after = read(registryPath());
+    EXPECT_TRUE(after.endsWith("\"2001\",\"B\xc3\xb6se Karre\",\"46000\",\"YES\",\"YES\",\"../victim\",#2026-12-01#\r\n"))
+        << after.toStdString();
+    QList<VehicleRecord> records;
+    QStringList why;
+    ASSERT_TRUE(readUsableVehicles(records, why));
+    EXPECT_EQ(records.size(), 1);
+    EXPECT_TRUE(why.value(0).contains(QStringLiteral("line 2"))) << why.value(0).toStdString();
+}

@@ -63,17 +63,18 @@ bool readLines(const QString &path, RegistryLines &out, QString *error)
         return false;
     }
     // One vehicle a line: a damaged line is named as itself, not as the
-    // fields it would take from the lines after it. A line break is one
-    // byte in either encoding, so the decoded lines and the raw ones pair up.
+    // fields it would take from the lines after it.
     const QStringList lines = decodeText(bytes).split(u'\n');
-    const QList<QByteArray> raw = bytes.split('\n');
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString line = lines.at(i).trimmed();
         if (line.isEmpty())
             continue;
         RecordReader reader(line);
         RegistryLines::Line entry;
-        entry.bytes = raw.value(i);
+        // Kept as the text it reads as: written back in the encoding of the
+        // lines around it, so that an older Windows-1252 file does not come
+        // back with two encodings in it. A UTF-8 line keeps its bytes.
+        entry.bytes = lines.at(i).toUtf8();
         entry.number = i + 1;
         if (entry.bytes.endsWith('\r'))
             entry.bytes.chop(1);

@@ -59,7 +59,7 @@ enum class VehicleEdit { Done, NotFound, Failed };
 // it. Blank lines are left out.
 struct RegistryLines {
     struct Line {
-        QByteArray bytes; // as in the file, without its line break
+        QByteArray bytes; // its text in UTF-8, without its line break
         VehicleRecord record;
         QString refusal; // "path: line n: why", empty for a usable line
         qsizetype number = 0; // its line in the file, from 1
