@@ -2,6 +2,7 @@
 
 #include "core/setup/estimates.h"
 #include "core/setup/profile.h"
+#include "core/store/estimated.h"
 #include "core/store/registry.h"
 #include "core/store/schedule.h"
 #include "core/store/units.h"
@@ -276,6 +277,7 @@ void NewVehicleDialog::proceed()
     vehicle.CurrentVehicle.Mileage = v.mileage;
     vehicle.CurrentVehicle.Units = units;
     vehicle.Schedule = v.schedule;
+    vehicle.Estimated = store::allCatalogueItems();
     const std::shared_ptr<setup::Wizard> wizard = m_wizard;
     ui::Unload(this);
     setup::showFirstSetupScreen(wizard);

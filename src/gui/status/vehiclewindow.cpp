@@ -23,6 +23,7 @@
 #include "gui/widgets/msgbox.h"
 #include "core/version.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include <algorithm>
@@ -47,6 +48,8 @@ constexpr int kHeightTwips = 6390;
 // Each due row keeps the catalogue item it shows, so a pick follows its
 // item when the rows move.
 constexpr int kItemRole = Qt::UserRole + 1;
+// True on a row whose last service was estimated at setup.
+constexpr int kEstimatedRole = Qt::UserRole + 2;
 
 const char *const kNoItem = "Error. No item selected. Please click on an item first.";
 
@@ -74,8 +77,9 @@ QColor classTint(status::DueClass c, const QPalette &palette)
 }
 
 // A mark that does not need colour to be seen: "!!" overdue, "!" due, "~"
-// due soon, drawn in the list's text colour.
-QIcon classMark(status::DueClass c, const QListWidget *list)
+// due soon, and beside it "≈" for a last service estimated at setup, each in
+// a column of its own, drawn in the list's text colour.
+QIcon rowMark(status::DueClass c, bool estimated, QListWidget *list)
 {
     QString symbol;
     switch (c) {
@@ -85,8 +89,10 @@ QIcon classMark(status::DueClass c, const QListWidget *list)
     case status::DueClass::NotDue: break;
     }
     const int side = list->fontMetrics().height();
+    const QSize size(2 * side, side);
+    list->setIconSize(size);
     const qreal ratio = list->devicePixelRatioF();
-    QPixmap pixmap(QSize(side, side) * ratio);
+    QPixmap pixmap(size * ratio);
     pixmap.setDevicePixelRatio(ratio);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
@@ -95,27 +101,40 @@ QIcon classMark(status::DueClass c, const QListWidget *list)
     painter.setFont(font);
     painter.setPen(list->palette().color(QPalette::Text));
     painter.drawText(QRect(0, 0, side, side), Qt::AlignCenter, symbol);
+    if (estimated)
+        painter.drawText(QRect(side, 0, side, side), Qt::AlignCenter, QStringLiteral("\u2248"));
     return QIcon(pixmap);
 }
 
-void addRow(QListWidget *list, const QString &row, status::DueClass c)
+void addRow(QListWidget *list, const QString &row, status::DueClass c, bool estimated)
 {
     list->addItem(row);
     QListWidgetItem *item = list->item(list->count() - 1);
-    if (c == status::DueClass::NotDue) {
+    // The class and the estimate in words, for the owner who does not see
+    // the tint or the mark: the class spoken first, both on the tool tip.
+    QStringList notes;
+    if (c != status::DueClass::NotDue)
+        notes << status::dueClassName(c);
+    if (estimated)
+        notes << QCoreApplication::translate("VehicleWindow", "last service estimated at setup");
+    if (notes.isEmpty()) {
         item->setToolTip(row.trimmed());
         item->setData(Qt::AccessibleTextRole, row.simplified());
         return;
     }
-    // The class in words, for the owner who does not see the tint or the
-    // mark: spoken first, and on the tool tip.
-    const QString word = status::dueClassName(c);
-    item->setToolTip(row.trimmed() + QStringLiteral(" (") + word + QLatin1Char(')'));
-    item->setData(Qt::AccessibleTextRole, word + QStringLiteral(": ") + row.simplified());
-    item->setData(Qt::AccessibleDescriptionRole, word);
+    item->setToolTip(row.trimmed() + QStringLiteral(" (") + notes.join(QStringLiteral("; ")) + QLatin1Char(')'));
+    QString spoken = row.simplified();
+    if (c != status::DueClass::NotDue)
+        spoken = notes.first() + QStringLiteral(": ") + spoken;
+    if (estimated)
+        spoken += QStringLiteral(", ") + notes.last();
+    item->setData(Qt::AccessibleTextRole, spoken);
+    item->setData(Qt::AccessibleDescriptionRole, notes.join(QStringLiteral("; ")));
     item->setData(Qt::UserRole, int(c));
-    item->setBackground(classTint(c, list->palette()));
-    item->setIcon(classMark(c, list));
+    item->setData(kEstimatedRole, estimated);
+    if (c != status::DueClass::NotDue)
+        item->setBackground(classTint(c, list->palette()));
+    item->setIcon(rowMark(c, estimated, list));
 }
 
 } // namespace
@@ -486,8 +505,10 @@ void VehicleWindow::showDueLists()
     const auto fill = [this](QListWidget *list, int count, const auto &rowText, const auto &items,
                              const std::array<status::DueClass, status::kDueEntries> &classes, int picked) {
         for (int k = 0; k < count; ++k) {
-            addRow(list, rowText(k), m_vehicle->dueListed() ? classes[size_t(k)] : status::DueClass::NotDue);
-            list->item(k)->setData(kItemRole, items[size_t(k)]);
+            const int itemNo = items[size_t(k)];
+            addRow(list, rowText(k), m_vehicle->dueListed() ? classes[size_t(k)] : status::DueClass::NotDue,
+                   m_vehicle->state().Estimated.contains(itemNo));
+            list->item(k)->setData(kItemRole, itemNo);
         }
         // Rows appear without a selection, but for the owner's own pick.
         list->setCurrentRow(-1);
