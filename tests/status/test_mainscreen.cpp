@@ -110,7 +110,14 @@ TEST_F(MainScreenTest, DueRowsCarryTheirClassAsWordsMarkAndTint)
             const QString row = item->text().simplified();
             if (!words[r]) {
                 EXPECT_FALSE(item->data(Qt::AccessibleDescriptionRole).isValid()) << r;
-                EXPECT_TRUE(item->icon().isNull()) << r;
+                // A blank mark, so that the row's text stands in line with the others.
+                const QImage mark = item->icon().pixmap(list->iconSize()).toImage();
+                EXPECT_EQ(mark.size(), list->iconSize()) << r;
+                bool blank = true;
+                for (int y = 0; y < mark.height(); ++y)
+                    for (int x = 0; x < mark.width(); ++x)
+                        blank = blank && qAlpha(mark.pixel(x, y)) == 0;
+                EXPECT_TRUE(blank) << r;
                 EXPECT_EQ(item->data(Qt::AccessibleTextRole).toString(), row);
                 continue;
             }

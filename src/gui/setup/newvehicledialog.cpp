@@ -198,6 +198,11 @@ void NewVehicleDialog::load()
         ? store::VehicleUnits{}
         : store::unitsForMeasurementSystem(locale.measurementSystem());
     cbounits->setCurrentIndex(int(choices.indexOf(preset)));
+    // As wide as its rows and as high as its wrapped texts need: a window
+    // sized by Qt alone is kept to two thirds of the screen and squeezes
+    // its boxes.
+    resize(sizeHint().width(), height());
+    ui::makeResizable(this);
 }
 
 bool NewVehicleDialog::keepLoaded()

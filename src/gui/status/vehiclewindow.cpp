@@ -117,6 +117,8 @@ void addRow(QListWidget *list, const QString &row, status::DueClass c, bool esti
         notes << status::dueClassName(c);
     if (estimated)
         notes << QCoreApplication::translate("VehicleWindow", "last service estimated at setup");
+    // Every row has a mark, blank for none, so that the texts stand in line.
+    item->setIcon(rowMark(c, estimated, list));
     if (notes.isEmpty()) {
         item->setToolTip(row.trimmed());
         item->setData(Qt::AccessibleTextRole, row.simplified());
@@ -134,7 +136,6 @@ void addRow(QListWidget *list, const QString &row, status::DueClass c, bool esti
     item->setData(kEstimatedRole, estimated);
     if (c != status::DueClass::NotDue)
         item->setBackground(classTint(c, list->palette()));
-    item->setIcon(rowMark(c, estimated, list));
 }
 
 } // namespace
@@ -188,9 +189,10 @@ QWidget *VehicleWindow::buildMileageFrame()
     // Room for the largest reading the dialogs take, with a dark border,
     // whatever the width of the captions around it.
     lblCurMi->setMinimumWidth(lblCurMi->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 12);
+    // The palette's own pair turned round: readable on a light and a dark one.
     QPalette pal = lblCurMi->palette();
-    pal.setColor(QPalette::Window, pal.color(QPalette::ButtonText));
-    pal.setColor(QPalette::WindowText, pal.color(QPalette::HighlightedText));
+    pal.setColor(QPalette::Window, palette().color(QPalette::WindowText));
+    pal.setColor(QPalette::WindowText, palette().color(QPalette::Window));
     lblCurMi->setPalette(pal);
     lblCurMi->setAutoFillBackground(true);
     m_mileageButton = ui::makeButton(frameMileage, QStringLiteral("Command1"), QStringLiteral("Update"));

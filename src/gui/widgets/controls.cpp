@@ -431,7 +431,11 @@ QSize neededSize(QWidget *form)
 {
     for (QLayout *layout : form->findChildren<QLayout *>())
         layout->invalidate();
-    return form->size().expandedTo(form->minimumSizeHint());
+    QSize need = form->size().expandedTo(form->minimumSizeHint());
+    // Wrapped texts need more height at a width than the hint says.
+    if (QLayout *layout = form->layout(); layout && layout->hasHeightForWidth())
+        need.setHeight(std::max(need.height(), layout->totalHeightForWidth(need.width())));
+    return need;
 }
 
 void fixSize(QWidget *form)
