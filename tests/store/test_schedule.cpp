@@ -368,6 +368,7 @@ TEST_F(ScheduleFileTest, estimatedItemsAreReadOnlyFromAWellFormedList)
         {"3\r\n\"Oil\"\r\n", {}},
         {"3,abc\r\n", {}},
         {QByteArray("\x00\xff\xfe", 3), {}},
+        {"3" + QByteArray(5000, ' ') + "\r\n", {}}, // far larger than any list
     };
     for (const auto &c : cases) {
         writeBytes(path, c.content);

@@ -23,23 +23,30 @@ ItemSet readEstimatedItems(const Stem &stem, QString *error)
     const QString path = vehicleFilePath(stem, VehicleFile::Estimates);
     if (path.isEmpty() || !QFile::exists(path))
         return {};
-    ItemSet items;
-    QString bad;
-    const RecordsRead read = readRecords(path, kCatalogueItems, QStringLiteral("items"), [&](RecordReader &reader) {
-        qint32 n = 0;
-        if (!reader.readInt32(n))
-            return false;
-        if (n < 1 || n > kCatalogueItems) {
-            bad = QStringLiteral("%1 is no catalogue item").arg(n);
-            return false;
+    // Every item on a line of its own is a few hundred bytes; anything far
+    // larger is not this file and is not read at all.
+    constexpr qint64 kMaxBytes = 4096;
+    QByteArray bytes;
+    QString why;
+    if (readWholeFile(path, bytes, &why, kMaxBytes)) {
+        RecordReader reader(decodeText(bytes));
+        ItemSet items;
+        for (int lines = 0; why.isEmpty() && !reader.atEnd(); ++lines) {
+            qint32 n = 0;
+            if (lines == kCatalogueItems)
+                why = QStringLiteral("more than %1 items").arg(kCatalogueItems);
+            else if (!reader.readInt32(n))
+                why = reader.errorString();
+            else if (n < 1 || n > kCatalogueItems)
+                why = QStringLiteral("%1 is no catalogue item").arg(n);
+            else
+                items.insert(n);
         }
-        items.insert(n);
-        return true;
-    });
-    if (read.complete && bad.isEmpty())
-        return items;
+        if (why.isEmpty())
+            return items;
+    }
     if (error)
-        *error = bad.isEmpty() ? read.error : fileError(path, bad);
+        *error = fileError(path, why);
     return {};
 }
 

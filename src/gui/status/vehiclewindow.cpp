@@ -48,8 +48,6 @@ constexpr int kHeightTwips = 6390;
 // Each due row keeps the catalogue item it shows, so a pick follows its
 // item when the rows move.
 constexpr int kItemRole = Qt::UserRole + 1;
-// True on a row whose last service was estimated at setup.
-constexpr int kEstimatedRole = Qt::UserRole + 2;
 
 const char *const kNoItem = "Error. No item selected. Please click on an item first.";
 
@@ -133,7 +131,6 @@ void addRow(QListWidget *list, const QString &row, status::DueClass c, bool esti
     item->setData(Qt::AccessibleTextRole, spoken);
     item->setData(Qt::AccessibleDescriptionRole, notes.join(QStringLiteral("; ")));
     item->setData(Qt::UserRole, int(c));
-    item->setData(kEstimatedRole, estimated);
     if (c != status::DueClass::NotDue)
         item->setBackground(classTint(c, list->palette()));
 }
