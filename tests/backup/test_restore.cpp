@@ -331,8 +331,9 @@ TEST_F(RestoreTest, aVehiclesUnitsGoWithItThroughBackupDeletionAndRestore)
     EXPECT_EQ(units, (store::VehicleUnits{store::UnitSystem::KilometresLitres, true}));
 }
 
-// Prices, costs and partial fill-ups go with their vehicle through backup,
-// deletion and restore, and a restore makes them exactly the backup's.
+// Prices, costs, partial fill-ups and the items whose last service was
+// estimated go with their vehicle through backup, deletion and restore, and
+// a restore makes them exactly the backup's.
 TEST_F(RestoreTest, aVehiclesFactsGoWithItThroughBackupDeletionAndRestore)
 {
     writeProfile(cwd() + QStringLiteral("/TVNBACKUP"), kToday.addDays(-3), "30");
@@ -342,7 +343,8 @@ TEST_F(RestoreTest, aVehiclesFactsGoWithItThroughBackupDeletionAndRestore)
         {QStringLiteral("Golff GT.gas"), "#2026-01-01#,1000,0,0\r\n#2026-02-01#,1300,4,0\r\n"},
         {QStringLiteral("Golff GT.gfc"), "#2026-02-01#,1300,4,\"NO\",\"NO\",1.5,6\r\n"},
         {QStringLiteral("Golff GT.log"), "#2026-01-01#,\"Maintenance log started\",1000\r\n"},
-        {QStringLiteral("Golff GT.lfc"), "#2026-01-01#,\"Maintenance log started\",1000,45.5\r\n"}};
+        {QStringLiteral("Golff GT.lfc"), "#2026-01-01#,\"Maintenance log started\",1000,45.5\r\n"},
+        {QStringLiteral("Golff GT.est"), "1\r\n14\r\n"}};
     for (auto it = files.cbegin(); it != files.cend(); ++it)
         writeFile(QStringLiteral("TVNDATA/") + it.key(), it.value());
     backUpNow();

@@ -286,7 +286,7 @@ TEST(VehicleStem, onlyPlainNamesOfTheDataFolderMakeFiles)
         if (reason.isEmpty()) {
             EXPECT_TRUE(stem.isValid()) << stem.problem().toStdString();
             EXPECT_EQ(vehicleFilePath(stem, VehicleFile::FuelLog), dataPath(text + QStringLiteral(".gas")));
-            EXPECT_EQ(vehicleFileNames(stem).size(), 8);
+            EXPECT_EQ(vehicleFileNames(stem).size(), 9);
         } else {
             EXPECT_FALSE(stem.isValid());
             EXPECT_TRUE(stem.problem().contains(reason)) << stem.problem().toStdString();

@@ -74,7 +74,8 @@ store::VehicleEdit deleteVehicle(const QString &entry, QString *error)
         using store::VehicleFile;
         const store::Stem stem(gone.FileStem);
         changes << store::removal(store::vehicleFilePath(stem, VehicleFile::Schedule))
-                << store::removal(store::vehicleFilePath(stem, VehicleFile::Units));
+                << store::removal(store::vehicleFilePath(stem, VehicleFile::Units))
+                << store::removal(store::vehicleFilePath(stem, VehicleFile::Estimates));
         // A log whose flag is off is not the vehicle's and stays with its
         // facts; the facts of a log that is gone go, so that a later vehicle
         // of the stem does not inherit them.

@@ -2,6 +2,7 @@
 
 #include "core/fuel/fuellogfile.h"
 #include "core/maintlog/maintlogfile.h"
+#include "core/store/estimated.h"
 #include "core/store/registrychanges.h"
 #include "core/store/schedule.h"
 #include "core/store/units.h"
@@ -183,7 +184,8 @@ store::ChangeResult registerVehicle(const NewVehicle &vehicle)
     if (vehicle.record.MaintLog == QLatin1String("YES")) {
         changes << store::replacement(maintlog::maintLogPath(stem), {maintlog::logEntryLine(firstLogEntry(today, vehicle.mileage))});
     }
-    changes << store::replacement(store::scheduleFilePath(stem), store::scheduleLines(vehicle.schedule));
+    changes << store::replacement(store::scheduleFilePath(stem), store::scheduleLines(vehicle.schedule))
+            << store::estimatedItemsChange(stem, store::allCatalogueItems());
     return store::commitChanges(QStringLiteral("the registration of %1").arg(vehicle.record.Description), changes);
 }
 

@@ -56,7 +56,7 @@ SelectionWindow::SelectionWindow(std::shared_ptr<app::ProgramState> program)
 
     auto *title = ui::makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Torvane"));
     ui::setFont(title, 18, true);
-    ui::setForeColor(title, 0xC00000);
+    ui::setTitleColour(title, ui::TitleColour::Program);
 
     auto *frame1 = ui::makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("Select Vehicle"));
     lstCarlist = ui::makeListBox(frame1, QStringLiteral("lstCarlist"));

@@ -14,6 +14,7 @@
 #include "core/platform/dates.h"
 #include "gui/widgets/msgbox.h"
 #include "gui/widgets/printer.h"
+#include "gui/widgets/chartcolours.h"
 #include "gui/widgets/procedures.h"
 
 #include <QHBoxLayout>
@@ -258,6 +259,7 @@ void FuelLogView::showChart(const QList<fuel::FuelRecord> &fileOrder, const QLis
         series->attachAxis(y);
     }
 
+    ui::useWindowColours(chart, palette());
     QChart *old = chtfuel->chart();
     chtfuel->setChart(chart);
     delete old;
