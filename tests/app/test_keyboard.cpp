@@ -19,6 +19,7 @@
 #include "gui/widgets/msgbox.h"
 
 #include <QAccessible>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -33,6 +34,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include <functional>
 #include <ostream>
 
 namespace {
@@ -369,7 +371,7 @@ TEST_F(KeyboardTest, everyControlHasARoleAndANameThatIsNotItsValue)
     });
 }
 
-// Alt and a letter reach every button and every labelled box, and no
+// Alt and a letter reach every button, check box and labelled box, and no
 // letter stands for two controls of one window.
 TEST_F(KeyboardTest, everyButtonHasAMnemonicAndNoneClash)
 {
@@ -380,8 +382,9 @@ TEST_F(KeyboardTest, everyButtonHasAMnemonicAndNoneClash)
             EXPECT_FALSE(seen.contains(l)) << c.form << " '" << QString(l).toStdString() << "' twice";
             seen += l;
         }
-        // What Qt makes the Alt shortcut from.
-        for (QPushButton *b : form->findChildren<QPushButton *>()) {
+        // What Qt makes the Alt shortcut from; the crowded setup screens
+        // have letters enough for every check box too.
+        for (QAbstractButton *b : form->findChildren<QAbstractButton *>()) {
             if (b->isVisibleTo(form) && !b->text().isEmpty())
                 EXPECT_FALSE(QKeySequence::mnemonic(b->text()).isEmpty()) << c.form << " " << b->objectName().toStdString();
         }
@@ -390,6 +393,49 @@ TEST_F(KeyboardTest, everyButtonHasAMnemonicAndNoneClash)
                 EXPECT_FALSE(QKeySequence::mnemonic(l->text()).isEmpty()) << c.form << " " << l->objectName().toStdString();
         }
     });
+}
+
+// Alt and a control's letter, pressed in the active window, do what a click
+// would: on the main screen, in a dialog it opens, and on a crowded setup
+// screen whose check boxes share the alphabet.
+TEST_F(KeyboardTest, altAndTheLetterPressTheControl)
+{
+    // A button pressed by its letter clicks a moment later, as it is seen
+    // going down and up.
+    const auto pressLetter = [](QWidget *window, const QAbstractButton *control, const std::function<bool()> &done) {
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window))
+            return false;
+        const QKeySequence letter = QKeySequence::mnemonic(control->text());
+        if (letter.isEmpty())
+            return false;
+        QTest::keyClick(window, letter[0].key(), Qt::AltModifier);
+        return QTest::qWaitFor(done, 2000);
+    };
+
+    VehicleWindow *main = openMainScreen();
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(pressLetter(main, main->findChild<QPushButton *>(QStringLiteral("Command1")),
+                            [] { return loaded("frmmiupdate"); }))
+        << "Update opens the mileage update";
+    if (ui::Form *mileage = ui::Find(QStringLiteral("frmmiupdate"))) {
+        EXPECT_TRUE(pressLetter(mileage, mileage->findChild<QPushButton *>(QStringLiteral("cmdcancel")),
+                                [] { return !loaded("frmmiupdate"); }))
+            << "Cancel closes it";
+    }
+    ui::End();
+    processEvents();
+    ui::resetProgramEnded();
+
+    ui::Form *phase4 = open({"frmNonRoutMaint", Before::NewVehicle});
+    ASSERT_NE(phase4, nullptr);
+    for (int item : {24, 34}) {
+        auto *check = phase4->findChild<QCheckBox *>(ui::arrayName(QStringLiteral("chk1"), item));
+        ASSERT_NE(check, nullptr);
+        const bool was = check->isChecked();
+        EXPECT_TRUE(pressLetter(phase4, check, [&] { return check->isChecked() != was; })) << item;
+        EXPECT_EQ(phase4->focusWidget(), check) << item;
+    }
 }
 
 TEST_F(KeyboardTest, dueListsWorkWithArrowsAndEnter)

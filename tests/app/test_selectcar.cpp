@@ -335,7 +335,10 @@ TEST_F(SelectCarTest, aFileThatCannotBeDeleted_deletesNothingAndIsNamedWithItsRe
         EXPECT_TRUE(exists(QStringLiteral("TVNDATA/My Truck")));
         EXPECT_EQ(rows(f).size(), 4);
         EXPECT_EQ(read(at(QStringLiteral("outside.gas"))), QByteArray("outside\r\n"));
-        QFile::setPermissions(QStringLiteral("TVNDATA/My Truck.gas"), QFile::ReadOwner | QFile::WriteOwner);
+        // The file made read-only only: a folder without its search bit
+        // could not be cleared by an owner other than root.
+        if (reason == reasons[1])
+            QFile::setPermissions(QStringLiteral("TVNDATA/My Truck.gas"), QFile::ReadOwner | QFile::WriteOwner);
         ui::Unload(f);
         processEvents();
     }
@@ -386,7 +389,8 @@ TEST_F(SelectCarTest, missingFiles_showTheirMessages)
 }
 
 // A registry line that cannot be used (a file name leading out of the data
-// folder) is named; the other vehicles are listed, and the file is kept.
+// folder) is named and listed apart; the other vehicles are listed, and the
+// file is kept. Deleting the line removes it alone, never a file it names.
 TEST_F(SelectCarTest, aLineThatCannotBeUsedIsNamedAndTheOthersListed)
 {
     const QByteArray registry = kThreeVehicles + "\"2001\",\"Evil Car\",\"46000\",\"YES\",\"YES\",\"../victim\",#2026-12-01#\r\n";
@@ -399,8 +403,25 @@ TEST_F(SelectCarTest, aLineThatCannotBeUsedIsNamedAndTheOthersListed)
     EXPECT_TRUE(boxes.calls.value(0).text.contains(QStringLiteral("line 4"))) << boxes.calls.value(0).text.toStdString();
     EXPECT_TRUE(boxes.calls.value(0).text.contains(QStringLiteral("../victim")));
     EXPECT_EQ(rows(f), (QStringList{QStringLiteral("1999 Bob's Bomber LX"), QStringLiteral("2004 My Truck"),
-                                    QStringLiteral("2010 Golf GT"), QStringLiteral("<Setup New Car>")}));
+                                    QStringLiteral("2010 Golf GT"),
+                                    QStringLiteral("(line 4 of carinfo.dat cannot be used)"),
+                                    QStringLiteral("<Setup New Car>")}));
     EXPECT_EQ(readFile(QStringLiteral("TVNDATA/carinfo.dat")), registry);
+
+    writeFile(QStringLiteral("victim"), "outside the data folder");
+    writeFile(QStringLiteral("TVNDATA/victim"), "a file of that name inside");
+    select(f, 3);
+    boxes.expect(QString()); // not opened: says why
+    f->openSelectedEntry();
+    ASSERT_TRUE(boxes.allConsumed());
+    EXPECT_NE(ui::Find(QStringLiteral("frmSelectCar")), nullptr);
+    boxes.expect(QString(), ui::Yes);
+    f->deleteVehicle();
+    ASSERT_TRUE(boxes.allConsumed());
+    EXPECT_EQ(readFile(QStringLiteral("TVNDATA/carinfo.dat")), kThreeVehicles);
+    EXPECT_EQ(readFile(QStringLiteral("victim")), "outside the data folder");
+    EXPECT_EQ(readFile(QStringLiteral("TVNDATA/victim")), "a file of that name inside");
+    EXPECT_EQ(rows(f).size(), 4);
 }
 
 TEST_F(SelectCarTest, closingTheWindowWritesSettingsButExitDoesNot)

@@ -197,6 +197,26 @@ TEST_F(FrmBackupTest, backupNow_intoAnExistingFolder_replacesSameNamesAndLeavesO
     EXPECT_EQ(backupScreen(), f) << "the screen stays open";
 }
 
+// A copy left unfinished beside the folder by a backup that was stopped is
+// removed, and the owner told, before the new backup is made.
+TEST_F(FrmBackupTest, backupNow_afterAStoppedBackup_saysWhatItFoundAndBacksUp)
+{
+    const QString target = cwd() + QStringLiteral("/TVNBACKUP");
+    ASSERT_TRUE(QDir().mkpath(cwd() + QStringLiteral("/.TVNBACKUP.torvane-new")));
+    writeFile(QStringLiteral(".TVNBACKUP.torvane-new/carinfo.dat"), "half of a backup");
+    BackupDialog *f = openWithDir(target);
+    ASSERT_TRUE(f);
+    MsgBoxScript boxes;
+    f->backUpNow();
+    ASSERT_EQ(boxes.calls.size(), 2);
+    EXPECT_EQ(boxes.calls.at(0).style, int(ui::Information));
+    EXPECT_TRUE(boxes.calls.at(0).text.contains(QStringLiteral("the unfinished copy was removed")))
+        << boxes.calls.at(0).text.toStdString();
+    EXPECT_EQ(boxes.calls.at(1).text, backuptest::kDone);
+    EXPECT_FALSE(QFileInfo::exists(cwd() + QStringLiteral("/.TVNBACKUP.torvane-new")));
+    EXPECT_EQ(readFile(QStringLiteral("TVNBACKUP/carinfo.dat")), backuptest::kCars);
+}
+
 TEST_F(FrmBackupTest, backupNow_intoTheDataFolder_isRefusedBeforeAnythingIsCopied)
 {
     ASSERT_TRUE(QFile::link(dataDir(), cwd() + QStringLiteral("/datalink")));

@@ -81,6 +81,35 @@ TEST_F(RestoreTest, backUpChangeAVehicleRestore_bringsTheEarlierDataBack)
                                                QStringLiteral("carinfo.dat")}));
 }
 
+// A backup stopped between its two renames (the previous backup moved
+// aside, the new one whole beside it) is put in place first, and the owner
+// told; the restore then brings back the new one.
+TEST_F(RestoreTest, aBackupStoppedWhileSwitchingIn_isFinishedFirst)
+{
+    const QString target = cwd() + QStringLiteral("/TVNBACKUP");
+    writeProfile(target, kToday.addDays(-3), "30");
+    backUpNow();
+    ASSERT_TRUE(QDir().rename(target, cwd() + QStringLiteral("/.TVNBACKUP.torvane-new")));
+    writeFile(QStringLiteral(".TVNBACKUP.torvane-new/.torvane-backup.tvn-new"), "");
+    ASSERT_TRUE(QDir().mkpath(cwd() + QStringLiteral("/.TVNBACKUP.torvane-old")));
+    writeFile(QStringLiteral(".TVNBACKUP.torvane-old/carinfo.dat"), "the previous backup");
+    writeFile(QStringLiteral("TVNDATA/carinfo.dat"), "changed since\r\n");
+
+    MsgBoxScript boxes;
+    EXPECT_TRUE(RestoreData());
+    ASSERT_GE(boxes.calls.size(), 1);
+    EXPECT_EQ(boxes.calls.at(0).style, int(ui::Information));
+    EXPECT_TRUE(boxes.calls.at(0).text.contains(QStringLiteral("it has now been put in place")))
+        << boxes.calls.at(0).text.toStdString();
+    boxes.calls.removeFirst();
+    const QList<MsgBoxScript::Call> rest = afterQuestion(boxes);
+    ASSERT_EQ(rest.size(), 1);
+    EXPECT_TRUE(rest[0].text.startsWith(QStringLiteral("Restore completed successfully")));
+    EXPECT_EQ(readFile(QStringLiteral("TVNDATA/carinfo.dat")), backuptest::kCars);
+    EXPECT_FALSE(QFileInfo::exists(cwd() + QStringLiteral("/.TVNBACKUP.torvane-old")));
+    EXPECT_FALSE(QFileInfo::exists(target + QStringLiteral("/.torvane-backup.tvn-new")));
+}
+
 // A description that begins with a period gives hidden files; a backup and a
 // restore that report success carry every one of them, and only the
 // program's own temporary files stay behind.
@@ -302,8 +331,9 @@ TEST_F(RestoreTest, aVehiclesUnitsGoWithItThroughBackupDeletionAndRestore)
     EXPECT_EQ(units, (store::VehicleUnits{store::UnitSystem::KilometresLitres, true}));
 }
 
-// Prices, costs and partial fill-ups go with their vehicle through backup,
-// deletion and restore, and a restore makes them exactly the backup's.
+// Prices, costs, partial fill-ups and the items whose last service was
+// estimated go with their vehicle through backup, deletion and restore, and
+// a restore makes them exactly the backup's.
 TEST_F(RestoreTest, aVehiclesFactsGoWithItThroughBackupDeletionAndRestore)
 {
     writeProfile(cwd() + QStringLiteral("/TVNBACKUP"), kToday.addDays(-3), "30");
@@ -313,7 +343,8 @@ TEST_F(RestoreTest, aVehiclesFactsGoWithItThroughBackupDeletionAndRestore)
         {QStringLiteral("Golff GT.gas"), "#2026-01-01#,1000,0,0\r\n#2026-02-01#,1300,4,0\r\n"},
         {QStringLiteral("Golff GT.gfc"), "#2026-02-01#,1300,4,\"NO\",\"NO\",1.5,6\r\n"},
         {QStringLiteral("Golff GT.log"), "#2026-01-01#,\"Maintenance log started\",1000\r\n"},
-        {QStringLiteral("Golff GT.lfc"), "#2026-01-01#,\"Maintenance log started\",1000,45.5\r\n"}};
+        {QStringLiteral("Golff GT.lfc"), "#2026-01-01#,\"Maintenance log started\",1000,45.5\r\n"},
+        {QStringLiteral("Golff GT.est"), "1\r\n14\r\n"}};
     for (auto it = files.cbegin(); it != files.cend(); ++it)
         writeFile(QStringLiteral("TVNDATA/") + it.key(), it.value());
     backUpNow();

@@ -622,7 +622,8 @@ public:
         const double miles = valueOf(c, QStringLiteral("txtcurmi")).toDouble();
         EXPECT_TRUE(changedAre(changedFiles(before, after),
                                {stem + QStringLiteral(".gas"), stem + QStringLiteral(".log"),
-                                stem + QStringLiteral(".uni"), QStringLiteral("carinfo.dat"), stem}))
+                                stem + QStringLiteral(".uni"), stem + QStringLiteral(".est"),
+                                QStringLiteral("carinfo.dat"), stem}))
             << c.where;
         QList<store::VehicleRecord> vehicles;
         ASSERT_TRUE(store::readVehicles(vehicles)) << c.where;
@@ -732,8 +733,9 @@ public:
         store::ServiceItem item;
         const bool last = QLatin1String(m_screen.next) == QLatin1String("frmMainScreen");
         if (last) {
-            // The last screen writes the whole schedule, and nothing else.
-            EXPECT_TRUE(changedAre(changedFiles(before, after), {kStem})) << c.where;
+            // The last screen writes the whole schedule with the items left
+            // estimated, and nothing else.
+            EXPECT_TRUE(changedAre(changedFiles(before, after), {kStem, kStem + QStringLiteral(".est")})) << c.where;
             store::Schedule written;
             ASSERT_TRUE(store::readScheduleFile(kStem, written)) << c.where;
             item = written[n];

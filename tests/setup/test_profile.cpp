@@ -2,6 +2,7 @@
 
 #include "core/setup/profile.h"
 #include "core/store/recordline.h"
+#include "core/store/estimated.h"
 #include "core/store/registry.h"
 #include "core/store/schedule.h"
 #include "core/store/units.h"
@@ -183,6 +184,8 @@ TEST_F(ProfileTest, registrationWritesEveryFileAsOneAndNeverOverwrites)
               QByteArray("#2026-12-13#,\"Maintenance log started\",5000\r\n"));
     store::Schedule s;
     EXPECT_TRUE(store::readScheduleFile(QStringLiteral("Extrck01"), s));
+    // Every last service is a first estimate until the setup screens say otherwise.
+    EXPECT_EQ(store::readEstimatedItems(QStringLiteral("Extrck01")), store::allCatalogueItems());
 
     // A second registration under that stem touches nothing.
     const QByteArray registry = read(QStringLiteral("TVNDATA/carinfo.dat"));

@@ -1,5 +1,6 @@
 #include "setupformtest.h"
 
+#include "core/store/estimated.h"
 #include "core/store/registry.h"
 #include "core/store/schedule.h"
 #include "gui/widgets/msgbox.h"
@@ -41,7 +42,8 @@ TEST_F(WizardTest, aNewVehicleFromProfileToMainScreen)
     child<QPushButton>(info, QStringLiteral("cmdgetinfo"))->click();
     processEvents();
 
-    // The owner tracks an item of his own on Phase IV.
+    // The owner tracks an item of his own on Phase IV, and knows when the
+    // lights were last checked.
     for (const char *form : {"frmRoutMaint1", "frmRoutMaint2", "frmOtherMaint", "frmFluidCheck", "frmNonRoutMaint"}) {
         const QString name = QString::fromUtf8(form);
         ASSERT_TRUE(loaded(name)) << form << " | " << boxes.texts().join(QLatin1Char('|')).toStdString();
@@ -50,6 +52,10 @@ TEST_F(WizardTest, aNewVehicleFromProfileToMainScreen)
             box(name, "txtadd_own", 35)->setText(QStringLiteral("Replace struts"));
             box(name, "txtmi_inc", 35)->setText(QStringLiteral("80000"));
             box(name, "txtlast_mi", 35)->setText(QStringLiteral("40000"));
+        }
+        if (name == QStringLiteral("frmOtherMaint")) {
+            box(name, "txtlast_date", 12)->setText(QStringLiteral("3"));
+            box(name, "txtlast_year", 12)->setText(QStringLiteral("2026"));
         }
         child<QPushButton>(name, QStringLiteral("Command1"))->click();
         processEvents();
@@ -76,6 +82,15 @@ TEST_F(WizardTest, aNewVehicleFromProfileToMainScreen)
     EXPECT_EQ(s[35].trimmedDescription(), QStringLiteral("Replace struts"));
     EXPECT_EQ(s[35].MileInterval, 80000);
     EXPECT_EQ(s[35].LastDate, QDate(2025, 9, 13)); // 4091 miles a year: 14.67 months back
+    EXPECT_EQ(s[12].LastDate, QDate(2026, 3, 1));
+
+    // Estimated: every date worked out from a mileage, and Phase II dates
+    // left as offered; not the lights' date typed, nor the fluid checks
+    // taken as done today.
+    store::ItemSet estimated = store::allCatalogueItems();
+    for (int n : {12, 17, 18, 19, 20, 21, 22, 23})
+        estimated.remove(n);
+    EXPECT_EQ(store::readEstimatedItems(QStringLiteral("Bob'r LX")), estimated);
 }
 
 // An empty mileage box reads 0; once the owner confirms it, the registry

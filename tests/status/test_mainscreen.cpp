@@ -110,7 +110,14 @@ TEST_F(MainScreenTest, DueRowsCarryTheirClassAsWordsMarkAndTint)
             const QString row = item->text().simplified();
             if (!words[r]) {
                 EXPECT_FALSE(item->data(Qt::AccessibleDescriptionRole).isValid()) << r;
-                EXPECT_TRUE(item->icon().isNull()) << r;
+                // A blank mark, so that the row's text stands in line with the others.
+                const QImage mark = item->icon().pixmap(list->iconSize()).toImage();
+                EXPECT_EQ(mark.size(), list->iconSize()) << r;
+                bool blank = true;
+                for (int y = 0; y < mark.height(); ++y)
+                    for (int x = 0; x < mark.width(); ++x)
+                        blank = blank && qAlpha(mark.pixel(x, y)) == 0;
+                EXPECT_TRUE(blank) << r;
                 EXPECT_EQ(item->data(Qt::AccessibleTextRole).toString(), row);
                 continue;
             }
@@ -134,6 +141,61 @@ TEST_F(MainScreenTest, DueRowsCarryTheirClassAsWordsMarkAndTint)
         processEvents();
     }
     QApplication::setPalette(original);
+}
+
+// A row whose last service was estimated at setup says so beside its class,
+// on both lists; a list that cannot be read shows no marks.
+TEST_F(MainScreenTest, RowsEstimatedAtSetupSaySo)
+{
+    writeVehicle();
+    writeFile(QStringLiteral("TVNDATA/Bob'r LX.est"), "1\r\n14\r\n");
+    VehicleWindow *f = openMain();
+    ASSERT_NE(f, nullptr);
+    const QString estimate = QStringLiteral("last service estimated at setup");
+    // Whether the mark's left column (the class) or right one (the estimate) is drawn.
+    const auto drawn = [](const QListWidgetItem *item, bool right) {
+        const QImage mark = item->icon().pixmap(item->listWidget()->iconSize()).toImage();
+        const int half = mark.width() / 2;
+        for (int y = 0; y < mark.height(); ++y) {
+            for (int x = right ? half : 0; x < (right ? mark.width() : half); ++x) {
+                if (qAlpha(mark.pixel(x, y)) > 0)
+                    return true;
+            }
+        }
+        return false;
+    };
+    auto *miles = child<QListWidget>(f, "lstmi");
+    // Row 0: item 1, overdue and estimated; row 3: item 14, not due, estimated;
+    // row 1: item 2, due, the owner's.
+    const QListWidgetItem *both = miles->item(0);
+    EXPECT_EQ(both->toolTip(), both->text().trimmed() + QStringLiteral(" (overdue; ") + estimate + u')');
+    EXPECT_EQ(both->data(Qt::AccessibleTextRole).toString(),
+              QStringLiteral("overdue: ") + both->text().simplified() + QStringLiteral(", ") + estimate);
+    const QListWidgetItem *onlyEstimated = miles->item(3);
+    EXPECT_EQ(onlyEstimated->toolTip(), onlyEstimated->text().trimmed() + QStringLiteral(" (") + estimate + u')');
+    EXPECT_EQ(onlyEstimated->data(Qt::AccessibleTextRole).toString(),
+              onlyEstimated->text().simplified() + QStringLiteral(", ") + estimate);
+    EXPECT_FALSE(onlyEstimated->icon().isNull());
+    EXPECT_EQ(onlyEstimated->background(), QBrush()) << "no tint: the row is not due";
+    const QListWidgetItem *owners = miles->item(1);
+    EXPECT_FALSE(owners->toolTip().contains(estimate));
+    EXPECT_FALSE(owners->data(Qt::AccessibleTextRole).toString().contains(estimate));
+    EXPECT_TRUE(drawn(both, false) && drawn(both, true));
+    EXPECT_TRUE(!drawn(onlyEstimated, false) && drawn(onlyEstimated, true));
+    EXPECT_TRUE(drawn(owners, false) && !drawn(owners, true));
+    auto *dates = child<QListWidget>(f, "lstdt");
+    EXPECT_TRUE(dates->item(1)->toolTip().contains(estimate)) << "item 1 on the date list";
+    EXPECT_FALSE(dates->item(0)->toolTip().contains(estimate));
+    ui::Unload(f);
+    processEvents();
+
+    writeFile(QStringLiteral("TVNDATA/Bob'r LX.est"), "1\r\nfourteen\r\n");
+    f = openMain();
+    ASSERT_NE(f, nullptr);
+    for (const char *list : {"lstmi", "lstdt"}) {
+        for (int r = 0; r < child<QListWidget>(f, list)->count(); ++r)
+            EXPECT_FALSE(child<QListWidget>(f, list)->item(r)->toolTip().contains(estimate)) << list << r;
+    }
 }
 
 // A window made larger gives its lists the room, and opens at that size again.
@@ -397,7 +459,10 @@ TEST_F(MainScreenTest, GasLogsAtAndPastTheLimit)
 TEST_F(MainScreenTest, RegistryThatDidNotLoadIsNeverWrittenBack)
 {
     writeVehicle();
-    writeFile(QStringLiteral("TVNDATA/carinfo.dat"), readFile(QStringLiteral("TVNDATA/carinfo.dat")) + "\"broken");
+    // The vehicle's own line damaged: a line of another vehicle that cannot
+    // be used keeps none from loading.
+    writeFile(QStringLiteral("TVNDATA/carinfo.dat"),
+              readFile(QStringLiteral("TVNDATA/carinfo.dat")).replace("\"1999\",", "\"1999"));
     testsupport::MsgBoxScript boxes;
     VehicleWindow *f = openMain();
     ASSERT_NE(f, nullptr);

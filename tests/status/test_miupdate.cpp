@@ -186,7 +186,9 @@ TEST_F(MileageUpdateTest, FailedRegistryWriteChangesNothing)
 TEST_F(MileageUpdateTest, RegistryThatDidNotLoadIsNotWritten)
 {
     writeVehicle();
-    const QByteArray damaged = readFile(QStringLiteral("TVNDATA/carinfo.dat")) + "\"broken";
+    // The vehicle's own line: another vehicle's line that cannot be used
+    // keeps none from loading.
+    const QByteArray damaged = readFile(QStringLiteral("TVNDATA/carinfo.dat")).replace("\"1999\",", "\"1999");
     writeFile(QStringLiteral("TVNDATA/carinfo.dat"), damaged);
     testsupport::MsgBoxScript boxes;
     EXPECT_EQ(open(), nullptr);

@@ -110,6 +110,7 @@ TEST_F(ServiceUpdateTest, LabelsOfAMileageRowAndADateRow)
 TEST_F(ServiceUpdateTest, ServicePerformedWritesScheduleAndLogAndTheScreenShowsThem)
 {
     writeVehicle();
+    writeFile(QStringLiteral("TVNDATA/Bob'r LX.est"), "1\r\n");
     ServiceDialog *d = open(true, 0);
     ASSERT_NE(d, nullptr);
     type(d, QStringLiteral("12/1/2026"), QStringLiteral("29950"));
@@ -118,6 +119,8 @@ TEST_F(ServiceUpdateTest, ServicePerformedWritesScheduleAndLogAndTheScreenShowsT
     d->save();
     processEvents();
     EXPECT_TRUE(boxes.calls.isEmpty()) << boxes.texts().join(u'|').toStdString();
+    // The owner's service is no estimate; the last estimated item takes its list along.
+    EXPECT_FALSE(exists(QStringLiteral("TVNDATA/Bob'r LX.est")));
 
     const store::ServiceItem item = storedItem(1);
     EXPECT_EQ(item.LastMileage, 29950);
@@ -289,15 +292,17 @@ TEST_F(ServiceUpdateTest, WaitingAndResettingMoveTheDueValues)
         const char *option;
         qint32 lastMileage;
         QDate lastDate;
+        QByteArray estimated; // after, from "4", "7"
     } cases[] = {
-        {false, "opti", 30000, QDate(2026, 2, 28)},
-        {true, "opti", 30000, QDate(2026, 2, 28)},
-        {true, "optdt", 30000, QDate(2026, 1, 31)},
-        {false, "optmi", 27000, QDate(2026, 2, 28)},
+        {false, "opti", 30000, QDate(2026, 2, 28), "7\r\n"},
+        {true, "opti", 30000, QDate(2026, 2, 28), "7\r\n"},
+        {true, "optdt", 30000, QDate(2026, 1, 31), "4\r\n7\r\n"},
+        {false, "optmi", 27000, QDate(2026, 2, 28), "4\r\n7\r\n"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.option);
         ASSERT_TRUE(store::writeScheduleFile(kStem, schedule));
+        writeFile(QStringLiteral("TVNDATA/Bob'r LX.est"), "4\r\n7\r\n");
         VehicleWindow *main = openMain();
         ASSERT_NE(main, nullptr);
         const status::VehicleSession &m = main->session();
@@ -316,6 +321,8 @@ TEST_F(ServiceUpdateTest, WaitingAndResettingMoveTheDueValues)
         EXPECT_TRUE(boxes.calls.isEmpty());
         EXPECT_EQ(storedItem(4).LastMileage, c.lastMileage);
         EXPECT_EQ(storedItem(4).LastDate, c.lastDate);
+        // A reset is the owner's word on the item; waiting moves one side only.
+        EXPECT_EQ(readFile(QStringLiteral("TVNDATA/Bob'r LX.est")), c.estimated);
         EXPECT_EQ(logBefore(), log);
         ui::Unload(QStringLiteral("frmMainScreen"));
         processEvents();

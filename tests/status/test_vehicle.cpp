@@ -128,6 +128,32 @@ TEST_F(VehicleTest, EachChangeSaysWhatItTouchedAndTheStateFollows)
     EXPECT_EQ(v->state().Schedule[2].LastMileage, 30100);
 }
 
+// The owner's word on an item's last service ends its estimate in the same
+// change: a service of it, or a reset; a postponement leaves it estimated.
+TEST_F(VehicleTest, AServiceOrAResetEndsTheItemsEstimate)
+{
+    writeVehicle();
+    writeFile(QStringLiteral("TVNDATA/Bob'r LX.est"), "1\r\n2\r\n3\r\n");
+    std::shared_ptr<Vehicle> v = readVehicle();
+    EXPECT_EQ(v->state().Estimated, (store::ItemSet{1, 2, 3}));
+
+    store::Schedule s = v->state().Schedule;
+    s[1].LastMileage = 30000;
+    s[1].LastDate = kToday;
+    ASSERT_TRUE(v->recordService(s, nullptr, {}, kToday).done());
+    EXPECT_EQ(readFile(QStringLiteral("TVNDATA/Bob'r LX.est")), QByteArray("2\r\n3\r\n"));
+    EXPECT_EQ(v->state().Estimated, (store::ItemSet{2, 3}));
+
+    s = v->state().Schedule;
+    s[2].LastMileage += 100;
+    ASSERT_TRUE(v->writeSchedule(s, kToday, nullptr));
+    EXPECT_EQ(v->state().Estimated, (store::ItemSet{2, 3})) << "postponed";
+    ASSERT_TRUE(v->writeSchedule(s, kToday, nullptr, 2));
+    ASSERT_TRUE(v->writeSchedule(s, kToday, nullptr, 3));
+    EXPECT_FALSE(exists(QStringLiteral("TVNDATA/Bob'r LX.est"))) << "the last estimate takes the list along";
+    EXPECT_TRUE(v->state().Estimated.isEmpty());
+}
+
 TEST_F(VehicleTest, AChangeNotStoredTellsNothingAndKeepsTheState)
 {
     writeVehicle();

@@ -63,7 +63,7 @@ TEST(VehicleFiles, EveryFileOfAVehicleIsNamedAfterItsStem)
     const QStringList paths = store::vehicleFilePaths(stem);
     EXPECT_EQ(paths, (QStringList{"TVNDATA/Bob'r LX", "TVNDATA/Bob'r LX.gas", "TVNDATA/Bob'r LX.log",
                                   "TVNDATA/Bob'r LX.uni", "TVNDATA/Bob'r LX.gfc", "TVNDATA/Bob'r LX.lfc",
-                                  "TVNDATA/Bob'r LX.gim", "TVNDATA/Bob'r LX.lim"}));
+                                  "TVNDATA/Bob'r LX.gim", "TVNDATA/Bob'r LX.lim", "TVNDATA/Bob'r LX.est"}));
     EXPECT_EQ(store::scheduleFilePath(stem), paths.at(0));
     EXPECT_EQ(store::unitsFilePath(stem), paths.at(3));
 }

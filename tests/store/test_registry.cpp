@@ -1,5 +1,6 @@
 #include "core/store/datafiles.h"
 #include "core/store/registry.h"
+#include "core/store/registrychanges.h"
 #include "core/store/vehiclefiles.h"
 #include "storetest.h"
 
@@ -198,7 +199,6 @@ TEST_F(RegistryTest, readRegistryFailures)
     const QByteArray bad[] = {
         QByteArray(),
         QByteArray("\r\n"),
-        kBobLine + "\"2001\",\"Broken\"\r\n",
         QByteArray(kBobLine).replace("#2000-01-14#", "#2000-02-30#"),
         QByteArray(kBobLine).replace("\"27999\"", "\"99999999999\""),
     };
@@ -206,6 +206,13 @@ TEST_F(RegistryTest, readRegistryFailures)
         writeBytes(registryPath(), content);
         EXPECT_FALSE(completeVehicleFromRegistry(registry, current)) << content.constData();
     }
+
+    // Another vehicle's line that cannot be used keeps none from opening.
+    writeBytes(registryPath(), "\"2001\",\"Broken\"\r\n" + kBobLine);
+    ASSERT_TRUE(completeVehicleFromRegistry(registry, current));
+    EXPECT_EQ(registry.size(), 1);
+    EXPECT_EQ(current.RegistryIndex, 1);
+    EXPECT_EQ(current.FileStem, QStringLiteral("Bob'r LX"));
 }
 
 TEST_F(RegistryTest, trailingBlankLinesEndTheRegistry)
@@ -279,7 +286,7 @@ TEST(VehicleStem, onlyPlainNamesOfTheDataFolderMakeFiles)
         if (reason.isEmpty()) {
             EXPECT_TRUE(stem.isValid()) << stem.problem().toStdString();
             EXPECT_EQ(vehicleFilePath(stem, VehicleFile::FuelLog), dataPath(text + QStringLiteral(".gas")));
-            EXPECT_EQ(vehicleFileNames(stem).size(), 8);
+            EXPECT_EQ(vehicleFileNames(stem).size(), 9);
         } else {
             EXPECT_FALSE(stem.isValid());
             EXPECT_TRUE(stem.problem().contains(reason)) << stem.problem().toStdString();
@@ -329,9 +336,42 @@ TEST_F(RegistryTest, aLineThatCannotBeUsedIsNamedAndNeverRewritten)
         EXPECT_EQ(records.size(), 2);
         EXPECT_EQ(refused, QStringList{why});
 
-        // A writer refuses to rewrite the file.
+        // A writer changes the other vehicles and keeps the refused line,
+        // byte for byte and in its place; the line itself is never a vehicle
+        // to change.
+        const QByteArray moved = QByteArray(kBobLine).replace("27999", "30000").replace("2000-01-14", "2026-12-13");
+        FileChange inChange;
+        ASSERT_TRUE(mileageChange(QStringLiteral("Bob's Bomber LX"), QStringLiteral("30000"), QDate(2026, 12, 13),
+                                  inChange));
+        EXPECT_EQ(inChange.bytes.value_or(QByteArray()), good + c.line + moved);
         EXPECT_EQ(setVehicleMileage(QStringLiteral("Bob's Bomber LX"), QStringLiteral("30000"), QDate(2026, 12, 13)),
-                  VehicleEdit::Failed);
-        EXPECT_EQ(read(registryPath()), bytes);
+                  VehicleEdit::Done);
+        EXPECT_EQ(read(registryPath()), good + c.line + moved);
+        EXPECT_EQ(setVehicleMileage(QStringLiteral("Evil Car"), QStringLiteral("1"), QDate(2026, 12, 13)),
+                  VehicleEdit::NotFound);
+        // Removing it takes that line alone.
+        QByteArray line = c.line;
+        line.chop(2);
+        EXPECT_EQ(removeRefusedLine(good), VehicleEdit::NotFound);
+        EXPECT_EQ(removeRefusedLine(line), VehicleEdit::Done);
+        EXPECT_EQ(read(registryPath()), good + moved);
     }
+}
+
+// An older Windows-1252 registry comes back in one encoding: the refused
+// line keeps its text, not bytes that would read differently beside UTF-8.
+TEST_F(RegistryTest, aRefusedLineOfAWindows1252RegistryKeepsItsText)
+{
+    const QByteArray refused = "\"2001\",\"B\xf6se Karre\",\"46000\",\"YES\",\"YES\",\"../victim\",#2026-12-01#";
+    writeBytes(registryPath(), QByteArray(kBobLine) + refused + "\r\n");
+    ASSERT_EQ(setVehicleMileage(QStringLiteral("Bob's Bomber LX"), QStringLiteral("30000"), QDate(2026, 12, 13)),
+              VehicleEdit::Done);
+    const QByteArray after = read(registryPath());
+    EXPECT_TRUE(after.endsWith("\"2001\",\"B\xc3\xb6se Karre\",\"46000\",\"YES\",\"YES\",\"../victim\",#2026-12-01#\r\n"))
+        << after.toStdString();
+    QList<VehicleRecord> records;
+    QStringList why;
+    ASSERT_TRUE(readUsableVehicles(records, why));
+    EXPECT_EQ(records.size(), 1);
+    EXPECT_TRUE(why.value(0).contains(QStringLiteral("line 2"))) << why.value(0).toStdString();
 }

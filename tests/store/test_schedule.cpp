@@ -1,4 +1,5 @@
 #include "core/store/datafiles.h"
+#include "core/store/estimated.h"
 #include "core/store/recordline.h"
 #include "core/store/schedule.h"
 #include "core/store/values.h"
@@ -343,4 +344,43 @@ TEST_F(DefaultCatalogueTest, failures)
         writeBytes(dataPath(QStringLiteral("srcfile.txt")), content);
         EXPECT_FALSE(readDefaultCatalogue(schedule, &error)) << content.constData();
     }
+}
+
+// The list of estimated items is only believed whole: anything but item
+// numbers, or more lines than the catalogue has, shows no marks at all.
+TEST_F(ScheduleFileTest, estimatedItemsAreReadOnlyFromAWellFormedList)
+{
+    const QString path = QStringLiteral("TVNDATA/My Truck.est");
+    EXPECT_TRUE(readEstimatedItems(QStringLiteral("My Truck")).isEmpty()) << "an older folder has no file";
+    QByteArray all;
+    for (int n = 1; n <= kCatalogueItems; ++n)
+        all += QByteArray::number(n) + "\r\n";
+    const struct {
+        QByteArray content;
+        ItemSet items;
+    } cases[] = {
+        {"3\r\n12\n35\r\n", {3, 12, 35}},
+        {"", {}},
+        {all, allCatalogueItems()},
+        {all + "1\r\n", {}},
+        {"3\r\n36\r\n", {}},
+        {"0\r\n", {}},
+        {"3\r\n\"Oil\"\r\n", {}},
+        {"3,abc\r\n", {}},
+        {QByteArray("\x00\xff\xfe", 3), {}},
+        {"3" + QByteArray(5000, ' ') + "\r\n", {}}, // far larger than any list
+    };
+    for (const auto &c : cases) {
+        writeBytes(path, c.content);
+        QString error;
+        EXPECT_EQ(readEstimatedItems(QStringLiteral("My Truck"), &error), c.items) << c.content.toStdString();
+        EXPECT_EQ(error.isEmpty(), !c.items.isEmpty() || c.content.isEmpty()) << c.content.toStdString();
+    }
+
+    // Written back as read; an empty list removes the file.
+    FileChange change = estimatedItemsChange(QStringLiteral("My Truck"), {12, 3});
+    EXPECT_EQ(change.path, path);
+    EXPECT_EQ(change.bytes, std::optional<QByteArray>("3\r\n12\r\n"));
+    change = estimatedItemsChange(QStringLiteral("My Truck"), {});
+    EXPECT_FALSE(change.bytes.has_value());
 }

@@ -1,6 +1,10 @@
 #include "testsupport.h"
 #include "gui/widgets/forms.h"
+#include "gui/widgets/controls.h"
 #include "gui/widgets/msgbox.h"
+
+#include <QCheckBox>
+#include <QPushButton>
 
 #include <QStringList>
 
@@ -149,5 +153,45 @@ TEST_F(FormsTest, messageBoxesGoThroughTheReplaceableHandler)
 }
 
 } // namespace
+
+// Letters go where they reach every control the captions allow: a control
+// that took a letter another needs moves to one of its own others (digits
+// count), buttons choose first, and a second run changes nothing.
+TEST(Mnemonics, everyControlGetsALetterWhenTheCaptionsAllowIt)
+{
+    struct Control {
+        bool button;
+        const char *caption;
+        const char *marked; // after completeForKeyboard
+    };
+    const QList<QList<Control>> cases = {
+        // First come would leave "A" without: "Ab" moves to its b.
+        {{false, "Ab", "A&b"}, {false, "A", "&A"}},
+        // A digit is a letter too.
+        {{false, "T2", "T&2"}, {false, "T", "&T"}, {false, "Tyre", "T&yre"}},
+        // The button, made last, has first choice; word starts are preferred.
+        {{false, "Ok box", "Ok &box"}, {true, "OK", "&OK"}},
+        // Three controls and one letter: one gets it, none twice.
+        {{false, "A", "&A"}, {false, "a", "a"}, {true, "&&", "&&"}},
+        // A letter chosen already stays.
+        {{false, "&Bee", "&Bee"}, {false, "B", "B"}, {false, "Be", "B&e"}},
+    };
+    for (const QList<Control> &controls : cases) {
+        for (int run = 0; run < 2; ++run) {
+            QWidget window;
+            QList<QAbstractButton *> made;
+            for (const Control &c : controls) {
+                const QString caption = QString::fromUtf8(c.caption);
+                made << (c.button ? static_cast<QAbstractButton *>(new QPushButton(caption, &window))
+                                  : new QCheckBox(caption, &window));
+            }
+            ui::completeForKeyboard(&window);
+            if (run == 1)
+                ui::completeForKeyboard(&window);
+            for (qsizetype i = 0; i < controls.size(); ++i)
+                EXPECT_EQ(made.at(i)->text(), QString::fromUtf8(controls.at(i).marked)) << controls.at(0).caption;
+        }
+    }
+}
 
 #include "test_forms.moc"

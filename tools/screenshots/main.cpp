@@ -1,7 +1,11 @@
 // Renders the README's pictures: the selection screen, a main screen with
 // items due, a setup screen, the fuel log viewer and a printed report (PDF).
-// Usage: torvane_screenshots <output folder>
+// Usage: torvane_screenshots [--every] [--dark] <output folder>
+//   --every  also every other window, as <objectName>.png, and a line for
+//            each window that does not fit the screen
+//   --dark   on a dark palette (the Fusion style's colours turned dark)
 #include "gui/app/selectionwindow.h"
+#include "gui/status/vehiclewindow.h"
 #include "core/fuel/fuellogfile.h"
 #include "core/maintlog/maintlogfile.h"
 #include "core/store/datafiles.h"
@@ -14,6 +18,9 @@
 #include "gui/widgets/printer.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QScreen>
+#include <QStyleFactory>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
@@ -60,6 +67,10 @@ void writeDemoVehicle()
     s[7].LastMileage = 36800; // due soon
     s[7].LastDate = QDate(2027 - 1, 1, 5);
     store::writeScheduleFile(stem, s);
+    // Two items whose last service the setup estimated.
+    QFile estimated(QStringLiteral("TVNDATA/") + stem + QStringLiteral(".est"));
+    if (estimated.open(QIODevice::WriteOnly))
+        estimated.write("7\r\n14\r\n");
 
     QList<fuel::FuelRecord> fuel{{QDate(2026, 6, 1), 43800, 0, 0}};
     const double mpg[] = {26.1, 27.4, 26.8, 27.9, 27.2, 28.3, 27.7, 28.9, 28.4, 29.6, 29.1, 30.2, 29.8, 30.5};
@@ -105,18 +116,123 @@ void click(const QString &form, const QString &button)
     settle();
 }
 
+// A window's picture as <objectName>.png, and a line when it does not fit
+// the screen it stands on.
+bool grabWindow(const QString &form, const QString &out)
+{
+    ui::Form *f = ui::Find(form);
+    if (!f) {
+        qWarning("%s did not open", qPrintable(form));
+        return false;
+    }
+    const QRect room = f->screen()->availableGeometry();
+    if (f->frameGeometry().width() > room.width() || f->frameGeometry().height() > room.height())
+        qWarning("%s is %dx%d on a screen of %dx%d", qPrintable(form), f->frameGeometry().width(),
+                 f->frameGeometry().height(), room.width(), room.height());
+    return grab(form, out + QLatin1Char('/') + form + QStringLiteral(".png"));
+}
+
+// Opens a window with a button of another, takes its picture and closes it.
+bool grabOpened(const QString &from, const QString &button, const QString &form, const QString &out)
+{
+    click(from, button);
+    const bool ok = grabWindow(form, out);
+    ui::Unload(form);
+    settle();
+    return ok;
+}
+
+// Every window the program shows, reached as the owner reaches it.
+bool grabEveryWindow(const QString &out)
+{
+    bool ok = true;
+    const QString main = QStringLiteral("frmMainScreen");
+    for (const auto &[button, form] : {std::pair{"Command1", "frmmiupdate"}, std::pair{"Command10", "frmfuelupdate"},
+                                        std::pair{"Command2", "frmmaintadd"}, std::pair{"Command3", "frmviewmaint"},
+                                        std::pair{"Command8", "frmviewgas"}, std::pair{"Command11", "frmCosts"},
+                                        std::pair{"Command9", "frmhelp"}})
+        ok &= grabOpened(main, QString::fromLatin1(button), QString::fromLatin1(form), out);
+    if (auto *vehicle = ui::FindAs<VehicleWindow>(main)) {
+        vehicle->openMileageRow(0);
+        settle();
+        ok &= grabWindow(QStringLiteral("frmServiceUpdate"), out);
+        ui::Unload(QStringLiteral("frmServiceUpdate"));
+        settle();
+    }
+    // Modify Setup, through its five screens.
+    click(main, QStringLiteral("Command4"));
+    for (const char *form : {"frmRoutMaint1", "frmRoutMaint2", "frmOtherMaint", "frmFluidCheck", "frmNonRoutMaint"}) {
+        ok &= grabWindow(QString::fromLatin1(form), out);
+        click(QString::fromLatin1(form), QStringLiteral("Command1"));
+    }
+    ui::Unload(main);
+    settle();
+    const QString select = QStringLiteral("frmSelectCar");
+    if (!ui::Find(select))
+        ui::Show(new SelectionWindow);
+    settle();
+    for (const auto &[button, form] : {std::pair{"Command7", "frmAbout"}, std::pair{"Command3", "frmBackup"}})
+        ok &= grabOpened(select, QString::fromLatin1(button), QString::fromLatin1(form), out);
+    // A new vehicle's profile, from the last row of the list.
+    if (auto *selection = ui::FindAs<SelectionWindow>(select)) {
+        auto *list = selection->findChild<QListWidget *>(QStringLiteral("lstCarlist"));
+        list->setCurrentRow(list->count() - 1);
+        selection->openSelectedEntry();
+        settle();
+        ok &= grabWindow(QStringLiteral("frmGetInfo"), out);
+    }
+    return ok;
+}
+
+void useDarkPalette(QApplication &app)
+{
+    app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(45, 45, 48));
+    dark.setColor(QPalette::WindowText, QColor(225, 225, 225));
+    dark.setColor(QPalette::Base, QColor(30, 30, 32));
+    dark.setColor(QPalette::AlternateBase, QColor(50, 50, 54));
+    dark.setColor(QPalette::Text, QColor(225, 225, 225));
+    dark.setColor(QPalette::Button, QColor(60, 60, 64));
+    dark.setColor(QPalette::ButtonText, QColor(225, 225, 225));
+    dark.setColor(QPalette::ToolTipBase, QColor(60, 60, 64));
+    dark.setColor(QPalette::ToolTipText, QColor(225, 225, 225));
+    dark.setColor(QPalette::PlaceholderText, QColor(150, 150, 150));
+    dark.setColor(QPalette::Highlight, QColor(45, 110, 190));
+    dark.setColor(QPalette::HighlightedText, Qt::white);
+    dark.setColor(QPalette::Link, QColor(110, 170, 255));
+    dark.setColor(QPalette::Light, QColor(80, 80, 84));
+    dark.setColor(QPalette::Midlight, QColor(70, 70, 74));
+    dark.setColor(QPalette::Mid, QColor(40, 40, 42));
+    dark.setColor(QPalette::Dark, QColor(25, 25, 27));
+    dark.setColor(QPalette::Shadow, Qt::black);
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        dark.setColor(QPalette::Disabled, role, QColor(120, 120, 120));
+    app.setPalette(dark);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    // The windows' remembered sizes and every other setting stay in the
+    // work folder: each run starts from the program's own sizes.
+    QTemporaryDir work;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(work.path() + QStringLiteral("/config")));
     QApplication app(argc, argv);
-    if (argc < 2) {
-        qWarning("usage: torvane_screenshots <output folder>");
+    QCommandLineParser options;
+    const QCommandLineOption every(QStringLiteral("every"));
+    const QCommandLineOption dark(QStringLiteral("dark"));
+    options.addOptions({every, dark});
+    options.process(app);
+    if (options.positionalArguments().size() != 1) {
+        qWarning("usage: torvane_screenshots [--every] [--dark] <output folder>");
         return 2;
     }
-    const QString out = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
+    if (options.isSet(dark))
+        useDarkPalette(app);
+    const QString out = QDir(options.positionalArguments().constFirst()).absolutePath();
     QDir().mkpath(out);
-    QTemporaryDir work;
     QDir::setCurrent(work.path());
     copySeeds(QStringLiteral(TORVANE_SOURCE_DIR));
     ui::setToday(kToday);
@@ -141,8 +257,12 @@ int main(int argc, char *argv[])
     ui::Unload(QStringLiteral("frmviewgas"));
     settle();
 
-    click(QStringLiteral("frmMainScreen"), QStringLiteral("Command4"));
-    ok &= grab(QStringLiteral("frmRoutMaint1"), out + QStringLiteral("/setup.png"));
+    if (options.isSet(every)) {
+        ok &= grabEveryWindow(out);
+    } else {
+        click(QStringLiteral("frmMainScreen"), QStringLiteral("Command4"));
+        ok &= grab(QStringLiteral("frmRoutMaint1"), out + QStringLiteral("/setup.png"));
+    }
 
     ui::End();
     settle();

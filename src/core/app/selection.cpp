@@ -47,12 +47,12 @@ QStringList vehicleFiles(const store::VehicleRecord &record)
 
 store::VehicleEdit deleteVehicle(const QString &entry, QString *error)
 {
-    QList<store::VehicleRecord> records;
-    if (!store::readVehicles(records, error))
+    store::RegistryLines file;
+    if (!store::readRegistryLines(file, error))
         return store::VehicleEdit::Failed;
     qsizetype index = -1;
-    for (qsizetype i = 0; i < records.size(); ++i) {
-        if (vehicleEntry(records.at(i)) == entry)
+    for (qsizetype i = 0; i < file.lines.size(); ++i) {
+        if (file.lines.at(i).refusal.isEmpty() && vehicleEntry(file.lines.at(i).record) == entry)
             index = i;
     }
     if (index < 0) {
@@ -61,21 +61,23 @@ store::VehicleEdit deleteVehicle(const QString &entry, QString *error)
                 "no such vehicle"));
         return store::VehicleEdit::NotFound;
     }
-    const store::VehicleRecord gone = records.takeAt(index);
-    QStringList lines;
-    for (const store::VehicleRecord &r : std::as_const(records))
-        lines << store::vehicleLine(r);
-    QList<store::FileChange> changes{store::replacement(store::registryPath(), lines)};
+    const store::VehicleRecord gone = file.lines.takeAt(index).record;
+    QList<store::FileChange> changes{{store::registryPath(), file.fileBytes()}};
     // Every file of the vehicle goes with its line, or none does; files
-    // another line still names stay theirs.
+    // another line still names stay theirs, and so do files a refused line
+    // may name: it cannot be read, so any mention of the stem counts.
+    const QList<store::VehicleRecord> records = file.usable();
     const bool shared = std::any_of(records.cbegin(), records.cend(), [&](const store::VehicleRecord &r) {
         return r.FileStem.compare(gone.FileStem, Qt::CaseInsensitive) == 0;
+    }) || std::any_of(file.lines.cbegin(), file.lines.cend(), [&](const store::RegistryLines::Line &l) {
+        return !l.refusal.isEmpty() && store::decodeText(l.bytes).contains(gone.FileStem, Qt::CaseInsensitive);
     });
     if (!shared) {
         using store::VehicleFile;
         const store::Stem stem(gone.FileStem);
         changes << store::removal(store::vehicleFilePath(stem, VehicleFile::Schedule))
-                << store::removal(store::vehicleFilePath(stem, VehicleFile::Units));
+                << store::removal(store::vehicleFilePath(stem, VehicleFile::Units))
+                << store::removal(store::vehicleFilePath(stem, VehicleFile::Estimates));
         // A log whose flag is off is not the vehicle's and stays with its
         // facts; the facts of a log that is gone go, so that a later vehicle
         // of the stem does not inherit them.

@@ -11,9 +11,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QStorageInfo>
 #include <QStringList>
 
 #include <algorithm>
+#include <unistd.h>
 
 namespace backup {
 namespace {
@@ -80,6 +82,190 @@ QStringList filesBeyondBackup(const QString &backupDir, const QString &dataDir, 
     return extra;
 }
 
+const QString kIncoming = QStringLiteral(".torvane-incoming");
+// Inside a new backup until it stands in place of the previous one. Named
+// as a change's work file, so that a restore passes it by.
+const QString kMarker = QStringLiteral(".torvane-backup.tvn-new");
+
+switchseam::Hook &seamHook()
+{
+    static switchseam::Hook hook;
+    return hook;
+}
+
+QString seam(switchseam::Step step, const QString &path)
+{
+    return seamHook() ? seamHook()(step, path) : QString();
+}
+
+// The backup folder (links followed, so that a link keeps leading to it)
+// and the two folders beside it that a switch uses.
+struct Places {
+    QString backup, fresh, old;
+};
+
+Places placesFor(const QString &dir)
+{
+    QString path = QDir::cleanPath(QFileInfo(dir).absoluteFilePath());
+    for (int hops = 0; hops < 16 && QFileInfo(path).isSymLink(); ++hops)
+        path = QDir::cleanPath(QFileInfo(path).symLinkTarget());
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    if (!canonical.isEmpty())
+        path = canonical;
+    const QFileInfo info(path);
+    const QString base = u'.' + info.fileName() + QLatin1String(".torvane-");
+    return {path, info.dir().filePath(base + QLatin1String("new")), info.dir().filePath(base + QLatin1String("old"))};
+}
+
+bool hasMarker(const QString &folder)
+{
+    return QFileInfo(QDir(folder).filePath(kMarker)).isFile();
+}
+
+// The previous backup, now at `leftover`, goes; then the new one loses its
+// marker. A stop in between is finished by repairBackup.
+void finishSwitch(const Places &p, const QString &leftover)
+{
+    seam(switchseam::Step::ClearOld, leftover);
+    if (QFileInfo(leftover).isDir() && !QFileInfo(leftover).isSymLink())
+        QDir(leftover).removeRecursively();
+    seam(switchseam::Step::Unmark, p.backup);
+    QFile::remove(QDir(p.backup).filePath(kMarker));
+}
+
+// Puts the complete, marked folder `fresh` in the place of the backup
+// folder: one exchange, or two renames where the file system has none.
+bool switchIn(const Places &p, QString *error)
+{
+    QString why;
+    if (!QFileInfo::exists(p.backup)) {
+        why = seam(switchseam::Step::MoveNewIn, p.backup);
+        if (!why.isEmpty() || !ui::fs::moveFile(p.fresh, p.backup, &why)) {
+            *error = why;
+            return false;
+        }
+        finishSwitch(p, p.old);
+        return true;
+    }
+    why = seam(switchseam::Step::Exchange, p.backup);
+    const ui::fs::Exchange exchange =
+        why.isEmpty() ? ui::fs::exchangePaths(p.fresh, p.backup, &why) : ui::fs::Exchange::Unsupported;
+    if (exchange == ui::fs::Exchange::Done) {
+        finishSwitch(p, p.fresh);
+        return true;
+    }
+    if (exchange == ui::fs::Exchange::Failed) {
+        *error = why;
+        return false;
+    }
+    why = seam(switchseam::Step::MoveOldAside, p.backup);
+    if (!why.isEmpty() || !ui::fs::moveFile(p.backup, p.old, &why)) {
+        *error = why;
+        return false;
+    }
+    why = seam(switchseam::Step::MoveNewIn, p.backup);
+    if (!why.isEmpty() || !ui::fs::moveFile(p.fresh, p.backup, &why)) {
+        ui::fs::moveFile(p.old, p.backup);
+        *error = why;
+        return false;
+    }
+    finishSwitch(p, p.old);
+    return true;
+}
+
+// A folder can be swapped whole when it is no mount point and holds only
+// ordinary files: a folder or link of the owner's inside would go with the
+// previous backup.
+bool canSwapWhole(const Places &p)
+{
+    const QFileInfo info(p.backup);
+    if (!info.isDir() || QStorageInfo(p.backup).rootPath() == p.backup)
+        return false;
+    const QFileInfoList entries =
+        QDir(p.backup).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    return std::all_of(entries.cbegin(), entries.cend(),
+                       [](const QFileInfo &e) { return e.isFile() && !e.isSymLink(); });
+}
+
+QString unchanged(const QString &why, const QString &backupDir)
+{
+    return why + u'\n'
+        + QCoreApplication::translate("Backup", "The previous backup in %1 is unchanged.").arg(backupDir);
+}
+
+// The new backup is made whole in the fresh folder beside the previous one,
+// then switched in.
+bool copyBeside(const QString &from, const QStringList &names, const Places &p, QString *error)
+{
+    const QDir source(from), fresh(p.fresh), previous(p.backup);
+    QString why;
+    const auto failed = [&] {
+        QDir(p.fresh).removeRecursively();
+        if (error)
+            *error = unchanged(why, p.backup);
+        return false;
+    };
+    // The previous backup's other files stay, as a backup into the folder
+    // always left them.
+    for (const QString &name : previous.entryList(QDir::Files | QDir::Hidden, QDir::Name)) {
+        if (names.contains(name))
+            continue;
+        const QByteArray src = QFile::encodeName(previous.filePath(name)), dst = QFile::encodeName(fresh.filePath(name));
+        if (::link(src.constData(), dst.constData()) != 0 && !QFile::copy(previous.filePath(name), fresh.filePath(name))) {
+            why = store::fileError(fresh.filePath(name), QStringLiteral("cannot be copied"));
+            return failed();
+        }
+    }
+    for (const QString &name : names) {
+        why = seam(switchseam::Step::Copy, name);
+        if (!why.isEmpty() || !ui::fs::copyFile(source.filePath(name), fresh.filePath(name), &why))
+            return failed();
+    }
+    why = seam(switchseam::Step::Mark, p.fresh);
+    if (!why.isEmpty() || !store::rewriteBytes(fresh.filePath(kMarker), QByteArray(), &why))
+        return failed();
+    if (!switchIn(p, &why))
+        return failed();
+    return true;
+}
+
+// A folder that cannot be swapped gets its files replaced one by one, each
+// by a rename; the copy is marked whole first, so that a stop between the
+// renames is finished by repairBackup.
+bool copyInside(const QString &from, const QStringList &names, const Places &p, QString *error)
+{
+    const QDir source(from), target(p.backup);
+    const QString staging = target.filePath(kIncoming);
+    QString why;
+    const auto failed = [&] {
+        QDir(staging).removeRecursively();
+        if (error)
+            *error = unchanged(why, p.backup);
+        return false;
+    };
+    if (!freshFolder(staging, &why))
+        return failed();
+    for (const QString &name : names) {
+        why = seam(switchseam::Step::Copy, name);
+        if (!why.isEmpty() || !ui::fs::copyFile(source.filePath(name), QDir(staging).filePath(name), &why))
+            return failed();
+    }
+    why = seam(switchseam::Step::Mark, staging);
+    if (!why.isEmpty() || !store::rewriteBytes(QDir(staging).filePath(kMarker), QByteArray(), &why))
+        return failed();
+    for (const QString &name : names) {
+        why = seam(switchseam::Step::Move, name);
+        if (!why.isEmpty() || !ui::fs::moveFile(QDir(staging).filePath(name), target.filePath(name), &why)) {
+            if (error)
+                *error = why;
+            return false;
+        }
+    }
+    seam(switchseam::Step::ClearOld, staging);
+    QDir(staging).removeRecursively();
+    return true;
+}
+
 } // namespace
 
 QString defaultBackupDir()
@@ -113,35 +299,94 @@ bool copyAllFiles(const QString &from, const QString &to, QString *error)
 {
     if (!readableFolder(from, error))
         return false;
-    // Everything is written beside the previous backup first; only a
-    // complete copy takes its place, so that a full disk or a stop leaves
-    // the previous backup whole rather than two dates mixed.
-    const QDir source(from), target(to);
-    const QString staging = target.filePath(QStringLiteral(".torvane-incoming"));
-    const auto failed = [&](const QString &why) {
-        QDir(staging).removeRecursively();
+    const BackupRepair repair = repairBackup(to);
+    if (repair.outcome == BackupRepair::Failed) {
         if (error)
-            *error = QCoreApplication::translate("Backup", "%1\nThe previous backup in %2 is unchanged.").arg(why, to);
+            *error = repair.message;
         return false;
+    }
+    const Places places = placesFor(to);
+    const QStringList names = dataFiles(from);
+    if (canSwapWhole(places) && freshFolder(places.fresh, nullptr))
+        return copyBeside(from, names, places, error);
+    return copyInside(from, names, places, error);
+}
+
+BackupRepair repairBackup(const QString &backupDir)
+{
+    const Places p = placesFor(backupDir);
+    BackupRepair r;
+    const auto outcome = [&](BackupRepair::Outcome o, const QString &why = QString()) {
+        r.outcome = o;
+        if (o == BackupRepair::Completed)
+            r.message = QCoreApplication::translate("Backup", "A backup to %1 was stopped after it had been written "
+                                                              "whole; it has now been put in place.")
+                            .arg(p.backup);
+        else if (o == BackupRepair::PutBack)
+            r.message = QCoreApplication::translate("Backup", "A backup to %1 was stopped before it was complete; "
+                                                              "the unfinished copy was removed and the previous "
+                                                              "backup there is unchanged.")
+                            .arg(p.backup);
+        else if (o == BackupRepair::Failed)
+            r.message = QCoreApplication::translate("Backup", "A backup to %1 was stopped part way, and could not "
+                                                              "be finished now: %2")
+                            .arg(p.backup, why);
+        return r;
     };
     QString why;
-    if (!freshFolder(staging, &why))
-        return failed(why);
-    const QStringList names = dataFiles(from);
-    for (const QString &name : names) {
-        if (!ui::fs::copyFile(source.filePath(name), QDir(staging).filePath(name), &why))
-            return failed(why);
-    }
-    for (const QString &name : names) {
-        if (!ui::fs::moveFile(QDir(staging).filePath(name), target.filePath(name), &why)) {
-            if (error)
-                *error = why;
-            return false;
+
+    // Files replaced one by one: once the copy was marked whole, every move
+    // can be made again.
+    const QString incoming = QDir(p.backup).filePath(kIncoming);
+    if (QFileInfo(incoming).isDir() && !QFileInfo(incoming).isSymLink()) {
+        if (!hasMarker(incoming)) {
+            QDir(incoming).removeRecursively();
+            return outcome(BackupRepair::PutBack);
         }
+        const QStringList names = QDir(incoming).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+        for (const QString &name : names) {
+            if (name != kMarker && !ui::fs::moveFile(QDir(incoming).filePath(name), QDir(p.backup).filePath(name), &why))
+                return outcome(BackupRepair::Failed, why);
+        }
+        QDir(incoming).removeRecursively();
+        return outcome(BackupRepair::Completed);
     }
-    QDir(staging).removeRecursively();
-    return true;
+
+    // A whole folder swapped in: the marker tells the new backup from the
+    // previous one, wherever each of them stands.
+    const bool backupThere = QFileInfo::exists(p.backup) || QFileInfo(p.backup).isSymLink();
+    if (!backupThere && hasMarker(p.fresh)) {
+        if (!ui::fs::moveFile(p.fresh, p.backup, &why))
+            return outcome(BackupRepair::Failed, why);
+    } else if (!backupThere && QFileInfo(p.old).isDir()) {
+        if (!ui::fs::moveFile(p.old, p.backup, &why))
+            return outcome(BackupRepair::Failed, why);
+        return outcome(BackupRepair::PutBack);
+    }
+    if (hasMarker(p.backup)) {
+        finishSwitch(p, QFileInfo(p.old).isDir() ? p.old : p.fresh);
+        if (QFileInfo(p.fresh).isDir())
+            QDir(p.fresh).removeRecursively();
+        return outcome(BackupRepair::Completed);
+    }
+    if (hasMarker(p.fresh)) {
+        if (!switchIn(p, &why))
+            return outcome(BackupRepair::Failed, why);
+        return outcome(BackupRepair::Completed);
+    }
+    if (QFileInfo(p.fresh).isDir()) {
+        QDir(p.fresh).removeRecursively();
+        return outcome(BackupRepair::PutBack);
+    }
+    return r;
 }
+
+namespace switchseam {
+void setHook(Hook hook)
+{
+    seamHook() = std::move(hook);
+}
+} // namespace switchseam
 
 QString rescueDirFor(const QString &dataDir)
 {
@@ -185,6 +430,12 @@ RestoreResult restoreFiles(const QString &backupDir, const QString &dataDir, con
     if (ui::fs::isSamePath(backupDir, dataDir) || ui::fs::isSameOrInside(backupDir, dataDir)
         || ui::fs::resolvedPath(backupDir).startsWith(ui::fs::resolvedPath(anyRescue))) {
         r.error = backupDir + QLatin1String(": is the data folder or a rescue folder");
+        return r;
+    }
+    // Never read from a backup left half switched in.
+    const BackupRepair repair = repairBackup(backupDir);
+    if (repair.outcome == BackupRepair::Failed) {
+        r.error = repair.message;
         return r;
     }
     if (!readableFolder(dataDir, &r.error) || !readableFolder(backupDir, &r.error))

@@ -5,6 +5,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
+
 namespace backup {
 
 // The backup directory of a new profile.
@@ -22,10 +24,32 @@ bool needsDiskPrompt(const QString &dir);
 
 // Copies every ordinary file of `from` into `to` (a change's journal and
 // work files excepted), replacing files of the same names and leaving
-// others. All files are written in a folder inside `to` first and moved
-// into place only when every one is complete: a failure while copying
-// leaves `to` as it was (error says so).
+// others. The new backup is written whole in a work folder beside `to` and
+// then takes the place of the previous one in one step (two renames where
+// the file system has no exchange; a folder that cannot be swapped, such as
+// a mount point or one holding folders of its own, gets its files replaced
+// one by one, each whole). A failure while copying leaves `to` as it was
+// (error says so); a stop while switching is finished by repairBackup.
 bool copyAllFiles(const QString &from, const QString &to, QString *error = nullptr);
+
+// A backup stopped while switching leaves its state beside or inside the
+// backup folder: a complete new backup is put in place, an incomplete one
+// removed, so that the folder holds one backup whole. Run before a backup
+// folder is read or written; the message says what was found and done.
+struct BackupRepair {
+    enum Outcome { Nothing, Completed, PutBack, Failed };
+    Outcome outcome = Nothing;
+    QString message;
+};
+BackupRepair repairBackup(const QString &backupDir);
+
+namespace switchseam {
+enum class Step { Copy, Mark, Exchange, MoveOldAside, MoveNewIn, Move, ClearOld, Unmark };
+// Called before each step; a text returned makes the step fail with that
+// reason (an exchange that fails counts as one the file system lacks).
+using Hook = std::function<QString(Step step, const QString &path)>;
+void setHook(Hook hook);
+} // namespace switchseam
 
 // The first folder a restore into `dataDir` keeps the files it replaces in:
 // beside it, named after it with "-before-restore".

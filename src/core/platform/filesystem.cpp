@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -83,6 +84,18 @@ bool moveFile(const QString &from, const QString &to, QString *error)
     if (error)
         *error = store::fileError(to, QString::fromLocal8Bit(std::strerror(errno)));
     return false;
+}
+
+Exchange exchangePaths(const QString &a, const QString &b, QString *error)
+{
+    if (::renameat2(AT_FDCWD, QFile::encodeName(a).constData(), AT_FDCWD, QFile::encodeName(b).constData(),
+                    RENAME_EXCHANGE)
+        == 0)
+        return Exchange::Done;
+    const int code = errno;
+    if (error)
+        *error = store::fileError(b, QString::fromLocal8Bit(std::strerror(code)));
+    return code == EINVAL || code == ENOSYS || code == EOPNOTSUPP ? Exchange::Unsupported : Exchange::Failed;
 }
 
 bool makeDir(const QString &path)

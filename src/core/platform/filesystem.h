@@ -27,6 +27,11 @@ bool copyFile(const QString &from, const QString &to, QString *error = nullptr);
 bool removeFile(const QString &path);
 // Renames a file over another on the same disk, in one step.
 bool moveFile(const QString &from, const QString &to, QString *error = nullptr);
+// Swaps two paths on one file system in a single step: each afterwards
+// names what the other named. Unsupported where the file system has no such
+// step (vfat, some network file systems).
+enum class Exchange { Done, Unsupported, Failed };
+Exchange exchangePaths(const QString &a, const QString &b, QString *error = nullptr);
 // Makes one directory; false when it cannot be made or exists already.
 bool makeDir(const QString &path);
 bool setCurrentDir(const QString &path);

@@ -36,6 +36,16 @@ Refusal refuse(Problem problem, int item, Box box)
     return Refusal{problem, item, box};
 }
 
+void markEstimated(const SetupContext &context, int item, bool estimated)
+{
+    if (!context.estimated)
+        return;
+    if (estimated)
+        context.estimated->insert(item);
+    else
+        context.estimated->remove(item);
+}
+
 // The own item's description, judged as it stands (blanks count).
 Refusal checkOwnDescription(const QString &text, int item)
 {
@@ -82,6 +92,7 @@ Refusal continueByMileage(store::Schedule &schedule, const ScreenBoxes &boxes, I
                 *context.estimateBaseMileage = base;
             item.LastDate = EstimateLastServiceDate(base, context.currentMileage, context.modelYear,
                                                     context.today, context.units);
+            markEstimated(context, n, true);
         }
         schedule[own].setDescription(ownText);
         if (item.Enabled != 1)
@@ -207,9 +218,14 @@ Refusal continuePhaseII(store::Schedule &schedule, const ScreenBoxes &boxes, con
             const int y = int(store::roundHalfEven(year)), mo = int(store::roundHalfEven(month));
             // A modification that leaves the month and year as shown keeps
             // the stored day.
-            const bool asShown = !context.newVehicle && item.LastDate.year() == y && item.LastDate.month() == mo;
+            const bool unchanged = item.LastDate.year() == y && item.LastDate.month() == mo;
+            const bool asShown = !context.newVehicle && unchanged;
             if (!asShown)
                 item.LastDate = QDate(y, mo, 1);
+            // A new vehicle's month and year left as estimated stay an
+            // estimate; any the owner types are the owner's.
+            if (!unchanged)
+                markEstimated(context, n, false);
         } else {
             item.MileInterval = int32Field(b.mileInc);
             item.LastMileage = int32Field(b.lastMi);
@@ -235,6 +251,8 @@ Refusal continuePhaseIII(store::Schedule &schedule, const ScreenBoxes &boxes, co
         if (context.newVehicle)
             item.LastDate = context.today;
         item.LastMileage = context.currentMileage;
+        // Taken as checked now, which is no estimate of the past.
+        markEstimated(context, n, false);
         schedule[own].setDescription(ownText);
         if (item.Enabled != 1)
             continue;

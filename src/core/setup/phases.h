@@ -2,6 +2,7 @@
 // What the continue buttons of the five setup screens do with the texts of
 // their boxes: each phase stores into the schedule and checks in its own
 // order, and the first failed check ends the click.
+#include "core/store/estimated.h"
 #include "core/store/schedule.h"
 #include "core/store/units.h"
 
@@ -33,6 +34,9 @@ struct SetupContext {
     qint32 *estimateBaseMileage = nullptr;
     // The minimum intervals and estimates are scaled to these.
     store::VehicleUnits units;
+    // The items whose last service stands as estimated: a phase adds those
+    // it estimates and takes out those whose last service the owner gives.
+    store::ItemSet *estimated = nullptr;
 };
 
 enum class Problem {

@@ -2,6 +2,7 @@
 
 #include "core/fuel/fuellogfile.h"
 #include "core/maintlog/maintlogfile.h"
+#include "core/store/estimated.h"
 #include "core/store/registrychanges.h"
 #include "core/store/schedule.h"
 #include "core/store/units.h"
@@ -195,9 +196,10 @@ store::ChangeResult registerVehicle(const NewVehicle &vehicle)
     if (vehicle.record.MaintLog == QLatin1String("YES")) {
         changes << store::replacement(maintlog::maintLogPath(stem), {maintlog::logEntryLine(firstLogEntry(today, vehicle.mileage))});
     }
-    changes << store::replacement(store::scheduleFilePath(stem), store::scheduleLines(vehicle.schedule));
-    return store::commitChanges(QCoreApplication::translate("Changes",
-                                                            "the registration of %1").arg(vehicle.record.Description), changes);
+    changes << store::replacement(store::scheduleFilePath(stem), store::scheduleLines(vehicle.schedule))
+            << store::estimatedItemsChange(stem, store::allCatalogueItems());
+    return store::commitChanges(
+        QCoreApplication::translate("Changes", "the registration of %1").arg(vehicle.record.Description), changes);
 }
 
 } // namespace setup

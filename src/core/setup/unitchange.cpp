@@ -201,8 +201,10 @@ UnitChange changeVehicleUnits(const QString &description, const store::VehicleUn
     // Gallons, litres and the economy stored as distance per volume.
     const bool fuelChanges = from.system != to.system;
 
+    // A line that cannot be used is never this vehicle's: it is passed by.
     QList<store::VehicleRecord> vehicles;
-    if (!store::readVehicles(vehicles, &result.error)) {
+    QStringList refused;
+    if (!store::readUsableVehicles(vehicles, refused, &result.error)) {
         if (result.error.isEmpty())
             result.error = store::fileError(store::registryPath(), QCoreApplication::translate("UnitChange",
                 "cannot be read"));

@@ -114,14 +114,31 @@ store::ChangeResult Vehicle::recordService(const store::Schedule &schedule, cons
                                            const maintlog::EntryFacts &facts, const QDate &today)
 {
     const store::CurrentVehicleState &v = m_state.CurrentVehicle;
-    return stored(recordServicePerformed(v.Description, v.FileStem, schedule, logEntry, facts),
+    store::ItemSet serviced;
+    for (int n = 1; n <= store::kCatalogueItems; ++n) {
+        const store::ServiceItem &was = m_state.Schedule[n];
+        if (schedule[n].LastMileage != was.LastMileage || schedule[n].LastDate != was.LastDate)
+            serviced.insert(n);
+    }
+    return stored(recordServicePerformed(v.Description, v.FileStem, schedule, logEntry, facts, serviced),
                   logEntry ? Schedule | MaintenanceLog : Parts(Schedule), today);
 }
 
-bool Vehicle::writeSchedule(const store::Schedule &schedule, const QDate &today, QString *why)
+bool Vehicle::writeSchedule(const store::Schedule &schedule, const QDate &today, QString *why, int settledItem)
 {
-    if (!store::writeScheduleFile(m_state.CurrentVehicle.FileStem, schedule, why))
+    const store::CurrentVehicleState &v = m_state.CurrentVehicle;
+    if (m_state.Estimated.contains(settledItem)) {
+        const store::ChangeResult result = recordSchedule(v.Description, v.FileStem, schedule, {settledItem});
+        if (!result.done()) {
+            if (why)
+                *why = result.error;
+            return false;
+        }
+        if (!result.warning.isEmpty())
+            emit warned(result.warning);
+    } else if (!store::writeScheduleFile(v.FileStem, schedule, why)) {
         return false;
+    }
     refresh(Schedule, today);
     return true;
 }

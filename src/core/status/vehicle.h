@@ -62,11 +62,13 @@ public:
     store::ChangeResult recordMileage(const QString &typed, const QDate &today);
     store::ChangeResult recordFuelUp(const fuel::FuelUpRecord &record, const fuel::FillFacts &facts,
                                      const QString &newMileage, const QDate &today);
-    // "Service performed": the schedule and, when given, the log's line with its cost.
+    // "Service performed": the schedule and, when given, the log's line with
+    // its cost. An item whose last service changes is no longer estimated.
     store::ChangeResult recordService(const store::Schedule &schedule, const maintlog::LogEntry *logEntry,
                                       const maintlog::EntryFacts &facts, const QDate &today);
-    // A postponed or reset item: the schedule alone. False with why.
-    bool writeSchedule(const store::Schedule &schedule, const QDate &today, QString *why);
+    // A postponed or reset item: the schedule alone. False with why. A reset
+    // item (`settledItem`, 0 for none) is no longer estimated.
+    bool writeSchedule(const store::Schedule &schedule, const QDate &today, QString *why, int settledItem = 0);
     store::ChangeResult addMaintenanceEntry(const maintlog::LogEntry &entry, const maintlog::EntryFacts &facts);
     // The logs without the entries a viewer deleted, each with its facts.
     store::ChangeResult rewriteFuelLog(const QList<fuel::FuelRecord> &rows, const QList<fuel::FillFacts> &facts);

@@ -59,6 +59,8 @@ bool VehicleSession::readUnits(QString *error)
 bool VehicleSession::readSchedule(QString *error)
 {
     QString why;
+    // A damaged list of estimates only loses its marks.
+    Estimated = store::readEstimatedItems(CurrentVehicle.FileStem);
     return store::readScheduleFile(CurrentVehicle.FileStem, Schedule, &why) || failed(why, error);
 }
 

@@ -6,6 +6,7 @@
 #include "core/status/duelists.h"
 #include "core/status/duetables.h"
 #include "core/fuel/fuelsummary.h"
+#include "core/store/estimated.h"
 #include "core/store/registry.h"
 #include "core/store/schedule.h"
 
@@ -24,6 +25,8 @@ struct VehicleSession {
     store::CurrentVehicleState CurrentVehicle;
     QList<store::VehicleRecord> Registry;
     store::Schedule Schedule;
+    // The items whose last service was estimated at setup (its .est file).
+    store::ItemSet Estimated;
     int RegistryCount() const { return int(Registry.size()); }
 
     // The due computation: the sorted copies and the tables behind the rows
@@ -49,7 +52,8 @@ struct VehicleSession {
     // The vehicle's units file into CurrentVehicle.Units. A file that
     // cannot be read leaves miles and US gallons, never units read before.
     bool readUnits(QString *error = nullptr);
-    // The vehicle's schedule file into Schedule.
+    // The vehicle's schedule file into Schedule, and the items estimated at
+    // setup into Estimated (none when that file cannot be read).
     bool readSchedule(QString *error = nullptr);
     // The two due lists against the current mileage and today: MileOrder,
     // DateOrder and Due, and the class of every row; an incomplete listing

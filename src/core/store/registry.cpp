@@ -54,11 +54,9 @@ bool readVehicles(QList<VehicleRecord> &out, QString *error)
 
 namespace {
 
-// Reads the registry line by line; a line that cannot be used stops the
-// read, or, with `refused`, is named there and left out.
-bool readLines(const QString &path, QList<VehicleRecord> &out, QStringList *refused, QString *error)
+bool readLines(const QString &path, RegistryLines &out, QString *error)
 {
-    out.clear();
+    out.lines.clear();
     QByteArray bytes;
     QString why;
     if (!readWholeFile(path, bytes, &why)) {
@@ -74,8 +72,15 @@ bool readLines(const QString &path, QList<VehicleRecord> &out, QStringList *refu
         if (line.isEmpty())
             continue;
         RecordReader reader(line);
-        VehicleRecord record;
-        if (!readVehicle(reader, record) || !reader.atEnd()) {
+        RegistryLines::Line entry;
+        // Kept as the text it reads as: written back in the encoding of the
+        // lines around it, so that an older Windows-1252 file does not come
+        // back with two encodings in it. A UTF-8 line keeps its bytes.
+        entry.bytes = lines.at(i).toUtf8();
+        entry.number = i + 1;
+        if (entry.bytes.endsWith('\r'))
+            entry.bytes.chop(1);
+        if (!readVehicle(reader, entry.record) || !reader.atEnd()) {
             why = reader.failed() && !reader.errorString().endsWith(QCoreApplication::translate("RecordLine",
                 "input past end of file"))
                 ? reader.errorString().section(QStringLiteral(": "), 1)
@@ -83,35 +88,109 @@ bool readLines(const QString &path, QList<VehicleRecord> &out, QStringList *refu
                                               "not a vehicle's line (year, description, mileage, gas log, maintenance "
                                  "log, file name, date)");
         } else {
-            why = Stem::problem(record.FileStem);
+            why = Stem::problem(entry.record.FileStem);
         }
         if (!why.isEmpty()) {
-            const QString named = fileError(path, QCoreApplication::translate("Registry",
-                "line %1: %2").arg(i + 1).arg(why));
-            if (!refused) {
-                if (error)
-                    *error = named;
-                return false;
-            }
-            *refused << named;
-            continue;
+            entry.refusal = fileError(path, QCoreApplication::translate("Registry", "line %1: %2").arg(i + 1).arg(why));
+            entry.record = {};
         }
-        out.append(record);
+        out.lines.append(entry);
+    }
+    return true;
+}
+
+// The records up to the first refused line, which is the error.
+bool strictRecords(const RegistryLines &file, QList<VehicleRecord> &out, QString *error)
+{
+    out.clear();
+    for (const RegistryLines::Line &line : file.lines) {
+        if (!line.refusal.isEmpty()) {
+            if (error)
+                *error = line.refusal;
+            return false;
+        }
+        out.append(line.record);
+    }
+    return true;
+}
+
+bool rewriteRegistry(const RegistryLines &file, QString *error)
+{
+    QString why;
+    if (!rewriteBytes(registryPath(), file.fileBytes(), &why)) {
+        setError(error, why);
+        return false;
     }
     return true;
 }
 
 } // namespace
 
+QList<VehicleRecord> RegistryLines::usable() const
+{
+    QList<VehicleRecord> out;
+    for (const Line &line : lines) {
+        if (line.refusal.isEmpty())
+            out.append(line.record);
+    }
+    return out;
+}
+
+QStringList RegistryLines::refused() const
+{
+    QStringList out;
+    for (const Line &line : lines) {
+        if (!line.refusal.isEmpty())
+            out.append(line.refusal);
+    }
+    return out;
+}
+
+QByteArray RegistryLines::fileBytes() const
+{
+    QByteArray out;
+    for (const Line &line : lines)
+        out += line.refusal.isEmpty() ? vehicleLine(line.record).toUtf8() : line.bytes + "\r\n";
+    return out;
+}
+
+bool readRegistryLines(RegistryLines &out, QString *error)
+{
+    return readLines(registryPath(), out, error);
+}
+
 bool readVehiclesFrom(const QString &path, QList<VehicleRecord> &out, QString *error)
 {
-    return readLines(path, out, nullptr, error);
+    RegistryLines file;
+    if (!readLines(path, file, error)) {
+        out.clear();
+        return false;
+    }
+    return strictRecords(file, out, error);
 }
 
 bool readUsableVehicles(QList<VehicleRecord> &out, QStringList &refused, QString *error)
 {
-    refused.clear();
-    return readLines(registryPath(), out, &refused, error);
+    RegistryLines file;
+    const bool read = readRegistryLines(file, error);
+    out = file.usable();
+    refused = file.refused();
+    return read;
+}
+
+VehicleEdit removeRefusedLine(const QByteArray &bytes, QString *error)
+{
+    RegistryLines file;
+    if (!readRegistryLines(file, error))
+        return VehicleEdit::Failed;
+    for (qsizetype i = file.lines.size() - 1; i >= 0; --i) {
+        if (file.lines.at(i).refusal.isEmpty() || file.lines.at(i).bytes != bytes)
+            continue;
+        file.lines.removeAt(i);
+        return rewriteRegistry(file, error) ? VehicleEdit::Done : VehicleEdit::Failed;
+    }
+    setError(error, QStringLiteral("no such line"));
+    return VehicleEdit::NotFound;
 }
 
 bool completeVehicle(const QList<VehicleRecord> &registry, CurrentVehicleState &current, QString *error)
@@ -139,7 +218,9 @@ bool completeVehicle(const QList<VehicleRecord> &registry, CurrentVehicleState &
 
 bool completeVehicleFromRegistry(QList<VehicleRecord> &registry, CurrentVehicleState &current, QString *error)
 {
-    const bool read = readVehicles(registry, error);
+    RegistryLines file;
+    const bool read = readRegistryLines(file, error);
+    registry = file.usable();
     // The records read before a fault still complete the vehicle.
     if (!completeVehicle(registry, current, error) || !read)
         return false;
@@ -171,12 +252,12 @@ VehicleEdit editVehicle(const std::function<bool(const VehicleRecord &)> &matche
                         const std::function<void(VehicleRecord &)> &change, VehicleRecord *found,
                         QList<VehicleRecord> *written, QString *error)
 {
-    QList<VehicleRecord> records;
-    if (!readVehicles(records, error))
+    RegistryLines file;
+    if (!readRegistryLines(file, error))
         return VehicleEdit::Failed;
     qsizetype index = -1;
-    for (qsizetype i = 0; i < records.size(); ++i) {
-        if (matches(records.at(i)))
+    for (qsizetype i = 0; i < file.lines.size(); ++i) {
+        if (file.lines.at(i).refusal.isEmpty() && matches(file.lines.at(i).record))
             index = i;
     }
     if (index < 0) {
@@ -184,15 +265,15 @@ VehicleEdit editVehicle(const std::function<bool(const VehicleRecord &)> &matche
         return VehicleEdit::NotFound;
     }
     if (found)
-        *found = records.at(index);
+        *found = file.lines.at(index).record;
     if (change)
-        change(records[index]);
+        change(file.lines[index].record);
     else
-        records.removeAt(index);
-    if (!WriteRegistry(records, error))
+        file.lines.removeAt(index);
+    if (!rewriteRegistry(file, error))
         return VehicleEdit::Failed;
     if (written)
-        *written = records;
+        *written = file.usable();
     return VehicleEdit::Done;
 }
 

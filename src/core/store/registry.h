@@ -45,34 +45,61 @@ QString vehicleLine(const VehicleRecord &record);
 bool readVehicles(QList<VehicleRecord> &out, QString *error = nullptr);
 // The same for a registry file elsewhere (a backup's).
 bool readVehiclesFrom(const QString &path, QList<VehicleRecord> &out, QString *error = nullptr);
-// For a reader of one vehicle: reads past lines that cannot be used (each
-// named in `refused` with its line and reason, and left out). False only
-// when the file itself cannot be read. Never for a writer: a registry with
-// a refused line is not rewritten by the program.
+// Reads past lines that cannot be used (each named in `refused` with its
+// line and reason, and left out). False only when the file itself cannot be
+// read. A writer keeps such lines through RegistryLines.
 bool readUsableVehicles(QList<VehicleRecord> &out, QStringList &refused, QString *error = nullptr);
+
+// How a change of one vehicle's line ended.
+enum class VehicleEdit { Done, NotFound, Failed };
+
+// carinfo.dat as it stands, line by line: each line that can be used with
+// its record, each that cannot with its bytes and the reason, so that a
+// rewrite puts a refused line back exactly where it stood, never following
+// it. Blank lines are left out.
+struct RegistryLines {
+    struct Line {
+        QByteArray bytes; // its text in UTF-8, without its line break
+        VehicleRecord record;
+        QString refusal; // "path: line n: why", empty for a usable line
+        qsizetype number = 0; // its line in the file, from 1
+    };
+    QList<Line> lines;
+
+    QList<VehicleRecord> usable() const;
+    QStringList refused() const;
+    // The file again: the usable records written anew, the refused lines as
+    // they stood.
+    QByteArray fileBytes() const;
+};
+// False only when the file itself cannot be read.
+bool readRegistryLines(RegistryLines &out, QString *error = nullptr);
+
+// Removes the refused line whose bytes are `bytes` (the last such), and
+// nothing else: the files it names are not touched, since its file name
+// cannot be trusted. NotFound when no refused line has these bytes.
+VehicleEdit removeRefusedLine(const QByteArray &bytes, QString *error = nullptr);
 
 // Completes current from the last of these records whose Description equals
 // current.Description exactly (RegistryIndex: its 1-based place among them).
 // False when its mileage is out of range.
 bool completeVehicle(const QList<VehicleRecord> &registry, CurrentVehicleState &current, QString *error = nullptr);
 
-// Fills registry with all records and completes current from the record
-// whose Description equals current.Description exactly. False on a read
-// error, an empty file, or more than 50 records.
+// Fills registry with all usable records (a refused line is left out and
+// never followed) and completes current from the record whose Description
+// equals current.Description exactly. False when the file cannot be read,
+// holds no usable record, or more than 50 records.
 bool completeVehicleFromRegistry(QList<VehicleRecord> &registry, CurrentVehicleState &current,
                                  QString *error = nullptr);
 
 // Rewrites carinfo.dat with these records, atomically.
 bool WriteRegistry(const QList<VehicleRecord> &registry, QString *error = nullptr);
 
-// How a change of one vehicle's line ended.
-enum class VehicleEdit { Done, NotFound, Failed };
-
 // The one way a vehicle's line is changed or removed: carinfo.dat is read
 // again as it is on disk, the line of the vehicle that `matches` picks is
 // changed by `change` (removed when `change` is empty), and the file is
-// rewritten atomically; every other record is written back as read, so no
-// writer puts back lines from an older copy. When several records match, the
+// rewritten atomically; every other record is written back as read, and a
+// refused line as it stood, so no writer puts back lines from an older copy. When several records match, the
 // last is taken: it is the one completeVehicleFromRegistry completes the
 // current vehicle from. `found` receives the record as it was on disk, `written` the records
 // now in the file. NotFound and Failed leave the file untouched.

@@ -9,12 +9,12 @@ namespace store {
 bool mileageChange(const QString &description, const QString &mileage, const QDate &date, FileChange &out,
                    QList<VehicleRecord> *written, QString *error)
 {
-    QList<VehicleRecord> records;
-    if (!readVehicles(records, error))
+    RegistryLines file;
+    if (!readRegistryLines(file, error))
         return false;
     qsizetype index = -1;
-    for (qsizetype i = 0; i < records.size(); ++i) {
-        if (records.at(i).Description == description)
+    for (qsizetype i = 0; i < file.lines.size(); ++i) {
+        if (file.lines.at(i).refusal.isEmpty() && file.lines.at(i).record.Description == description)
             index = i;
     }
     if (index < 0) {
@@ -22,14 +22,11 @@ bool mileageChange(const QString &description, const QString &mileage, const QDa
             *error = fileError(registryPath(), QCoreApplication::translate("Registry", "no such vehicle"));
         return false;
     }
-    records[index].Mileage = mileage;
-    records[index].MileageDate = date;
-    QStringList lines;
-    for (const VehicleRecord &r : std::as_const(records))
-        lines << vehicleLine(r);
-    out = replacement(registryPath(), lines);
+    file.lines[index].record.Mileage = mileage;
+    file.lines[index].record.MileageDate = date;
+    out = {registryPath(), file.fileBytes()};
     if (written)
-        *written = records;
+        *written = file.usable();
     return true;
 }
 

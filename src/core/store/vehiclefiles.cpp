@@ -16,7 +16,7 @@ constexpr qsizetype kMaxStemLength = 64;
 
 constexpr VehicleFile kAllFiles[] = {VehicleFile::Schedule,  VehicleFile::FuelLog,    VehicleFile::MaintLog,
                                      VehicleFile::Units,     VehicleFile::FuelFacts,  VehicleFile::MaintFacts,
-                                     VehicleFile::FuelImport, VehicleFile::MaintImport};
+                                     VehicleFile::FuelImport, VehicleFile::MaintImport, VehicleFile::Estimates};
 
 QString fileName(const QString &stem, VehicleFile file)
 {
@@ -37,6 +37,8 @@ QString fileName(const QString &stem, VehicleFile file)
         return stem + QLatin1String(".gim");
     case VehicleFile::MaintImport:
         return stem + QLatin1String(".lim");
+    case VehicleFile::Estimates:
+        return stem + QLatin1String(".est");
     }
     return stem;
 }

@@ -3,7 +3,8 @@
 // stem: the schedule <stem>, the fuel log .gas, the maintenance log .log,
 // the units .uni, and the facts the two logs cannot hold in their own lines
 // (partial fill-ups, prices, costs): .gfc beside the .gas, .lfc beside the
-// .log; and the last import into each log, to take it back: .gim, .lim. A
+// .log; the last import into each log, to take it back: .gim, .lim; and the
+// items whose last service the setup estimated: .est. A
 // new kind of vehicle file is added here: deletion, the unit change, the
 // test of a new vehicle's stem and the restore all go through this list.
 #include <QString>
@@ -42,7 +43,8 @@ private:
     QString m_problem;
 };
 
-enum class VehicleFile { Schedule, FuelLog, MaintLog, Units, FuelFacts, MaintFacts, FuelImport, MaintImport };
+enum class VehicleFile { Schedule, FuelLog, MaintLog, Units, FuelFacts, MaintFacts, FuelImport, MaintImport,
+                         Estimates };
 
 QString vehicleFilePath(const Stem &stem, VehicleFile file);
 

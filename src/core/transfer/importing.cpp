@@ -601,7 +601,8 @@ ImportVehicle importVehicle(const QString &stem)
     ImportVehicle vehicle;
     vehicle.stem = stem;
     QList<store::VehicleRecord> records;
-    store::readVehicles(records);
+    QStringList refused;
+    store::readUsableVehicles(records, refused);
     for (const store::VehicleRecord &r : std::as_const(records)) {
         if (r.FileStem == stem) {
             vehicle.description = r.Description;
@@ -1390,8 +1391,9 @@ bool Import::commit(QString *error, bool *unfinished) const
             m_preview.fuelAdded.cbegin(), m_preview.fuelAdded.cend(),
             [](const fuel::FuelUpRecord &a, const fuel::FuelUpRecord &b) { return a.Mileage < b.Mileage; });
         QList<store::VehicleRecord> registry;
+        QStringList refused;
         QString why;
-        if (!store::readVehicles(registry, &why))
+        if (!store::readUsableVehicles(registry, refused, &why))
             return fail(why);
         for (const store::VehicleRecord &r : std::as_const(registry)) {
             bool known = false;

@@ -58,7 +58,7 @@ SelectionWindow::SelectionWindow(std::shared_ptr<app::ProgramState> program)
 
     auto *title = ui::makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Torvane"));
     ui::setFont(title, 18, true);
-    ui::setForeColor(title, 0xC00000);
+    ui::setTitleColour(title, ui::TitleColour::Program);
 
     auto *frame1 = ui::makeFrame(this, QStringLiteral("Frame1"), tr("Select Vehicle"));
     lstCarlist = ui::makeListBox(frame1, QStringLiteral("lstCarlist"));
@@ -139,9 +139,10 @@ void SelectionWindow::fillVehicleList()
 {
     if (lstCarlist->count() > 0)
         lstCarlist->clear();
-    QList<store::VehicleRecord> records;
-    QStringList refused;
-    const bool ok = store::readUsableVehicles(records, refused);
+    store::RegistryLines file;
+    const bool ok = store::readRegistryLines(file);
+    const QList<store::VehicleRecord> records = file.usable();
+    const QStringList refused = file.refused();
     for (const store::VehicleRecord &r : records)
         lstCarlist->addItem(app::vehicleEntry(r));
     if (!ok) {
@@ -152,11 +153,18 @@ void SelectionWindow::fillVehicleList()
     // A line that cannot be used hides none of the others, and is named
     // rather than called a missing file.
     if (!refused.isEmpty())
-        ui::showMessage(tr("Some lines of carinfo.dat cannot be used, and the vehicles they name are not "
-                           "listed:\n\n%1\n\nTorvane leaves these lines as they are and changes no "
-                           "vehicle until they are corrected or removed (or a backup is restored).")
+        ui::showMessage(tr("Some lines of carinfo.dat cannot be used:\n\n%1\n\nTorvane never follows these lines "
+                           "and keeps them as they are; the other vehicles can be used. Delete Vehicle removes such "
+                           "a line alone and leaves the files it names as they are.")
                             .arg(refused.join(u'\n')),
                         ui::Warning);
+    // Listed so that the owner can remove it; its bytes find it again.
+    for (const store::RegistryLines::Line &line : std::as_const(file.lines)) {
+        if (line.refusal.isEmpty())
+            continue;
+        auto *item = new QListWidgetItem(tr("(line %1 of carinfo.dat cannot be used)").arg(line.number), lstCarlist);
+        item->setData(Qt::UserRole, line.bytes);
+    }
     lstCarlist->addItem(app::setupNewCarEntry());
     if (records.isEmpty())
         lstCarlist->setCurrentRow(0);
@@ -207,6 +215,12 @@ void SelectionWindow::openSelectedEntry()
         ui::Open<NewVehicleDialog>([&] { return new NewVehicleDialog(wizard); });
         return;
     }
+    if (item->data(Qt::UserRole).isValid()) {
+        ui::showMessage(tr("This line of carinfo.dat cannot be used, so it is not opened. Delete Vehicle removes "
+                           "the line alone and leaves the files it names as they are."),
+                        ui::Warning);
+        return;
+    }
     qint16 year = 0;
     QString description;
     app::parseVehicleEntry(entry, year, description);
@@ -217,9 +231,11 @@ void SelectionWindow::openSelectedEntry()
 
 void SelectionWindow::deleteVehicle()
 {
-    QList<store::VehicleRecord> records;
+    store::RegistryLines file;
     QString unread;
-    if (!store::readVehicles(records, &unread) || records.size() > store::kMaxVehicles) {
+    const bool read = store::readRegistryLines(file, &unread);
+    const QList<store::VehicleRecord> records = file.usable();
+    if (!read || records.size() > store::kMaxVehicles) {
         ui::showMessage(ui::withReason(tr(kAccessError), unread), ui::Critical);
         return;
     }
@@ -236,6 +252,11 @@ void SelectionWindow::deleteVehicle()
     }
     if (vehicleScreenOpen()) {
         ui::showMessage(tr(kVehicleOpen), ui::Warning);
+        return;
+    }
+    const QByteArray refusedLine = item->data(Qt::UserRole).toByteArray();
+    if (!refusedLine.isEmpty()) {
+        deleteRefusedLine(refusedLine);
         return;
     }
     // The vehicle is found by its entry, not by its row: the list may be
@@ -261,6 +282,29 @@ void SelectionWindow::deleteVehicle()
         if (!why.isEmpty())
             ui::showMessage(ui::withReason(tr("Error: The vehicle was deleted, but not all of its files."), why),
                        ui::Warning);
+        break;
+    case store::VehicleEdit::NotFound:
+        fillVehicleList();
+        ui::showMessage(tr(kStaleEntry), ui::Warning);
+        break;
+    case store::VehicleEdit::Failed:
+        ui::showMessage(ui::withReason(tr(kAccessError), why), ui::Critical);
+        break;
+    }
+}
+
+// Its files are not touched: a name from a line that cannot be read is no
+// name to delete by.
+void SelectionWindow::deleteRefusedLine(const QByteArray &line)
+{
+    if (ui::showMessage(tr("Remove this line from carinfo.dat? The files it names are left as they are."),
+                        ui::YesNo)
+        != ui::Yes)
+        return;
+    QString why;
+    switch (store::removeRefusedLine(line, &why)) {
+    case store::VehicleEdit::Done:
+        fillVehicleList();
         break;
     case store::VehicleEdit::NotFound:
         fillVehicleList();

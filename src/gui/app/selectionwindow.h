@@ -52,6 +52,7 @@ protected:
 
 private:
     void fillVehicleList();
+    void deleteRefusedLine(const QByteArray &line);
     void showBackup();
     // Brings the selection screen back, for the screens opened from here.
     std::function<void()> returnHere() const;

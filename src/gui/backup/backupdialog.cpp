@@ -227,6 +227,9 @@ void BackupDialog::backUpNow()
     }
     // A directory that cannot be made here makes the copy fail instead.
     ui::fs::makeDir(dir);
+    const backup::BackupRepair repair = backup::repairBackup(dir);
+    if (repair.outcome != backup::BackupRepair::Nothing)
+        ui::showMessage(repair.message, repair.outcome == backup::BackupRepair::Failed ? ui::Warning : ui::Information);
     QString why;
     if (!backup::copyAllFiles(dataDir, dir, &why) || !saveProfile(dir, dataDir, &why)) {
         ui::showMessage(ui::withReason(tr(kBackupFailed), why), ui::Critical);

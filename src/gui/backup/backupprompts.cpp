@@ -73,6 +73,11 @@ bool RestoreData()
                       ui::OkCancel)
                == ui::Cancel)
         return false;
+    // A backup stopped while it was switched in is finished or put back
+    // first, so that the folder and its date are those of a whole backup.
+    const backup::BackupRepair repair = backup::repairBackup(backupDir);
+    if (repair.outcome != backup::BackupRepair::Nothing)
+        ui::showMessage(repair.message, repair.outcome == backup::BackupRepair::Failed ? ui::Warning : ui::Information);
     if (!ui::fs::canEnterDir(backupDir)) {
         ui::showMessage(QCoreApplication::translate("BackupPrompts", "Error: Restore failed. Could not access restore disk."), ui::Warning);
         return false;

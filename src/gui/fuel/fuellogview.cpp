@@ -15,6 +15,7 @@
 #include "core/platform/dates.h"
 #include "gui/widgets/msgbox.h"
 #include "gui/widgets/printer.h"
+#include "gui/widgets/chartcolours.h"
 #include "gui/widgets/procedures.h"
 
 #include <QCoreApplication>
@@ -328,6 +329,7 @@ void FuelLogView::showChart(const QList<fuel::FuelRecord> &fileOrder, const QLis
         series->attachAxis(y);
     }
 
+    ui::useWindowColours(chart, palette());
     QChart *old = chtfuel->chart();
     chtfuel->setChart(chart);
     delete old;

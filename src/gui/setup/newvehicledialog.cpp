@@ -2,6 +2,7 @@
 
 #include "core/setup/estimates.h"
 #include "core/setup/profile.h"
+#include "core/store/estimated.h"
 #include "core/store/registry.h"
 #include "core/store/schedule.h"
 #include "core/store/units.h"
@@ -239,6 +240,11 @@ void NewVehicleDialog::load()
         ? store::VehicleUnits{}
         : store::unitsForMeasurementSystem(locale.measurementSystem());
     cbounits->setCurrentIndex(int(choices.indexOf(preset)));
+    // As wide as its rows and as high as its wrapped texts need: a window
+    // sized by Qt alone is kept to two thirds of the screen and squeezes
+    // its boxes.
+    resize(sizeHint().width(), height());
+    ui::makeResizable(this);
 }
 
 bool NewVehicleDialog::keepLoaded()
@@ -323,6 +329,7 @@ void NewVehicleDialog::proceed()
     vehicle.CurrentVehicle.Mileage = v.mileage;
     vehicle.CurrentVehicle.Units = units;
     vehicle.Schedule = v.schedule;
+    vehicle.Estimated = store::allCatalogueItems();
     const std::shared_ptr<setup::Wizard> wizard = m_wizard;
     ui::Unload(this);
     setup::showFirstSetupScreen(wizard);

@@ -630,6 +630,7 @@ void SetupScreen::proceed()
     context.today = ui::today();
     context.estimateBaseMileage = &w.EstimateBaseMileage;
     context.units = vehicle.CurrentVehicle.Units;
+    context.estimated = &vehicle.Estimated;
     const setup::Refusal refusal = phaseScreen(m_phase).storeAndCheck(vehicle.Schedule, readBoxes(), context);
     if (refusal.refused()) {
         report(refusal);

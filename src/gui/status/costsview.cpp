@@ -5,6 +5,7 @@
 #include "core/store/money.h"
 #include "gui/transfer/importpreviewdialog.h"
 #include "core/platform/clock.h"
+#include "gui/widgets/chartcolours.h"
 #include "gui/widgets/controls.h"
 #include "core/platform/dates.h"
 #include "gui/widgets/msgbox.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QtCharts/QBarSet>
@@ -213,8 +215,12 @@ void CostsView::showTable()
     }
     ui::fitGridColumns(grdcosts, grdcosts->rowCount());
     grdcosts->resizeColumnToContents(int(table.header.size()) - 1);
-    // The table is as wide as its columns.
-    grdcosts->setFixedWidth(grdcosts->horizontalHeader()->length() + grdcosts->frameWidth() * 2);
+    // The table is as wide as its columns, but leaves the window room on a
+    // small screen: it scrolls sideways there.
+    const int whole = grdcosts->horizontalHeader()->length() + grdcosts->frameWidth() * 2;
+    const int room = screen()->availableGeometry().width() - ui::twips(600);
+    grdcosts->setMinimumWidth(std::min(whole, room));
+    grdcosts->setMaximumWidth(whole);
     lblnote->setText(m_read ? status::costsNote(m_costs) : QString());
     lblnote->setVisible(!lblnote->text().isEmpty());
 }
@@ -279,6 +285,7 @@ void CostsView::showChart()
     series->attachAxis(x);
     series->attachAxis(y);
 
+    ui::useWindowColours(chart, palette());
     QChart *old = chtcosts->chart();
     chtcosts->setChart(chart);
     delete old;

@@ -249,7 +249,8 @@ void ServiceDialog::postponeService()
         item.LastDate = store::addMonths(item.LastDate, item.MonthInterval);
     }
     QString why;
-    if (!m_vehicle->writeSchedule(schedule, ui::today(), &why))
+    // A reset is the owner's word on the item; a postponement only moves one side.
+    if (!m_vehicle->writeSchedule(schedule, ui::today(), &why, opti->isChecked() ? m_itemNo : 0))
         tellScheduleNotWritten(why);
 }
 

@@ -79,8 +79,9 @@ QColor classTint(status::DueClass c, const QPalette &palette)
 }
 
 // A mark that does not need colour to be seen: "!!" overdue, "!" due, "~"
-// due soon, drawn in the list's text colour.
-QIcon classMark(status::DueClass c, const QListWidget *list)
+// due soon, and beside it "≈" for a last service estimated at setup, each in
+// a column of its own, drawn in the list's text colour.
+QIcon rowMark(status::DueClass c, bool estimated, QListWidget *list)
 {
     QString symbol;
     switch (c) {
@@ -90,8 +91,10 @@ QIcon classMark(status::DueClass c, const QListWidget *list)
     case status::DueClass::NotDue: break;
     }
     const int side = list->fontMetrics().height();
+    const QSize size(2 * side, side);
+    list->setIconSize(size);
     const qreal ratio = list->devicePixelRatioF();
-    QPixmap pixmap(QSize(side, side) * ratio);
+    QPixmap pixmap(size * ratio);
     pixmap.setDevicePixelRatio(ratio);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
@@ -100,30 +103,43 @@ QIcon classMark(status::DueClass c, const QListWidget *list)
     painter.setFont(font);
     painter.setPen(list->palette().color(QPalette::Text));
     painter.drawText(QRect(0, 0, side, side), Qt::AlignCenter, symbol);
+    if (estimated)
+        painter.drawText(QRect(side, 0, side, side), Qt::AlignCenter, QStringLiteral("\u2248"));
     return QIcon(pixmap);
 }
 
-void addRow(QListWidget *list, const QString &row, status::DueClass c)
+void addRow(QListWidget *list, const QString &row, status::DueClass c, bool estimated)
 {
     list->addItem(row);
     QListWidgetItem *item = list->item(list->count() - 1);
-    if (c == status::DueClass::NotDue) {
+    // The class and the estimate in words, for the owner who does not see
+    // the tint or the mark: the class spoken first, both on the tool tip.
+    QStringList notes;
+    if (c != status::DueClass::NotDue)
+        notes << status::shownDueClassName(c);
+    if (estimated)
+        notes << QCoreApplication::translate("VehicleWindow", "last service estimated at setup");
+    // Every row has a mark, blank for none, so that the texts stand in line.
+    item->setIcon(rowMark(c, estimated, list));
+    if (notes.isEmpty()) {
         item->setToolTip(row.trimmed());
         item->setData(Qt::AccessibleTextRole, row.simplified());
         return;
     }
-    // The class in words, for the owner who does not see the tint or the
-    // mark: spoken first, and on the tool tip.
-    const QString word = status::shownDueClassName(c);
     item->setToolTip(QCoreApplication::translate("VehicleWindow", "%1 (%2)", "a due row and its class")
-                         .arg(row.trimmed(), word));
-    item->setData(Qt::AccessibleTextRole,
-                  QCoreApplication::translate("VehicleWindow", "%1: %2", "a due row's class, then the row")
-                      .arg(word, row.simplified()));
-    item->setData(Qt::AccessibleDescriptionRole, word);
+                         .arg(row.trimmed(), notes.join(QStringLiteral("; "))));
+    QString spoken = row.simplified();
+    if (c != status::DueClass::NotDue)
+        spoken = QCoreApplication::translate("VehicleWindow", "%1: %2", "a due row's class, then the row")
+                     .arg(notes.first(), spoken);
+    if (estimated)
+        spoken = QCoreApplication::translate("VehicleWindow", "%1, %2", "a due row, then that its last service was estimated")
+                     .arg(spoken, notes.last());
+    item->setData(Qt::AccessibleTextRole, spoken);
+    item->setData(Qt::AccessibleDescriptionRole, notes.join(QStringLiteral("; ")));
     item->setData(Qt::UserRole, int(c));
-    item->setBackground(classTint(c, list->palette()));
-    item->setIcon(classMark(c, list));
+    if (c != status::DueClass::NotDue)
+        item->setBackground(classTint(c, list->palette()));
 }
 
 } // namespace
@@ -178,9 +194,10 @@ QWidget *VehicleWindow::buildMileageFrame()
     // Room for the largest reading the dialogs take, with a dark border,
     // whatever the width of the captions around it.
     lblCurMi->setMinimumWidth(lblCurMi->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 12);
+    // The palette's own pair turned round: readable on a light and a dark one.
     QPalette pal = lblCurMi->palette();
-    pal.setColor(QPalette::Window, pal.color(QPalette::ButtonText));
-    pal.setColor(QPalette::WindowText, pal.color(QPalette::HighlightedText));
+    pal.setColor(QPalette::Window, palette().color(QPalette::WindowText));
+    pal.setColor(QPalette::WindowText, palette().color(QPalette::Window));
     lblCurMi->setPalette(pal);
     lblCurMi->setAutoFillBackground(true);
     m_mileageButton = ui::makeButton(frameMileage, QStringLiteral("Command1"), tr("Update"));
@@ -523,8 +540,10 @@ void VehicleWindow::showDueLists()
     const auto fill = [this](QListWidget *list, int count, const auto &rowText, const auto &items,
                              const std::array<status::DueClass, status::kDueEntries> &classes, int picked) {
         for (int k = 0; k < count; ++k) {
-            addRow(list, rowText(k), m_vehicle->dueListed() ? classes[size_t(k)] : status::DueClass::NotDue);
-            list->item(k)->setData(kItemRole, items[size_t(k)]);
+            const int itemNo = items[size_t(k)];
+            addRow(list, rowText(k), m_vehicle->dueListed() ? classes[size_t(k)] : status::DueClass::NotDue,
+                   m_vehicle->state().Estimated.contains(itemNo));
+            list->item(k)->setData(kItemRole, itemNo);
         }
         // Rows appear without a selection, but for the owner's own pick.
         list->setCurrentRow(-1);

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QImageReader>
@@ -25,6 +26,7 @@
 #include <QRadioButton>
 #include <QTextLayout>
 #include <QScreen>
+#include <QSet>
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleOption>
@@ -34,6 +36,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <functional>
 
 namespace ui {
 
@@ -380,7 +383,11 @@ QSize neededSize(QWidget *form)
 {
     for (QLayout *layout : form->findChildren<QLayout *>())
         layout->invalidate();
-    return form->size().expandedTo(form->minimumSizeHint());
+    QSize need = form->size().expandedTo(form->minimumSizeHint());
+    // Wrapped texts need more height at a width than the hint says.
+    if (QLayout *layout = form->layout(); layout && layout->hasHeightForWidth())
+        need.setHeight(std::max(need.height(), layout->totalHeightForWidth(need.width())));
+    return need;
 }
 
 void fixSize(QWidget *form)
@@ -536,29 +543,77 @@ void completeForKeyboard(QWidget *form)
     form->setProperty("torvaneWindow", true);
 
     const QList<QWidget *> widgets = form->findChildren<QWidget *>();
-    QString used = mnemonicLetters(form);
-    const auto take = [&used](QChar c) {
-        if (!c.isLetterOrNumber() || used.contains(c.toLower()))
-            return false;
-        used += c.toLower();
-        return true;
+    const QString used = mnemonicLetters(form);
+    // The controls still without a letter, buttons first (the actions the
+    // keyboard reaches most), then in the order they were made; each with
+    // the places of its free letters, word starts first: "Return to &Main
+    // Screen" is easier to remember.
+    struct Wanting {
+        QWidget *w;
+        QString caption;
+        QList<qsizetype> places;
     };
+    QList<Wanting> wanting;
     for (QWidget *w : widgets) {
         const QString caption = mnemonicCaption(w);
         if (caption.trimmed().isEmpty() || mnemonicAt(caption) >= 0 || !w->isVisibleTo(form))
             continue;
-        // Word starts first: "Return to &Main Screen" is easier to remember.
-        qsizetype pick = -1;
-        for (qsizetype i = 0; i < caption.size() && pick < 0; ++i) {
-            if ((i == 0 || !caption.at(i - 1).isLetterOrNumber()) && take(caption.at(i)))
-                pick = i;
+        Wanting c{w, caption, {}};
+        QString offered;
+        for (const bool wordStart : {true, false}) {
+            for (qsizetype i = 0; i < caption.size(); ++i) {
+                const QChar letter = caption.at(i).toLower();
+                const bool starts = i == 0 || !caption.at(i - 1).isLetterOrNumber();
+                if ((wordStart && !starts) || !letter.isLetterOrNumber() || used.contains(letter)
+                    || offered.contains(letter))
+                    continue;
+                offered += letter;
+                c.places << i;
+            }
         }
-        for (qsizetype i = 0; i < caption.size() && pick < 0; ++i) {
-            if (take(caption.at(i)))
-                pick = i;
+        wanting << c;
+    }
+    std::stable_partition(wanting.begin(), wanting.end(),
+                          [](const Wanting &c) { return qobject_cast<QPushButton *>(c.w) != nullptr; });
+    const auto letterAt = [&wanting](qsizetype who, qsizetype place) {
+        return wanting.at(who).caption.at(place).toLower();
+    };
+    // Each control takes its first free letter; one left without then gets
+    // a letter by moving others to another of theirs (an augmenting path),
+    // so that a crowded window runs out of letters only when it must.
+    QHash<QChar, qsizetype> owner;
+    QList<qsizetype> picked(wanting.size(), -1);
+    for (qsizetype who = 0; who < wanting.size(); ++who) {
+        for (const qsizetype place : wanting.at(who).places) {
+            if (!owner.contains(letterAt(who, place))) {
+                owner.insert(letterAt(who, place), who);
+                picked[who] = place;
+                break;
+            }
         }
-        if (pick >= 0)
-            setMnemonicCaption(w, QString(caption).insert(pick, QLatin1Char('&')));
+    }
+    const std::function<bool(qsizetype, QSet<QChar> &)> move = [&](qsizetype who, QSet<QChar> &tried) {
+        for (const qsizetype place : wanting.at(who).places) {
+            const QChar letter = letterAt(who, place);
+            if (tried.contains(letter))
+                continue;
+            tried.insert(letter);
+            if (!owner.contains(letter) || move(owner.value(letter), tried)) {
+                owner.insert(letter, who);
+                picked[who] = place;
+                return true;
+            }
+        }
+        return false;
+    };
+    for (qsizetype who = 0; who < wanting.size(); ++who) {
+        QSet<QChar> tried;
+        if (picked.at(who) < 0)
+            move(who, tried);
+    }
+    for (qsizetype who = 0; who < wanting.size(); ++who) {
+        if (picked.at(who) >= 0)
+            setMnemonicCaption(wanting.at(who).w, QString(wanting.at(who).caption).insert(picked.at(who), QLatin1Char('&')));
     }
     // A field is named by the label that asks for it, never by its value.
     for (QWidget *w : widgets) {

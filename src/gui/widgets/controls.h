@@ -92,7 +92,9 @@ void setWindowSetting(const QWidget *form, const QString &key, const QVariant &v
 
 // What keyboard and screen-reader users need that the captions do not give:
 // a mnemonic on every button and every label of a field, never two alike in
-// one window (the first free letter of a word, else any free letter); a
+// one window (the first free letter of a word, else any free letter, buttons
+// first; letters move between controls so that each gets one when the
+// window's captions allow it); a
 // field without a name of its own is named by its label; the window reports
 // the role of a window or a dialog. Run again after captions change.
 void completeForKeyboard(QWidget *form);

@@ -1,5 +1,7 @@
 #include "gui/widgets/procedures.h"
 
+#include "core/status/servicechange.h"
+
 #include "gui/widgets/controls.h"
 #include "gui/widgets/forms.h"
 #include "gui/widgets/msgbox.h"
@@ -38,10 +40,12 @@ void tellScheduleNotWritten(const QString &why)
 
 bool WriteScheduleFile(const status::VehicleSession &vehicle)
 {
-    QString why;
-    if (store::writeScheduleFile(vehicle.CurrentVehicle.FileStem, vehicle.Schedule, &why))
+    const store::CurrentVehicleState &v = vehicle.CurrentVehicle;
+    const store::ChangeResult result = status::recordSetup(v.Description, v.FileStem, vehicle.Schedule,
+                                                           vehicle.Estimated);
+    if (result.done())
         return true;
-    tellScheduleNotWritten(why);
+    tellScheduleNotWritten(result.error);
     return false;
 }
 

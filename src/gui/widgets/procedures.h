@@ -20,9 +20,9 @@ class Form;
 bool ReadScheduleFile(status::VehicleSession &vehicle);
 // The message of a schedule file that cannot be read, with why.
 void tellScheduleUnreadable(const QString &why);
-// Writes the vehicle's Schedule to its schedule file; on failure it shows
-// its message with the reason and returns false (the previous file stays
-// whole).
+// Writes the vehicle's Schedule to its schedule file with the items left
+// estimated, as one change; on failure it shows its message with the reason
+// and returns false (the previous files stay whole).
 bool WriteScheduleFile(const status::VehicleSession &vehicle);
 void tellScheduleNotWritten(const QString &why);
 
