@@ -7,6 +7,7 @@
 #include "testsupport.h"
 #include "gui/widgets/forms.h"
 #include "gui/widgets/msgbox.h"
+#include "gui/widgets/procedures.h"
 
 #include <QDir>
 #include <QListWidget>
@@ -243,8 +244,12 @@ TEST_F(SelectCarTest, deleteAndRestoreWaitUntilTheOpenVehicleIsClosed)
     threeVehiclesWithFiles();
     writeFile(QStringLiteral("TVNDATA/bkinfo.dat"), "\"/nowhere\",\"/nowhere\",#2026-12-01#,\"30\"\r\n");
     SelectionWindow *f = open();
-    // What counts is that a vehicle's screen is open; a plain one stands in.
-    ui::Show(new ui::Form(QStringLiteral("frmMainScreen")));
+    // What counts is that a screen follows an open vehicle; a plain one
+    // following one stands in.
+    const auto vehicle = std::make_shared<status::Vehicle>(qint16(1999), QStringLiteral("Bob's Bomber LX"));
+    auto *screen = new ui::Form(QStringLiteral("frmMainScreen"));
+    followVehicle(screen, *vehicle);
+    ui::Show(screen);
     select(f, 1);
     MsgBoxScript boxes;
     f->deleteVehicle();

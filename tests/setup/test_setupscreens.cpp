@@ -4,6 +4,7 @@
 #include "core/setup/unitchange.h"
 #include "core/store/schedule.h"
 #include "gui/widgets/msgbox.h"
+#include "gui/widgets/procedures.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -404,6 +405,35 @@ TEST_F(SetupScreensTest, modificationKeepsTheDatesAndSavesTheChanges)
         EXPECT_EQ(written[n].LastDate, kOldDate) << n;
     EXPECT_EQ(written[12].LastDate, kOldDate); // Phase II: month and year as shown keep their day
     EXPECT_EQ(written[17].LastMileage, 27999);          // fluid checks: done at the current mileage
+}
+
+// Modify Setup stores through the open vehicle: every screen that follows it
+// is told, and it holds the schedule as stored.
+TEST_F(SetupScreensTest, aModificationIsStoredThroughTheOpenVehicle)
+{
+    wizard().NewVehicleSetup = false;
+    ASSERT_TRUE(store::writeScheduleFile(QStringLiteral("Bob'r LX"), vehicle().Schedule));
+    wizard().open = std::make_shared<status::Vehicle>(vehicle());
+    QList<status::Vehicle::Parts> told;
+    QObject::connect(wizard().open.get(), &status::Vehicle::changed,
+                     [&told](status::Vehicle::Parts parts) { told << parts; });
+    testsupport::MsgBoxScript boxes;
+    boxes.expect(QStringLiteral("You must go through all of the setup screens to save your modifications."));
+    show(kPhase1);
+    // The selection screen's guard sees the setup screens as the vehicle's.
+    EXPECT_EQ(followedVehicle(ui::Find(kPhase1)), wizard().open.get());
+    box(kPhase1, "txtmi_inc", 1)->setText(QStringLiteral("5000"));
+    for (const QString &form : {kPhase1, kPhase1b, kPhase2, kPhase3}) {
+        clickContinue(form);
+        processEvents();
+        EXPECT_TRUE(told.isEmpty()) << "nothing is stored before the last screen";
+    }
+    clickContinue(kPhase4);
+    processEvents();
+    EXPECT_TRUE(boxes.allConsumed());
+    EXPECT_EQ(told, QList<status::Vehicle::Parts>{status::Vehicle::Schedule});
+    EXPECT_EQ(wizard().open->state().Schedule[1].MileInterval, 5000);
+    ASSERT_TRUE(loaded(QStringLiteral("frmMainScreen")));
 }
 
 TEST_F(SetupScreensTest, aFailedWriteIsReportedAndTheMainScreenStillOpens)

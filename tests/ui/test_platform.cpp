@@ -3,6 +3,7 @@
 #include "core/platform/clock.h"
 #include "core/platform/dates.h"
 #include "core/platform/filesystem.h"
+#include "core/platform/settings.h"
 #include "gui/widgets/printer.h"
 
 #include <QDir>
@@ -10,8 +11,11 @@
 #include <QLockFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QSysInfo>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -143,6 +147,32 @@ TEST_F(Platform, aDataFolderThatCannotBeLockedIsSaidSoAsItIs)
     EXPECT_FALSE(claim.heldElsewhere);
     EXPECT_EQ(claim.error, at(QStringLiteral("readonly/TVNDATA"))
                                + QStringLiteral(": the lock file .torvane.lock cannot be made: Read-only file system"));
+}
+
+// Settings are written only when a value changes: each write rewrites the
+// whole file (a new file renamed into place) and waits for the disk.
+TEST_F(Platform, settingsAsTheyStandAreNotWrittenAgain)
+{
+    const QString app = QStringLiteral("Torvane"), section = QStringLiteral("Settings");
+    const auto inode = [&app] {
+        const QString file = QSettings(QSettings::IniFormat, QSettings::UserScope, app, app).fileName();
+        struct stat st = {};
+        return ::stat(QFile::encodeName(file).constData(), &st) == 0 ? st.st_ino : ino_t(0);
+    };
+    const QList<QPair<QString, QString>> place{{QStringLiteral("MainLeft"), QStringLiteral("120")},
+                                               {QStringLiteral("MainTop"), QStringLiteral("0")}};
+    ui::SaveSettings(app, section, place);
+    const ino_t written = inode();
+    ASSERT_NE(written, ino_t(0));
+    ui::SaveSettings(app, section, place);
+    EXPECT_EQ(inode(), written);
+    // A key not there yet is written, even with an empty value.
+    ui::SaveSettings(app, section, {{QStringLiteral("MainWidth"), QString()}});
+    EXPECT_NE(inode(), written);
+    EXPECT_TRUE(QSettings(QSettings::IniFormat, QSettings::UserScope, app, app).contains(QStringLiteral("Settings/MainWidth")));
+    ui::SaveSettings(app, section, {{QStringLiteral("MainTop"), QStringLiteral("15")}});
+    EXPECT_EQ(ui::LoadSetting(app, section, QStringLiteral("MainTop")).toString(), QStringLiteral("15"));
+    EXPECT_EQ(ui::LoadSetting(app, section, QStringLiteral("MainLeft")).toString(), QStringLiteral("120"));
 }
 
 TEST_F(Platform, fileOperationsSeeOnlyRegularFiles)

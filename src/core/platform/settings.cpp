@@ -9,10 +9,18 @@ void SaveSettings(const QString &appName, const QString &section,
 {
     QSettings settings(QSettings::IniFormat, QSettings::UserScope, appName, appName);
     settings.beginGroup(section);
-    for (const auto &[key, value] : values)
+    // Values as they stand are not written again: each write rewrites the
+    // whole file, with its lock and its wait for the disk.
+    bool changed = false;
+    for (const auto &[key, value] : values) {
+        if (settings.contains(key) && settings.value(key).toString() == value)
+            continue;
         settings.setValue(key, value);
+        changed = true;
+    }
     settings.endGroup();
-    settings.sync();
+    if (changed)
+        settings.sync();
 }
 
 void SaveSetting(const QString &appName, const QString &section, const QString &key, const QVariant &value)

@@ -59,6 +59,8 @@ bool Vehicle::readParts(Parts parts, const QDate &today)
     bool read = true;
     if (parts & Mileage)
         read = m_state.readRegistry();
+    if (read && (parts & Units))
+        read = m_state.readUnits();
     if (read && (parts & Schedule))
         read = m_state.readSchedule();
     // The due values count from the mileage and the schedule alike.
@@ -74,10 +76,11 @@ bool Vehicle::readParts(Parts parts, const QDate &today)
     return read;
 }
 
-void Vehicle::refresh(Parts parts, const QDate &today)
+bool Vehicle::refresh(Parts parts, const QDate &today)
 {
-    readParts(parts, today);
+    const bool read = readParts(parts, today);
     emit changed(parts);
+    return read;
 }
 
 store::ChangeResult Vehicle::stored(const store::ChangeResult &result, Parts parts, const QDate &today)
@@ -141,6 +144,13 @@ bool Vehicle::writeSchedule(const store::Schedule &schedule, const QDate &today,
     }
     refresh(Schedule, today);
     return true;
+}
+
+store::ChangeResult Vehicle::recordSetup(const store::Schedule &schedule, const store::ItemSet &estimated,
+                                         const QDate &today)
+{
+    const store::CurrentVehicleState &v = m_state.CurrentVehicle;
+    return stored(status::recordSetup(v.Description, v.FileStem, schedule, estimated), Schedule, today);
 }
 
 store::ChangeResult Vehicle::addMaintenanceEntry(const maintlog::LogEntry &entry, const maintlog::EntryFacts &facts)

@@ -24,6 +24,7 @@ public:
         Schedule = 0x2,       // the schedule, and so the due lists
         FuelLog = 0x4,        // the fuel log and its facts
         MaintenanceLog = 0x8, // the maintenance log and its costs
+        Units = 0x10,         // the units its readings are kept in
     };
     Q_DECLARE_FLAGS(Parts, Part)
     Q_FLAG(Parts)
@@ -69,15 +70,19 @@ public:
     // A postponed or reset item: the schedule alone. False with why. A reset
     // item (`settledItem`, 0 for none) is no longer estimated.
     bool writeSchedule(const store::Schedule &schedule, const QDate &today, QString *why, int settledItem = 0);
+    // The schedule a setup run leaves, with the items it leaves estimated.
+    store::ChangeResult recordSetup(const store::Schedule &schedule, const store::ItemSet &estimated,
+                                    const QDate &today);
     store::ChangeResult addMaintenanceEntry(const maintlog::LogEntry &entry, const maintlog::EntryFacts &facts);
     // The logs without the entries a viewer deleted, each with its facts.
     store::ChangeResult rewriteFuelLog(const QList<fuel::FuelRecord> &rows, const QList<fuel::FillFacts> &facts);
     store::ChangeResult rewriteMaintenanceLog(const QList<maintlog::LogEntry> &rows,
                                               const QList<maintlog::EntryFacts> &facts);
-    // A change another rule stored (an import): reads those parts again and
-    // tells of them. `today` counts the due lists; only a change of the
-    // mileage or the schedule needs it.
-    void refresh(Parts parts, const QDate &today);
+    // A change another rule stored (an import, a change of units): reads
+    // those parts again and tells of them. `today` counts the due lists;
+    // only a change of the mileage or the schedule needs it. False when a
+    // part could not be read (readError() says why).
+    bool refresh(Parts parts, const QDate &today);
 
     // The vehicle is being closed: every screen of it closes too.
     void close();

@@ -11,6 +11,7 @@
 #include "core/platform/autostart.h"
 #include "gui/widgets/controls.h"
 #include "gui/widgets/msgbox.h"
+#include "gui/widgets/procedures.h"
 #include "core/platform/settings.h"
 #include "core/version.h"
 
@@ -33,17 +34,15 @@ const char *const kStaleEntry = QT_TRANSLATE_NOOP(
     "SelectionWindow", "Error: The selected vehicle is no longer in carinfo.dat. The list has been refreshed.");
 const char *const kVehicleOpen = QT_TRANSLATE_NOOP("SelectionWindow", "Please close the open vehicle first.");
 
-// True while a vehicle's own screens (its main screen and dialogs, the setup
-// wizard) are open: they hold that vehicle's data in memory and write it
-// back, so deleting it or restoring files under them is refused.
+// True while a screen that follows an open vehicle (its main screen and
+// dialogs, the setup screens) is loaded: they hold that vehicle's data in
+// memory and write it back, so deleting it or restoring files under them
+// is refused.
 bool vehicleScreenOpen()
 {
-    static const QStringList shared{QStringLiteral("frmTorvaneSplash"), QStringLiteral("frmSelectCar"),
-                                    QStringLiteral("frmhelp"), QStringLiteral("frmAbout"),
-                                    QStringLiteral("frmBackup")};
     for (int i = 0; i < ui::FormsCount(); ++i) {
         const ui::Form *form = ui::FormAt(i);
-        if (form && form->isLoaded() && !shared.contains(form->name()))
+        if (form && form->isLoaded() && followedVehicle(form))
             return true;
     }
     return false;

@@ -225,6 +225,8 @@ SetupScreen::SetupScreen(setup::SetupPhase phase, std::shared_ptr<setup::Wizard>
       m_layout(phaseScreen(phase).layout())
 {
     const SetupScreenLayout &layout = m_layout;
+    // A screen of the vehicle it sets up, as long as the vehicle is open.
+    followVehicle(this, m_wizard->openVehicle());
     setWindowTitle(tr("TVN - Setup"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -575,9 +577,15 @@ void SetupScreen::unitsChosen(int row)
         showUnits();
         return;
     }
-    vehicle.CurrentVehicle.Units = to;
-    vehicle.CurrentVehicle.Mileage = change.mileage;
-    if (!ReadScheduleFile(vehicle)) {
+    // Stored by the unit change's own rule: the open vehicle reads what it
+    // converted, and the screens start again from the converted schedule.
+    status::Vehicle &open = m_wizard->openVehicle();
+    const bool read = open.refresh(status::Vehicle::Units | status::Vehicle::Mileage | status::Vehicle::Schedule
+                                       | status::Vehicle::FuelLog | status::Vehicle::MaintenanceLog,
+                                   ui::today());
+    vehicle = open.state();
+    if (!read) {
+        tellScheduleUnreadable(open.readError());
         // Restoring the vehicle or setting it up again starts from the
         // selection screen.
         ui::Unload(this);
@@ -652,9 +660,13 @@ void SetupScreen::finish()
         ui::Show(new SetupScreen(*next, wizard));
         return;
     }
-    // The only write of the whole chain. A failed write has shown its
-    // message; the main screen then reports the missing schedule itself.
-    WriteScheduleFile(*wizard->vehicle);
+    // The only write of the whole chain, through the open vehicle. A failed
+    // write has shown its message; the main screen then reports the missing
+    // schedule itself.
+    const store::ChangeResult stored =
+        wizard->openVehicle().recordSetup(wizard->vehicle->Schedule, wizard->vehicle->Estimated, ui::today());
+    if (!stored.done())
+        tellScheduleNotWritten(stored.error);
     if (wizard->finished)
         wizard->finished(*wizard->vehicle);
 }

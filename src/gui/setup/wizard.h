@@ -2,6 +2,7 @@
 // One run through the setup screens: a new vehicle's registration and first
 // schedule, or a change of an open vehicle's schedule. The screens pass it on
 // from one to the next; whoever starts it says what follows the last one.
+#include "core/status/vehicle.h"
 #include "core/status/vehiclesession.h"
 
 #include <functional>
@@ -10,9 +11,19 @@
 namespace setup {
 
 struct Wizard {
-    // The vehicle whose Schedule the screens edit in memory; the last screen
-    // writes it to the vehicle's schedule file.
+    // The vehicle as the screens work on it: its Schedule is what they edit
+    // in memory until the last screen stores it through the open vehicle.
     std::shared_ptr<status::VehicleSession> vehicle = std::make_shared<status::VehicleSession>();
+    // The open vehicle every stored change goes through, so that whatever
+    // follows it shows the change: the one Modify Setup was started from,
+    // or, for a new vehicle, the one its profile registered.
+    std::shared_ptr<status::Vehicle> open;
+    status::Vehicle &openVehicle()
+    {
+        if (!open)
+            open = std::make_shared<status::Vehicle>(*vehicle);
+        return *open;
+    }
     // True for a new vehicle, false when an open vehicle's setup is modified.
     bool NewVehicleSetup = false;
     // The last-serviced mileage last handed to the date estimate.

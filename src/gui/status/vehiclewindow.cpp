@@ -764,10 +764,11 @@ void VehicleWindow::modifySetup()
 {
     if (!m_vehicle->isRead())
         return;
-    // The setup screens change this vehicle's schedule; the main screen that
-    // follows the last of them reads it afresh.
+    // The setup screens change this vehicle's schedule through it; the main
+    // screen that follows the last of them reads it afresh.
     auto wizard = std::make_shared<setup::Wizard>();
     wizard->vehicle = std::make_shared<status::VehicleSession>(m_vehicle->state());
+    wizard->open = m_vehicle;
     wizard->NewVehicleSetup = false;
     wizard->showSelection = m_showSelection;
     wizard->finished = [showSelection = m_showSelection](const status::VehicleSession &vehicle) {

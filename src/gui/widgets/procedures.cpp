@@ -1,7 +1,5 @@
 #include "gui/widgets/procedures.h"
 
-#include "core/status/servicechange.h"
-
 #include "gui/widgets/controls.h"
 #include "gui/widgets/forms.h"
 #include "gui/widgets/msgbox.h"
@@ -20,15 +18,6 @@ void tellScheduleUnreadable(const QString &why)
                     ui::Critical);
 }
 
-bool ReadScheduleFile(status::VehicleSession &vehicle)
-{
-    QString why;
-    if (vehicle.readSchedule(&why))
-        return true;
-    tellScheduleUnreadable(why);
-    return false;
-}
-
 void tellScheduleNotWritten(const QString &why)
 {
     ui::showMessage(ui::withReason(QCoreApplication::translate("VehicleFiles",
@@ -38,26 +27,37 @@ void tellScheduleNotWritten(const QString &why)
                     ui::Critical);
 }
 
-bool WriteScheduleFile(const status::VehicleSession &vehicle)
-{
-    const store::CurrentVehicleState &v = vehicle.CurrentVehicle;
-    const store::ChangeResult result = status::recordSetup(v.Description, v.FileStem, vehicle.Schedule,
-                                                           vehicle.Estimated);
-    if (result.done())
-        return true;
-    tellScheduleNotWritten(result.error);
-    return false;
-}
-
 QString shownItemDescription(const QString &stored)
 {
     const QString shown = store::shownDescription(stored);
     return shown == stored ? stored : shown.leftJustified(stored.size());
 }
 
+namespace {
+
+// A screen's tie to the vehicle it follows; it goes with the screen. The
+// screen keeps the vehicle alive for as long as it is open.
+class VehicleTie : public QObject {
+    Q_OBJECT
+public:
+    VehicleTie(ui::Form *screen, const status::Vehicle &vehicle) : QObject(screen), vehicle(&vehicle) {}
+    const status::Vehicle *const vehicle;
+};
+
+} // namespace
+
 void followVehicle(ui::Form *screen, const status::Vehicle &vehicle, std::function<void(status::Vehicle::Parts)> show)
 {
-    QObject::connect(&vehicle, &status::Vehicle::closing, screen, [screen] { ui::Unload(screen); });
+    auto *tie = new VehicleTie(screen, vehicle);
+    QObject::connect(&vehicle, &status::Vehicle::closing, tie, [screen] { ui::Unload(screen); });
     if (show)
-        QObject::connect(&vehicle, &status::Vehicle::changed, screen, std::move(show));
+        QObject::connect(&vehicle, &status::Vehicle::changed, tie, std::move(show));
 }
+
+const status::Vehicle *followedVehicle(const ui::Form *screen)
+{
+    const auto *tie = screen->findChild<VehicleTie *>(QString(), Qt::FindDirectChildrenOnly);
+    return tie ? tie->vehicle : nullptr;
+}
+
+#include "procedures.moc"

@@ -14,16 +14,10 @@ namespace ui {
 class Form;
 }
 
-// Fills the vehicle's Schedule from its schedule file; when it cannot be
-// read it shows its message with the reason and returns false: the screen
-// decides what follows.
-bool ReadScheduleFile(status::VehicleSession &vehicle);
 // The message of a schedule file that cannot be read, with why.
 void tellScheduleUnreadable(const QString &why);
-// Writes the vehicle's Schedule to its schedule file with the items left
-// estimated, as one change; on failure it shows its message with the reason
-// and returns false (the previous files stay whole).
-bool WriteScheduleFile(const status::VehicleSession &vehicle);
+// The message of a schedule file that could not be written (the previous
+// file stays whole), with why.
 void tellScheduleNotWritten(const QString &why);
 
 // A service item's description as a list or a report shows it: a catalogue
@@ -36,3 +30,5 @@ QString shownItemDescription(const QString &stored);
 // `show` runs after every change of the vehicle, whoever made it.
 void followVehicle(ui::Form *screen, const status::Vehicle &vehicle,
                    std::function<void(status::Vehicle::Parts)> show = {});
+// The vehicle a screen follows, or nullptr for a screen of no vehicle.
+const status::Vehicle *followedVehicle(const ui::Form *screen);
