@@ -100,7 +100,12 @@
 <context>
     <name>Backup</name>
     <message>
-        <location filename="../src/core/backup/backupdir.cpp" line="+92" />
+        <location filename="../src/core/backup/backupdir.cpp" line="+193" />
+        <source>The previous backup in %1 is unchanged.</source>
+        <translation>Die vorherige Datensicherung in %1 ist unverändert.</translation>
+    </message>
+    <message>
+        <location line="+85" />
         <source>(Must have a FULL path name, e.g. /media/usb/TVNBACKUP)</source>
         <translation>(Muss ein VOLLSTÄNDIGER Pfad sein, z. B. /media/usb/TVNBACKUP)</translation>
     </message>
@@ -110,11 +115,19 @@
         <translation>Fehler: Der Sicherungsordner muss ein vollständiger Pfad sein (zum Beispiel: /media/usb/TVNBACKUP)</translation>
     </message>
     <message>
-        <location line="+27" />
-        <source>%1
-The previous backup in %2 is unchanged.</source>
-        <translation>%1
-Die vorherige Datensicherung in %2 bleibt unverändert.</translation>
+        <location line="+39" />
+        <source>A backup to %1 was stopped after it had been written whole; it has now been put in place.</source>
+        <translation>Eine Datensicherung nach %1 wurde angehalten, nachdem sie vollständig geschrieben war; sie ist jetzt an ihre Stelle gesetzt.</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>A backup to %1 was stopped before it was complete; the unfinished copy was removed and the previous backup there is unchanged.</source>
+        <translation>Eine Datensicherung nach %1 wurde vor ihrem Abschluss angehalten; die unvollständige Kopie wurde entfernt, die vorherige Datensicherung dort ist unverändert.</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>A backup to %1 was stopped part way, and could not be finished now: %2</source>
+        <translation>Eine Datensicherung nach %1 wurde mittendrin angehalten und konnte jetzt nicht abgeschlossen werden: %2</translation>
     </message>
 </context>
 <context>
@@ -245,7 +258,7 @@ Die vorherige Datensicherung in %2 bleibt unverändert.</translation>
         <translation>%1: Der Sicherungsordner ist der Datenordner %2 oder liegt darin (Verknüpfungen aufgelöst); eine Datensicherung muss an einem anderen Ort liegen.</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+16" />
         <source>Backup completed successfully</source>
         <translation>Datensicherung erfolgreich abgeschlossen</translation>
     </message>
@@ -278,7 +291,7 @@ Die vorherige Datensicherung in %2 bleibt unverändert.</translation>
         <translation>Bitte vergewissern Sie sich, dass Ihr Sicherungsdatenträger angeschlossen ist. Wenn die Sicherung fehlschlägt, prüfen Sie Ihre Sicherungseinstellungen. Die Dateien werden aus dem Sicherungsordner wiederhergestellt.</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+13" />
         <source>Error: Restore failed. Could not access restore disk.</source>
         <translation>Fehler: Wiederherstellung fehlgeschlagen. Auf den Sicherungsdatenträger konnte nicht zugegriffen werden.</translation>
     </message>
@@ -484,7 +497,7 @@ Die ersetzten Datendateien sind unverändert aufbewahrt in:
 <context>
     <name>Changes</name>
     <message>
-        <location filename="../src/core/app/selection.cpp" line="+93" />
+        <location filename="../src/core/app/selection.cpp" line="+95" />
         <source>the deletion of %1</source>
         <translation>Löschen von %1</translation>
     </message>
@@ -494,7 +507,7 @@ Die ersetzten Datendateien sind unverändert aufbewahrt in:
         <translation>Das Löschen</translation>
     </message>
     <message>
-        <location filename="../src/core/backup/backupdir.cpp" line="+102" />
+        <location filename="../src/core/backup/backupdir.cpp" line="+146" />
         <source>the restore of the backup of %1</source>
         <translation>Wiederherstellung der Datensicherung (Stand: %1)</translation>
     </message>
@@ -509,12 +522,12 @@ Die ersetzten Datendateien sind unverändert aufbewahrt in:
         <translation>Tankvorgang (%1)</translation>
     </message>
     <message>
-        <location filename="../src/core/setup/profile.cpp" line="+199" />
+        <location filename="../src/core/setup/profile.cpp" line="+202" />
         <source>the registration of %1</source>
         <translation>Anlegen von %1</translation>
     </message>
     <message>
-        <location filename="../src/core/setup/unitchange.cpp" line="+343" />
+        <location filename="../src/core/setup/unitchange.cpp" line="+345" />
         <source>the change of %1 to %2</source>
         <translation>Umstellung von %1 auf %2</translation>
     </message>
@@ -524,12 +537,12 @@ Die ersetzten Datendateien sind unverändert aufbewahrt in:
         <translation>Die Umstellung der Einheiten</translation>
     </message>
     <message>
-        <location filename="../src/core/status/servicechange.cpp" line="+17" />
+        <location filename="../src/core/status/servicechange.cpp" line="+18" />
         <source>the service of %1</source>
         <translation>Wartung von %1</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+27" />
         <source>the mileage update of %1</source>
         <translation>Aktualisierung des Tachostands (%1)</translation>
     </message>
@@ -638,7 +651,7 @@ Torvane versucht es beim nächsten Start erneut; bis dahin passen die in %3 gena
         <translation>Torvane wurde während des Vorgangs „%1“ beendet. Die Änderung wurde rückgängig gemacht: Die Dateien sind wieder wie vorher.</translation>
     </message>
     <message>
-        <location filename="../src/core/transfer/importing.cpp" line="+1414" />
+        <location filename="../src/core/transfer/importing.cpp" line="+1416" />
         <source>the import into the %1 of %2</source>
         <translation>Import von %2 in das %1</translation>
     </message>
@@ -658,7 +671,7 @@ Torvane versucht es beim nächsten Start erneut; bis dahin passen die in %3 gena
         <translation>Das Rückgängigmachen des Imports</translation>
     </message>
     <message>
-        <location filename="../src/core/status/vehicle.cpp" line="+131" />
+        <location filename="../src/core/status/vehicle.cpp" line="+158" />
         <source>the maintenance log entry of %1</source>
         <translation>Eintrag im Wartungsheft (%1)</translation>
     </message>
@@ -933,7 +946,7 @@ Hier angegebene Pfade gelten relativ zum aktuellen Ordner.</translation>
 <context>
     <name>CostsView</name>
     <message>
-        <location filename="../src/gui/status/costsview.cpp" line="+49" />
+        <location filename="../src/gui/status/costsview.cpp" line="+51" />
         <source>Money spent each month from %1 to %2; the most, %3, in %4.</source>
         <translation>Monatliche Ausgaben von %1 bis %2; am meisten, %3, im %4.</translation>
     </message>
@@ -976,7 +989,7 @@ Hier angegebene Pfade gelten relativ zum aktuellen Ordner.</translation>
 %1</translation>
     </message>
     <message>
-        <location line="+42" />
+        <location line="+46" />
         <source>Fuel</source>
         <translation>Kraftstoff</translation>
     </message>
@@ -1001,7 +1014,7 @@ Hier angegebene Pfade gelten relativ zum aktuellen Ordner.</translation>
         <translation>Kosten (%1)</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+18" />
         <source>Make sure printer is ready to print, then press OK</source>
         <translation>Vergewissern Sie sich, dass der Drucker bereit ist, und klicken Sie dann auf OK</translation>
     </message>
@@ -1308,7 +1321,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
 <context>
     <name>FileSystem</name>
     <message>
-        <location filename="../src/core/platform/filesystem.cpp" line="+143" />
+        <location filename="../src/core/platform/filesystem.cpp" line="+156" />
         <source>the folder cannot be written</source>
         <translation>in den Ordner kann nicht geschrieben werden</translation>
     </message>
@@ -1348,7 +1361,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
 <context>
     <name>FuelLogView</name>
     <message>
-        <location filename="../src/gui/fuel/fuellogview.cpp" line="+47" />
+        <location filename="../src/gui/fuel/fuellogview.cpp" line="+48" />
         <source>Fatal Error: Unable to open gas file. You may need to restore from backup.</source>
         <translation>Schwerer Fehler: Die Datei des Tankbuchs kann nicht geöffnet werden. Möglicherweise müssen Sie eine Datensicherung wiederherstellen.</translation>
     </message>
@@ -1369,60 +1382,60 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
     </message>
     <message>
         <location line="+6" />
-        <location line="+352" />
+        <location line="+353" />
         <source>DATE</source>
         <translation>DATUM</translation>
     </message>
     <message>
-        <location line="-351" />
-        <location line="+352" />
+        <location line="-352" />
+        <location line="+353" />
         <source>MILEAGE</source>
         <translation>TACHOSTAND</translation>
     </message>
     <message>
-        <location line="-351" />
-        <location line="+351" />
+        <location line="-352" />
+        <location line="+352" />
         <source>ODOMETER</source>
         <translation>TACHOSTAND</translation>
     </message>
     <message>
-        <location line="-350" />
+        <location line="-351" />
         <source>GALLONS</source>
         <translation>GALLONEN</translation>
     </message>
     <message>
         <location line="+1" />
-        <location line="+350" />
+        <location line="+351" />
         <source>IMP GAL</source>
         <translation>IMP. GAL</translation>
     </message>
     <message>
-        <location line="-349" />
+        <location line="-350" />
         <location line="+1" />
-        <location line="+348" />
+        <location line="+349" />
         <source>LITRES</source>
         <translation>LITER</translation>
     </message>
     <message>
-        <location line="-346" />
-        <location line="+349" />
+        <location line="-347" />
+        <location line="+350" />
         <source>FILL</source>
         <translation>FÜLLUNG</translation>
     </message>
     <message>
-        <location line="-348" />
-        <location line="+349" />
+        <location line="-349" />
+        <location line="+350" />
         <source>PRICE</source>
         <translation>PREIS</translation>
     </message>
     <message>
-        <location line="-348" />
-        <location line="+349" />
+        <location line="-349" />
+        <location line="+350" />
         <source>TOTAL</source>
         <translation>GESAMT</translation>
     </message>
     <message>
-        <location line="-342" />
+        <location line="-343" />
         <source>The chart of miles per gallon needs at least two fuel-ups.</source>
         <translation>Das Diagramm Meilen pro Gallone braucht mindestens zwei Tankvorgänge.</translation>
     </message>
@@ -1606,7 +1619,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>Kilometer pro Liter</translation>
     </message>
     <message>
-        <location line="+22" />
+        <location line="+23" />
         <source>Error: You cannot delete the first record</source>
         <translation>Fehler: Der erste Eintrag kann nicht gelöscht werden</translation>
     </message>
@@ -2095,7 +2108,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
     </message>
     <message>
         <location line="+6" />
-        <location filename="../src/core/transfer/importing.cpp" line="-1340" />
+        <location filename="../src/core/transfer/importing.cpp" line="-1342" />
         <location line="+1" />
         <source>litres</source>
         <translation>Liter</translation>
@@ -2129,7 +2142,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
     </message>
     <message>
         <location line="+6" />
-        <location filename="../src/core/transfer/importing.cpp" line="+594" />
+        <location filename="../src/core/transfer/importing.cpp" line="+595" />
         <source>The file holds only blank lines.</source>
         <translation>Die Datei enthält nur Leerzeilen.</translation>
     </message>
@@ -2156,7 +2169,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>, weder ja noch nein</translation>
     </message>
     <message>
-        <location filename="../src/core/transfer/importing.cpp" line="-595" />
+        <location filename="../src/core/transfer/importing.cpp" line="-596" />
         <source>gallons</source>
         <translation>Gallonen</translation>
     </message>
@@ -2311,7 +2324,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation> (eine Tabellenkalkulation hat %1.%2 vielleicht als %3 gelesen)</translation>
     </message>
     <message>
-        <location line="+127" />
+        <location line="+128" />
         <source>The file has one column, whose cells hold whole lines (%1): each line was saved as one quoted text. Save it again as CSV with the %2 as separator.</source>
         <translation>Die Datei hat nur eine Spalte, deren Zellen ganze Zeilen enthalten (%1): Jede Zeile wurde als ein Text in Anführungszeichen gespeichert. Speichern Sie sie erneut als CSV mit %2 als Trennzeichen.</translation>
     </message>
@@ -2341,7 +2354,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>Spalte %1 enthält %2, wie ausgewählt.</translation>
     </message>
     <message>
-        <location line="-342" />
+        <location line="-343" />
         <source>Amounts are read with a decimal point, as line %1 shows (%2): %3 on line %4 is %5.</source>
         <translation>Beträge werden mit Dezimalpunkt gelesen, wie Zeile %1 zeigt (%2): %3 in Zeile %4 ist %5.</translation>
     </message>
@@ -2376,7 +2389,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>Verbrauch %1 %2: %3 % unter dem Durchschnitt (%4 %5)</translation>
     </message>
     <message>
-        <location line="+157" />
+        <location line="+158" />
         <source>Column %1 holds %2: its figures follow the volumes.</source>
         <translation>Spalte %1 enthält %2: Die Zahlen wachsen mit den Mengen.</translation>
     </message>
@@ -2558,7 +2571,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>Die Daten wurden geändert, während die Vorschau geöffnet war. Es wurde nichts hinzugefügt; bitte importieren Sie die Datei erneut.</translation>
     </message>
     <message>
-        <location line="+65" />
+        <location line="+66" />
         <source>fuel log</source>
         <translation>Tankbuch</translation>
     </message>
@@ -2918,7 +2931,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
 <context>
     <name>NewVehicleDialog</name>
     <message>
-        <location filename="../src/gui/setup/newvehicledialog.cpp" line="+58" />
+        <location filename="../src/gui/setup/newvehicledialog.cpp" line="+59" />
         <source>TVN - Setup</source>
         <translation>TVN - Einrichtung</translation>
     </message>
@@ -3101,7 +3114,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>NEIN</translation>
     </message>
     <message>
-        <location line="+25" />
+        <location line="+30" />
         <source>Fatal File Error. Unable to open files, or file CarInfo.Dat is corrupt or missing</source>
         <translation>Schwerer Dateifehler. Dateien können nicht geöffnet werden, oder die Datei CarInfo.Dat ist beschädigt oder fehlt</translation>
     </message>
@@ -3229,7 +3242,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
 <context>
     <name>Profile</name>
     <message>
-        <location filename="../src/core/setup/profile.cpp" line="-183" />
+        <location filename="../src/core/setup/profile.cpp" line="-185" />
         <source>Fatal File Error. Unable to open files, or file CarInfo.Dat is corrupt or missing</source>
         <translation>Schwerer Dateifehler. Dateien können nicht geöffnet werden, oder die Datei CarInfo.Dat ist beschädigt oder fehlt</translation>
     </message>
@@ -3293,7 +3306,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
     <name>RecordLine</name>
     <message>
         <location filename="../src/core/store/recordline.cpp" line="+334" />
-        <location filename="../src/core/store/registry.cpp" line="+79" />
+        <location filename="../src/core/store/registry.cpp" line="+84" />
         <source>input past end of file</source>
         <translation>Lesen über das Dateiende hinaus</translation>
     </message>
@@ -3337,12 +3350,12 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>Zeile %1: %2</translation>
     </message>
     <message>
-        <location line="+38" />
+        <location line="+112" />
         <source>line %1: mileage out of range</source>
         <translation>Zeile %1: Tachostand außerhalb des gültigen Bereichs</translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+22" />
         <source>no vehicle registered</source>
         <translation>kein Fahrzeug eingerichtet</translation>
     </message>
@@ -3369,7 +3382,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
 <context>
     <name>Selection</name>
     <message>
-        <location filename="../src/core/app/selection.cpp" line="-78" />
+        <location filename="../src/core/app/selection.cpp" line="-80" />
         <source>&lt;Setup New Car&gt;</source>
         <translation>&lt;Neues Fahrzeug einrichten&gt;</translation>
     </message>
@@ -3382,7 +3395,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
 <context>
     <name>SelectionWindow</name>
     <message>
-        <location filename="../src/gui/app/selectionwindow.cpp" line="+31" />
+        <location filename="../src/gui/app/selectionwindow.cpp" line="+32" />
         <source>Fatal Error. Could not access file. You may need to restore from backup.</source>
         <translation>Schwerer Fehler. Auf die Datei konnte nicht zugegriffen werden. Möglicherweise müssen Sie eine Datensicherung wiederherstellen.</translation>
     </message>
@@ -3397,7 +3410,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>Bitte schließen Sie zuerst das geöffnete Fahrzeug.</translation>
     </message>
     <message>
-        <location line="+29" />
+        <location line="+27" />
         <location line="+4" />
         <source>Select Vehicle</source>
         <translation>Fahrzeug auswählen</translation>
@@ -3453,25 +3466,35 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>Fehler: Die Erinnerung beim Anmelden konnte nicht geändert werden. %1</translation>
     </message>
     <message>
-        <location line="+18" />
+        <location line="+19" />
         <source>Fatal Error: Could not open or find file carinfo.dat in the TVNDATA directory.</source>
         <translation>Schwerer Fehler: Die Datei carinfo.dat im Ordner TVNDATA wurde nicht gefunden oder konnte nicht geöffnet werden.</translation>
     </message>
     <message>
         <location line="+7" />
-        <source>Some lines of carinfo.dat cannot be used, and the vehicles they name are not listed:
+        <source>Some lines of carinfo.dat cannot be used:
 
 %1
 
-Torvane leaves these lines as they are and changes no vehicle until they are corrected or removed (or a backup is restored).</source>
-        <translation>Einige Zeilen von carinfo.dat können nicht verwendet werden; die darin genannten Fahrzeuge werden nicht aufgeführt:
+Torvane never follows these lines and keeps them as they are; the other vehicles can be used. Delete Vehicle removes such a line alone and leaves the files it names as they are.</source>
+        <translation>Einige Zeilen von carinfo.dat können nicht verwendet werden:
 
 %1
 
-Torvane lässt diese Zeilen unverändert und ändert kein Fahrzeug, bis sie korrigiert oder entfernt sind (oder eine Datensicherung wiederhergestellt ist).</translation>
+Torvane folgt diesen Zeilen nie und lässt sie, wie sie sind; die anderen Fahrzeuge können verwendet werden. „Fahrzeug löschen“ entfernt nur eine solche Zeile und lässt die Dateien, die sie nennt, unverändert.</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+9" />
+        <source>(line %1 of carinfo.dat cannot be used)</source>
+        <translation>(Zeile %1 von carinfo.dat kann nicht verwendet werden)</translation>
+    </message>
+    <message>
+        <location line="+135" />
+        <source>Remove this line from carinfo.dat? The files it names are left as they are.</source>
+        <translation>Diese Zeile aus carinfo.dat entfernen? Die Dateien, die sie nennt, bleiben unverändert.</translation>
+    </message>
+    <message>
+        <location line="-121" />
         <source>Error: No item selected</source>
         <translation>Fehler: Kein Eintrag ausgewählt</translation>
     </message>
@@ -3481,7 +3504,12 @@ Torvane lässt diese Zeilen unverändert und ändert kein Fahrzeug, bis sie korr
         <translation>Schwerer Fehler: Die Datei srcfile.txt im Ordner TVNDATA wurde nicht gefunden oder konnte nicht geöffnet werden.</translation>
     </message>
     <message>
-        <location line="+33" />
+        <location line="+14" />
+        <source>This line of carinfo.dat cannot be used, so it is not opened. Delete Vehicle removes the line alone and leaves the files it names as they are.</source>
+        <translation>Diese Zeile von carinfo.dat kann nicht verwendet werden und wird daher nicht geöffnet. „Fahrzeug löschen“ entfernt nur diese Zeile und lässt die Dateien, die sie nennt, unverändert.</translation>
+    </message>
+    <message>
+        <location line="+27" />
         <source>Error: You can't delete that!</source>
         <translation>Fehler: Das können Sie nicht löschen!</translation>
     </message>
@@ -3491,7 +3519,7 @@ Torvane lässt diese Zeilen unverändert und ändert kein Fahrzeug, bis sie korr
         <translation>Fehler: Kein Eintrag zum Löschen ausgewählt</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+21" />
         <source>Are you SURE you want to delete the selected vehicle?</source>
         <translation>Sind Sie SICHER, dass Sie das ausgewählte Fahrzeug löschen möchten?</translation>
     </message>
@@ -3504,6 +3532,19 @@ Torvane lässt diese Zeilen unverändert und ändert kein Fahrzeug, bis sie korr
         <location line="+10" />
         <source>Error: The vehicle was deleted, but not all of its files.</source>
         <translation>Fehler: Das Fahrzeug wurde gelöscht, aber nicht alle seine Dateien.</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceChange</name>
+    <message>
+        <location filename="../src/core/status/servicechange.cpp" line="-18" />
+        <source>the schedule of %1</source>
+        <translation>Wartungsplan von %1</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>the setup of %1</source>
+        <translation>Einrichtung von %1</translation>
     </message>
 </context>
 <context>
@@ -3639,7 +3680,7 @@ Torvane lässt diese Zeilen unverändert und ändert kein Fahrzeug, bis sie korr
 <context>
     <name>SetupPhases</name>
     <message>
-        <location filename="../src/core/setup/phases.cpp" line="+111" />
+        <location filename="../src/core/setup/phases.cpp" line="+122" />
         <source>Invalid Input. No commas, periods, or non-numeric data allowed.</source>
         <translation>Ungültige Eingabe. Keine Kommas, Punkte oder anderen Zeichen als Ziffern erlaubt.</translation>
     </message>
@@ -3912,7 +3953,7 @@ Torvane lässt diese Zeilen unverändert und ändert kein Fahrzeug, bis sie korr
         <translation>Bremsflüssigkeit wechseln</translation>
     </message>
     <message>
-        <location line="+52" />
+        <location line="+54" />
         <source>TVN - Setup</source>
         <translation>TVN - Einrichtung</translation>
     </message>
@@ -4098,7 +4139,7 @@ Datendateien übernehmen?</translation>
 <context>
     <name>StatusBar</name>
     <message>
-        <location filename="../src/gui/widgets/controls.cpp" line="+326" />
+        <location filename="../src/gui/widgets/controls.cpp" line="+329" />
         <source>Status</source>
         <translation>Status</translation>
     </message>
@@ -4106,7 +4147,7 @@ Datendateien übernehmen?</translation>
 <context>
     <name>UnitChange</name>
     <message>
-        <location filename="../src/core/setup/unitchange.cpp" line="-223" />
+        <location filename="../src/core/setup/unitchange.cpp" line="-225" />
         <source>%1 (the prices and partial fill-ups it holds would not follow the new units; restore it from a backup first)</source>
         <translation>%1 (die darin enthaltenen Preise und Teilbetankungen würden nicht in die neuen Einheiten umgerechnet; stellen Sie es zuerst aus einer Datensicherung wieder her)</translation>
     </message>
@@ -4132,7 +4173,7 @@ Diese Wartungsintervalle werden in den neuen Einheiten gerundet:
         <translation>ein Tachostand ist für die neuen Einheiten zu groß</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+10" />
         <location line="+30" />
         <source>cannot be read</source>
         <translation>nicht lesbar</translation>
@@ -4307,7 +4348,7 @@ Diese Wartungsintervalle werden in den neuen Einheiten gerundet:
 <context>
     <name>VehicleFiles</name>
     <message>
-        <location filename="../src/core/store/vehiclefiles.cpp" line="+59" />
+        <location filename="../src/core/store/vehiclefiles.cpp" line="+61" />
         <source>the file name is empty</source>
         <translation>der Dateiname ist leer</translation>
     </message>
@@ -4352,7 +4393,7 @@ Diese Wartungsintervalle werden in den neuen Einheiten gerundet:
         <translation>Schwerer Dateisystemfehler. Die Datei, auf die zugegriffen werden sollte, ist beschädigt oder fehlt. Möglicherweise wurde das Programm nicht ordnungsgemäß beendet. Bitte stellen Sie eine Datensicherung wieder her, oder löschen Sie dieses Fahrzeug und richten Sie es neu ein.</translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+11" />
         <source>Fatal Error. Could not write to vehicle information file.</source>
         <translation>Schwerer Fehler. Die Fahrzeugdatei konnte nicht geschrieben werden.</translation>
     </message>
@@ -4370,7 +4411,7 @@ Diese Wartungsintervalle werden in den neuen Einheiten gerundet:
         <translation>Tachostand "%1" ist keine Zahl</translation>
     </message>
     <message>
-        <location line="+29" />
+        <location line="+31" />
         <source>a due mileage is beyond the largest number Torvane keeps</source>
         <translation>ein fälliger Tachostand liegt über der größten Zahl, die Torvane speichert</translation>
     </message>
@@ -4388,19 +4429,30 @@ Diese Wartungsintervalle werden in den neuen Einheiten gerundet:
         <translation>Fehler. Kein Punkt ausgewählt. Bitte klicken Sie zuerst auf einen Wartungspunkt.</translation>
     </message>
     <message>
-        <location line="+58" />
+        <location line="+61" />
+        <source>last service estimated at setup</source>
+        <translation>letzte Wartung bei der Einrichtung geschätzt</translation>
+    </message>
+    <message>
+        <location line="+8" />
         <source>%1 (%2)</source>
         <comment>a due row and its class</comment>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+4" />
         <source>%1: %2</source>
         <comment>a due row's class, then the row</comment>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location line="+65" />
+        <location line="+3" />
+        <source>%1, %2</source>
+        <comment>a due row, then that its last service was estimated</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+67" />
         <location line="+100" />
         <source>Update</source>
         <translation>Eintragen</translation>
@@ -4609,7 +4661,7 @@ Diese Wartungsintervalle werden in den neuen Einheiten gerundet:
         <translation>Wartung für den ausgewählten Punkt in „%1“ eintragen</translation>
     </message>
     <message>
-        <location line="+73" />
+        <location line="+75" />
         <source>%1 %2, %3 %4, %5 %6</source>
         <comment>counts of the overdue, due and due soon items</comment>
         <translation>%1 %2, %3 %4, %5 %6</translation>

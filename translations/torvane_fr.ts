@@ -100,7 +100,12 @@
 <context>
     <name>Backup</name>
     <message>
-        <location filename="../src/core/backup/backupdir.cpp" line="+92" />
+        <location filename="../src/core/backup/backupdir.cpp" line="+193" />
+        <source>The previous backup in %1 is unchanged.</source>
+        <translation>La sauvegarde précédente dans %1 est inchangée.</translation>
+    </message>
+    <message>
+        <location line="+85" />
         <source>(Must have a FULL path name, e.g. /media/usb/TVNBACKUP)</source>
         <translation>(Le chemin doit être COMPLET, par ex. /media/usb/TVNBACKUP)</translation>
     </message>
@@ -110,11 +115,19 @@
         <translation>Erreur : le dossier de sauvegarde doit être un chemin complet (par exemple : /media/usb/TVNBACKUP)</translation>
     </message>
     <message>
-        <location line="+27" />
-        <source>%1
-The previous backup in %2 is unchanged.</source>
-        <translation>%1
-La sauvegarde précédente dans %2 est inchangée.</translation>
+        <location line="+39" />
+        <source>A backup to %1 was stopped after it had been written whole; it has now been put in place.</source>
+        <translation>Une sauvegarde vers %1 a été interrompue après avoir été écrite en entier ; elle est maintenant mise en place.</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>A backup to %1 was stopped before it was complete; the unfinished copy was removed and the previous backup there is unchanged.</source>
+        <translation>Une sauvegarde vers %1 a été interrompue avant d'être complète ; la copie inachevée a été supprimée et la sauvegarde précédente y est inchangée.</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>A backup to %1 was stopped part way, and could not be finished now: %2</source>
+        <translation>Une sauvegarde vers %1 a été interrompue en cours de route et n'a pas pu être terminée maintenant : %2</translation>
     </message>
 </context>
 <context>
@@ -245,7 +258,7 @@ La sauvegarde précédente dans %2 est inchangée.</translation>
         <translation>%1 : le dossier de sauvegarde est le dossier de données %2 ou se trouve à l'intérieur (liens suivis) ; une sauvegarde doit être conservée ailleurs.</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+16" />
         <source>Backup completed successfully</source>
         <translation>Sauvegarde terminée</translation>
     </message>
@@ -278,7 +291,7 @@ La sauvegarde précédente dans %2 est inchangée.</translation>
         <translation>Vérifiez que votre support de restauration est branché. Si la restauration échoue, vérifiez vos réglages de sauvegarde. Les fichiers sont restaurés depuis le dossier de sauvegarde.</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+13" />
         <source>Error: Restore failed. Could not access restore disk.</source>
         <translation>Erreur : échec de la restauration. Impossible d'accéder au support de restauration.</translation>
     </message>
@@ -484,7 +497,7 @@ Les fichiers de données qu'elle a remplacés sont conservés, dans leur état a
 <context>
     <name>Changes</name>
     <message>
-        <location filename="../src/core/app/selection.cpp" line="+93" />
+        <location filename="../src/core/app/selection.cpp" line="+95" />
         <source>the deletion of %1</source>
         <translation>la suppression de %1</translation>
     </message>
@@ -494,7 +507,7 @@ Les fichiers de données qu'elle a remplacés sont conservés, dans leur état a
         <translation>Suppression</translation>
     </message>
     <message>
-        <location filename="../src/core/backup/backupdir.cpp" line="+102" />
+        <location filename="../src/core/backup/backupdir.cpp" line="+146" />
         <source>the restore of the backup of %1</source>
         <translation>la restauration de la sauvegarde (%1)</translation>
     </message>
@@ -509,12 +522,12 @@ Les fichiers de données qu'elle a remplacés sont conservés, dans leur état a
         <translation>le plein de %1</translation>
     </message>
     <message>
-        <location filename="../src/core/setup/profile.cpp" line="+199" />
+        <location filename="../src/core/setup/profile.cpp" line="+202" />
         <source>the registration of %1</source>
         <translation>l'enregistrement de %1</translation>
     </message>
     <message>
-        <location filename="../src/core/setup/unitchange.cpp" line="+343" />
+        <location filename="../src/core/setup/unitchange.cpp" line="+345" />
         <source>the change of %1 to %2</source>
         <translation>le passage de %1 à %2</translation>
     </message>
@@ -524,12 +537,12 @@ Les fichiers de données qu'elle a remplacés sont conservés, dans leur état a
         <translation>Changement d'unités</translation>
     </message>
     <message>
-        <location filename="../src/core/status/servicechange.cpp" line="+17" />
+        <location filename="../src/core/status/servicechange.cpp" line="+18" />
         <source>the service of %1</source>
         <translation>l'entretien de %1</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+27" />
         <source>the mileage update of %1</source>
         <translation>la mise à jour du kilométrage de %1</translation>
     </message>
@@ -638,7 +651,7 @@ Torvane réessaiera à son prochain démarrage ; d'ici là, les fichiers cités 
         <translation>Torvane a été arrêté pendant %1. La modification a été annulée : les fichiers sont revenus à leur état antérieur.</translation>
     </message>
     <message>
-        <location filename="../src/core/transfer/importing.cpp" line="+1414" />
+        <location filename="../src/core/transfer/importing.cpp" line="+1416" />
         <source>the import into the %1 of %2</source>
         <translation>l'importation dans le %1 de %2</translation>
     </message>
@@ -658,7 +671,7 @@ Torvane réessaiera à son prochain démarrage ; d'ici là, les fichiers cités 
         <translation>Annulation de l'importation</translation>
     </message>
     <message>
-        <location filename="../src/core/status/vehicle.cpp" line="+131" />
+        <location filename="../src/core/status/vehicle.cpp" line="+158" />
         <source>the maintenance log entry of %1</source>
         <translation>l'entrée du carnet d'entretien de %1</translation>
     </message>
@@ -933,7 +946,7 @@ Les chemins donnés ici partent du dossier où vous vous trouvez.</translation>
 <context>
     <name>CostsView</name>
     <message>
-        <location filename="../src/gui/status/costsview.cpp" line="+49" />
+        <location filename="../src/gui/status/costsview.cpp" line="+51" />
         <source>Money spent each month from %1 to %2; the most, %3, in %4.</source>
         <translation>Dépenses de chaque mois de %1 à %2 ; le maximum, %3, en %4.</translation>
     </message>
@@ -976,7 +989,7 @@ Les chemins donnés ici partent du dossier où vous vous trouvez.</translation>
 %1</translation>
     </message>
     <message>
-        <location line="+42" />
+        <location line="+46" />
         <source>Fuel</source>
         <translation>Carburant</translation>
     </message>
@@ -1001,7 +1014,7 @@ Les chemins donnés ici partent du dossier où vous vous trouvez.</translation>
         <translation>Coût (%1)</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+18" />
         <source>Make sure printer is ready to print, then press OK</source>
         <translation>Vérifiez que l'imprimante est prête, puis cliquez sur OK</translation>
     </message>
@@ -1308,7 +1321,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
 <context>
     <name>FileSystem</name>
     <message>
-        <location filename="../src/core/platform/filesystem.cpp" line="+143" />
+        <location filename="../src/core/platform/filesystem.cpp" line="+156" />
         <source>the folder cannot be written</source>
         <translation>le dossier n'est pas accessible en écriture</translation>
     </message>
@@ -1348,7 +1361,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
 <context>
     <name>FuelLogView</name>
     <message>
-        <location filename="../src/gui/fuel/fuellogview.cpp" line="+47" />
+        <location filename="../src/gui/fuel/fuellogview.cpp" line="+48" />
         <source>Fatal Error: Unable to open gas file. You may need to restore from backup.</source>
         <translation>Erreur fatale : impossible d'ouvrir le fichier des pleins. Vous devrez peut-être restaurer une sauvegarde.</translation>
     </message>
@@ -1369,60 +1382,60 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
     </message>
     <message>
         <location line="+6" />
-        <location line="+352" />
+        <location line="+353" />
         <source>DATE</source>
         <translation>DATE</translation>
     </message>
     <message>
-        <location line="-351" />
-        <location line="+352" />
+        <location line="-352" />
+        <location line="+353" />
         <source>MILEAGE</source>
         <translation>KILOMÉTRAGE</translation>
     </message>
     <message>
-        <location line="-351" />
-        <location line="+351" />
+        <location line="-352" />
+        <location line="+352" />
         <source>ODOMETER</source>
         <translation>KILOMÉTRAGE</translation>
     </message>
     <message>
-        <location line="-350" />
+        <location line="-351" />
         <source>GALLONS</source>
         <translation>GALLONS</translation>
     </message>
     <message>
         <location line="+1" />
-        <location line="+350" />
+        <location line="+351" />
         <source>IMP GAL</source>
         <translation>GAL IMP</translation>
     </message>
     <message>
-        <location line="-349" />
+        <location line="-350" />
         <location line="+1" />
-        <location line="+348" />
+        <location line="+349" />
         <source>LITRES</source>
         <translation>LITRES</translation>
     </message>
     <message>
-        <location line="-346" />
-        <location line="+349" />
+        <location line="-347" />
+        <location line="+350" />
         <source>FILL</source>
         <translation>PLEIN</translation>
     </message>
     <message>
-        <location line="-348" />
-        <location line="+349" />
+        <location line="-349" />
+        <location line="+350" />
         <source>PRICE</source>
         <translation>PRIX</translation>
     </message>
     <message>
-        <location line="-348" />
-        <location line="+349" />
+        <location line="-349" />
+        <location line="+350" />
         <source>TOTAL</source>
         <translation>TOTAL</translation>
     </message>
     <message>
-        <location line="-342" />
+        <location line="-343" />
         <source>The chart of miles per gallon needs at least two fuel-ups.</source>
         <translation>Le graphique des miles par gallon nécessite au moins deux pleins.</translation>
     </message>
@@ -1606,7 +1619,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation>Kilomètres par litre</translation>
     </message>
     <message>
-        <location line="+22" />
+        <location line="+23" />
         <source>Error: You cannot delete the first record</source>
         <translation>Erreur : impossible de supprimer le premier enregistrement</translation>
     </message>
@@ -2095,7 +2108,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
     </message>
     <message>
         <location line="+6" />
-        <location filename="../src/core/transfer/importing.cpp" line="-1340" />
+        <location filename="../src/core/transfer/importing.cpp" line="-1342" />
         <location line="+1" />
         <source>litres</source>
         <translation>litres</translation>
@@ -2129,7 +2142,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
     </message>
     <message>
         <location line="+6" />
-        <location filename="../src/core/transfer/importing.cpp" line="+594" />
+        <location filename="../src/core/transfer/importing.cpp" line="+595" />
         <source>The file holds only blank lines.</source>
         <translation>Le fichier ne contient que des lignes vides.</translation>
     </message>
@@ -2156,7 +2169,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation>, ni oui ni non</translation>
     </message>
     <message>
-        <location filename="../src/core/transfer/importing.cpp" line="-595" />
+        <location filename="../src/core/transfer/importing.cpp" line="-596" />
         <source>gallons</source>
         <translation>gallons</translation>
     </message>
@@ -2311,7 +2324,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation> (un tableur a peut-être lu %1.%2 comme %3)</translation>
     </message>
     <message>
-        <location line="+127" />
+        <location line="+128" />
         <source>The file has one column, whose cells hold whole lines (%1): each line was saved as one quoted text. Save it again as CSV with the %2 as separator.</source>
         <translation>Le fichier n'a qu'une colonne, dont les cellules contiennent des lignes entières (%1) : chaque ligne a été enregistrée comme un seul texte entre guillemets. Enregistrez-le à nouveau en CSV avec le %2 comme séparateur.</translation>
     </message>
@@ -2341,7 +2354,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation>La colonne %1 contient %2, comme choisi.</translation>
     </message>
     <message>
-        <location line="-342" />
+        <location line="-343" />
         <source>Amounts are read with a decimal point, as line %1 shows (%2): %3 on line %4 is %5.</source>
         <translation>Les montants sont lus avec un point décimal, comme le montre la ligne %1 (%2) : %3 à la ligne %4 vaut %5.</translation>
     </message>
@@ -2376,7 +2389,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation>consommation %1 %2 : %3 % en dessous de la moyenne %4 %5</translation>
     </message>
     <message>
-        <location line="+157" />
+        <location line="+158" />
         <source>Column %1 holds %2: its figures follow the volumes.</source>
         <translation>La colonne %1 contient %2 : ses valeurs suivent les volumes.</translation>
     </message>
@@ -2558,7 +2571,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation>Le carnet a changé pendant que l'aperçu était ouvert. Rien n'a été ajouté ; veuillez importer le fichier à nouveau.</translation>
     </message>
     <message>
-        <location line="+65" />
+        <location line="+66" />
         <source>fuel log</source>
         <translation>journal des pleins</translation>
     </message>
@@ -2918,7 +2931,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
 <context>
     <name>NewVehicleDialog</name>
     <message>
-        <location filename="../src/gui/setup/newvehicledialog.cpp" line="+58" />
+        <location filename="../src/gui/setup/newvehicledialog.cpp" line="+59" />
         <source>TVN - Setup</source>
         <translation>TVN - Configuration</translation>
     </message>
@@ -3101,7 +3114,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation>NON</translation>
     </message>
     <message>
-        <location line="+25" />
+        <location line="+30" />
         <source>Fatal File Error. Unable to open files, or file CarInfo.Dat is corrupt or missing</source>
         <translation>Erreur de fichier fatale. Impossible d'ouvrir les fichiers, ou le fichier CarInfo.Dat est endommagé ou absent</translation>
     </message>
@@ -3229,7 +3242,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
 <context>
     <name>Profile</name>
     <message>
-        <location filename="../src/core/setup/profile.cpp" line="-183" />
+        <location filename="../src/core/setup/profile.cpp" line="-185" />
         <source>Fatal File Error. Unable to open files, or file CarInfo.Dat is corrupt or missing</source>
         <translation>Erreur de fichier fatale. Impossible d'ouvrir les fichiers, ou le fichier CarInfo.Dat est endommagé ou absent</translation>
     </message>
@@ -3293,7 +3306,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
     <name>RecordLine</name>
     <message>
         <location filename="../src/core/store/recordline.cpp" line="+334" />
-        <location filename="../src/core/store/registry.cpp" line="+79" />
+        <location filename="../src/core/store/registry.cpp" line="+84" />
         <source>input past end of file</source>
         <translation>lecture au-delà de la fin du fichier</translation>
     </message>
@@ -3337,12 +3350,12 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation>ligne %1 : %2</translation>
     </message>
     <message>
-        <location line="+38" />
+        <location line="+112" />
         <source>line %1: mileage out of range</source>
         <translation>ligne %1 : kilométrage hors limites</translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+22" />
         <source>no vehicle registered</source>
         <translation>aucun véhicule enregistré</translation>
     </message>
@@ -3369,7 +3382,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
 <context>
     <name>Selection</name>
     <message>
-        <location filename="../src/core/app/selection.cpp" line="-78" />
+        <location filename="../src/core/app/selection.cpp" line="-80" />
         <source>&lt;Setup New Car&gt;</source>
         <translation>&lt;Configurer un nouveau véhicule&gt;</translation>
     </message>
@@ -3382,7 +3395,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
 <context>
     <name>SelectionWindow</name>
     <message>
-        <location filename="../src/gui/app/selectionwindow.cpp" line="+31" />
+        <location filename="../src/gui/app/selectionwindow.cpp" line="+32" />
         <source>Fatal Error. Could not access file. You may need to restore from backup.</source>
         <translation>Erreur fatale. Impossible d'accéder au fichier. Vous devrez peut-être restaurer une sauvegarde.</translation>
     </message>
@@ -3397,7 +3410,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation>Veuillez d'abord fermer le véhicule ouvert.</translation>
     </message>
     <message>
-        <location line="+29" />
+        <location line="+27" />
         <location line="+4" />
         <source>Select Vehicle</source>
         <translation>Choisir un véhicule</translation>
@@ -3453,25 +3466,35 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation>Erreur : impossible de modifier le rappel à l'ouverture de session. %1</translation>
     </message>
     <message>
-        <location line="+18" />
+        <location line="+19" />
         <source>Fatal Error: Could not open or find file carinfo.dat in the TVNDATA directory.</source>
         <translation>Erreur fatale : fichier carinfo.dat introuvable ou impossible à ouvrir dans le dossier TVNDATA.</translation>
     </message>
     <message>
         <location line="+7" />
-        <source>Some lines of carinfo.dat cannot be used, and the vehicles they name are not listed:
+        <source>Some lines of carinfo.dat cannot be used:
 
 %1
 
-Torvane leaves these lines as they are and changes no vehicle until they are corrected or removed (or a backup is restored).</source>
-        <translation>Certaines lignes de carinfo.dat sont inutilisables, et les véhicules qu'elles désignent ne sont pas affichés :
+Torvane never follows these lines and keeps them as they are; the other vehicles can be used. Delete Vehicle removes such a line alone and leaves the files it names as they are.</source>
+        <translation>Certaines lignes de carinfo.dat ne peuvent pas être utilisées :
 
 %1
 
-Torvane laisse ces lignes telles quelles et ne modifie aucun véhicule tant qu'elles ne sont pas corrigées ou supprimées (ou qu'une sauvegarde n'est pas restaurée).</translation>
+Torvane ne suit jamais ces lignes et les garde telles quelles ; les autres véhicules restent utilisables. « Supprimer le véhicule » retire une telle ligne seule et laisse intacts les fichiers qu'elle nomme.</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+9" />
+        <source>(line %1 of carinfo.dat cannot be used)</source>
+        <translation>(la ligne %1 de carinfo.dat ne peut pas être utilisée)</translation>
+    </message>
+    <message>
+        <location line="+135" />
+        <source>Remove this line from carinfo.dat? The files it names are left as they are.</source>
+        <translation>Retirer cette ligne de carinfo.dat ? Les fichiers qu'elle nomme restent intacts.</translation>
+    </message>
+    <message>
+        <location line="-121" />
         <source>Error: No item selected</source>
         <translation>Erreur : aucun élément sélectionné</translation>
     </message>
@@ -3481,7 +3504,12 @@ Torvane laisse ces lignes telles quelles et ne modifie aucun véhicule tant qu'e
         <translation>Erreur fatale : fichier srcfile.txt introuvable ou impossible à ouvrir dans le dossier TVNDATA.</translation>
     </message>
     <message>
-        <location line="+33" />
+        <location line="+14" />
+        <source>This line of carinfo.dat cannot be used, so it is not opened. Delete Vehicle removes the line alone and leaves the files it names as they are.</source>
+        <translation>Cette ligne de carinfo.dat ne peut pas être utilisée ; elle n'est donc pas ouverte. « Supprimer le véhicule » retire cette ligne seule et laisse intacts les fichiers qu'elle nomme.</translation>
+    </message>
+    <message>
+        <location line="+27" />
         <source>Error: You can't delete that!</source>
         <translation>Erreur : impossible de supprimer cet élément !</translation>
     </message>
@@ -3491,7 +3519,7 @@ Torvane laisse ces lignes telles quelles et ne modifie aucun véhicule tant qu'e
         <translation>Erreur : aucun élément sélectionné à supprimer</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+21" />
         <source>Are you SURE you want to delete the selected vehicle?</source>
         <translation>Voulez-vous VRAIMENT supprimer le véhicule sélectionné ?</translation>
     </message>
@@ -3504,6 +3532,19 @@ Torvane laisse ces lignes telles quelles et ne modifie aucun véhicule tant qu'e
         <location line="+10" />
         <source>Error: The vehicle was deleted, but not all of its files.</source>
         <translation>Erreur : le véhicule a été supprimé, mais pas tous ses fichiers.</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceChange</name>
+    <message>
+        <location filename="../src/core/status/servicechange.cpp" line="-18" />
+        <source>the schedule of %1</source>
+        <translation>le programme d'entretien de %1</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>the setup of %1</source>
+        <translation>la configuration de %1</translation>
     </message>
 </context>
 <context>
@@ -3639,7 +3680,7 @@ Torvane laisse ces lignes telles quelles et ne modifie aucun véhicule tant qu'e
 <context>
     <name>SetupPhases</name>
     <message>
-        <location filename="../src/core/setup/phases.cpp" line="+111" />
+        <location filename="../src/core/setup/phases.cpp" line="+122" />
         <source>Invalid Input. No commas, periods, or non-numeric data allowed.</source>
         <translation>Saisie non valide. Virgules, points et caractères non numériques interdits.</translation>
     </message>
@@ -3912,7 +3953,7 @@ Torvane laisse ces lignes telles quelles et ne modifie aucun véhicule tant qu'e
         <translation>Remplacer le liquide de frein</translation>
     </message>
     <message>
-        <location line="+52" />
+        <location line="+54" />
         <source>TVN - Setup</source>
         <translation>TVN - Configuration</translation>
     </message>
@@ -4098,7 +4139,7 @@ Reprendre les fichiers de données ?</translation>
 <context>
     <name>StatusBar</name>
     <message>
-        <location filename="../src/gui/widgets/controls.cpp" line="+326" />
+        <location filename="../src/gui/widgets/controls.cpp" line="+329" />
         <source>Status</source>
         <translation>État</translation>
     </message>
@@ -4106,7 +4147,7 @@ Reprendre les fichiers de données ?</translation>
 <context>
     <name>UnitChange</name>
     <message>
-        <location filename="../src/core/setup/unitchange.cpp" line="-223" />
+        <location filename="../src/core/setup/unitchange.cpp" line="-225" />
         <source>%1 (the prices and partial fill-ups it holds would not follow the new units; restore it from a backup first)</source>
         <translation>%1 (les prix et les pleins partiels qu'il contient ne suivraient pas les nouvelles unités ; restaurez-le d'abord depuis une sauvegarde)</translation>
     </message>
@@ -4132,7 +4173,7 @@ Ces intervalles d'entretien deviennent des nombres ronds dans les nouvelles unit
         <translation>une valeur est trop grande pour les nouvelles unités</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+10" />
         <location line="+30" />
         <source>cannot be read</source>
         <translation>illisible</translation>
@@ -4307,7 +4348,7 @@ Ces intervalles d'entretien deviennent des nombres ronds dans les nouvelles unit
 <context>
     <name>VehicleFiles</name>
     <message>
-        <location filename="../src/core/store/vehiclefiles.cpp" line="+59" />
+        <location filename="../src/core/store/vehiclefiles.cpp" line="+61" />
         <source>the file name is empty</source>
         <translation>le nom de fichier est vide</translation>
     </message>
@@ -4352,7 +4393,7 @@ Ces intervalles d'entretien deviennent des nombres ronds dans les nouvelles unit
         <translation>Erreur fatale du système de fichiers. Le fichier demandé est endommagé ou absent. Le programme a peut-être été mal fermé. Restaurez une sauvegarde, ou supprimez ce véhicule et configurez-le à nouveau.</translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+11" />
         <source>Fatal Error. Could not write to vehicle information file.</source>
         <translation>Erreur fatale. Impossible d'écrire dans le fichier d'informations du véhicule.</translation>
     </message>
@@ -4370,7 +4411,7 @@ Ces intervalles d'entretien deviennent des nombres ronds dans les nouvelles unit
         <translation>le kilométrage "%1" n'est pas un nombre</translation>
     </message>
     <message>
-        <location line="+29" />
+        <location line="+31" />
         <source>a due mileage is beyond the largest number Torvane keeps</source>
         <translation>un kilométrage d'échéance dépasse le plus grand nombre que Torvane conserve</translation>
     </message>
@@ -4388,19 +4429,30 @@ Ces intervalles d'entretien deviennent des nombres ronds dans les nouvelles unit
         <translation>Erreur. Aucune opération sélectionnée. Cliquez d'abord sur une opération.</translation>
     </message>
     <message>
-        <location line="+58" />
+        <location line="+61" />
+        <source>last service estimated at setup</source>
+        <translation>dernier entretien estimé lors de la configuration</translation>
+    </message>
+    <message>
+        <location line="+8" />
         <source>%1 (%2)</source>
         <comment>a due row and its class</comment>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+4" />
         <source>%1: %2</source>
         <comment>a due row's class, then the row</comment>
         <translation>%1 : %2</translation>
     </message>
     <message>
-        <location line="+65" />
+        <location line="+3" />
+        <source>%1, %2</source>
+        <comment>a due row, then that its last service was estimated</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+67" />
         <location line="+100" />
         <source>Update</source>
         <translation>Mettre à jour</translation>
@@ -4609,7 +4661,7 @@ Ces intervalles d'entretien deviennent des nombres ronds dans les nouvelles unit
         <translation>Mettre à jour l'opération choisie dans %1</translation>
     </message>
     <message>
-        <location line="+73" />
+        <location line="+75" />
         <source>%1 %2, %3 %4, %5 %6</source>
         <comment>counts of the overdue, due and due soon items</comment>
         <translation>%1 %2, %3 %4, %5 %6</translation>

@@ -281,9 +281,10 @@ TEST(CommandLine, LanguageIsChosenForTheNextStart)
     EXPECT_EQ(r.out, QStringLiteral("Torvane speaks Deutsch from its next start.\n"));
     EXPECT_EQ(stored(), QStringLiteral("de"));
 
+    // The next start speaks the language chosen, whatever the system says.
     r = torvane({QStringLiteral("--language"), QStringLiteral("system")}, setting);
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
-    EXPECT_EQ(r.out, QStringLiteral("Torvane speaks the desktop's language from its next start.\n"));
+    EXPECT_EQ(r.out, QStringLiteral("Torvane verwendet ab dem nächsten Start die Sprache der Arbeitsumgebung.\n"));
     EXPECT_EQ(stored(), QStringLiteral("system"));
 
     const struct {
