@@ -4,7 +4,7 @@
 <context>
     <name>AboutDialog</name>
     <message>
-        <location filename="../src/gui/app/aboutdialog.cpp" line="+17" />
+        <location filename="../src/gui/app/aboutdialog.cpp" line="+19" />
         <source>About Torvane</source>
         <translation>Über Torvane</translation>
     </message>
@@ -2780,6 +2780,14 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
     </message>
 </context>
 <context>
+    <name>MaintenanceLog</name>
+    <message>
+        <location filename="../src/core/store/catalogue.cpp" line="+5" />
+        <source>Maintenance log started</source>
+        <translation>Wartungsheft begonnen</translation>
+    </message>
+</context>
+<context>
     <name>MaintenanceLogView</name>
     <message>
         <location filename="../src/gui/maintlog/maintenancelogview.cpp" line="+33" />
@@ -3395,7 +3403,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
 <context>
     <name>SelectionWindow</name>
     <message>
-        <location filename="../src/gui/app/selectionwindow.cpp" line="+32" />
+        <location filename="../src/gui/app/selectionwindow.cpp" line="+33" />
         <source>Fatal Error. Could not access file. You may need to restore from backup.</source>
         <translation>Schwerer Fehler. Auf die Datei konnte nicht zugegriffen werden. Möglicherweise müssen Sie eine Datensicherung wiederherstellen.</translation>
     </message>
@@ -3471,7 +3479,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>Schwerer Fehler: Die Datei carinfo.dat im Ordner TVNDATA wurde nicht gefunden oder konnte nicht geöffnet werden.</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+8" />
         <source>Some lines of carinfo.dat cannot be used:
 
 %1
@@ -3484,12 +3492,12 @@ Torvane never follows these lines and keeps them as they are; the other vehicles
 Torvane folgt diesen Zeilen nie und lässt sie, wie sie sind; die anderen Fahrzeuge können verwendet werden. „Fahrzeug löschen“ entfernt nur eine solche Zeile und lässt die Dateien, die sie nennt, unverändert.</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+10" />
         <source>(line %1 of carinfo.dat cannot be used)</source>
         <translation>(Zeile %1 von carinfo.dat kann nicht verwendet werden)</translation>
     </message>
     <message>
-        <location line="+135" />
+        <location line="+140" />
         <source>Remove this line from carinfo.dat? The files it names are left as they are.</source>
         <translation>Diese Zeile aus carinfo.dat entfernen? Die Dateien, die sie nennt, bleiben unverändert.</translation>
     </message>
@@ -3825,7 +3833,7 @@ Torvane folgt diesen Zeilen nie und lässt sie, wie sie sind; die anderen Fahrze
     <message>
         <location line="+1" />
         <source>&gt;&gt; Continue to Phase II Setup  &gt;&gt;</source>
-        <translation>&gt;&gt; Weiter zu Phase II  &gt;&gt;</translation>
+        <translation>&gt;&gt; Weiter zu Phase III &gt;&gt;</translation>
     </message>
     <message>
         <location line="+3" />
@@ -4453,12 +4461,12 @@ Diese Wartungsintervalle werden in den neuen Einheiten gerundet:
     </message>
     <message>
         <location line="+67" />
-        <location line="+100" />
+        <location line="+103" />
         <source>Update</source>
         <translation>Eintragen</translation>
     </message>
     <message>
-        <location line="-57" />
+        <location line="-60" />
         <source>Add entry to maintenance log</source>
         <translation>Eintrag ins Wartungsheft</translation>
     </message>
@@ -4513,7 +4521,7 @@ Diese Wartungsintervalle werden in den neuen Einheiten gerundet:
         <translation>Fällig nach Datum:</translation>
     </message>
     <message>
-        <location line="+27" />
+        <location line="+30" />
         <source>To update: double-click item, or select item and press:</source>
         <translation>Zum Eintragen: Punkt doppelklicken oder Punkt auswählen und klicken auf:</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>AboutDialog</name>
     <message>
-        <location filename="../src/gui/app/aboutdialog.cpp" line="+17" />
+        <location filename="../src/gui/app/aboutdialog.cpp" line="+19" />
         <source>About Torvane</source>
         <translation>À propos de Torvane</translation>
     </message>
@@ -2780,6 +2780,14 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
     </message>
 </context>
 <context>
+    <name>MaintenanceLog</name>
+    <message>
+        <location filename="../src/core/store/catalogue.cpp" line="+5" />
+        <source>Maintenance log started</source>
+        <translation>Début du carnet d'entretien</translation>
+    </message>
+</context>
+<context>
     <name>MaintenanceLogView</name>
     <message>
         <location filename="../src/gui/maintlog/maintenancelogview.cpp" line="+33" />
@@ -3395,7 +3403,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
 <context>
     <name>SelectionWindow</name>
     <message>
-        <location filename="../src/gui/app/selectionwindow.cpp" line="+32" />
+        <location filename="../src/gui/app/selectionwindow.cpp" line="+33" />
         <source>Fatal Error. Could not access file. You may need to restore from backup.</source>
         <translation>Erreur fatale. Impossible d'accéder au fichier. Vous devrez peut-être restaurer une sauvegarde.</translation>
     </message>
@@ -3471,7 +3479,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation>Erreur fatale : fichier carinfo.dat introuvable ou impossible à ouvrir dans le dossier TVNDATA.</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+8" />
         <source>Some lines of carinfo.dat cannot be used:
 
 %1
@@ -3484,12 +3492,12 @@ Torvane never follows these lines and keeps them as they are; the other vehicles
 Torvane ne suit jamais ces lignes et les garde telles quelles ; les autres véhicules restent utilisables. « Supprimer le véhicule » retire une telle ligne seule et laisse intacts les fichiers qu'elle nomme.</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+10" />
         <source>(line %1 of carinfo.dat cannot be used)</source>
         <translation>(la ligne %1 de carinfo.dat ne peut pas être utilisée)</translation>
     </message>
     <message>
-        <location line="+135" />
+        <location line="+140" />
         <source>Remove this line from carinfo.dat? The files it names are left as they are.</source>
         <translation>Retirer cette ligne de carinfo.dat ? Les fichiers qu'elle nomme restent intacts.</translation>
     </message>
@@ -3825,7 +3833,7 @@ Torvane ne suit jamais ces lignes et les garde telles quelles ; les autres véhi
     <message>
         <location line="+1" />
         <source>&gt;&gt; Continue to Phase II Setup  &gt;&gt;</source>
-        <translation>&gt;&gt; Passer à la configuration Phase II  &gt;&gt;</translation>
+        <translation>&gt;&gt; Passer à la configuration Phase III &gt;&gt;</translation>
     </message>
     <message>
         <location line="+3" />
@@ -4453,12 +4461,12 @@ Ces intervalles d'entretien deviennent des nombres ronds dans les nouvelles unit
     </message>
     <message>
         <location line="+67" />
-        <location line="+100" />
+        <location line="+103" />
         <source>Update</source>
         <translation>Mettre à jour</translation>
     </message>
     <message>
-        <location line="-57" />
+        <location line="-60" />
         <source>Add entry to maintenance log</source>
         <translation>Ajouter une entrée au carnet d'entretien</translation>
     </message>
@@ -4513,7 +4521,7 @@ Ces intervalles d'entretien deviennent des nombres ronds dans les nouvelles unit
         <translation>À faire selon la date :</translation>
     </message>
     <message>
-        <location line="+27" />
+        <location line="+30" />
         <source>To update: double-click item, or select item and press:</source>
         <translation>Pour mettre à jour : double-cliquez sur l'opération, ou sélectionnez-la et cliquez sur :</translation>
     </message>

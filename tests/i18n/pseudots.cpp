@@ -47,7 +47,10 @@ int main(int argc, char *argv[])
         }
         if (reader.isStartElement() && reader.name() == QLatin1String("translation")) {
             reader.skipCurrentElement();
-            const QString marked = QStringLiteral("\u27E6") + source + QStringLiteral("\u27E7");
+            // A third longer, as German and French run: a window that holds
+            // this holds them.
+            const QString marked = QStringLiteral("\u27E6") + source + QString((source.size() + 2) / 3, u'\u00B7')
+                + QStringLiteral("\u27E7");
             writer.writeStartElement(QStringLiteral("translation"));
             if (numerus) {
                 writer.writeTextElement(QStringLiteral("numerusform"), marked);

@@ -43,7 +43,7 @@ using namespace everyform;
 QStringList dataTexts(const QString &workDir)
 {
     QStringList data{kCar, kStem, workDir, QDir::toNativeSeparators(workDir), QStringLiteral("Torvane"),
-                     QStringLiteral("TVNDATA"), QStringLiteral("TVNBACKUP"), QStringLiteral("Maintenance log started"),
+                     QStringLiteral("TVNDATA"), QStringLiteral("TVNBACKUP"),
                      // The language list names each language in its own words.
                      QStringLiteral("English"), QStringLiteral("Deutsch"), QStringLiteral("Français")};
     const QLocale locale;
@@ -164,8 +164,13 @@ protected:
                 note(where + QStringLiteral(" action"), a->text());
                 note(where + QStringLiteral(" action tooltip"), a->toolTip());
             }
-            if (auto *label = qobject_cast<QLabel *>(w))
+            if (auto *label = qobject_cast<QLabel *>(w)) {
                 note(where, label->text());
+                // A wrapped text stands whole at the label's width.
+                if (label->wordWrap() && label->isVisible() && !label->text().isEmpty()
+                    && label->height() < label->heightForWidth(label->width()))
+                    m_cut.insert(where + QStringLiteral(": \"") + plain(label->text()).simplified() + u'"');
+            }
             else if (auto *button = qobject_cast<QAbstractButton *>(w))
                 note(where, ui::withoutMnemonic(button->text()));
             else if (auto *group = qobject_cast<QGroupBox *>(w))
@@ -236,6 +241,7 @@ protected:
     QStringList m_data;
     QString m_where;
     QSet<QString> m_unmarked;
+    QSet<QString> m_cut;
     std::map<const char *, QByteArray> m_environment;
 };
 
@@ -284,6 +290,11 @@ TEST_F(PseudoTranslationTest, everyVisibleTextPassesThroughTheTranslation)
     unmarked.sort();
     EXPECT_TRUE(unmarked.isEmpty()) << unmarked.size() << " texts shown without passing through the translation:\n"
                                     << unmarked.join(u'\n').toStdString();
+    // A translation is longer than its English: wrapped texts still show
+    // whole.
+    QStringList cut(m_cut.cbegin(), m_cut.cend());
+    cut.sort();
+    EXPECT_TRUE(cut.isEmpty()) << cut.size() << " texts cut:\n" << cut.join(u'\n').toStdString();
 }
 
 // The command line's own texts: its help, the due report, its refusals.
@@ -315,7 +326,7 @@ TEST_F(PseudoTranslationTest, commandLineTextsPassThroughTheTranslation)
         outStream.flush();
         errStream.flush();
         if (arguments == QStringList{QStringLiteral("--due")})
-            EXPECT_TRUE(out.contains(QStringLiteral("\u27E6overdue\u27E7"))) << "the report lists the items:\n"
+            EXPECT_TRUE(out.contains(QStringLiteral("\u27E6overdue"))) << "the report lists the items:\n"
                                                                             << out.toStdString();
         // Whole, since the help wraps a text over several lines; the options'
         // names and values are the same in every language.

@@ -44,6 +44,18 @@ constexpr const char *kDescriptions[] = {
     QT_TRANSLATE_NOOP("Catalogue", "Flush brake fluid"),
 };
 
+// What the program itself writes into a maintenance log.
+constexpr const char *kLogTexts[] = {
+    QT_TRANSLATE_NOOP("MaintenanceLog", "Maintenance log started"),
+};
+
+QString translated(const char *context, const char *text, const QString &stored)
+{
+    const QString said = QCoreApplication::translate(context, text);
+    // Untranslated, the stored text stands as it is, blanks and all.
+    return said == QLatin1String(text) ? stored : said;
+}
+
 } // namespace
 
 QString shownDescription(const QString &stored)
@@ -54,11 +66,12 @@ QString shownDescription(const QString &stored)
         --end;
     const QStringView text = QStringView(stored).first(end);
     for (const char *description : kDescriptions) {
-        if (text == QLatin1String(description)) {
-            const QString translated = QCoreApplication::translate("Catalogue", description);
-            // Untranslated, the stored text stands as it is, blanks and all.
-            return translated == QLatin1String(description) ? stored : translated;
-        }
+        if (text == QLatin1String(description))
+            return translated("Catalogue", description, stored);
+    }
+    for (const char *logText : kLogTexts) {
+        if (text == QLatin1String(logText))
+            return translated("MaintenanceLog", logText, stored);
     }
     return stored;
 }

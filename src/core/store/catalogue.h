@@ -1,6 +1,7 @@
 #pragma once
-// The catalogue's own descriptions, as a vehicle's schedule holds them, shown
-// in the owner's language. A description the owner typed is shown as typed;
+// The catalogue's own descriptions, as a vehicle's schedule holds them, and
+// the words the program itself writes into a maintenance log, shown in the
+// owner's language. A description the owner typed is shown as typed;
 // the files keep what they hold, so that a data folder reads the same in any
 // language.
 #include <QString>
@@ -8,7 +9,8 @@
 namespace store {
 
 // The translation when the stored text (blank-padded or not) is one of the
-// catalogue's descriptions and a translation is loaded; else the stored text.
+// catalogue's descriptions or the program's own log words and a translation
+// is loaded; else the stored text.
 QString shownDescription(const QString &stored);
 
 } // namespace store

@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 AboutDialog::AboutDialog() : ui::Form(QStringLiteral("frmAbout"))
 {
     setWindowTitle(tr("About Torvane"));
@@ -89,4 +91,7 @@ void AboutDialog::load()
     lblVersion->setText(tr("Version %1").arg(ui::versionNumber()));
     cboLanguage->setCurrentIndex(cboLanguage->findData(app::languageCode(app::chosenLanguage())));
     lblLanguageNote->clear();
+    // The wrapped texts whole at the window's width, in any language.
+    if (layout()->hasHeightForWidth())
+        resize(width(), std::max(height(), layout()->totalHeightForWidth(width())));
 }

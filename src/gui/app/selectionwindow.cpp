@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QVBoxLayout>
@@ -150,13 +151,15 @@ void SelectionWindow::fillVehicleList()
         return;
     }
     // A line that cannot be used hides none of the others, and is named
-    // rather than called a missing file.
-    if (!refused.isEmpty())
+    // rather than called a missing file; once, not again on every return
+    // to this screen while the same lines stand.
+    if (!refused.isEmpty() && refused != m_toldRefused)
         ui::showMessage(tr("Some lines of carinfo.dat cannot be used:\n\n%1\n\nTorvane never follows these lines "
                            "and keeps them as they are; the other vehicles can be used. Delete Vehicle removes such "
                            "a line alone and leaves the files it names as they are.")
                             .arg(refused.join(u'\n')),
                         ui::Warning);
+    m_toldRefused = refused;
     // Listed so that the owner can remove it; its bytes find it again.
     for (const store::RegistryLines::Line &line : std::as_const(file.lines)) {
         if (line.refusal.isEmpty())
@@ -169,6 +172,11 @@ void SelectionWindow::fillVehicleList()
         lstCarlist->setCurrentRow(0);
     else
         lstCarlist->setCurrentRow(-1);
+    // Every entry whole, in any language: the window widens for a longer one.
+    lstCarlist->setMinimumWidth(lstCarlist->sizeHintForColumn(0) + 2 * lstCarlist->frameWidth()
+                                + lstCarlist->verticalScrollBar()->sizeHint().width());
+    if (layout() && width() < layout()->minimumSize().width())
+        resize(layout()->minimumSize().width(), height());
 }
 
 void SelectionWindow::selectVehicle()

@@ -5,6 +5,8 @@
 // backup, restore, help and About; every screen it opens returns here.
 #include "gui/widgets/forms.h"
 
+#include <QStringList>
+
 #include <memory>
 
 class QCheckBox;
@@ -60,5 +62,7 @@ private:
     const std::shared_ptr<app::ProgramState> m_program;
     QListWidget *lstCarlist;
     QPushButton *m_selectButton;
+    // The registry lines that cannot be used, as last told.
+    QStringList m_toldRefused;
     QCheckBox *chkRemind;
 };

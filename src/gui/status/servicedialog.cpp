@@ -52,6 +52,8 @@ ServiceDialog::ServiceDialog(std::shared_ptr<status::Vehicle> vehicle, bool from
 
     auto *label1 = ui::makeLabel(this, QStringLiteral("Label1"), tr("Service Update"));
     ui::setFont(label1, 12, true);
+    // A heading on one line: a longer one widens the dialog.
+    label1->setWordWrap(false);
     auto *label2 = ui::makeLabel(this, QStringLiteral("Label2"), tr("Service :"));
     lblsvc = ui::makeLabel(this, QStringLiteral("lblsvc"), QString());
     // Two lines high, and wide enough that every catalogue item fits whole;

@@ -294,10 +294,13 @@ QGroupBox *VehicleWindow::buildDueListFrame(const QString &frameName, const QStr
 {
     auto *frame = ui::makeFrame(this, frameName, QString());
     list = ui::makeListBox(frame, listName);
-    // The padded descriptions would always call for a horizontal bar;
-    // a row's tool tip shows it whole instead.
+    // The padded descriptions would always call for a horizontal bar; a
+    // row longer than the list's width (a longer translation, a narrow
+    // window) goes on over a second line instead, and its tool tip shows it
+    // whole.
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setTextElideMode(Qt::ElideNone);
+    list->setWordWrap(true);
     auto *label = ui::makeLabel(frame, labelName,
                                 tr("To update: double-click item, or select item and press:"));
     button = ui::makeButton(frame, buttonName, tr("Update"));
