@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Renders the README's pictures into docs/screenshots under a virtual display.
 # Usage: scripts/screenshots.sh [--every] [--dark] [output folder]
-#   SCREEN=1024x768 sets the virtual screen; QT_SCALE_FACTOR=2 doubles the scale.
+#   SCREEN=1024x768 sets the virtual screen; QT_SCALE_FACTOR=2 doubles the scale;
+#   LANGUAGE=de LC_ALL=de_DE.UTF-8 renders them in German (fr, fr_FR in French).
 set -euo pipefail
 options=()
 out=""
@@ -27,7 +28,7 @@ for _ in $(seq 50); do
   [ -s "$number_file" ] && break
   sleep 0.1
 done
-DISPLAY=":$(tr -d '[:space:]' <"$number_file")" LC_ALL=C.UTF-8 "$build/tools/torvane_screenshots" ${options[@]+"${options[@]}"} "$out"
+DISPLAY=":$(tr -d '[:space:]' <"$number_file")" LC_ALL="${LC_ALL:-C.UTF-8}" "$build/tools/torvane_screenshots" ${options[@]+"${options[@]}"} "$out"
 pdftoppm -png -r 60 -f 1 -l 1 -singlefile "$out/report.pdf" "$out/report"
 rm -f "$out/report.pdf"
 ls "$out"

@@ -2097,7 +2097,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
 <context>
     <name>Import</name>
     <message>
-        <location filename="../src/core/transfer/columns.cpp" line="+257" />
+        <location filename="../src/core/transfer/columns.cpp" line="+269" />
         <source>km</source>
         <translation>km</translation>
     </message>
@@ -2125,7 +2125,22 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>US-Gallonen</translation>
     </message>
     <message>
-        <location filename="../src/core/transfer/csv.cpp" line="+272" />
+        <location filename="../src/core/transfer/csv.cpp" line="+250" />
+        <source>semicolon</source>
+        <translation>Semikolon</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>tab</source>
+        <translation>Tabulator</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>comma</source>
+        <translation>Komma</translation>
+    </message>
+    <message>
+        <location line="+18" />
         <location line="+25" />
         <source>The file is empty.</source>
         <translation>Die Datei ist leer.</translation>
@@ -3563,7 +3578,7 @@ Torvane folgt diesen Zeilen nie und lässt sie, wie sie sind; die anderen Fahrze
         <translation>Wartung eintragen</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+4" />
         <source>Service :</source>
         <translation>Wartung:</translation>
     </message>
@@ -4807,12 +4822,12 @@ Diese Wartungsintervalle werden in den neuen Einheiten gerundet:
     </message>
     <message>
         <location line="+14" />
-        <location line="+139" />
+        <location line="+145" />
         <source>(choose)</source>
         <translation>(auswählen)</translation>
     </message>
     <message>
-        <location line="-138" />
+        <location line="-144" />
         <source>Day first (31.12.2026)</source>
         <translation>Tag zuerst (31.12.2026)</translation>
     </message>
@@ -4893,7 +4908,7 @@ Diese Wartungsintervalle werden in den neuen Einheiten gerundet:
         <translation>&lt;ZEILE|&lt;GRUND</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+9" />
         <source>Rows to add:</source>
         <translation>Hinzuzufügende Zeilen:</translation>
     </message>

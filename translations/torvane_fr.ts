@@ -2097,7 +2097,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
 <context>
     <name>Import</name>
     <message>
-        <location filename="../src/core/transfer/columns.cpp" line="+257" />
+        <location filename="../src/core/transfer/columns.cpp" line="+269" />
         <source>km</source>
         <translation>km</translation>
     </message>
@@ -2125,7 +2125,22 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation>gallons US</translation>
     </message>
     <message>
-        <location filename="../src/core/transfer/csv.cpp" line="+272" />
+        <location filename="../src/core/transfer/csv.cpp" line="+250" />
+        <source>semicolon</source>
+        <translation>point-virgule</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>tab</source>
+        <translation>tabulation</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>comma</source>
+        <translation>virgule</translation>
+    </message>
+    <message>
+        <location line="+18" />
         <location line="+25" />
         <source>The file is empty.</source>
         <translation>Le fichier est vide.</translation>
@@ -3563,7 +3578,7 @@ Torvane ne suit jamais ces lignes et les garde telles quelles ; les autres véhi
         <translation>Mise à jour de l'entretien</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+4" />
         <source>Service :</source>
         <translation>Opération :</translation>
     </message>
@@ -4807,12 +4822,12 @@ Ces intervalles d'entretien deviennent des nombres ronds dans les nouvelles unit
     </message>
     <message>
         <location line="+14" />
-        <location line="+139" />
+        <location line="+145" />
         <source>(choose)</source>
         <translation>(choisir)</translation>
     </message>
     <message>
-        <location line="-138" />
+        <location line="-144" />
         <source>Day first (31.12.2026)</source>
         <translation>Jour en premier (31.12.2026)</translation>
     </message>
@@ -4893,7 +4908,7 @@ Ces intervalles d'entretien deviennent des nombres ronds dans les nouvelles unit
         <translation>&lt;LIGNE|&lt;MOTIF</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+9" />
         <source>Rows to add:</source>
         <translation>Lignes à ajouter :</translation>
     </message>

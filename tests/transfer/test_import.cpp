@@ -314,6 +314,14 @@ TEST(FindColumns, volumesAndTheirUnits)
     EXPECT_EQ(said.distance, transfer::DistanceUnit::Miles);
     EXPECT_EQ(said.volume, transfer::VolumeUnit::UsGallons);
     EXPECT_EQ(said.volumeFrom, QStringLiteral("mpg"));
+    // A price per litre says the volumes beside it are litres.
+    const QStringList priced{"Datum", "Kilometerstand", "Menge", "Gesamtpreis", "Preis/l"};
+    const transfer::FileUnits litres = transfer::fileUnits(priced, transfer::findColumns(priced, LogKind::Fuel));
+    EXPECT_EQ(litres.volume, transfer::VolumeUnit::Litres);
+    EXPECT_EQ(litres.volumeFrom, QStringLiteral("Preis/l"));
+    const QStringList perGallon{"date", "odometer", "quantity", "price per imperial gallon"};
+    EXPECT_EQ(transfer::fileUnits(perGallon, transfer::findColumns(perGallon, LogKind::Fuel)).volume,
+              transfer::VolumeUnit::ImperialGallons);
 }
 
 TEST_F(ImportTest, aColumnNotFoundByNameIsPickedByTheOwner)

@@ -4,6 +4,7 @@
 //   --every  also every other window, as <objectName>.png, and a line for
 //            each window that does not fit the screen
 //   --dark   on a dark palette (the Fusion style's colours turned dark)
+#include "core/app/language.h"
 #include "gui/app/selectionwindow.h"
 #include "gui/status/vehiclewindow.h"
 #include "core/fuel/fuellogfile.h"
@@ -220,6 +221,8 @@ int main(int argc, char *argv[])
     QTemporaryDir work;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(work.path() + QStringLiteral("/config")));
     QApplication app(argc, argv);
+    // The owner's language, as the program speaks it (LANGUAGE=de, fr).
+    app::loadTranslations(app);
     QCommandLineParser options;
     const QCommandLineOption every(QStringLiteral("every"));
     const QCommandLineOption dark(QStringLiteral("dark"));

@@ -221,6 +221,18 @@ FileUnits fileUnits(const QStringList &header, const ColumnMap &map)
         }
         break;
     }
+    // A price per litre (or per gallon) says what the volumes are counted in
+    // where their own column does not: "Menge" beside "Preis/l".
+    if (units.volume == VolumeUnit::Unnamed && map.gallons >= 0) {
+        for (const QString &h : header) {
+            const Words w = wordsOf(h);
+            if (isMoney(w) && volumeIn(w) != VolumeUnit::Unnamed) {
+                units.volume = volumeIn(w);
+                units.volumeFrom = h;
+                break;
+            }
+        }
+    }
     return units;
 }
 

@@ -247,11 +247,11 @@ bool isSeparatorLine(const CsvRow &row, QChar separator)
 QString separatorName(QChar separator)
 {
     if (separator == u';')
-        return QStringLiteral("semicolon");
+        return QCoreApplication::translate("Import", "semicolon");
     if (separator == u'\t')
-        return QStringLiteral("tab");
+        return QCoreApplication::translate("Import", "tab");
     if (separator == u',')
-        return QStringLiteral("comma");
+        return QCoreApplication::translate("Import", "comma");
     return u'"' + QString(separator) + u'"';
 }
 

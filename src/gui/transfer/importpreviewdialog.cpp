@@ -253,6 +253,12 @@ ImportPreviewDialog::ImportPreviewDialog(std::unique_ptr<Import> import, QString
     grdrefused = ui::makeGrid(this, QStringLiteral("grdrefused"), tr("<LINE|<REASON"));
     lstnotes = ui::makeListBox(this, QStringLiteral("lstnotes"));
     lstnotes->setMaximumHeight(ui::twips(900));
+    // Sentences, in any language, read whole: a long one goes on over
+    // another line rather than past the list's edge.
+    for (QListWidget *list : {lstcheck, lstnotes}) {
+        list->setWordWrap(true);
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
     auto *acceptedLabel = ui::makeLabel(this, QStringLiteral("Label2"), tr("Rows to add:"));
     acceptedLabel->setBuddy(grdaccepted);
     m_checkLabel = ui::makeLabel(this, QStringLiteral("Label5"),
