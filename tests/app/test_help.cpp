@@ -165,8 +165,9 @@ TEST_F(HelpTest, aTranslatedTextsTokensSayTheVehiclesUnits)
         EXPECT_EQ(HelpViewer::withUnits(QString::fromUtf8(c.text), c.units), QString::fromUtf8(c.said)) << c.text;
 }
 
-// The owner's language's file is read where it exists, else the English one,
-// which keeps its own conversion.
+// The owner's language's file is read where it exists, line by line as
+// sentences are written (commas and all), else the English one, which keeps
+// its own conversion.
 TEST_F(HelpTest, theOwnersLanguageHasItsOwnFileWhereThereIsOne)
 {
     const QLocale before;
@@ -176,21 +177,23 @@ TEST_F(HelpTest, theOwnersLanguageHasItsOwnFileWhereThereIsOne)
     } restore{before};
     writeFile(QStringLiteral("rout1.txt"), "Oil every 3000 miles\r\n");
     ASSERT_TRUE(QDir().mkpath(QStringLiteral("de")));
-    writeFile(QStringLiteral("de/rout1.txt"), "\"\xC3\x96l alle {distance:3000}, {volume}\"\r\n");
+    writeFile(QStringLiteral("de/rout1.txt"),
+              "\"\xC3\x96l alle {distance:3000}, {volume}\"\r\nDann, wenn n\xC3\xB6tig, mehr.");
     const struct {
         QLocale locale;
         QString language;
-        QString row;
+        QStringList rows;
     } cases[] = {
-        {QLocale(QLocale::German, QLocale::Austria), QStringLiteral("de"), QStringLiteral("\u00D6l alle 5000 km, litres")},
-        {QLocale(QLocale::French, QLocale::France), QStringLiteral("fr"), QStringLiteral("Oil every 5000 km")},
-        {QLocale(QLocale::English, QLocale::UnitedKingdom), QString(), QStringLiteral("Oil every 5000 km")},
+        {QLocale(QLocale::German, QLocale::Austria), QStringLiteral("de"),
+         {QStringLiteral("\u00D6l alle 5000 km, litres"), QStringLiteral("Dann, wenn n\u00F6tig, mehr.")}},
+        {QLocale(QLocale::French, QLocale::France), QStringLiteral("fr"), {QStringLiteral("Oil every 5000 km")}},
+        {QLocale(QLocale::English, QLocale::UnitedKingdom), QString(), {QStringLiteral("Oil every 5000 km")}},
     };
     for (const auto &c : cases) {
         QLocale::setDefault(c.locale);
         EXPECT_EQ(HelpViewer::helpLanguage(), c.language);
         openHelp("rout1.txt", kPer100);
-        EXPECT_EQ(shownRows(), QStringList{c.row}) << c.language.toStdString();
+        EXPECT_EQ(shownRows(), c.rows) << c.language.toStdString();
         ui::Unload(QStringLiteral("frmhelp"));
         processEvents();
     }

@@ -41,6 +41,12 @@ void copySeeds(const QString &source)
         QFile::copy(source + QStringLiteral("/data/") + f, f);
     for (const QString &f : QDir(source + QStringLiteral("/data")).entryList({"*.txt", "*.bmp"}, QDir::Files))
         QFile::copy(source + QStringLiteral("/data/") + f, f);
+    // The help texts in German and French.
+    for (const QString &language : {QStringLiteral("de"), QStringLiteral("fr")}) {
+        QDir().mkdir(language);
+        for (const QString &f : QDir(source + QStringLiteral("/data/") + language).entryList({"*.txt"}, QDir::Files))
+            QFile::copy(source + QStringLiteral("/data/") + language + u'/' + f, language + u'/' + f);
+    }
 }
 
 // One vehicle with items overdue, due, due soon and not due, a fuel log of

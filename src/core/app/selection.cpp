@@ -125,4 +125,24 @@ bool readHelpRows(const QString &path, QStringList &rows)
     return true;
 }
 
+bool readHelpLines(const QString &path, QStringList &rows)
+{
+    QByteArray bytes;
+    if (!store::readWholeFile(path, bytes))
+        return false;
+    const QStringList lines = QString::fromUtf8(bytes).split(u'\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QString line = lines.at(i);
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        // No row for the line end of the last line.
+        if (i == lines.size() - 1 && line.isEmpty())
+            break;
+        if (line.size() >= 2 && line.startsWith(u'"') && line.endsWith(u'"'))
+            line = line.mid(1, line.size() - 2);
+        rows << line;
+    }
+    return true;
+}
+
 } // namespace app

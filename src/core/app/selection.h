@@ -33,5 +33,8 @@ store::VehicleEdit deleteVehicle(const QString &entry, QString *error = nullptr)
 // The rows of a help file: one per field, quotes not shown, numbers written
 // plainly. False when the file is missing or damaged (rows read so far stay).
 bool readHelpRows(const QString &path, QStringList &rows);
+// The rows of a translated help file: one per line, written as sentences
+// are (commas and all), a line between double quotes shown without them.
+bool readHelpLines(const QString &path, QStringList &rows);
 
 } // namespace app

@@ -120,7 +120,7 @@ void HelpViewer::load()
     const QFileInfo english(m_helpFile);
     const QString translated = english.dir().filePath(language + u'/' + english.fileName());
     const bool ownLanguage = !language.isEmpty() && QFileInfo::exists(translated);
-    const bool ok = app::readHelpRows(ownLanguage ? translated : m_helpFile, rows);
+    const bool ok = ownLanguage ? app::readHelpLines(translated, rows) : app::readHelpRows(m_helpFile, rows);
     for (QString &row : rows) {
         // The English files are written in miles and US gallons, as the
         // screens are.

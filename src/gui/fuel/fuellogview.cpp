@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QVBoxLayout>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
@@ -195,7 +196,14 @@ FuelLogView::FuelLogView(std::shared_ptr<status::Vehicle> vehicle)
     lblnochart = ui::makeLabel(this, QStringLiteral("lblnochart"), tooFewFuelUpsText(m_vehicle->current().Units));
     lblnochart->setAlignment(Qt::AlignCenter);
     lblnochart->setMinimumWidth(ui::twips(5400));
-    body()->addWidget(chtfuel, 1);
+    // The chart's key below it, as a text that wraps: the chart's own
+    // legend cuts its entries short in a narrow window or a longer language.
+    lblchartkey = ui::makeLabel(this, QStringLiteral("lblchartkey"), QString());
+    lblchartkey->setTextFormat(Qt::RichText);
+    auto *chartColumn = new QVBoxLayout;
+    chartColumn->addWidget(chtfuel, 1);
+    chartColumn->addWidget(lblchartkey);
+    body()->addLayout(chartColumn, 1);
     body()->addWidget(lblnochart, 1);
     followVehicle(this, *m_vehicle, [this](status::Vehicle::Parts parts) {
         if ((parts & status::Vehicle::FuelLog) && !m_deleting)
@@ -265,6 +273,7 @@ void FuelLogView::showChart(const QList<fuel::FuelRecord> &fileOrder, const QLis
     const store::VehicleUnits units = m_vehicle->current().Units;
     const status::FuelChartSeries s = status::fuelChartSeries(fileOrder, facts, units);
     chtfuel->setVisible(s.enough);
+    lblchartkey->setVisible(s.enough);
     lblnochart->setVisible(!s.enough);
     if (!s.enough) {
         // Fill-ups enough, yet fewer than two stretches measured from a full
@@ -278,7 +287,7 @@ void FuelLogView::showChart(const QList<fuel::FuelRecord> &fileOrder, const QLis
 
     auto *chart = new QChart;
     chart->setTitle(store::byUnits(units, tr("Gas Mileage"), tr("Economy"), tr("Fuel Use"), tr("Economy")));
-    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->legend()->setVisible(false);
     chart->setMargins(QMargins(4, 4, 4, 4));
     // The axes' figures in the owner's number form, as every other figure;
     // odometer readings without group separators, as the program shows them
@@ -330,6 +339,15 @@ void FuelLogView::showChart(const QList<fuel::FuelRecord> &fileOrder, const QLis
     }
 
     ui::useWindowColours(chart, palette());
+    QStringList key;
+    for (const QAbstractSeries *series : chart->series()) {
+        const auto *line = qobject_cast<const QXYSeries *>(series);
+        if (!line)
+            continue;
+        key << QStringLiteral("<span style=\"color:%1\">&#9632;</span>&nbsp;%2")
+                   .arg(line->pen().color().name(), line->name().toHtmlEscaped().replace(u' ', QStringLiteral("&nbsp;")));
+    }
+    lblchartkey->setText(key.join(QStringLiteral(" &nbsp; ")));
     QChart *old = chtfuel->chart();
     chtfuel->setChart(chart);
     delete old;

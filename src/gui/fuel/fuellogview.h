@@ -56,4 +56,5 @@ private:
     QList<fuel::FillFacts> m_fuelFacts; // aligned with m_fuelRows
     QChartView *chtfuel;
     QLabel *lblnochart;
+    QLabel *lblchartkey;
 };

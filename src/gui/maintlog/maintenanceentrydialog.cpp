@@ -105,6 +105,9 @@ MaintenanceEntryDialog::MaintenanceEntryDialog(std::shared_ptr<status::Vehicle> 
     txtmaintcost->setToolTip(tr("Optional: what the work cost"));
     auto *cmdok = ui::makeButton(this, QStringLiteral("cmdok"), tr("OK"));
     auto *cmdcancel = ui::makeButton(this, QStringLiteral("cmdcancel"), tr("Cancel"));
+    // Column headings on one line: a longer word widens its column.
+    for (QLabel *heading : {label2, label4, label3, label5})
+        heading->setWordWrap(false);
     label2->setBuddy(txtmaintdt);
     label4->setBuddy(txtmaintmi);
     label3->setBuddy(txtmaintdesc);
