@@ -19,28 +19,40 @@ namespace ui {
 
 namespace {
 
-// On a row's first cell: its entry. On every cell: the value it sorts by.
-constexpr int kEntryRole = Qt::UserRole + 1;
-constexpr int kSortRole = Qt::UserRole + 2;
-
 // A cell that sorts by its value (a day, a number), not by its text: 9/2
 // before 10/1, 900 before 10000. A cell without a value (an empty one)
-// sorts by its text, before every value.
+// sorts by its text, before every value. The value and a first cell's entry
+// are members rather than item data: a log has thousands of cells, and each
+// role stored as item data costs a QVariant in the cell's list of values.
 class LogCell : public QTableWidgetItem {
 public:
     explicit LogCell(const QString &text = {}) : QTableWidgetItem(text) {}
     explicit LogCell(const QTableWidgetItem &other) : QTableWidgetItem(other) {}
 
+    void setSortValue(std::optional<double> value) { m_sortValue = value; }
+    int entry() const { return m_entry; }
+    void setEntry(int entry) { m_entry = entry; }
+
     bool operator<(const QTableWidgetItem &other) const override
     {
-        const QVariant a = data(kSortRole), b = other.data(kSortRole);
-        if (a.isValid() && b.isValid())
-            return a.toDouble() < b.toDouble();
-        if (a.isValid() != b.isValid() && (text().isEmpty() || other.text().isEmpty()))
+        const auto *cell = dynamic_cast<const LogCell *>(&other);
+        const std::optional<double> a = m_sortValue, b = cell ? cell->m_sortValue : std::nullopt;
+        if (a && b)
+            return *a < *b;
+        if (a.has_value() != b.has_value() && (text().isEmpty() || other.text().isEmpty()))
             return text().isEmpty() && !other.text().isEmpty();
         return QString::localeAwareCompare(text(), other.text()) < 0;
     }
+
+private:
+    std::optional<double> m_sortValue;
+    int m_entry = 0; // on a row's first cell
 };
+
+LogCell *logCell(const QTableWidget *grid, int row, int column)
+{
+    return static_cast<LogCell *>(grid->item(row, column));
+}
 
 // A figure as the grid shows it, money sign and all.
 std::optional<double> cellNumber(const QString &text)
@@ -72,14 +84,14 @@ void setSortValues(QTableWidget *grid)
             numbers = numbers && cellNumber(text).has_value();
         }
         for (int r = 0; r < grid->rowCount(); ++r) {
-            QTableWidgetItem *cell = grid->item(r, c);
+            LogCell *cell = logCell(grid, r, c);
             const QString text = cell->text().trimmed();
-            QVariant value;
+            std::optional<double> value;
             if (!text.isEmpty() && dates)
                 value = double(parseDate(text).toJulianDay());
             else if (!text.isEmpty() && numbers)
-                value = *cellNumber(text);
-            cell->setData(kSortRole, value);
+                value = cellNumber(text);
+            cell->setSortValue(value);
         }
     }
 }
@@ -204,11 +216,17 @@ void LogViewer::setRows(int count, bool complete)
     m_grid->setRowCount(count);
 }
 
+QTableWidgetItem *LogViewer::newCell(const QString &text)
+{
+    return new LogCell(text);
+}
+
 void LogViewer::rowsFilled()
 {
     m_grid->setSortingEnabled(false);
     for (int r = 0; r < m_grid->rowCount(); ++r) {
-        const int entry = m_grid->item(r, 0) ? m_grid->item(r, 0)->data(kEntryRole).toInt() : 0;
+        const auto *first = dynamic_cast<const LogCell *>(m_grid->item(r, 0));
+        const int entry = first ? first->entry() : 0;
         for (int c = 0; c < m_grid->columnCount(); ++c) {
             QTableWidgetItem *item = m_grid->item(r, c);
             if (!item)
@@ -217,7 +235,7 @@ void LogViewer::rowsFilled()
                 m_grid->setItem(r, c, new LogCell(*item));
         }
         // Rows the viewer filled afresh stand in their entries' order.
-        m_grid->item(r, 0)->setData(kEntryRole, entry > 0 ? entry : r + 1);
+        logCell(m_grid, r, 0)->setEntry(entry > 0 ? entry : r + 1);
     }
     setSortValues(m_grid);
     fitGridColumns(m_grid, m_gridRow);
@@ -238,8 +256,9 @@ void LogViewer::rowsFilled()
 
 int LogViewer::entryOfRow(int row) const
 {
-    const QTableWidgetItem *first = row >= 0 && row < m_grid->rowCount() ? m_grid->item(row, 0) : nullptr;
-    return first ? first->data(kEntryRole).toInt() : 0;
+    const auto *first = row >= 0 && row < m_grid->rowCount() ? dynamic_cast<const LogCell *>(m_grid->item(row, 0))
+                                                               : nullptr;
+    return first ? first->entry() : 0;
 }
 
 void LogViewer::filterRows(const QString &text)
@@ -307,7 +326,7 @@ void LogViewer::deleteSelectedEntry()
     // The entries after the one deleted move up by one.
     for (int row = 0; row < m_grid->rowCount(); ++row) {
         if (const int entry = entryOfRow(row); entry > r)
-            m_grid->item(row, 0)->setData(kEntryRole, entry - 1);
+            logCell(m_grid, row, 0)->setEntry(entry - 1);
     }
     m_gridRow -= 1;
     m_gridClicked = false;
