@@ -15,38 +15,68 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <cmath>
+#include <limits>
+
 namespace ui {
 
 namespace {
 
 // A cell that sorts by its value (a day, a number), not by its text: 9/2
 // before 10/1, 900 before 10000. A cell without a value (an empty one)
-// sorts by its text, before every value. The value and a first cell's entry
-// are members rather than item data: a log has thousands of cells, and each
-// role stored as item data costs a QVariant in the cell's list of values.
+// sorts by its text, before every value.
+// A log has thousands of cells, and each role a QTableWidgetItem stores
+// costs an allocated list of QVariants; so the sort value, a first cell's
+// entry and the text the cell is made with are members instead. A text set
+// once the cell is in the grid goes to the item's own store, which tells
+// the grid.
 class LogCell : public QTableWidgetItem {
 public:
-    explicit LogCell(const QString &text = {}) : QTableWidgetItem(text) {}
+    explicit LogCell(const QString &text = {}) { setText(text); }
     explicit LogCell(const QTableWidgetItem &other) : QTableWidgetItem(other) {}
 
-    void setSortValue(std::optional<double> value) { m_sortValue = value; }
+    QTableWidgetItem *clone() const override { return new LogCell(*this); }
+
+    void setSortValue(std::optional<double> value) { m_sortValue = value.value_or(kNoValue); }
     int entry() const { return m_entry; }
     void setEntry(int entry) { m_entry = entry; }
+
+    QVariant data(int role) const override
+    {
+        if (m_ownText && (role == Qt::DisplayRole || role == Qt::EditRole))
+            return m_text;
+        return QTableWidgetItem::data(role);
+    }
+
+    void setData(int role, const QVariant &value) override
+    {
+        if (role != Qt::DisplayRole && role != Qt::EditRole) {
+            QTableWidgetItem::setData(role, value);
+            return;
+        }
+        m_ownText = !tableWidget() && value.metaType() == QMetaType::fromType<QString>();
+        m_text = m_ownText ? value.toString() : QString();
+        if (!m_ownText)
+            QTableWidgetItem::setData(role, value);
+    }
 
     bool operator<(const QTableWidgetItem &other) const override
     {
         const auto *cell = dynamic_cast<const LogCell *>(&other);
-        const std::optional<double> a = m_sortValue, b = cell ? cell->m_sortValue : std::nullopt;
-        if (a && b)
-            return *a < *b;
-        if (a.has_value() != b.has_value() && (text().isEmpty() || other.text().isEmpty()))
+        const double a = m_sortValue, b = cell ? cell->m_sortValue : kNoValue;
+        if (!std::isnan(a) && !std::isnan(b))
+            return a < b;
+        if (std::isnan(a) != std::isnan(b) && (text().isEmpty() || other.text().isEmpty()))
             return text().isEmpty() && !other.text().isEmpty();
         return QString::localeAwareCompare(text(), other.text()) < 0;
     }
 
 private:
-    std::optional<double> m_sortValue;
+    static constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN(); // a day or figure is never NaN
+    double m_sortValue = kNoValue;
+    QString m_text;
     int m_entry = 0; // on a row's first cell
+    bool m_ownText = false;
 };
 
 LogCell *logCell(const QTableWidget *grid, int row, int column)
