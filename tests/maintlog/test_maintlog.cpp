@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include <memory>
+
 using testsupport::MsgBoxScript;
 
 namespace {
@@ -160,6 +162,24 @@ TEST_F(MaintLogTest, theGridSortsFiltersAndDeletesByKey)
     }
     EXPECT_EQ(column(grid(f), 1), (QStringList{"46000", "45500", "45000"}));
     EXPECT_EQ(f->MaintGridRow(), 3);
+    closeAll(f);
+}
+
+// A cell keeps the text it was made with itself; one changed once the cell
+// is in the grid still reaches the grid, and a copy has the text too.
+TEST_F(MaintLogTest, aCellsTextChangedInTheGridReachesTheGrid)
+{
+    writeFile(logFile(), kThreeEntries);
+    MaintenanceLogView *f = openViewer();
+    QTableWidget *g = grid(f);
+    int changed = 0;
+    QObject::connect(g->model(), &QAbstractItemModel::dataChanged, g, [&changed] { ++changed; });
+    g->item(0, 1)->setText(QStringLiteral("99999"));
+    EXPECT_EQ(changed, 1);
+    EXPECT_EQ(g->model()->index(0, 1).data().toString(), QStringLiteral("99999"));
+    EXPECT_EQ(g->model()->index(0, 1).data(Qt::EditRole).toString(), QStringLiteral("99999"));
+    const std::unique_ptr<QTableWidgetItem> copy(g->item(1, 2)->clone());
+    EXPECT_EQ(copy->text(), g->item(1, 2)->text());
     closeAll(f);
 }
 

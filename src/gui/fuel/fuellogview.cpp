@@ -264,7 +264,7 @@ void FuelLogView::fillRows()
             facts.total,
         };
         for (int col = 0; col < kColumns; ++col)
-            grid()->setItem(row - 1, col, new QTableWidgetItem(cells[col]));
+            grid()->setItem(row - 1, col, newCell(cells[col]));
     }
 }
 

@@ -83,10 +83,10 @@ void MaintenanceLogView::showLog(const maintlog::MaintLogRead &log)
     for (int row = 1; row <= GridRow(); ++row) {
         const maintlog::LogEntry &e = m_logRows.at(row - 1);
         const std::optional<double> cost = m_logFacts.value(row - 1).cost;
-        grdmaint->setItem(row - 1, 0, new QTableWidgetItem(ui::formatShortDate(e.EntryDate)));
-        grdmaint->setItem(row - 1, 1, new QTableWidgetItem(QString::number(e.Mileage)));
-        grdmaint->setItem(row - 1, 2, new QTableWidgetItem(shownItemDescription(e.Description)));
-        auto *costItem = new QTableWidgetItem(cost ? store::formatMoney(*cost) : QString());
+        grdmaint->setItem(row - 1, 0, newCell(ui::formatShortDate(e.EntryDate)));
+        grdmaint->setItem(row - 1, 1, newCell(QString::number(e.Mileage)));
+        grdmaint->setItem(row - 1, 2, newCell(shownItemDescription(e.Description)));
+        auto *costItem = newCell(cost ? store::formatMoney(*cost) : QString());
         costItem->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         grdmaint->setItem(row - 1, 3, costItem);
     }

@@ -15,32 +15,74 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <cmath>
+#include <limits>
+
 namespace ui {
 
 namespace {
 
-// On a row's first cell: its entry. On every cell: the value it sorts by.
-constexpr int kEntryRole = Qt::UserRole + 1;
-constexpr int kSortRole = Qt::UserRole + 2;
-
 // A cell that sorts by its value (a day, a number), not by its text: 9/2
 // before 10/1, 900 before 10000. A cell without a value (an empty one)
 // sorts by its text, before every value.
+// A log has thousands of cells, and each role a QTableWidgetItem stores
+// costs an allocated list of QVariants; so the sort value, a first cell's
+// entry and the text the cell is made with are members instead. A text set
+// once the cell is in the grid goes to the item's own store, which tells
+// the grid.
 class LogCell : public QTableWidgetItem {
 public:
-    explicit LogCell(const QString &text = {}) : QTableWidgetItem(text) {}
+    explicit LogCell(const QString &text = {}) { setText(text); }
     explicit LogCell(const QTableWidgetItem &other) : QTableWidgetItem(other) {}
+
+    QTableWidgetItem *clone() const override { return new LogCell(*this); }
+
+    void setSortValue(std::optional<double> value) { m_sortValue = value.value_or(kNoValue); }
+    int entry() const { return m_entry; }
+    void setEntry(int entry) { m_entry = entry; }
+
+    QVariant data(int role) const override
+    {
+        if (m_ownText && (role == Qt::DisplayRole || role == Qt::EditRole))
+            return m_text;
+        return QTableWidgetItem::data(role);
+    }
+
+    void setData(int role, const QVariant &value) override
+    {
+        if (role != Qt::DisplayRole && role != Qt::EditRole) {
+            QTableWidgetItem::setData(role, value);
+            return;
+        }
+        m_ownText = !tableWidget() && value.metaType() == QMetaType::fromType<QString>();
+        m_text = m_ownText ? value.toString() : QString();
+        if (!m_ownText)
+            QTableWidgetItem::setData(role, value);
+    }
 
     bool operator<(const QTableWidgetItem &other) const override
     {
-        const QVariant a = data(kSortRole), b = other.data(kSortRole);
-        if (a.isValid() && b.isValid())
-            return a.toDouble() < b.toDouble();
-        if (a.isValid() != b.isValid() && (text().isEmpty() || other.text().isEmpty()))
+        const auto *cell = dynamic_cast<const LogCell *>(&other);
+        const double a = m_sortValue, b = cell ? cell->m_sortValue : kNoValue;
+        if (!std::isnan(a) && !std::isnan(b))
+            return a < b;
+        if (std::isnan(a) != std::isnan(b) && (text().isEmpty() || other.text().isEmpty()))
             return text().isEmpty() && !other.text().isEmpty();
         return QString::localeAwareCompare(text(), other.text()) < 0;
     }
+
+private:
+    static constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN(); // a day or figure is never NaN
+    double m_sortValue = kNoValue;
+    QString m_text;
+    int m_entry = 0; // on a row's first cell
+    bool m_ownText = false;
 };
+
+LogCell *logCell(const QTableWidget *grid, int row, int column)
+{
+    return static_cast<LogCell *>(grid->item(row, column));
+}
 
 // A figure as the grid shows it, money sign and all.
 std::optional<double> cellNumber(const QString &text)
@@ -72,14 +114,14 @@ void setSortValues(QTableWidget *grid)
             numbers = numbers && cellNumber(text).has_value();
         }
         for (int r = 0; r < grid->rowCount(); ++r) {
-            QTableWidgetItem *cell = grid->item(r, c);
+            LogCell *cell = logCell(grid, r, c);
             const QString text = cell->text().trimmed();
-            QVariant value;
+            std::optional<double> value;
             if (!text.isEmpty() && dates)
                 value = double(parseDate(text).toJulianDay());
             else if (!text.isEmpty() && numbers)
-                value = *cellNumber(text);
-            cell->setData(kSortRole, value);
+                value = cellNumber(text);
+            cell->setSortValue(value);
         }
     }
 }
@@ -204,11 +246,17 @@ void LogViewer::setRows(int count, bool complete)
     m_grid->setRowCount(count);
 }
 
+QTableWidgetItem *LogViewer::newCell(const QString &text)
+{
+    return new LogCell(text);
+}
+
 void LogViewer::rowsFilled()
 {
     m_grid->setSortingEnabled(false);
     for (int r = 0; r < m_grid->rowCount(); ++r) {
-        const int entry = m_grid->item(r, 0) ? m_grid->item(r, 0)->data(kEntryRole).toInt() : 0;
+        const auto *first = dynamic_cast<const LogCell *>(m_grid->item(r, 0));
+        const int entry = first ? first->entry() : 0;
         for (int c = 0; c < m_grid->columnCount(); ++c) {
             QTableWidgetItem *item = m_grid->item(r, c);
             if (!item)
@@ -217,7 +265,7 @@ void LogViewer::rowsFilled()
                 m_grid->setItem(r, c, new LogCell(*item));
         }
         // Rows the viewer filled afresh stand in their entries' order.
-        m_grid->item(r, 0)->setData(kEntryRole, entry > 0 ? entry : r + 1);
+        logCell(m_grid, r, 0)->setEntry(entry > 0 ? entry : r + 1);
     }
     setSortValues(m_grid);
     fitGridColumns(m_grid, m_gridRow);
@@ -238,8 +286,9 @@ void LogViewer::rowsFilled()
 
 int LogViewer::entryOfRow(int row) const
 {
-    const QTableWidgetItem *first = row >= 0 && row < m_grid->rowCount() ? m_grid->item(row, 0) : nullptr;
-    return first ? first->data(kEntryRole).toInt() : 0;
+    const auto *first = row >= 0 && row < m_grid->rowCount() ? dynamic_cast<const LogCell *>(m_grid->item(row, 0))
+                                                               : nullptr;
+    return first ? first->entry() : 0;
 }
 
 void LogViewer::filterRows(const QString &text)
@@ -307,7 +356,7 @@ void LogViewer::deleteSelectedEntry()
     // The entries after the one deleted move up by one.
     for (int row = 0; row < m_grid->rowCount(); ++row) {
         if (const int entry = entryOfRow(row); entry > r)
-            m_grid->item(row, 0)->setData(kEntryRole, entry - 1);
+            logCell(m_grid, row, 0)->setEntry(entry - 1);
     }
     m_gridRow -= 1;
     m_gridClicked = false;

@@ -15,6 +15,7 @@
 class QHBoxLayout;
 class QLineEdit;
 class QTableWidget;
+class QTableWidgetItem;
 
 namespace ui {
 
@@ -66,6 +67,8 @@ protected:
     // The grid holds `count` entries of a log read whole or not; the
     // viewer fills their cells, row r with entry r + 1, then calls rowsFilled.
     void setRows(int count, bool complete);
+    // A cell of the grid: one made here need not be copied by rowsFilled.
+    static QTableWidgetItem *newCell(const QString &text);
     // Fits the columns and puts the rows in the order the owner last chose
     // (by odometer at first), keeping the filter.
     void rowsFilled();
