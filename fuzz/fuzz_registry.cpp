@@ -39,10 +39,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     current.Description = records.isEmpty() ? QStringLiteral("Bob's Bomber LX") : records.first().Description;
     const bool registryRead = completeVehicleFromRegistry(registry, current, &error);
     if (registryRead) {
-        FUZZ_CHECK(allRead);
         FUZZ_CHECK(!registry.isEmpty() && registry.size() <= kMaxVehicles);
-        FUZZ_CHECK(registry.size() == records.size());
         FUZZ_CHECK(current.RegistryIndex >= 0 && current.RegistryIndex <= registry.size());
+        // A line that cannot be used is passed by; with none, every vehicle
+        // read is there.
+        if (allRead)
+            FUZZ_CHECK(registry.size() == records.size());
     }
     if (!allRead)
         return 0;
