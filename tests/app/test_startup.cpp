@@ -4,6 +4,7 @@
 #include "gui/app/startup.h"
 #include "datadir.h"
 #include "testsupport.h"
+#include "core/platform/dates.h"
 #include "core/store/changes.h"
 #include "core/store/datafiles.h"
 #include "gui/widgets/msgbox.h"
@@ -39,7 +40,8 @@ TEST_F(StartupTest, aLockFromAnotherComputerIsNamedAndTakenOverOnlyWhenTheOwnerS
         EXPECT_FALSE(PrepareDataFolder(claim, exitCode));
         EXPECT_EQ(exitCode, 0);
         ASSERT_EQ(boxes.calls.size(), 1);
-        EXPECT_TRUE(boxes.calls[0].text.contains(QStringLiteral("on the computer \"laptop-of-bob\" since 2026-12-10")))
+        EXPECT_TRUE(boxes.calls[0].text.contains(QStringLiteral("on the computer \"laptop-of-bob\" since ")
+                                                 + ui::formatShortDate(QDate(2026, 12, 10))))
             << boxes.calls[0].text.toStdString();
         EXPECT_EQ(boxes.calls[0].style, int(ui::YesNo | ui::Question | ui::DefaultButton2));
         EXPECT_FALSE(claim.lock);

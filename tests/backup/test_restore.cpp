@@ -32,7 +32,9 @@ protected:
         EXPECT_FALSE(rest.isEmpty());
         if (rest.isEmpty())
             return rest;
-        EXPECT_TRUE(rest[0].text.startsWith(QStringLiteral("Restore the backup of 20"))) << rest[0].text.toStdString();
+        EXPECT_TRUE(rest[0].text.startsWith(QStringLiteral("Restore the backup of ")))
+            << rest[0].text.toStdString();
+        EXPECT_FALSE(rest[0].text.contains(QStringLiteral("an unknown date"))) << "names the backup's date";
         EXPECT_EQ(rest[0].style, int(ui::YesNo | ui::Question | ui::DefaultButton2)) << "Enter alone does not restore";
         rest.removeFirst();
         return rest;

@@ -38,6 +38,11 @@ QString formatShortDate(const QDate &date)
     return QLocale::system().toString(date, shortDateFormat());
 }
 
+QString formatShortDateTime(const QDateTime &moment)
+{
+    return formatShortDate(moment.date()) + u' ' + QLocale::system().toString(moment.time(), QLocale::ShortFormat);
+}
+
 QString formatMonthYear(const QDate &date)
 {
     QString f = shortDateFormat();

@@ -1,6 +1,7 @@
 #pragma once
 // Dates as the owner sees and types them.
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 
 namespace ui {
@@ -12,6 +13,8 @@ QString shortDateFormat();
 void setShortDateFormat(const QString &format);
 
 QString formatShortDate(const QDate &date);
+// A moment as the owner reads it: the short date and the system's short time.
+QString formatShortDateTime(const QDateTime &moment);
 
 // A month of a year in the short date's order and separator, the day left
 // out: "1/2027" where the short date is 1/13/2027, "1.2027" for 13.01.2027.

@@ -1,5 +1,6 @@
 #include "gui/app/startup.h"
 
+#include "core/platform/dates.h"
 #include "core/store/changes.h"
 #include "core/store/datafiles.h"
 #include "gui/app/splashscreen.h"
@@ -20,7 +21,7 @@ bool PrepareDataFolder(ui::fs::DataFolderClaim &claim, int &exitCode)
         // owner knows, and a lock that came along by sync must not lock
         // them out for good.
         const QString since = claim.lockedSince.isValid()
-            ? QLocale::c().toString(claim.lockedSince, QStringLiteral("yyyy-MM-dd hh:mm"))
+            ? ui::formatShortDateTime(claim.lockedSince)
             : QCoreApplication::translate("Startup", "an unknown date");
         if (ui::showMessage(QCoreApplication::translate(
                                 "Startup",

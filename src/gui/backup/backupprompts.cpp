@@ -4,6 +4,7 @@
 #include "core/backup/profile.h"
 #include "core/store/datafiles.h"
 #include "core/platform/clock.h"
+#include "core/platform/dates.h"
 #include "core/platform/filesystem.h"
 #include "gui/widgets/msgbox.h"
 
@@ -85,7 +86,7 @@ bool RestoreData()
     // The date names which backup comes back; the owner decides before a
     // single file changes.
     const QDateTime made = backup::backupTime(backupDir);
-    const QString when = made.isValid() ? QLocale::c().toString(made, QStringLiteral("yyyy-MM-dd hh:mm"))
+    const QString when = made.isValid() ? ui::formatShortDateTime(made)
                                         : QCoreApplication::translate("BackupPrompts", "an unknown date");
     if (ui::showMessage(QCoreApplication::translate("BackupPrompts",
                                                     "Restore the backup of %1 from %2?\n\nThe data files it replaces "
