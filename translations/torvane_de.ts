@@ -266,7 +266,7 @@
 <context>
     <name>BackupPrompts</name>
     <message>
-        <location filename="../src/gui/backup/backupprompts.cpp" line="+16" />
+        <location filename="../src/gui/backup/backupprompts.cpp" line="+17" />
         <source>Error: Backup info file is corrupt or unreadable. Making new file.</source>
         <translation>Fehler: Die Sicherungsinfodatei ist beschädigt oder unlesbar. Eine neue Datei wird angelegt.</translation>
     </message>
@@ -522,7 +522,7 @@ Die ersetzten Datendateien sind unverändert aufbewahrt in:
         <translation>Tankvorgang (%1)</translation>
     </message>
     <message>
-        <location filename="../src/core/setup/profile.cpp" line="+202" />
+        <location filename="../src/core/setup/profile.cpp" line="+207" />
         <source>the registration of %1</source>
         <translation>Anlegen von %1</translation>
     </message>
@@ -1361,7 +1361,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
 <context>
     <name>FuelLogView</name>
     <message>
-        <location filename="../src/gui/fuel/fuellogview.cpp" line="+48" />
+        <location filename="../src/gui/fuel/fuellogview.cpp" line="+49" />
         <source>Fatal Error: Unable to open gas file. You may need to restore from backup.</source>
         <translation>Schwerer Fehler: Die Datei des Tankbuchs kann nicht geöffnet werden. Möglicherweise müssen Sie eine Datensicherung wiederherstellen.</translation>
     </message>
@@ -1382,60 +1382,60 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
     </message>
     <message>
         <location line="+6" />
-        <location line="+353" />
+        <location line="+370" />
         <source>DATE</source>
         <translation>DATUM</translation>
     </message>
     <message>
-        <location line="-352" />
-        <location line="+353" />
+        <location line="-369" />
+        <location line="+370" />
         <source>MILEAGE</source>
         <translation>TACHOSTAND</translation>
     </message>
     <message>
-        <location line="-352" />
-        <location line="+352" />
+        <location line="-369" />
+        <location line="+369" />
         <source>ODOMETER</source>
         <translation>TACHOSTAND</translation>
     </message>
     <message>
-        <location line="-351" />
+        <location line="-368" />
         <source>GALLONS</source>
         <translation>GALLONEN</translation>
     </message>
     <message>
         <location line="+1" />
-        <location line="+351" />
+        <location line="+368" />
         <source>IMP GAL</source>
         <translation>IMP. GAL</translation>
     </message>
     <message>
-        <location line="-350" />
+        <location line="-367" />
         <location line="+1" />
-        <location line="+349" />
+        <location line="+366" />
         <source>LITRES</source>
         <translation>LITER</translation>
     </message>
     <message>
-        <location line="-347" />
-        <location line="+350" />
+        <location line="-364" />
+        <location line="+367" />
         <source>FILL</source>
         <translation>FÜLLUNG</translation>
     </message>
     <message>
-        <location line="-349" />
-        <location line="+350" />
+        <location line="-366" />
+        <location line="+367" />
         <source>PRICE</source>
         <translation>PREIS</translation>
     </message>
     <message>
-        <location line="-349" />
-        <location line="+350" />
+        <location line="-366" />
+        <location line="+367" />
         <source>TOTAL</source>
         <translation>GESAMT</translation>
     </message>
     <message>
-        <location line="-343" />
+        <location line="-360" />
         <source>The chart of miles per gallon needs at least two fuel-ups.</source>
         <translation>Das Diagramm Meilen pro Gallone braucht mindestens zwei Tankvorgänge.</translation>
     </message>
@@ -1554,7 +1554,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>Verbrauchsdiagramm</translation>
     </message>
     <message>
-        <location line="+87" />
+        <location line="+95" />
         <source>Gas Mileage</source>
         <translation>Verbrauch</translation>
     </message>
@@ -1619,7 +1619,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>Kilometer pro Liter</translation>
     </message>
     <message>
-        <location line="+23" />
+        <location line="+32" />
         <source>Error: You cannot delete the first record</source>
         <translation>Fehler: Der erste Eintrag kann nicht gelöscht werden</translation>
     </message>
@@ -2789,7 +2789,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+77" />
+        <location line="+80" />
         <source>The entry</source>
         <translation>Der Eintrag</translation>
     </message>
@@ -3137,12 +3137,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>NEIN</translation>
     </message>
     <message>
-        <location line="+30" />
-        <source>Fatal File Error. Unable to open files, or file CarInfo.Dat is corrupt or missing</source>
-        <translation>Schwerer Dateifehler. Dateien können nicht geöffnet werden, oder die Datei CarInfo.Dat ist beschädigt oder fehlt</translation>
-    </message>
-    <message>
-        <location line="+59" />
+        <location line="+84" />
         <source>The registration of %1</source>
         <translation>Das Anlegen von %1</translation>
     </message>
@@ -3265,12 +3260,12 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
 <context>
     <name>Profile</name>
     <message>
-        <location filename="../src/core/setup/profile.cpp" line="-185" />
+        <location filename="../src/core/setup/profile.cpp" line="-190" />
         <source>Fatal File Error. Unable to open files, or file CarInfo.Dat is corrupt or missing</source>
         <translation>Schwerer Dateifehler. Dateien können nicht geöffnet werden, oder die Datei CarInfo.Dat ist beschädigt oder fehlt</translation>
     </message>
     <message>
-        <location line="+150" />
+        <location line="+155" />
         <source>Are you sure that the current mileage of your car is 0?</source>
         <translation>Beträgt der aktuelle Tachostand Ihres Fahrzeugs wirklich 0?</translation>
     </message>
@@ -4129,7 +4124,7 @@ Torvane folgt diesen Zeilen nie und lässt sie, wie sie sind; die anderen Fahrze
 <context>
     <name>Startup</name>
     <message>
-        <location filename="../src/gui/app/startup.cpp" line="+24" />
+        <location filename="../src/gui/app/startup.cpp" line="+25" />
         <source>an unknown date</source>
         <translation>unbekannt</translation>
     </message>
@@ -5029,7 +5024,7 @@ Diese Wartungsintervalle werden in den neuen Einheiten gerundet:
 <context>
     <name>ui::LogViewer</name>
     <message>
-        <location filename="../src/gui/widgets/logviewer.cpp" line="+126" />
+        <location filename="../src/gui/widgets/logviewer.cpp" line="+168" />
         <source>Show only rows with:</source>
         <translation>Nur Zeilen mit:</translation>
     </message>
@@ -5064,7 +5059,7 @@ Diese Wartungsintervalle werden in den neuen Einheiten gerundet:
         <translation>Zurück zum Hauptbildschirm</translation>
     </message>
     <message>
-        <location line="+141" />
+        <location line="+148" />
         <source>Error: No item selected to delete</source>
         <translation>Fehler: Kein Eintrag zum Löschen ausgewählt</translation>
     </message>

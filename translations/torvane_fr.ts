@@ -266,7 +266,7 @@
 <context>
     <name>BackupPrompts</name>
     <message>
-        <location filename="../src/gui/backup/backupprompts.cpp" line="+16" />
+        <location filename="../src/gui/backup/backupprompts.cpp" line="+17" />
         <source>Error: Backup info file is corrupt or unreadable. Making new file.</source>
         <translation>Erreur : le fichier d'informations de sauvegarde est endommagé ou illisible. Création d'un nouveau fichier.</translation>
     </message>
@@ -522,7 +522,7 @@ Les fichiers de données qu'elle a remplacés sont conservés, dans leur état a
         <translation>le plein de %1</translation>
     </message>
     <message>
-        <location filename="../src/core/setup/profile.cpp" line="+202" />
+        <location filename="../src/core/setup/profile.cpp" line="+207" />
         <source>the registration of %1</source>
         <translation>l'enregistrement de %1</translation>
     </message>
@@ -1361,7 +1361,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
 <context>
     <name>FuelLogView</name>
     <message>
-        <location filename="../src/gui/fuel/fuellogview.cpp" line="+48" />
+        <location filename="../src/gui/fuel/fuellogview.cpp" line="+49" />
         <source>Fatal Error: Unable to open gas file. You may need to restore from backup.</source>
         <translation>Erreur fatale : impossible d'ouvrir le fichier des pleins. Vous devrez peut-être restaurer une sauvegarde.</translation>
     </message>
@@ -1382,60 +1382,60 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
     </message>
     <message>
         <location line="+6" />
-        <location line="+353" />
+        <location line="+370" />
         <source>DATE</source>
         <translation>DATE</translation>
     </message>
     <message>
-        <location line="-352" />
-        <location line="+353" />
+        <location line="-369" />
+        <location line="+370" />
         <source>MILEAGE</source>
         <translation>KILOMÉTRAGE</translation>
     </message>
     <message>
-        <location line="-352" />
-        <location line="+352" />
+        <location line="-369" />
+        <location line="+369" />
         <source>ODOMETER</source>
         <translation>KILOMÉTRAGE</translation>
     </message>
     <message>
-        <location line="-351" />
+        <location line="-368" />
         <source>GALLONS</source>
         <translation>GALLONS</translation>
     </message>
     <message>
         <location line="+1" />
-        <location line="+351" />
+        <location line="+368" />
         <source>IMP GAL</source>
         <translation>GAL IMP</translation>
     </message>
     <message>
-        <location line="-350" />
+        <location line="-367" />
         <location line="+1" />
-        <location line="+349" />
+        <location line="+366" />
         <source>LITRES</source>
         <translation>LITRES</translation>
     </message>
     <message>
-        <location line="-347" />
-        <location line="+350" />
+        <location line="-364" />
+        <location line="+367" />
         <source>FILL</source>
         <translation>PLEIN</translation>
     </message>
     <message>
-        <location line="-349" />
-        <location line="+350" />
+        <location line="-366" />
+        <location line="+367" />
         <source>PRICE</source>
         <translation>PRIX</translation>
     </message>
     <message>
-        <location line="-349" />
-        <location line="+350" />
+        <location line="-366" />
+        <location line="+367" />
         <source>TOTAL</source>
         <translation>TOTAL</translation>
     </message>
     <message>
-        <location line="-343" />
+        <location line="-360" />
         <source>The chart of miles per gallon needs at least two fuel-ups.</source>
         <translation>Le graphique des miles par gallon nécessite au moins deux pleins.</translation>
     </message>
@@ -1554,7 +1554,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation>Graphique de la consommation</translation>
     </message>
     <message>
-        <location line="+87" />
+        <location line="+95" />
         <source>Gas Mileage</source>
         <translation>Consommation</translation>
     </message>
@@ -1619,7 +1619,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation>Kilomètres par litre</translation>
     </message>
     <message>
-        <location line="+23" />
+        <location line="+32" />
         <source>Error: You cannot delete the first record</source>
         <translation>Erreur : impossible de supprimer le premier enregistrement</translation>
     </message>
@@ -2789,7 +2789,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation>Annuler</translation>
     </message>
     <message>
-        <location line="+77" />
+        <location line="+80" />
         <source>The entry</source>
         <translation>Entrée</translation>
     </message>
@@ -3137,12 +3137,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation>NON</translation>
     </message>
     <message>
-        <location line="+30" />
-        <source>Fatal File Error. Unable to open files, or file CarInfo.Dat is corrupt or missing</source>
-        <translation>Erreur de fichier fatale. Impossible d'ouvrir les fichiers, ou le fichier CarInfo.Dat est endommagé ou absent</translation>
-    </message>
-    <message>
-        <location line="+59" />
+        <location line="+84" />
         <source>The registration of %1</source>
         <translation>Enregistrement de %1</translation>
     </message>
@@ -3265,12 +3260,12 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
 <context>
     <name>Profile</name>
     <message>
-        <location filename="../src/core/setup/profile.cpp" line="-185" />
+        <location filename="../src/core/setup/profile.cpp" line="-190" />
         <source>Fatal File Error. Unable to open files, or file CarInfo.Dat is corrupt or missing</source>
         <translation>Erreur de fichier fatale. Impossible d'ouvrir les fichiers, ou le fichier CarInfo.Dat est endommagé ou absent</translation>
     </message>
     <message>
-        <location line="+150" />
+        <location line="+155" />
         <source>Are you sure that the current mileage of your car is 0?</source>
         <translation>Le kilométrage actuel de votre voiture est-il vraiment 0 ?</translation>
     </message>
@@ -4129,7 +4124,7 @@ Torvane ne suit jamais ces lignes et les garde telles quelles ; les autres véhi
 <context>
     <name>Startup</name>
     <message>
-        <location filename="../src/gui/app/startup.cpp" line="+24" />
+        <location filename="../src/gui/app/startup.cpp" line="+25" />
         <source>an unknown date</source>
         <translation>une date inconnue</translation>
     </message>
@@ -5029,7 +5024,7 @@ Ces intervalles d'entretien deviennent des nombres ronds dans les nouvelles unit
 <context>
     <name>ui::LogViewer</name>
     <message>
-        <location filename="../src/gui/widgets/logviewer.cpp" line="+126" />
+        <location filename="../src/gui/widgets/logviewer.cpp" line="+168" />
         <source>Show only rows with:</source>
         <translation>N'afficher que les lignes contenant :</translation>
     </message>
@@ -5064,7 +5059,7 @@ Ces intervalles d'entretien deviennent des nombres ronds dans les nouvelles unit
         <translation>Retour à l'écran principal</translation>
     </message>
     <message>
-        <location line="+141" />
+        <location line="+148" />
         <source>Error: No item selected to delete</source>
         <translation>Erreur : aucun élément sélectionné à supprimer</translation>
     </message>

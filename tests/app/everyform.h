@@ -52,15 +52,21 @@ const FormCase kForms[] = {
     {"frmCosts", Before::MainScreen},
 };
 
+// The pictures, help texts and catalogue a program finds beside its data.
+inline void copyProgramFiles()
+{
+    for (const char *file : {"go!.bmp", "slow.bmp", "stop.bmp", "mybomb.bmp", "select.txt", "mnscreen.txt",
+                             "rout1.txt", "TVNDATA/srcfile.txt"})
+        ASSERT_TRUE(QFile::copy(QStringLiteral(TORVANE_DATA_DIR "/") + QString::fromLatin1(file),
+                                QString::fromLatin1(file)));
+}
+
 class EveryFormTest : public testsupport::WorkDirTest {
 protected:
     void SetUp() override
     {
         WorkDirTest::SetUp();
-        for (const char *file : {"go!.bmp", "slow.bmp", "stop.bmp", "mybomb.bmp", "select.txt", "mnscreen.txt",
-                                 "rout1.txt", "TVNDATA/srcfile.txt"})
-            ASSERT_TRUE(QFile::copy(QStringLiteral(TORVANE_DATA_DIR "/") + QString::fromLatin1(file),
-                                    QString::fromLatin1(file)));
+        ASSERT_NO_FATAL_FAILURE(copyProgramFiles());
 
         // A vehicle at 30000 miles whose catalogue items were never done:
         // both due lists are full.

@@ -2,6 +2,7 @@
 // from Modify Setup, from the log viewers and from the selection screen.
 // Every screen that closes must leave the others whole; the suite's
 // sanitizer run catches a screen used after it was unloaded or deleted twice.
+#include "everyform.h"
 #include "gui/app/startup.h"
 #include "gui/app/selectionwindow.h"
 #include "gui/backup/backupdialog.h"
@@ -35,10 +36,7 @@ protected:
     void SetUp() override
     {
         WorkDirTest::SetUp();
-        for (const char *file : {"go!.bmp", "slow.bmp", "stop.bmp", "mybomb.bmp", "select.txt", "mnscreen.txt",
-                                 "rout1.txt", "TVNDATA/srcfile.txt"})
-            ASSERT_TRUE(QFile::copy(QStringLiteral(TORVANE_DATA_DIR "/") + QString::fromLatin1(file),
-                                    QString::fromLatin1(file)));
+        ASSERT_NO_FATAL_FAILURE(everyform::copyProgramFiles());
         ASSERT_TRUE(store::WriteRegistry({{QStringLiteral("1999"), kCar, QStringLiteral("30000"),
                                            QStringLiteral("YES"), QStringLiteral("YES"), kStem,
                                            QDate(2026, 11, 2)}}));

@@ -130,7 +130,7 @@ bool readHelpLines(const QString &path, QStringList &rows)
     QByteArray bytes;
     if (!store::readWholeFile(path, bytes))
         return false;
-    const QStringList lines = QString::fromUtf8(bytes).split(u'\n');
+    const QStringList lines = store::decodeText(bytes).split(u'\n');
     for (qsizetype i = 0; i < lines.size(); ++i) {
         QString line = lines.at(i);
         if (line.endsWith(u'\r'))

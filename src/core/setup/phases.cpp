@@ -151,11 +151,6 @@ QString problemMessage(const Refusal &refusal, const store::VehicleUnits &units)
     return {};
 }
 
-QString problemMessage(const Refusal &refusal)
-{
-    return problemMessage(refusal, store::VehicleUnits{});
-}
-
 bool monthYearAccepted(double month, double year, const QDate &today)
 {
     if (year < 1900 || month < 1 || month > 12)

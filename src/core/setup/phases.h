@@ -62,8 +62,6 @@ struct Refusal {
 // The owner's message for a refusal, said for the vehicle's units (a mileage
 // interval too small names the screen's smallest, in its distance unit).
 QString problemMessage(const Refusal &refusal, const store::VehicleUnits &units);
-// The same in miles.
-QString problemMessage(const Refusal &refusal);
 
 // The range of items a screen covers; its last item is the owner's own.
 struct ItemRange {

@@ -16,6 +16,11 @@ namespace setup {
 const char *const kFileErrorMessage =
     QT_TRANSLATE_NOOP("Profile", "Fatal File Error. Unable to open files, or file CarInfo.Dat is corrupt or missing");
 
+QString fileErrorMessage()
+{
+    return QCoreApplication::translate("Profile", kFileErrorMessage);
+}
+
 namespace {
 
 const char *const kYearMessage =
@@ -136,7 +141,7 @@ ProfileCheck checkProfile(const QString &year, const QString &description, const
     if (!store::readVehicles(registered)) {
         ProfileCheck check;
         check.outcome = ProfileCheck::FileError;
-        check.message = QCoreApplication::translate("Profile", kFileErrorMessage);
+        check.message = fileErrorMessage();
         return check;
     }
     // The registry and every screen that reads it hold 50 vehicles.

@@ -29,8 +29,9 @@ struct ProfileCheck {
     double mileage = 0;   // the number in the mileage box
 };
 
-// Shown through QCoreApplication::translate("Profile", ...).
+// The registry cannot be read: the text, and as the owner reads it.
 extern const char *const kFileErrorMessage;
+QString fileErrorMessage();
 
 // Year, description, stem against the registered vehicles (reads
 // carinfo.dat), mileage digits and the zero-mileage question, in that order;

@@ -255,11 +255,6 @@ bool NewVehicleDialog::keepLoaded()
     return false;
 }
 
-QString NewVehicleDialog::fileErrorText()
-{
-    return tr("Fatal File Error. Unable to open files, or file CarInfo.Dat is corrupt or missing");
-}
-
 void NewVehicleDialog::proceed()
 {
     const QString year = txtyear->text();
@@ -278,7 +273,7 @@ void NewVehicleDialog::proceed()
         }
         return;
     case setup::ProfileCheck::FileError:
-        ui::showMessage(fileErrorText(), ui::Warning);
+        ui::showMessage(setup::fileErrorMessage(), ui::Warning);
         return;
     case setup::ProfileCheck::AskZeroMileage:
         if (ui::showMessage(check.message, ui::YesNo) == ui::No) {
@@ -315,7 +310,7 @@ void NewVehicleDialog::proceed()
     // schedule would be a vehicle that cannot be opened.
     const store::ChangeResult result = setup::registerVehicle(v);
     if (!result.done()) {
-        ui::showMessage(ui::withReason(fileErrorText(),
+        ui::showMessage(ui::withReason(setup::fileErrorMessage(),
                                   store::changeFailureMessage(tr("The registration of %1").arg(description),
                                                               result)),
                    ui::Warning);

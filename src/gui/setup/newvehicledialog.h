@@ -31,7 +31,6 @@ private:
     store::VehicleUnits chosenUnits() const;
     // The texts that name a unit, said for the units chosen.
     void sayUnits(const store::VehicleUnits &units);
-    static QString fileErrorText();
 
     const std::shared_ptr<setup::Wizard> m_wizard;
     QLineEdit *txtyear;
