@@ -8,7 +8,7 @@
 #include "testsupport.h"
 #include "gui/widgets/forms.h"
 
-#include <QTableWidget>
+#include <QTableView>
 
 #include <memory>
 
@@ -49,22 +49,20 @@ protected:
 
     static QString gasFile() { return QStringLiteral("TVNDATA/My Truck.gas"); }
 
-    static QStringList rowTexts(QTableWidget *grid, int row)
+    static QStringList rowTexts(QTableView *grid, int row)
     {
         QStringList out;
-        for (int col = 0; col < grid->columnCount(); ++col) {
-            const QTableWidgetItem *item = grid->item(row - 1, col);
-            out << (item ? item->text() : QString());
-        }
+        for (int col = 0; col < grid->model()->columnCount(); ++col)
+            out << grid->model()->index(row - 1, col).data().toString();
         return out;
     }
 
     // What a mouse click on a grid row does: the current row follows, then
     // the grid's click event.
-    static void clickRow(QTableWidget *grid, int row)
+    static void clickRow(QTableView *grid, int row)
     {
-        grid->setCurrentCell(row - 1, 0);
-        emit grid->cellClicked(row - 1, 0);
+        grid->setCurrentIndex(grid->model()->index(row - 1, 0));
+        emit grid->clicked(grid->model()->index(row - 1, 0));
     }
 
     status::VehicleSession m_state;

@@ -47,7 +47,7 @@ protected:
         EXPECT_NE(f, nullptr);
         return f;
     }
-    static QTableWidget *grid(FuelLogView *f) { return f->findChild<QTableWidget *>(QStringLiteral("grdfuel")); }
+    static QTableView *grid(FuelLogView *f) { return f->findChild<QTableView *>(QStringLiteral("grdfuel")); }
 };
 
 TEST_F(ViewGasTest, showsTheLogInOdometerOrder)
@@ -56,13 +56,13 @@ TEST_F(ViewGasTest, showsTheLogInOdometerOrder)
     MsgBoxScript boxes;
     FuelLogView *f = open();
     EXPECT_TRUE(boxes.calls.isEmpty());
-    QTableWidget *g = grid(f);
+    QTableView *g = grid(f);
     QStringList headers;
-    for (int c = 0; c < g->columnCount(); ++c)
-        headers << g->horizontalHeaderItem(c)->text();
+    for (int c = 0; c < g->model()->columnCount(); ++c)
+        headers << g->model()->headerData(c, Qt::Horizontal).toString();
     EXPECT_EQ(headers, (QStringList{"DATE", "MILEAGE", "GALLONS", "MPG", "FILL", "PRICE", "TOTAL"}));
     // A row for each fill-up, none empty.
-    EXPECT_EQ(g->rowCount(), 3);
+    EXPECT_EQ(g->model()->rowCount(), 3);
     // A log without facts: every fill-up a full tank, the baseline none.
     EXPECT_EQ(rowTexts(g, 1), (QStringList{"10/1/2026", "45000", ".00", ".00", "", "", ""}));
     EXPECT_EQ(rowTexts(g, 2), (QStringList{"11/1/2026", "45300", "10.00", "30.00", "Full", "", ""}));
@@ -85,7 +85,7 @@ TEST_F(ViewGasTest, theGridShowsEveryColumnBesideTheChart)
     FuelLogView *f = open();
     f->show();
     QApplication::processEvents();
-    QTableWidget *g = grid(f);
+    QTableView *g = grid(f);
     // The chart, or the words that stand for it.
     const QWidget *chart = f->findChild<QChartView *>(QStringLiteral("chtfuel"));
     if (!chart->isVisible())
@@ -115,7 +115,7 @@ TEST_F(ViewGasTest, deletionsThatAreRefused)
         if (c.clickedRow > 0)
             clickRow(grid(f), c.clickedRow);
         else
-            grid(f)->setCurrentCell(1, 0);
+            grid(f)->setCurrentIndex(grid(f)->model()->index(1, 0));
         MsgBoxScript boxes;
         if (c.answer)
             boxes.expect(kSure, c.answer);
@@ -145,14 +145,13 @@ TEST_F(ViewGasTest, deletingRowTwoOfThreeRewritesTheFileSorted)
                                               "#2026-11-20#,45615,11.5,53.47826\r\n"));
     EXPECT_EQ(rowTexts(grid(f), 1).value(1), QStringLiteral("45000"));
     EXPECT_EQ(rowTexts(grid(f), 2).value(1), QStringLiteral("45615"));
-    EXPECT_EQ(grid(f)->rowCount(), 2);
+    EXPECT_EQ(grid(f)->model()->rowCount(), 2);
     EXPECT_EQ(f->FuelGridRow(), 2);
     EXPECT_EQ(f->FuelRows().size(), 2);
     // The row that took the deleted one's place is selected.
-    const QList<QTableWidgetSelectionRange> selected = grid(f)->selectedRanges();
+    const QModelIndexList selected = grid(f)->selectionModel()->selectedRows();
     ASSERT_EQ(selected.size(), 1);
-    EXPECT_EQ(selected[0].topRow(), 1);
-    EXPECT_EQ(selected[0].bottomRow(), 1);
+    EXPECT_EQ(selected[0].row(), 1);
 
     // A second deletion needs a new click.
     boxes.calls.clear();
@@ -471,14 +470,14 @@ TEST_F(ViewGasTest, keyboardPicksARowDeletesItAndLeaves)
 {
     writeFile(gasFile(), kThreeRecords);
     FuelLogView *f = open();
-    QTableWidget *g = grid(f);
+    QTableView *g = grid(f);
     // Keys go where the focus is.
     auto press = [f](Qt::Key key) { QTest::keyClick(f->focusWidget() ? f->focusWidget() : f, key); };
     g->setFocus();
     // The arrow keys move the current row; Enter picks it as a click does
     // and leaves the viewer open.
     press(Qt::Key_Down);
-    EXPECT_EQ(g->currentRow(), 1);
+    EXPECT_EQ(g->currentIndex().row(), 1);
     EXPECT_FALSE(f->FuelGridClicked());
     press(Qt::Key_Return);
     EXPECT_TRUE(f->FuelGridClicked());
@@ -521,11 +520,11 @@ TEST_F(ViewGasTest, aWeekWithATopUpAndAMissedFillUp)
     facts[5].total = 35;
     ASSERT_TRUE(fuel::rewriteFillFacts(stem, fuel::readFuelLog(stem).records, facts));
     FuelLogView *f = open();
-    QTableWidget *g = grid(f);
+    QTableView *g = grid(f);
     auto column = [g](int col) {
         QStringList texts;
         for (int row = 0; row < 6; ++row)
-            texts << (g->item(row, col) ? g->item(row, col)->text() : QString());
+            texts << g->model()->index(row, col).data().toString();
         return texts;
     };
     // The top-up and the stretch with the missed fill-up show no figure;
@@ -586,10 +585,10 @@ TEST_F(ViewGasTest, underAGermanLocaleEveryFigureHasTheDecimalComma)
                            "#2026-11-20#,46031,40.4,12.3762376\r\n";
     writeFile(gasFile(), log);
     FuelLogView *f = open();
-    QTableWidget *g = grid(f);
-    EXPECT_EQ(g->item(1, 2)->text(), QStringLiteral("42,50"));
-    EXPECT_EQ(g->item(1, 3)->text(), QStringLiteral("8,00"));
-    EXPECT_EQ(g->item(2, 3)->text(), QStringLiteral("8,08"));
+    QTableView *g = grid(f);
+    EXPECT_EQ(g->model()->index(1, 2).data().toString(), QStringLiteral("42,50"));
+    EXPECT_EQ(g->model()->index(1, 3).data().toString(), QStringLiteral("8,00"));
+    EXPECT_EQ(g->model()->index(2, 3).data().toString(), QStringLiteral("8,08"));
     auto *chart = f->findChild<QChartView *>(QStringLiteral("chtfuel"));
     EXPECT_TRUE(chart->accessibleDescription().contains(QStringLiteral("average 8"))) << chart->accessibleDescription().toStdString();
     EXPECT_TRUE(chart->chart()->localizeNumbers());
@@ -612,14 +611,14 @@ TEST_F(ViewGasTest, aKilometreVehicleShowsAndPrintsLitresAndLitresPer100Kilometr
     writeFile(gasFile(), "#2026-10-01#,45000,0,0\r\n#2026-11-01#,45500,40,12.5\r\n#2026-11-20#,46000,50,10\r\n");
     m_state.AvgMpg = 1000.0 / 90;
     FuelLogView *f = open();
-    QTableWidget *g = grid(f);
+    QTableView *g = grid(f);
     QStringList headings;
-    for (int c = 0; c < g->columnCount(); ++c)
-        headings << g->horizontalHeaderItem(c)->text();
+    for (int c = 0; c < g->model()->columnCount(); ++c)
+        headings << g->model()->headerData(c, Qt::Horizontal).toString();
     EXPECT_EQ(headings, (QStringList{"DATE", "ODOMETER", "LITRES", "L/100 km", "FILL", "PRICE", "TOTAL"}));
-    EXPECT_EQ(g->item(1, 3)->text(), QStringLiteral("8.00"));
-    EXPECT_EQ(g->item(2, 3)->text(), QStringLiteral("10.00"));
-    EXPECT_EQ(g->item(0, 3)->text(), QStringLiteral(".00")); // the baseline has no use to show
+    EXPECT_EQ(g->model()->index(1, 3).data().toString(), QStringLiteral("8.00"));
+    EXPECT_EQ(g->model()->index(2, 3).data().toString(), QStringLiteral("10.00"));
+    EXPECT_EQ(g->model()->index(0, 3).data().toString(), QStringLiteral(".00")); // the baseline has no use to show
 
     MsgBoxScript boxes;
     boxes.expect(kPrinterReady, ui::Ok);
@@ -657,11 +656,11 @@ TEST_F(ViewGasTest, deletingTopUpsLeavesEveryFigureRight)
     facts[2].full = facts[3].full = facts[5].full = false;
     ASSERT_TRUE(fuel::rewriteFillFacts(stem, fuel::readFuelLog(stem).records, facts));
     FuelLogView *f = open();
-    QTableWidget *g = grid(f);
+    QTableView *g = grid(f);
     const auto figures = [g] {
         QStringList texts;
-        for (int row = 0; row < g->rowCount() && g->item(row, 0); ++row)
-            texts << g->item(row, 3)->text();
+        for (int row = 0; row < g->model()->rowCount(); ++row)
+            texts << g->model()->index(row, 3).data().toString();
         return texts;
     };
     EXPECT_EQ(figures(), (QStringList{".00", "8.00", "", "", "6.29", "", "6.92"}));

@@ -13,7 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 
 #include <memory>
 
@@ -64,20 +64,18 @@ protected:
         EXPECT_NE(f, nullptr);
         return f;
     }
-    static QTableWidget *grid(ui::Form *f) { return f->findChild<QTableWidget *>(QStringLiteral("grdmaint")); }
-    static QStringList rowTexts(QTableWidget *g, int row)
+    static QTableView *grid(ui::Form *f) { return f->findChild<QTableView *>(QStringLiteral("grdmaint")); }
+    static QStringList rowTexts(QTableView *g, int row)
     {
         QStringList out;
-        for (int col = 0; col < g->columnCount(); ++col) {
-            const QTableWidgetItem *item = g->item(row - 1, col);
-            out << (item ? item->text() : QString());
-        }
+        for (int col = 0; col < g->model()->columnCount(); ++col)
+            out << g->model()->index(row - 1, col).data().toString();
         return out;
     }
-    static void clickRow(QTableWidget *g, int row)
+    static void clickRow(QTableView *g, int row)
     {
-        g->setCurrentCell(row - 1, 0);
-        emit g->cellClicked(row - 1, 0);
+        g->setCurrentIndex(g->model()->index(row - 1, 0));
+        emit g->clicked(g->model()->index(row - 1, 0));
     }
     void closeAll(ui::Form *f)
     {
@@ -94,11 +92,11 @@ TEST_F(MaintLogTest, viewerShowsTheLogInFileOrder)
     MsgBoxScript boxes;
     MaintenanceLogView *f = openViewer();
     EXPECT_TRUE(boxes.calls.isEmpty());
-    QTableWidget *g = grid(f);
-    EXPECT_EQ(g->columnCount(), 4);
+    QTableView *g = grid(f);
+    EXPECT_EQ(g->model()->columnCount(), 4);
     // A row for each entry, none empty.
-    EXPECT_EQ(g->rowCount(), 3);
-    EXPECT_EQ(g->horizontalHeaderItem(2)->text(), QStringLiteral("DESCRIPTION"));
+    EXPECT_EQ(g->model()->rowCount(), 3);
+    EXPECT_EQ(g->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("DESCRIPTION"));
     EXPECT_EQ(rowTexts(g, 1), (QStringList{"10/1/2026", "45000", "Maintenance log started", ""}));
     EXPECT_EQ(rowTexts(g, 2).value(2), QStringLiteral("Change oil and replace filter").leftJustified(70));
     EXPECT_EQ(rowTexts(g, 3), (QStringList{"12/1/2026", "45800", "Wipers, front and rear", ""}));
@@ -116,11 +114,11 @@ TEST_F(MaintLogTest, theGridSortsFiltersAndDeletesByKey)
                            "#2026-11-14#,\"Wipers, front and rear\",45500\r\n"
                            "#2026-12-01#,\"Oil changed\",45800\r\n";
     writeFile(logFile(), log);
-    const auto column = [](QTableWidget *g, int c, bool visibleOnly = false) {
+    const auto column = [](QTableView *g, int c, bool visibleOnly = false) {
         QStringList out;
-        for (int r = 0; r < g->rowCount(); ++r)
+        for (int r = 0; r < g->model()->rowCount(); ++r)
             if (!visibleOnly || !g->isRowHidden(r))
-                out << g->item(r, c)->text();
+                out << g->model()->index(r, c).data().toString();
         return out;
     };
     MaintenanceLogView *f = openViewer();
@@ -152,7 +150,7 @@ TEST_F(MaintLogTest, theGridSortsFiltersAndDeletesByKey)
     // Delete on the second row (the oil change, fourth in the file).
     for (const int answer : {ui::No, ui::Yes}) {
         grid(f)->setFocus();
-        grid(f)->setCurrentCell(1, 0);
+        grid(f)->setCurrentIndex(grid(f)->model()->index(1, 0));
         MsgBoxScript boxes;
         boxes.expect(kSure, answer);
         QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
@@ -162,24 +160,6 @@ TEST_F(MaintLogTest, theGridSortsFiltersAndDeletesByKey)
     }
     EXPECT_EQ(column(grid(f), 1), (QStringList{"46000", "45500", "45000"}));
     EXPECT_EQ(f->MaintGridRow(), 3);
-    closeAll(f);
-}
-
-// A cell keeps the text it was made with itself; one changed once the cell
-// is in the grid still reaches the grid, and a copy has the text too.
-TEST_F(MaintLogTest, aCellsTextChangedInTheGridReachesTheGrid)
-{
-    writeFile(logFile(), kThreeEntries);
-    MaintenanceLogView *f = openViewer();
-    QTableWidget *g = grid(f);
-    int changed = 0;
-    QObject::connect(g->model(), &QAbstractItemModel::dataChanged, g, [&changed] { ++changed; });
-    g->item(0, 1)->setText(QStringLiteral("99999"));
-    EXPECT_EQ(changed, 1);
-    EXPECT_EQ(g->model()->index(0, 1).data().toString(), QStringLiteral("99999"));
-    EXPECT_EQ(g->model()->index(0, 1).data(Qt::EditRole).toString(), QStringLiteral("99999"));
-    const std::unique_ptr<QTableWidgetItem> copy(g->item(1, 2)->clone());
-    EXPECT_EQ(copy->text(), g->item(1, 2)->text());
     closeAll(f);
 }
 

@@ -7,7 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QGroupBox>
-#include <QTableWidget>
+#include <QTableView>
 #include <QScopeGuard>
 #include <QTranslator>
 #include <QtCharts/QAbstractAxis>
@@ -36,9 +36,9 @@ protected:
                 out[key] = ui::withoutMnemonic(button->text());
             else if (auto *frame = qobject_cast<QGroupBox *>(w))
                 out[key] = frame->title();
-            else if (auto *grid = qobject_cast<QTableWidget *>(w))
-                for (int c = 0; c < grid->columnCount(); ++c)
-                    out[key + u'#' + QString::number(c)] = grid->horizontalHeaderItem(c)->text();
+            else if (auto *grid = qobject_cast<QTableView *>(w))
+                for (int c = 0; c < grid->model()->columnCount(); ++c)
+                    out[key + u'#' + QString::number(c)] = grid->model()->headerData(c, Qt::Horizontal).toString();
             else if (auto *chart = qobject_cast<QChartView *>(w))
                 for (QAbstractAxis *axis : chart->chart()->axes(Qt::Vertical))
                     out[key + QStringLiteral("/axis")] = axis->titleText();

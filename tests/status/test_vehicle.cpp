@@ -11,7 +11,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QTableWidget>
+#include <QTableView>
 
 using namespace statustest;
 using status::Vehicle;
@@ -241,10 +241,10 @@ TEST_F(VehicleTest, ADeletionInTheViewerReachesEveryOpenScreen)
     auto *viewer = ui::FindAs<FuelLogView>();
     ASSERT_NE(viewer, nullptr);
 
-    auto *grid = viewer->findChild<QTableWidget *>(QStringLiteral("grdfuel"));
+    auto *grid = viewer->findChild<QTableView *>(QStringLiteral("grdfuel"));
     auto remove = [&](int row) {
-        grid->setCurrentCell(row - 1, 0);
-        emit grid->cellClicked(row - 1, 0);
+        grid->setCurrentIndex(grid->model()->index(row - 1, 0));
+        emit grid->clicked(grid->model()->index(row - 1, 0));
         boxes.expect(QStringLiteral("Are you sure you want to delete the selected entry?"), ui::Yes);
         viewer->deleteSelectedEntry();
         processEvents();

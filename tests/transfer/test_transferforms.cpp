@@ -64,10 +64,10 @@ protected:
         return nullptr;
     }
 
-    static int filledRows(QTableWidget *grid)
+    static int filledRows(QTableView *grid)
     {
         int n = 0;
-        while (n < grid->rowCount() && grid->item(n, 0) && !grid->item(n, 0)->text().isEmpty())
+        while (n < grid->model()->rowCount() && !grid->model()->index(n, 0).data().toString().isEmpty())
             ++n;
         return n;
     }
@@ -204,7 +204,7 @@ TEST_F(TransferFormTest, fuelImportIsWrittenOnlyAfterTheOwnerConfirms)
               "#2026-01-05#,44000,0,0\r\n" + kGasFileSorted + "#2026-02-25#,46100,10,30\r\n");
     auto *reloaded = ui::Find(QStringLiteral("frmviewgas"));
     ASSERT_NE(reloaded, nullptr);
-    EXPECT_EQ(filledRows(reloaded->findChild<QTableWidget *>(QStringLiteral("grdfuel"))), 6);
+    EXPECT_EQ(filledRows(reloaded->findChild<QTableView *>(QStringLiteral("grdfuel"))), 6);
 }
 
 // The rows the fuel-up dialog would ask about are ticked, and the keyboard

@@ -24,7 +24,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
@@ -218,9 +218,10 @@ void FuelLogView::showWholeLog()
 
 void FuelLogView::showLog(const fuel::FuelLogRead &log)
 {
-    QTableWidget *grdfuel = grid();
+    QTableView *grdfuel = grid();
     m_fuelRows = log.records;
     m_fuelFacts.clear();
+    m_rowEconomy.clear();
     setRows(int(log.records.size()), log.complete);
     if (log.complete) {
         fuel::sortByMileage(m_fuelRows);
@@ -247,24 +248,36 @@ QList<std::optional<double>> FuelLogView::rowEconomy() const
 
 void FuelLogView::fillRows()
 {
-    const QList<std::optional<double>> economy = rowEconomy();
-    for (int row = 1; row <= GridRow() && row <= m_fuelRows.size(); ++row) {
-        const fuel::FuelRecord &r = m_fuelRows.at(row - 1);
-        const std::optional<double> figure = economy.at(row - 1);
-        const FactCells facts = factCells(r, m_fuelFacts.value(row - 1));
-        const QString cells[kColumns] = {
-            ui::formatShortDate(r.FuelDate),
-            QString::number(r.Mileage),
-            fuel::formatHashPoint00(r.Gallons),
-            // A fill-up without a figure of its own shows none, never 0.
-            figure ? fuel::formatHashPoint00(store::displayedEconomy(*figure, m_vehicle->current().Units))
-                   : QString(),
-            facts.fill,
-            facts.price,
-            facts.total,
-        };
-        for (int col = 0; col < kColumns; ++col)
-            grid()->setItem(row - 1, col, newCell(cells[col]));
+    m_rowEconomy = rowEconomy();
+}
+
+QString FuelLogView::cellText(int row, int column) const
+{
+    // A log not read whole shows its rows empty.
+    if (!logComplete() || row < 0 || row >= m_fuelRows.size())
+        return {};
+    const fuel::FuelRecord &r = m_fuelRows.at(row);
+    switch (column) {
+    case 0:
+        return ui::formatShortDate(r.FuelDate);
+    case 1:
+        return QString::number(r.Mileage);
+    case 2:
+        return fuel::formatHashPoint00(r.Gallons);
+    case 3: {
+        // A fill-up without a figure of its own shows none, never 0.
+        const std::optional<double> figure = m_rowEconomy.value(row);
+        return figure ? fuel::formatHashPoint00(store::displayedEconomy(*figure, m_vehicle->current().Units))
+                      : QString();
+    }
+    case 4:
+        return factCells(r, m_fuelFacts.value(row)).fill;
+    case 5:
+        return factCells(r, m_fuelFacts.value(row)).price;
+    case 6:
+        return factCells(r, m_fuelFacts.value(row)).total;
+    default:
+        return {};
     }
 }
 
@@ -408,6 +421,7 @@ void FuelLogView::entryDeleted()
 {
     // The figures of the fill-ups beside the one removed change with it.
     fillRows();
+    rowsFilled();
 }
 
 void FuelLogView::printReport()

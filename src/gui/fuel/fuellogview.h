@@ -36,6 +36,7 @@ protected:
     bool logUnchanged() override;
     bool deleteEntry(int row, QString &failure) override;
     void entryDeleted() override;
+    QString cellText(int row, int column) const override;
     void printReport() override;
 
 private:
@@ -45,6 +46,7 @@ private:
     void showLog(const fuel::FuelLogRead &log);
     // The rows' figures, in the grid's order: none where a fill-up has none.
     QList<std::optional<double>> rowEconomy() const;
+    // Works out what the grid's rows show beside each fill-up.
     void fillRows();
     // Draws the chart of a log with its facts, or says why there is none.
     void showChart(const QList<fuel::FuelRecord> &fileOrder, const QList<fuel::FillFacts> &facts);
@@ -54,6 +56,7 @@ private:
     bool m_deleting = false;
     QList<fuel::FuelRecord> m_fuelRows;
     QList<fuel::FillFacts> m_fuelFacts; // aligned with m_fuelRows
+    QList<std::optional<double>> m_rowEconomy; // aligned with m_fuelRows
     QChartView *chtfuel;
     QLabel *lblnochart;
     QLabel *lblchartkey;

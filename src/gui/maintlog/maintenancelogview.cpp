@@ -17,7 +17,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
-#include <QTableWidget>
 
 #include <algorithm>
 
@@ -79,18 +78,28 @@ void MaintenanceLogView::showLog(const maintlog::MaintLogRead &log)
     setRows(int(log.entries.size()), log.complete);
     // Unreadable costs leave every entry without one, as logs always were.
     m_logFacts = maintlog::entryFactsOf(m_vehicle->current().FileStem, m_logRows).facts;
-    QTableWidget *grdmaint = grid();
-    for (int row = 1; row <= GridRow(); ++row) {
-        const maintlog::LogEntry &e = m_logRows.at(row - 1);
-        const std::optional<double> cost = m_logFacts.value(row - 1).cost;
-        grdmaint->setItem(row - 1, 0, newCell(ui::formatShortDate(e.EntryDate)));
-        grdmaint->setItem(row - 1, 1, newCell(QString::number(e.Mileage)));
-        grdmaint->setItem(row - 1, 2, newCell(shownItemDescription(e.Description)));
-        auto *costItem = newCell(cost ? store::formatMoney(*cost) : QString());
-        costItem->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        grdmaint->setItem(row - 1, 3, costItem);
-    }
     rowsFilled();
+}
+
+QString MaintenanceLogView::cellText(int row, int column) const
+{
+    if (row < 0 || row >= m_logRows.size())
+        return {};
+    const maintlog::LogEntry &e = m_logRows.at(row);
+    switch (column) {
+    case 0:
+        return ui::formatShortDate(e.EntryDate);
+    case 1:
+        return QString::number(e.Mileage);
+    case 2:
+        return shownItemDescription(e.Description);
+    case 3: {
+        const std::optional<double> cost = m_logFacts.value(row).cost;
+        return cost ? store::formatMoney(*cost) : QString();
+    }
+    default:
+        return {};
+    }
 }
 
 void MaintenanceLogView::exportLog()

@@ -28,6 +28,7 @@ protected:
     bool logUnchanged() override;
     bool deleteEntry(int row, QString &failure) override;
     void printReport() override;
+    QString cellText(int row, int column) const override;
 
 private:
     // What an import or its undoing calls once the files changed.

@@ -36,6 +36,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace ui {
@@ -274,14 +275,10 @@ QLabel *makeImage(QWidget *parent, const QString &name)
     return l;
 }
 
-QTableWidget *makeGrid(QWidget *parent, const QString &name, const QString &format)
+QList<GridColumn> gridColumns(const QString &format)
 {
-    auto *g = named(new QTableWidget(parent), name);
-    const QStringList columns = format.split(QLatin1Char('|'));
-    g->setColumnCount(int(columns.size()));
-    const QFontMetrics fm(g->font());
-    for (int c = 0; c < columns.size(); ++c) {
-        QString title = columns.at(c);
+    QList<GridColumn> columns;
+    for (QString title : format.split(QLatin1Char('|'))) {
         Qt::Alignment align = Qt::AlignRight | Qt::AlignVCenter;
         if (title.startsWith(QLatin1Char('<'))) {
             title.remove(0, 1);
@@ -290,12 +287,18 @@ QTableWidget *makeGrid(QWidget *parent, const QString &name, const QString &form
             title.remove(0, 1);
             align = Qt::AlignHCenter | Qt::AlignVCenter;
         }
-        auto *header = new QTableWidgetItem(title.trimmed());
-        header->setTextAlignment(align);
-        header->setData(Qt::UserRole, int(align));
-        g->setHorizontalHeaderItem(c, header);
-        g->setColumnWidth(c, fm.horizontalAdvance(title) + fm.averageCharWidth() * 2);
+        columns.append({title, align});
     }
+    return columns;
+}
+
+namespace {
+
+void setUpGrid(QTableView *g, const QList<GridColumn> &columns)
+{
+    const QFontMetrics fm(g->font());
+    for (int c = 0; c < columns.size(); ++c)
+        g->setColumnWidth(c, fm.horizontalAdvance(columns.at(c).title) + fm.averageCharWidth() * 2);
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Tab leaves the grid; the arrow keys move within it.
     g->setTabKeyNavigation(false);
@@ -305,19 +308,79 @@ QTableWidget *makeGrid(QWidget *parent, const QString &name, const QString &form
     g->setWordWrap(false);
     g->verticalHeader()->setDefaultSectionSize(g->fontMetrics().height() + 6);
     g->horizontalHeader()->setStretchLastSection(true);
+}
+
+} // namespace
+
+QTableWidget *makeGrid(QWidget *parent, const QString &name, const QString &format)
+{
+    auto *g = named(new QTableWidget(parent), name);
+    const QList<GridColumn> columns = gridColumns(format);
+    g->setColumnCount(int(columns.size()));
+    for (int c = 0; c < columns.size(); ++c) {
+        auto *header = new QTableWidgetItem(columns.at(c).title.trimmed());
+        header->setTextAlignment(columns.at(c).alignment);
+        header->setData(Qt::UserRole, int(columns.at(c).alignment));
+        g->setHorizontalHeaderItem(c, header);
+    }
+    setUpGrid(g, columns);
     return g;
 }
 
-void fitGridColumns(QTableWidget *grid, int filledRows)
+QTableView *makeGridView(QWidget *parent, const QString &name, const QString &format, QAbstractItemModel *model)
 {
+    auto *g = named(new QTableView(parent), name);
+    g->setModel(model);
+    setUpGrid(g, gridColumns(format));
+    return g;
+}
+
+void fitGridColumns(QTableView *grid, int filledRows, const QAbstractItemModel *rows)
+{
+    if (!rows)
+        rows = grid->model();
+    filledRows = std::min(filledRows, rows->rowCount());
+    // Shaping every text of a long log is slow; the sum of its characters'
+    // advances (kept per character) is as wide as the shaped text or a
+    // little wider, so it is measured whole only for the widest few.
     const QFontMetrics fm(grid->font());
+    const QFontMetricsF exact(grid->font());
     const int padding = fm.averageCharWidth() * 2;
-    for (int col = 0; col + 1 < grid->columnCount(); ++col) {
+    QHash<QChar, qreal> advances;
+    const auto estimate = [&](const QString &text) {
+        qreal width = 0;
+        for (const QChar ch : text) {
+            auto it = advances.constFind(ch);
+            if (it == advances.cend())
+                it = advances.insert(ch, exact.horizontalAdvance(ch));
+            width += *it;
+        }
+        return width;
+    };
+    for (int col = 0; col + 1 < rows->columnCount() && col + 1 < grid->model()->columnCount(); ++col) {
+        QList<std::pair<qreal, QString>> texts;
+        texts.reserve(filledRows);
+        qreal widest = 0;
         int width = grid->columnWidth(col);
         for (int row = 0; row < filledRows; ++row) {
-            if (const QTableWidgetItem *item = grid->item(row, col))
-                width = std::max(width, fm.horizontalAdvance(item->text()) + padding);
+            const QString text = rows->index(row, col).data().toString();
+            // Characters outside the basic plane have no advance of their own.
+            if (std::any_of(text.begin(), text.end(), [](QChar ch) { return ch.isSurrogate(); })) {
+                width = std::max(width, fm.horizontalAdvance(text) + padding);
+                continue;
+            }
+            texts.append({estimate(text), text});
+            widest = std::max(widest, texts.last().first);
         }
+        QSet<QString> measured;
+        for (const auto &[guess, text] : std::as_const(texts)) {
+            if (guess >= widest - fm.averageCharWidth() && measured.size() < 16 && !measured.contains(text)) {
+                measured.insert(text);
+                width = std::max(width, fm.horizontalAdvance(text) + padding);
+            }
+        }
+        if (!texts.isEmpty())
+            width = std::max(width, int(std::ceil(widest)) + padding);
         grid->setColumnWidth(col, width);
     }
 }
@@ -353,7 +416,13 @@ void setGridHeading(QTableWidget *grid, int column, const QString &text)
     if (!header)
         return;
     header->setText(text);
+    fitGridHeading(grid, column);
+}
+
+void fitGridHeading(QTableView *grid, int column)
+{
     // A longer heading (a unit's name, a translation) must not be cut.
+    const QString text = grid->model()->headerData(column, Qt::Horizontal).toString();
     const QFontMetrics fm(grid->horizontalHeader()->font());
     const int needed = fm.horizontalAdvance(text) + fm.averageCharWidth() * 3;
     if (grid->columnWidth(column) < needed)

@@ -4,12 +4,14 @@
 #include <QRect>
 #include <QSize>
 #include <QColor>
+#include <QList>
 #include <QString>
 #include <QVariant>
 
 #include <functional>
 
 class QAbstractButton;
+class QAbstractItemModel;
 class QAbstractItemView;
 class QCheckBox;
 class QComboBox;
@@ -20,6 +22,7 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QStatusBar;
+class QTableView;
 class QTableWidget;
 class QWidget;
 
@@ -52,11 +55,21 @@ QGroupBox *makeFrame(QWidget *parent, const QString &name, const QString &captio
 // A picture stretched to its box.
 QLabel *makeImage(QWidget *parent, const QString &name);
 // A read-only grid with one header row described by a format string:
-// titles separated by "|", a leading "<" meaning left-aligned.
+// titles separated by "|", a leading "<" meaning left-aligned, "^" centred,
+// otherwise right-aligned; a title's blanks give its column's least width.
+struct GridColumn {
+    QString title; // untrimmed
+    Qt::Alignment alignment;
+};
+QList<GridColumn> gridColumns(const QString &format);
 QTableWidget *makeGrid(QWidget *parent, const QString &name, const QString &format);
+// The same grid showing the rows of a model, which gives its headings too.
+QTableView *makeGridView(QWidget *parent, const QString &name, const QString &format, QAbstractItemModel *model);
 // Widens the columns but the last (which takes the rest) to their widest text
-// in the first filledRows rows, so that no date or number is wrapped or cut.
-void fitGridColumns(QTableWidget *grid, int filledRows);
+// in the first filledRows rows of `rows` (the grid's own model when none: a
+// filtered grid measures the rows it hides as well), so that no date or
+// number is wrapped or cut.
+void fitGridColumns(QTableView *grid, int filledRows, const QAbstractItemModel *rows = nullptr);
 // The selection screen's status bar: "Status", today's date and the time,
 // the last two kept current.
 QStatusBar *makeStatusBar(QWidget *parent, const QString &name);
@@ -77,6 +90,8 @@ void setDeleteAction(QAbstractItemView *view, std::function<void()> action);
 void captionsChanged(QWidget *form, bool grown = true);
 // A grid heading set anew, its column widened when the text needs it.
 void setGridHeading(QTableWidget *grid, int column, const QString &text);
+// A column widened when its heading needs it.
+void fitGridHeading(QTableView *grid, int column);
 // The size the window's contents need now, at least its own; every nested
 // layout is measured afresh (each keeps its size until invalidated itself).
 QSize neededSize(QWidget *form);

@@ -14,10 +14,12 @@
 
 class QHBoxLayout;
 class QLineEdit;
-class QTableWidget;
-class QTableWidgetItem;
+class QTableView;
 
 namespace ui {
+
+class LogModel;
+class LogSortFilter;
 
 struct LogViewerTexts {
     QString title;        // "Fuel Usage Log", above the grid
@@ -40,8 +42,8 @@ public:
     bool GridClicked() const { return m_gridClicked; }
 
     // The entry (from 1, in the order the viewer gave its rows) shown in
-    // grid row `row` (from 0), whatever the order the owner sorted by; 0
-    // for none.
+    // grid row `row` (from 0, of the rows the filter shows), whatever the
+    // order the owner sorted by; 0 for none.
     int entryOfRow(int row) const;
     // Shows only the rows in which the text stands (a date also as typed in
     // any form parseDate reads); an empty text shows every row.
@@ -61,16 +63,19 @@ protected:
     LogViewer(const QString &name, LogViewerTexts texts);
     void load() override;
 
-    QTableWidget *grid() const { return m_grid; }
+    QTableView *grid() const { return m_grid; }
     // Beside the grid: room for what a viewer shows with it.
     QHBoxLayout *body() const { return m_body; }
-    // The grid holds `count` entries of a log read whole or not; the
-    // viewer fills their cells, row r with entry r + 1, then calls rowsFilled.
+    // The grid holds `count` entries of a log read whole or not; the viewer
+    // keeps what cellText shows of them, row r entry r + 1, then calls
+    // rowsFilled.
     void setRows(int count, bool complete);
-    // A cell of the grid: one made here need not be copied by rowsFilled.
-    static QTableWidgetItem *newCell(const QString &text);
-    // Fits the columns and puts the rows in the order the owner last chose
-    // (by odometer at first), keeping the filter.
+    // What the grid shows of the entry in row `row` (from 0) in a column;
+    // asked whenever the grid needs it, so it is made from what the viewer
+    // keeps, and empty for a row it does not have.
+    virtual QString cellText(int row, int column) const = 0;
+    // Shows the rows afresh: fits the columns and puts the rows in the
+    // order the owner last chose (by odometer at first), keeping the filter.
     void rowsFilled();
     bool logComplete() const { return m_logComplete; }
 
@@ -86,14 +91,17 @@ protected:
     // said Yes; false when the files cannot be written, with `failure` the
     // message that names the file and why.
     virtual bool deleteEntry(int row, QString &failure) = 0;
-    // After the row has left the grid.
+    // After the row has left the grid; the other rows keep their texts
+    // unless the viewer calls rowsFilled.
     virtual void entryDeleted();
     // The printed report, once the owner has the printer ready.
     virtual void printReport() = 0;
 
 private:
     const LogViewerTexts m_texts;
-    QTableWidget *m_grid = nullptr;
+    LogModel *m_log = nullptr;
+    LogSortFilter *m_rows = nullptr; // m_log in the owner's order and filter
+    QTableView *m_grid = nullptr;
     QLineEdit *m_filter = nullptr;
     QHBoxLayout *m_body = nullptr;
     int m_gridRow = 0;
