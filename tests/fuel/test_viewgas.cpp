@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QtCharts/QChartView>
@@ -94,6 +95,39 @@ TEST_F(ViewGasTest, theGridShowsEveryColumnBesideTheChart)
     EXPECT_LE(g->horizontalHeader()->length(), g->viewport()->width());
     EXPECT_LT(g->geometry().right(), chart->geometry().left());
     EXPECT_LE(chart->geometry().right(), f->rect().right());
+}
+
+// However long the log, each column but the last (which takes the rest) is
+// as wide as its widest text, also one the filter hides.
+TEST_F(ViewGasTest, everyColumnHoldsItsWidestTextWhole)
+{
+    writeFile(gasFile(), kThreeRecords);
+    FuelLogView *f = open();
+    QTableView *g = grid(f);
+    f->findChild<QLineEdit *>(QStringLiteral("txtfilter"))->setText(QStringLiteral("10/1/2026"));
+    // The log grows while the filter hides most of it.
+    QByteArray log = "#2026-10-01#,45000,0,0\r\n";
+    for (int i = 1; i < 300; ++i)
+        log += "#2026-10-" + QByteArray::number(1 + i % 28) + "#," + QByteArray::number(45000 + 300 * i) + ","
+               + QByteArray::number(8 + i % 9) + "," + QByteArray::number(20 + i % 17) + "\r\n";
+    writeFile(gasFile(), log);
+    QList<fuel::FillFacts> facts(300);
+    facts[7].missedBefore = true;
+    facts[150].price = 1234567.5678;
+    facts[299].total = 14197526.03;
+    const QString stem = QStringLiteral("My Truck");
+    ASSERT_TRUE(fuel::rewriteFillFacts(stem, fuel::readFuelLog(stem).records, facts));
+    m_vehicle->refresh(status::Vehicle::FuelLog, QDate(2026, 12, 13));
+    ASSERT_LT(g->model()->rowCount(), 300);
+    f->findChild<QLineEdit *>(QStringLiteral("txtfilter"))->clear();
+    ASSERT_EQ(g->model()->rowCount(), 300);
+    const QFontMetrics fm(g->font());
+    for (int c = 0; c + 1 < g->model()->columnCount(); ++c) {
+        int widest = 0;
+        for (int r = 0; r < g->model()->rowCount(); ++r)
+            widest = std::max(widest, fm.horizontalAdvance(g->model()->index(r, c).data().toString()));
+        EXPECT_GE(g->columnWidth(c), widest) << c;
+    }
 }
 
 TEST_F(ViewGasTest, deletionsThatAreRefused)

@@ -163,6 +163,50 @@ TEST_F(MaintLogTest, theGridSortsFiltersAndDeletesByKey)
     closeAll(f);
 }
 
+// Figures sort as figures (9800 before 10200 before 100000, $9.50 before
+// $12.00, no cost first), words by their letters; a row picked under a
+// filter is the entry deleted, and the filter stays.
+TEST_F(MaintLogTest, columnsSortByTheirValuesAndAFilteredRowIsTheOneDeleted)
+{
+    const QByteArray log = "#2026-10-01#,\"Wipers\",100000\r\n"
+                           "#2026-10-02#,\"Oil changed\",9800\r\n"
+                           "#2026-10-03#,\"Air filter\",10200\r\n"
+                           "#2026-10-04#,\"Oil filter\",10300\r\n";
+    writeFile(logFile(), log);
+    const QString stem = m_state.CurrentVehicle.FileStem;
+    QList<maintlog::EntryFacts> facts(4);
+    facts[0].cost = 12;
+    facts[1].cost = 9.5;
+    facts[3].cost = 100;
+    ASSERT_TRUE(maintlog::rewriteEntryFacts(stem, maintlog::readMaintLog(stem).entries, facts));
+    const auto column = [](QTableView *g, int c) {
+        QStringList out;
+        for (int r = 0; r < g->model()->rowCount(); ++r)
+            out << g->model()->index(r, c).data().toString();
+        return out;
+    };
+    MaintenanceLogView *f = openViewer();
+    EXPECT_EQ(column(grid(f), 1), (QStringList{"9800", "10200", "10300", "100000"}));
+    grid(f)->sortByColumn(3, Qt::AscendingOrder);
+    EXPECT_EQ(column(grid(f), 3), (QStringList{"", store::formatMoney(9.5), store::formatMoney(12), store::formatMoney(100)}));
+    grid(f)->sortByColumn(2, Qt::DescendingOrder);
+    EXPECT_EQ(column(grid(f), 2), (QStringList{"Wipers", "Oil filter", "Oil changed", "Air filter"}));
+
+    f->findChild<QLineEdit *>(QStringLiteral("txtfilter"))->setText(QStringLiteral("oil"));
+    EXPECT_EQ(column(grid(f), 1), (QStringList{"10300", "9800"}));
+    clickRow(grid(f), 1);
+    MsgBoxScript boxes;
+    boxes.expect(kSure, ui::Yes);
+    f->deleteSelectedEntry();
+    EXPECT_TRUE(boxes.allConsumed());
+    EXPECT_EQ(readFile(logFile()), QByteArray(log).replace("#2026-10-04#,\"Oil filter\",10300\r\n", ""));
+    EXPECT_EQ(column(grid(f), 1), QStringList{"9800"});
+    f->findChild<QLineEdit *>(QStringLiteral("txtfilter"))->clear();
+    EXPECT_EQ(column(grid(f), 2), (QStringList{"Wipers", "Oil changed", "Air filter"}));
+    EXPECT_EQ(column(grid(f), 3), (QStringList{store::formatMoney(12), store::formatMoney(9.5), ""}));
+    closeAll(f);
+}
+
 TEST_F(MaintLogTest, anEnlargedViewerGivesItsGridTheRoom)
 {
     writeFile(logFile(), kThreeEntries);
