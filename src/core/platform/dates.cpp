@@ -48,8 +48,9 @@ QString formatMonthYear(const QDate &date)
     QString f = shortDateFormat();
     // The day and the separator that joins it to the rest go.
     static const QRegularExpression day(QStringLiteral("d+[^dMy]*|[^dMy]*d+"));
+    static const QRegularExpression month(QStringLiteral("M+"));
     f.remove(day);
-    f.replace(QRegularExpression(QStringLiteral("M+")), QStringLiteral("M"));
+    f.replace(month, QStringLiteral("M"));
     return QLocale::system().toString(date, f);
 }
 
