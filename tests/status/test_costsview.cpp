@@ -1,4 +1,5 @@
 #include "statustest.h"
+#include "gui/widgets/chart.h"
 #include "gui/widgets/controls.h"
 
 #include "core/fuel/fillfacts.h"
@@ -8,8 +9,6 @@
 #include <QDir>
 #include <QLocale>
 #include <QTableWidget>
-#include <QtCharts/QCategoryAxis>
-#include <QtCharts/QChartView>
 
 using namespace statustest;
 
@@ -135,16 +134,16 @@ TEST_F(CostsViewTest, showsEachYearAndAllTimeInTheOwnersLocale)
         EXPECT_EQ(grid(f), c.grid) << c.locale;
         EXPECT_EQ(caption(f, "lblnote"), QStringLiteral("* Leaves out 1 fill-up without a price."));
         // A bar for each month from August 2025 to May 2026.
-        auto *chart = child<QChartView>(f, "chtcosts");
+        auto *chart = child<ui::Chart>(f, "chtcosts");
         EXPECT_TRUE(chart->isVisibleTo(f));
         EXPECT_TRUE(chart->accessibleDescription().startsWith(QStringLiteral("Money spent each month from ")))
             << chart->accessibleDescription().toStdString();
         EXPECT_EQ(f->costs().months.size(), 10);
-        // The first month's label spans its own bar, half a bar either side.
-        auto *months = qobject_cast<QCategoryAxis *>(chart->chart()->axes(Qt::Horizontal).value(0));
-        ASSERT_NE(months, nullptr);
-        EXPECT_DOUBLE_EQ(months->startValue(months->categoriesLabels().value(0)), -0.5);
-        EXPECT_DOUBLE_EQ(months->endValue(months->categoriesLabels().value(0)), 0.5);
+        // A label beneath each month's own bar.
+        const QList<ui::Chart::Category> months = chart->categories();
+        ASSERT_EQ(months.size(), 10);
+        EXPECT_EQ(months.first(), (ui::Chart::Category{QLocale().toString(QDate(2025, 8, 1), QStringLiteral("MMM")), 0, 0}));
+        EXPECT_EQ(months.last(), (ui::Chart::Category{QLocale().toString(QDate(2026, 5, 1), QStringLiteral("MMM")), 9, 9}));
 
         testsupport::FileDialogScript files;
         const QString out = QDir::current().filePath(QStringLiteral("costs %1.csv").arg(QLatin1String(c.locale)));
@@ -201,7 +200,7 @@ TEST_F(CostsViewTest, aLogWithoutPricesSaysSo)
               (QStringList{"All time", "No prices recorded", "No costs recorded", "No prices recorded"}));
     EXPECT_FALSE(g.last().join(u'|').contains(QStringLiteral("$0")));
     EXPECT_TRUE(caption(f, "lblnote").startsWith(QStringLiteral("No prices recorded.")));
-    EXPECT_FALSE(child<QChartView>(f, "chtcosts")->isVisibleTo(f));
+    EXPECT_FALSE(child<ui::Chart>(f, "chtcosts")->isVisibleTo(f));
     EXPECT_TRUE(child<QLabel>(f, "lblnochart")->isVisibleTo(f));
 }
 
