@@ -449,6 +449,21 @@ TEST_F(ViewGasTest, chartFollowsEachDeletion)
     EXPECT_EQ(chartLine(f, QStringLiteral("Average")).size(), 2);
 }
 
+// The key beneath the chart is in the colours the chart draws, on a dark
+// palette too.
+TEST_F(ViewGasTest, theChartsKeyFollowsThePalette)
+{
+    writeFile(gasFile(), tenRecords());
+    FuelLogView *f = open();
+    auto *key = f->findChild<QLabel *>(QStringLiteral("lblchartkey"));
+    EXPECT_TRUE(key->text().contains(QStringLiteral("color:#c000c0"))) << key->text().toStdString();
+    QPalette dark = f->palette();
+    dark.setColor(QPalette::Base, QColor(30, 30, 32));
+    dark.setColor(QPalette::Text, QColor(224, 224, 224));
+    f->setPalette(dark);
+    EXPECT_TRUE(key->text().contains(QStringLiteral("color:#d070d0"))) << key->text().toStdString();
+}
+
 TEST_F(ViewGasTest, fewerThanTwoFuelUpsShowATextInsteadOfAChart)
 {
     writeFile(gasFile(), kThreeRecords);

@@ -186,6 +186,32 @@ TEST_F(CostsViewTest, printsTheTableInTwoPartsWithItsNote)
     EXPECT_EQ(printed.last(), QStringLiteral("* Leaves out 1 fill-up without a price."));
 }
 
+// More than a year of months: a label per year beneath its own months, and
+// a bar for every month.
+TEST_F(CostsViewTest, moreThanAYearOfMonthsIsLabelledByYear)
+{
+    writeVehicle();
+    QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+    QList<fuel::FuelRecord> log{{QDate(2024, 10, 15), 10000, 0.0f, 0.0f}};
+    QList<fuel::FillFacts> facts{{}};
+    for (int i = 1; i <= 16; ++i) {
+        log.append({QDate(2024, 10, 15).addMonths(i), 10000 + 300 * i, 10.0f, 30.0f});
+        fuel::FillFacts f;
+        f.price = 3.0;
+        f.total = 30.0;
+        facts.append(f);
+    }
+    ASSERT_TRUE(fuel::rewriteFuelLogWithFacts(QStringLiteral("a test"), kStem, log, facts).done());
+    testsupport::MsgBoxScript boxes;
+    CostsView *f = openCosts();
+    ASSERT_NE(f, nullptr);
+    auto *chart = child<ui::Chart>(f, "chtcosts");
+    EXPECT_EQ(chart->categories(), (QList<ui::Chart::Category>{{"2024", 0, 1}, {"2025", 2, 13}, {"2026", 14, 15}}));
+    EXPECT_EQ(chart->barCount(), 16);
+    EXPECT_EQ(chart->yAxis().low, 0);
+    EXPECT_GE(chart->yAxis().high, 30);
+}
+
 // Nothing priced yet: words, never a figure of 0, and no chart.
 TEST_F(CostsViewTest, aLogWithoutPricesSaysSo)
 {

@@ -181,6 +181,8 @@ FuelLogView::FuelLogView(std::shared_ptr<status::Vehicle> vehicle)
     chtfuel->setFocusPolicy(Qt::NoFocus);
     chtfuel->setAccessibleName(tr("Fuel economy chart"));
     chtfuel->setMinimumSize(ui::twips(5400), ui::twips(3600));
+    // The key's colours are the chart's, which follow the palette.
+    connect(chtfuel, &ui::Chart::coloursChanged, this, &FuelLogView::showChartKey);
     lblnochart = ui::makeLabel(this, QStringLiteral("lblnochart"), tooFewFuelUpsText(m_vehicle->current().Units));
     lblnochart->setAlignment(Qt::AlignCenter);
     lblnochart->setMinimumWidth(ui::twips(5400));
@@ -316,14 +318,6 @@ void FuelLogView::showChartKey()
                    .arg(chtfuel->drawnColour(line.colour).name(),
                         line.name.toHtmlEscaped().replace(u' ', QStringLiteral("&nbsp;")));
     lblchartkey->setText(key.join(QStringLiteral(" &nbsp; ")));
-}
-
-void FuelLogView::changeEvent(QEvent *event)
-{
-    // The key's colours are the chart's, which follow the palette.
-    if (event->type() == QEvent::PaletteChange)
-        showChartKey();
-    ui::LogViewer::changeEvent(event);
 }
 
 bool FuelLogView::mayDelete(int row)

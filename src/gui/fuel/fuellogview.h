@@ -40,7 +40,6 @@ protected:
     bool deleteEntry(int row, QString &failure) override;
     void entryDeleted() override;
     void printReport() override;
-    void changeEvent(QEvent *event) override;
 
 private:
     // What an import or its undoing calls once the files changed.

@@ -179,7 +179,8 @@ Chart::Layout Chart::layout() const
         QList<int> widths;
         int used = 0;
         for (const Series &s : m_series) {
-            const int w = std::min(box + gap + fm.horizontalAdvance(s.name), area.width());
+            // A pixel to spare: the advance is rounded, and eliding counts exactly.
+            const int w = std::min(box + gap + fm.horizontalAdvance(s.name) + 1, area.width());
             if (!rows.last().isEmpty() && used + spacing + w > area.width()) {
                 rows.append(QList<int>());
                 used = 0;
@@ -394,6 +395,8 @@ void Chart::changeEvent(QEvent *event)
     if (event->type() == QEvent::LocaleChange)
         update();
     QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        emit coloursChanged();
 }
 
 QSize Chart::sizeHint() const
