@@ -609,7 +609,7 @@ TEST_F(ViewGasTest, underAGermanLocaleEveryFigureHasTheDecimalComma)
     // The chart's figures in the owner's form, odometer readings without
     // group separators.
     EXPECT_EQ(chart->locale().decimalPoint(), QStringLiteral(","));
-    const QList<ui::Chart::Label> readings = chart->layout().xLabels;
+    const QList<ui::Chart::Label> readings = chart->parts().xLabels;
     ASSERT_FALSE(readings.isEmpty());
     for (const ui::Chart::Label &label : readings)
         EXPECT_TRUE(std::all_of(label.text.begin(), label.text.end(), [](QChar c) { return c.isDigit(); }))

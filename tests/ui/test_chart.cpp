@@ -70,14 +70,14 @@ TEST(Chart, writesFiguresInItsLocale)
     Axis money = Axis::nice(0, 1400);
     money.decimals = 0;
     chart.setStackedBars({{QStringLiteral("Fuel"), Qt::red, {{0, 1400}}}}, {{QStringLiteral("Jan."), 0, 0}}, money);
-    EXPECT_EQ(texts(chart.layout().yLabels), (QStringList{"0", "500", "1.000", "1.500"}));
+    EXPECT_EQ(texts(chart.parts().yLabels), (QStringList{"0", "500", "1.000", "1.500"}));
 
     german.setNumberOptions(QLocale::OmitGroupSeparator);
     chart.setLocale(german);
     chart.setLines({{QStringLiteral("Each fuel-up"), Qt::red, {{44000, 0.5}, {46000, 1.5}}}}, Axis::nice(44000, 46000),
                    Axis::nice(0.5, 1.5));
-    EXPECT_EQ(texts(chart.layout().xLabels), (QStringList{"44000", "44500", "45000", "45500", "46000"}));
-    EXPECT_EQ(texts(chart.layout().yLabels).first(), QStringLiteral("0,4"));
+    EXPECT_EQ(texts(chart.parts().xLabels), (QStringList{"44000", "44500", "45000", "45500", "46000"}));
+    EXPECT_EQ(texts(chart.parts().yLabels).first(), QStringLiteral("0,4"));
 }
 
 // As many figures as fit, none over another nor beyond the edge.
@@ -92,7 +92,7 @@ TEST(Chart, leavesOutLabelsThatDoNotFit)
     chart.setLines({{QString(), Qt::red, {{100000, 1}, {200000, 2}}}}, readings, Axis::nice(0, 2));
     for (const int width : {1400, 220}) {
         chart.resize(width, 300);
-        const ui::Chart::Layout l = chart.layout();
+        const ui::Chart::Parts l = chart.parts();
         if (width == 1400) {
             EXPECT_EQ(l.xLabels.size(), 11);
         } else {
@@ -121,7 +121,7 @@ TEST(Chart, centresCategoryLabelsUnderTheirBars)
         bars.points << QPointF(i, 10);
     chart.setStackedBars({bars}, {{QStringLiteral("2025"), 0, 1}, {QStringLiteral("2026"), 2, 11}}, Axis::nice(0, 10));
     EXPECT_EQ(chart.barCount(), 12);
-    const ui::Chart::Layout l = chart.layout();
+    const ui::Chart::Parts l = chart.parts();
     ASSERT_EQ(texts(l.xLabels), (QStringList{"2025", "2026"}));
     const double share = double(l.plot.width()) / 12;
     EXPECT_NEAR(l.xLabels.at(0).rect.center().x(), l.plot.left() + share, 2);
@@ -147,7 +147,7 @@ TEST(Chart, drawsInThePalettesColours)
     EXPECT_EQ(chart.drawnColour(purple), lightened);
 
     const QImage picture = chart.grab().toImage();
-    const QPoint inside = chart.layout().plot.topLeft() + QPoint(2, 2);
+    const QPoint inside = chart.parts().plot.topLeft() + QPoint(2, 2);
     EXPECT_EQ(picture.pixelColor(inside), QColor(30, 30, 32));
     int lightenedPixels = 0, rawPixels = 0;
     for (int y = 0; y < picture.height(); ++y)

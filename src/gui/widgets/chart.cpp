@@ -157,9 +157,9 @@ QFont Chart::titleFont() const
     return f;
 }
 
-Chart::Layout Chart::layout() const
+Chart::Parts Chart::parts() const
 {
-    Layout l;
+    Parts l;
     const QFontMetrics fm = fontMetrics();
     const int line = fm.height();
     const int gap = std::max(2, line / 4);
@@ -295,6 +295,8 @@ void Chart::drawSeries(QPainter &p, const QRect &plot) const
             p.setBrush(drawnColour(s.colour));
             for (const QPointF &v : s.points) {
                 const int i = int(std::lround(v.x()));
+                if (i < 0)
+                    continue;
                 const QPointF top = at({double(i), base.at(i) + v.y()});
                 const QPointF bottom = at({double(i), base.at(i)});
                 p.drawRect(QRectF(top.x() - width / 2, top.y(), width, bottom.y() - top.y()));
@@ -334,7 +336,7 @@ void Chart::paintEvent(QPaintEvent *)
     p.setPen(axisLine);
     p.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
 
-    const Layout l = layout();
+    const Parts l = parts();
     const QRect &plot = l.plot;
     const QFontMetrics fm = fontMetrics();
 

@@ -61,7 +61,7 @@ public:
 
     // Where everything stands at the widget's present size: what is painted
     // and what tests read are the same.
-    struct Layout {
+    struct Parts {
         QRect title;
         QRect plot;
         QRect xTitle;
@@ -95,7 +95,7 @@ public:
     // halfway to the text colour, so that it stands out from the ground.
     QColor drawnColour(const QColor &colour) const;
 
-    Layout layout() const;
+    Parts parts() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
