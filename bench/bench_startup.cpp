@@ -26,6 +26,10 @@ namespace {
 
 benchratio::Add ratioC("(c) program start to selection painted and out", "BM_ProgramStartup",
                        "BM_MinimalProgramFloor", 1.3, true);
+// Not a goal: how far above the floor any window that shows a text stands,
+// its fonts found, loaded and shaped.
+benchratio::Add ratioC0("(c0) Qt's hello world: a window with one push button", "BM_HelloWorldProgram",
+                        "BM_MinimalProgramFloor", 0, true);
 benchratio::Add ratioC1("(c1) in-process: splash, selection painted, unloaded", "BM_StartupToSelection",
                         "BM_EmptyWindowFloor", 1.3);
 benchratio::Add ratioC2("(c2) in-process: selection shown, painted, unloaded", "BM_SelectionShowUnload",
@@ -262,6 +266,15 @@ void BM_MinimalProgramFloor(benchmark::State &state)
                {QString::number(size.width()), QString::number(size.height())});
 }
 BENCHMARK(BM_MinimalProgramFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_HelloWorldProgram(benchmark::State &state)
+{
+    const QSize size = selectionSize();
+    benchdata::LargestVehicle data;
+    runProcess(state, QStringLiteral(TORVANE_MINIMAL_WINDOW),
+               {QString::number(size.width()), QString::number(size.height()), QStringLiteral("hello")});
+}
+BENCHMARK(BM_HelloWorldProgram)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 double peakKb(const QByteArray &output)
 {

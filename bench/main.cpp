@@ -104,6 +104,11 @@ int main(int argc, char **argv)
         if (m == times.end() || f == times.end())
             continue;
         const double ratio = m->second / f->second;
+        if (r.goal <= 0) {
+            std::printf("%-58s %9.1f us %9.1f us %7.2f %5s %5s  %s\n", r.what, m->second / 1e3, f->second / 1e3,
+                        ratio, "-", r.wallClock ? "real" : "cpu", "reference");
+            continue;
+        }
         std::printf("%-58s %9.1f us %9.1f us %7.2f %5.1f %5s  %s\n", r.what, m->second / 1e3, f->second / 1e3,
                     ratio, r.goal, r.wallClock ? "real" : "cpu", ratio <= r.goal ? "met" : "MISSED");
     }

@@ -1,10 +1,14 @@
 // The floor of the start-up and memory figures: a minimal Qt Widgets
 // program that paints one empty window of the given size and ends; with a
 // third argument "memory" it prints its peak memory first ("peak_kb N").
+// With "hello" instead, the window holds Qt's own first program, a push
+// button saying "Hello world!": what showing any text at all costs.
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
 #include <QFile>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <cstdio>
@@ -51,6 +55,8 @@ int main(int argc, char *argv[])
     const int height = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 363;
     g_printPeak = argc > 3 && qstrcmp(argv[3], "memory") == 0;
     EmptyWindow window;
+    if (argc > 3 && qstrcmp(argv[3], "hello") == 0)
+        (new QVBoxLayout(&window))->addWidget(new QPushButton(QStringLiteral("Hello world!")));
     window.resize(width, height);
     window.show();
     return QApplication::exec();

@@ -9,7 +9,7 @@ struct Ratio {
     const char *what;
     const char *measured; // benchmark names
     const char *floor;
-    double goal;          // at most this many times the floor
+    double goal;          // at most this many times the floor; 0 for a reference without a goal
     bool wallClock;       // real time (whole processes), else the CPU time of this process
 };
 

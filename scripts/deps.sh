@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing Torvane need, when missing.
 set -euo pipefail
-packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-charts-dev libgl-dev
+packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev
           libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth imagemagick xdotool poppler-utils fonts-dejavu-core
           clang libclang-rt-dev valgrind dbus-daemon ccache
           qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)

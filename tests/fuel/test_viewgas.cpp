@@ -4,6 +4,7 @@
 #include "core/fuel/fuelrules.h"
 #include "core/fuel/fuelsummary.h"
 #include "core/store/money.h"
+#include "gui/widgets/chart.h"
 #include "gui/widgets/msgbox.h"
 
 #include <QApplication>
@@ -12,8 +13,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QtCharts/QChartView>
-#include <QtCharts/QLineSeries>
 
 using testsupport::MsgBoxScript;
 
@@ -88,7 +87,7 @@ TEST_F(ViewGasTest, theGridShowsEveryColumnBesideTheChart)
     QApplication::processEvents();
     QTableView *g = grid(f);
     // The chart, or the words that stand for it.
-    const QWidget *chart = f->findChild<QChartView *>(QStringLiteral("chtfuel"));
+    const QWidget *chart = f->findChild<ui::Chart *>(QStringLiteral("chtfuel"));
     if (!chart->isVisible())
         chart = f->findChild<QLabel *>(QStringLiteral("lblnochart"));
     ASSERT_TRUE(chart->isVisible());
@@ -405,14 +404,14 @@ TEST_F(ViewGasTest, returnClosesWithoutReloadingTheMainScreen)
 // name (a level's entry goes on with its figure), empty when not drawn.
 QList<QPointF> chartLine(FuelLogView *f, const QString &name, QString *legend = nullptr)
 {
-    auto *view = f->findChild<QChartView *>(QStringLiteral("chtfuel"));
+    auto *view = f->findChild<ui::Chart *>(QStringLiteral("chtfuel"));
     if (!view || !view->isVisibleTo(f))
         return {};
-    for (QAbstractSeries *series : view->chart()->series()) {
-        if (series->name().startsWith(name)) {
+    for (const ui::Chart::Series &series : view->series()) {
+        if (series.name.startsWith(name)) {
             if (legend)
-                *legend = series->name();
-            return static_cast<QLineSeries *>(series)->points();
+                *legend = series.name;
+            return series.points;
         }
     }
     return {};
@@ -429,7 +428,7 @@ QList<double> odometers(const QList<QPointF> &points)
 bool saysNoChart(FuelLogView *f)
 {
     auto *label = f->findChild<QLabel *>(QStringLiteral("lblnochart"));
-    auto *view = f->findChild<QChartView *>(QStringLiteral("chtfuel"));
+    auto *view = f->findChild<ui::Chart *>(QStringLiteral("chtfuel"));
     return label && view && label->isVisibleTo(f) && !view->isVisibleTo(f) && !label->text().isEmpty();
 }
 
@@ -481,6 +480,21 @@ TEST_F(ViewGasTest, chartFollowsEachDeletion)
     EXPECT_EQ(chartLine(f, fuelUps).size(), 7);
     EXPECT_TRUE(chartLine(f, QStringLiteral("Earlier half")).isEmpty());
     EXPECT_EQ(chartLine(f, QStringLiteral("Average")).size(), 2);
+}
+
+// The key beneath the chart is in the colours the chart draws, on a dark
+// palette too.
+TEST_F(ViewGasTest, theChartsKeyFollowsThePalette)
+{
+    writeFile(gasFile(), tenRecords());
+    FuelLogView *f = open();
+    auto *key = f->findChild<QLabel *>(QStringLiteral("lblchartkey"));
+    EXPECT_TRUE(key->text().contains(QStringLiteral("color:#c000c0"))) << key->text().toStdString();
+    QPalette dark = f->palette();
+    dark.setColor(QPalette::Base, QColor(30, 30, 32));
+    dark.setColor(QPalette::Text, QColor(224, 224, 224));
+    f->setPalette(dark);
+    EXPECT_TRUE(key->text().contains(QStringLiteral("color:#d070d0"))) << key->text().toStdString();
 }
 
 TEST_F(ViewGasTest, fewerThanTwoFuelUpsShowATextInsteadOfAChart)
@@ -623,9 +637,16 @@ TEST_F(ViewGasTest, underAGermanLocaleEveryFigureHasTheDecimalComma)
     EXPECT_EQ(g->model()->index(1, 2).data().toString(), QStringLiteral("42,50"));
     EXPECT_EQ(g->model()->index(1, 3).data().toString(), QStringLiteral("8,00"));
     EXPECT_EQ(g->model()->index(2, 3).data().toString(), QStringLiteral("8,08"));
-    auto *chart = f->findChild<QChartView *>(QStringLiteral("chtfuel"));
+    auto *chart = f->findChild<ui::Chart *>(QStringLiteral("chtfuel"));
     EXPECT_TRUE(chart->accessibleDescription().contains(QStringLiteral("average 8"))) << chart->accessibleDescription().toStdString();
-    EXPECT_TRUE(chart->chart()->localizeNumbers());
+    // The chart's figures in the owner's form, odometer readings without
+    // group separators.
+    EXPECT_EQ(chart->locale().decimalPoint(), QStringLiteral(","));
+    const QList<ui::Chart::Label> readings = chart->parts().xLabels;
+    ASSERT_FALSE(readings.isEmpty());
+    for (const ui::Chart::Label &label : readings)
+        EXPECT_TRUE(std::all_of(label.text.begin(), label.text.end(), [](QChar c) { return c.isDigit(); }))
+            << label.text.toStdString();
 
     MsgBoxScript boxes;
     boxes.expect(kPrinterReady, ui::Ok);

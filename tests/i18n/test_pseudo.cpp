@@ -7,14 +7,12 @@
 #include "cli/commandline.h"
 #include "core/platform/clock.h"
 #include "core/platform/notifier.h"
+#include "gui/widgets/chart.h"
 #include "gui/widgets/controls.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
-#include <QChart>
-#include <QChartView>
-#include <QAbstractAxis>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -185,12 +183,12 @@ protected:
                     note(where, tabs->tabText(i));
             } else if (auto *bar = qobject_cast<QStatusBar *>(w)) {
                 note(where, bar->currentMessage());
-            } else if (auto *chartView = qobject_cast<QChartView *>(w)) {
-                if (QChart *chart = chartView->chart()) {
-                    note(where + QStringLiteral(" chart title"), chart->title());
-                    for (const QAbstractAxis *axis : chart->axes())
-                        note(where + QStringLiteral(" axis"), axis->titleText());
-                }
+            } else if (auto *chart = qobject_cast<ui::Chart *>(w)) {
+                note(where + QStringLiteral(" chart title"), chart->title());
+                note(where + QStringLiteral(" axis"), chart->xAxis().title);
+                note(where + QStringLiteral(" axis"), chart->yAxis().title);
+                for (const ui::Chart::Series &series : chart->series())
+                    note(where + QStringLiteral(" series"), series.name);
             } else if (auto *view = qobject_cast<QAbstractItemView *>(w); view && !qobject_cast<QHeaderView *>(w)) {
                 // The help viewer's rows are its file, in the owner's language.
                 noteItems(where, view->model(), window->objectName() != QLatin1String("frmhelp"));

@@ -1,4 +1,5 @@
 #include "statustest.h"
+#include "gui/widgets/chart.h"
 #include "gui/widgets/controls.h"
 
 #include "core/fuel/fillfacts.h"
@@ -8,8 +9,6 @@
 #include <QDir>
 #include <QLocale>
 #include <QTableWidget>
-#include <QtCharts/QCategoryAxis>
-#include <QtCharts/QChartView>
 
 using namespace statustest;
 
@@ -135,16 +134,16 @@ TEST_F(CostsViewTest, showsEachYearAndAllTimeInTheOwnersLocale)
         EXPECT_EQ(grid(f), c.grid) << c.locale;
         EXPECT_EQ(caption(f, "lblnote"), QStringLiteral("* Leaves out 1 fill-up without a price."));
         // A bar for each month from August 2025 to May 2026.
-        auto *chart = child<QChartView>(f, "chtcosts");
+        auto *chart = child<ui::Chart>(f, "chtcosts");
         EXPECT_TRUE(chart->isVisibleTo(f));
         EXPECT_TRUE(chart->accessibleDescription().startsWith(QStringLiteral("Money spent each month from ")))
             << chart->accessibleDescription().toStdString();
         EXPECT_EQ(f->costs().months.size(), 10);
-        // The first month's label spans its own bar, half a bar either side.
-        auto *months = qobject_cast<QCategoryAxis *>(chart->chart()->axes(Qt::Horizontal).value(0));
-        ASSERT_NE(months, nullptr);
-        EXPECT_DOUBLE_EQ(months->startValue(months->categoriesLabels().value(0)), -0.5);
-        EXPECT_DOUBLE_EQ(months->endValue(months->categoriesLabels().value(0)), 0.5);
+        // A label beneath each month's own bar.
+        const QList<ui::Chart::Category> months = chart->categories();
+        ASSERT_EQ(months.size(), 10);
+        EXPECT_EQ(months.first(), (ui::Chart::Category{QLocale().toString(QDate(2025, 8, 1), QStringLiteral("MMM")), 0, 0}));
+        EXPECT_EQ(months.last(), (ui::Chart::Category{QLocale().toString(QDate(2026, 5, 1), QStringLiteral("MMM")), 9, 9}));
 
         testsupport::FileDialogScript files;
         const QString out = QDir::current().filePath(QStringLiteral("costs %1.csv").arg(QLatin1String(c.locale)));
@@ -187,6 +186,32 @@ TEST_F(CostsViewTest, printsTheTableInTwoPartsWithItsNote)
     EXPECT_EQ(printed.last(), QStringLiteral("* Leaves out 1 fill-up without a price."));
 }
 
+// More than a year of months: a label per year beneath its own months, and
+// a bar for every month.
+TEST_F(CostsViewTest, moreThanAYearOfMonthsIsLabelledByYear)
+{
+    writeVehicle();
+    QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+    QList<fuel::FuelRecord> log{{QDate(2024, 10, 15), 10000, 0.0f, 0.0f}};
+    QList<fuel::FillFacts> facts{{}};
+    for (int i = 1; i <= 16; ++i) {
+        log.append({QDate(2024, 10, 15).addMonths(i), 10000 + 300 * i, 10.0f, 30.0f});
+        fuel::FillFacts f;
+        f.price = 3.0;
+        f.total = 30.0;
+        facts.append(f);
+    }
+    ASSERT_TRUE(fuel::rewriteFuelLogWithFacts(QStringLiteral("a test"), kStem, log, facts).done());
+    testsupport::MsgBoxScript boxes;
+    CostsView *f = openCosts();
+    ASSERT_NE(f, nullptr);
+    auto *chart = child<ui::Chart>(f, "chtcosts");
+    EXPECT_EQ(chart->categories(), (QList<ui::Chart::Category>{{"2024", 0, 1}, {"2025", 2, 13}, {"2026", 14, 15}}));
+    EXPECT_EQ(chart->barCount(), 16);
+    EXPECT_EQ(chart->yAxis().low, 0);
+    EXPECT_GE(chart->yAxis().high, 30);
+}
+
 // Nothing priced yet: words, never a figure of 0, and no chart.
 TEST_F(CostsViewTest, aLogWithoutPricesSaysSo)
 {
@@ -201,7 +226,7 @@ TEST_F(CostsViewTest, aLogWithoutPricesSaysSo)
               (QStringList{"All time", "No prices recorded", "No costs recorded", "No prices recorded"}));
     EXPECT_FALSE(g.last().join(u'|').contains(QStringLiteral("$0")));
     EXPECT_TRUE(caption(f, "lblnote").startsWith(QStringLiteral("No prices recorded.")));
-    EXPECT_FALSE(child<QChartView>(f, "chtcosts")->isVisibleTo(f));
+    EXPECT_FALSE(child<ui::Chart>(f, "chtcosts")->isVisibleTo(f));
     EXPECT_TRUE(child<QLabel>(f, "lblnochart")->isVisibleTo(f));
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/status/duelists.h"
 #include "core/store/units.h"
+#include "gui/widgets/chart.h"
 #include "gui/widgets/controls.h"
 
 #include <QAbstractButton>
@@ -10,8 +11,6 @@
 #include <QTableView>
 #include <QScopeGuard>
 #include <QTranslator>
-#include <QtCharts/QAbstractAxis>
-#include <QtCharts/QChartView>
 
 using namespace statustest;
 
@@ -39,9 +38,8 @@ protected:
             else if (auto *grid = qobject_cast<QTableView *>(w))
                 for (int c = 0; c < grid->model()->columnCount(); ++c)
                     out[key + u'#' + QString::number(c)] = grid->model()->headerData(c, Qt::Horizontal).toString();
-            else if (auto *chart = qobject_cast<QChartView *>(w))
-                for (QAbstractAxis *axis : chart->chart()->axes(Qt::Vertical))
-                    out[key + QStringLiteral("/axis")] = axis->titleText();
+            else if (auto *chart = qobject_cast<ui::Chart *>(w))
+                out[key + QStringLiteral("/axis")] = chart->yAxis().title;
         }
     }
 

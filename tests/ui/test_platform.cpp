@@ -76,6 +76,25 @@ TEST_F(Platform, dayFirstSystemsReadTheirOwnOrderOnly)
     }
 }
 
+// A due date by month: the day and the separator that joined it go, in
+// every order a system writes its short dates.
+TEST_F(Platform, monthAndYearLeaveTheDayOut)
+{
+    const struct {
+        const char *format;
+        const char *shown;
+    } cases[] = {
+        {"M/d/yyyy", "3/2026"},   {"d/M/yy", "3/2026"},      {"dd.MM.yyyy", "3.2026"},
+        {"yyyy-MM-dd", "2026-3"}, {"dd/MM/yyyy", "3/2026"},  {"d MMM yyyy", "3 2026"},
+        {"yyyy. MM. dd.", "2026. 3."},
+    };
+    for (const auto &c : cases) {
+        ui::setShortDateFormat(QString::fromLatin1(c.format));
+        EXPECT_EQ(ui::formatMonthYear(QDate(2026, 3, 4)), QString::fromLatin1(c.shown)) << c.format;
+    }
+    ui::setShortDateFormat(QString());
+}
+
 TEST_F(Platform, theClockCanBeFixed)
 {
     ui::setToday(QDate(2024, 2, 29));

@@ -45,12 +45,38 @@ QString formatShortDateTime(const QDateTime &moment)
 
 QString formatMonthYear(const QDate &date)
 {
-    QString f = shortDateFormat();
-    // The day and the separator that joins it to the rest go.
-    static const QRegularExpression day(QStringLiteral("d+[^dMy]*|[^dMy]*d+"));
-    f.remove(day);
-    f.replace(QRegularExpression(QStringLiteral("M+")), QStringLiteral("M"));
-    return QLocale::system().toString(date, f);
+    // The day goes with the separator that joins it to the rest: the one
+    // after it, or before it when it stands last; a month's name becomes its
+    // number. Written out, since every due row of the main screen comes here.
+    const QString f = shortDateFormat();
+    const auto isField = [](QChar c) { return c == u'd' || c == u'M' || c == u'y'; };
+    const auto runOf = [&f](qsizetype i, auto &&belongs) {
+        while (i < f.size() && belongs(f.at(i)))
+            ++i;
+        return i;
+    };
+    QString out;
+    for (qsizetype i = 0; i < f.size();) {
+        const QChar c = f.at(i);
+        if (c == u'd') {
+            i = runOf(runOf(i, [](QChar x) { return x == u'd'; }), [&](QChar x) { return !isField(x); });
+        } else if (!isField(c)) {
+            const qsizetype end = runOf(i, [&](QChar x) { return !isField(x); });
+            if (end < f.size() && f.at(end) == u'd') {
+                i = runOf(end, [](QChar x) { return x == u'd'; });
+            } else {
+                out += QStringView(f).mid(i, end - i);
+                i = end;
+            }
+        } else if (c == u'M') {
+            out += u'M';
+            i = runOf(i, [](QChar x) { return x == u'M'; });
+        } else {
+            out += c;
+            ++i;
+        }
+    }
+    return QLocale::system().toString(date, out);
 }
 
 bool dayFirst()

@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -139,8 +140,12 @@ bool readWholeFile(const QString &path, QByteArray &bytes, QString *error, qint6
         ::close(fd);
         return refuse(file.errorString());
     }
-    // Never more than the limit, should the file grow while it is read.
-    bytes = file.read(maxBytes + 1);
+    // As much as the file holds and a byte more, to see it grow while it is
+    // read; never more than the limit. Asking for the limit at once would
+    // reserve all of it for every file.
+    bytes = file.read(std::min<qint64>(st.st_size, maxBytes) + 1);
+    if (file.error() == QFileDevice::NoError && bytes.size() > st.st_size && bytes.size() <= maxBytes)
+        bytes += file.read(maxBytes + 1 - bytes.size());
     if (file.error() != QFileDevice::NoError)
         return refuse(file.errorString());
     if (bytes.size() > maxBytes)

@@ -15,7 +15,7 @@
 #include "core/platform/dates.h"
 #include "gui/widgets/msgbox.h"
 #include "gui/widgets/printer.h"
-#include "gui/widgets/chartcolours.h"
+#include "gui/widgets/chart.h"
 #include "gui/widgets/procedures.h"
 
 #include <QCoreApplication>
@@ -26,10 +26,6 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
-#include <QtCharts/QChart>
-#include <QtCharts/QChartView>
-#include <QtCharts/QLineSeries>
-#include <QtCharts/QValueAxis>
 
 #include <algorithm>
 
@@ -109,17 +105,10 @@ const QColor kAverageColour(0x00, 0x00, 0xFF);
 const QColor kEarlierColour(0xE0, 0x80, 0x00);
 const QColor kLaterColour(0x00, 0x80, 0x40);
 
-QLineSeries *levelLine(const QString &name, const status::ChartLevel &level, const QColor &colour, Qt::PenStyle style)
+ui::Chart::Series levelLine(const QString &name, const status::ChartLevel &level, const QColor &colour,
+                            Qt::PenStyle style)
 {
-    auto *line = new QLineSeries;
-    line->setName(name);
-    line->append(level.fromMileage, level.mpg);
-    line->append(level.toMileage, level.mpg);
-    QPen pen(colour);
-    pen.setWidth(2);
-    pen.setStyle(style);
-    line->setPen(pen);
-    return line;
+    return {name, colour, {{level.fromMileage, level.mpg}, {level.toMileage, level.mpg}}, 2, style};
 }
 
 QString chartSummary(const status::FuelChartSeries &s, const store::VehicleUnits &units)
@@ -186,13 +175,14 @@ FuelLogView::FuelLogView(std::shared_ptr<status::Vehicle> vehicle)
     // Room for the chart beside the grid.
     resize(ui::twipsSize(12600, 6300));
 
-    chtfuel = new QChartView(this);
+    chtfuel = new ui::Chart(this);
     chtfuel->setObjectName(QStringLiteral("chtfuel"));
-    chtfuel->setRenderHint(QPainter::Antialiasing);
     // A picture: read through its description, never a stop of the Tab key.
     chtfuel->setFocusPolicy(Qt::NoFocus);
     chtfuel->setAccessibleName(tr("Fuel economy chart"));
     chtfuel->setMinimumSize(ui::twips(5400), ui::twips(3600));
+    // The key's colours are the chart's, which follow the palette.
+    connect(chtfuel, &ui::Chart::coloursChanged, this, &FuelLogView::showChartKey);
     lblnochart = ui::makeLabel(this, QStringLiteral("lblnochart"), tooFewFuelUpsText(m_vehicle->current().Units));
     lblnochart->setAlignment(Qt::AlignCenter);
     lblnochart->setMinimumWidth(ui::twips(5400));
@@ -298,73 +288,49 @@ void FuelLogView::showChart(const QList<fuel::FuelRecord> &fileOrder, const QLis
         return;
     }
 
-    auto *chart = new QChart;
-    chart->setTitle(store::byUnits(units, tr("Gas Mileage"), tr("Economy"), tr("Fuel Use"), tr("Economy")));
-    chart->legend()->setVisible(false);
-    chart->setMargins(QMargins(4, 4, 4, 4));
+    chtfuel->setTitle(store::byUnits(units, tr("Gas Mileage"), tr("Economy"), tr("Fuel Use"), tr("Economy")));
     // The axes' figures in the owner's number form, as every other figure;
     // odometer readings without group separators, as the program shows them
-    // everywhere (with them, the labels no longer fit and are not drawn).
+    // everywhere (with them, fewer labels fit).
     QLocale locale;
     locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
-    chart->setLocale(locale);
-    chart->setLocalizeNumbers(true);
+    chtfuel->setLocale(locale);
 
-    auto *mpg = new QLineSeries;
-    mpg->setName(tr("Each fuel-up"));
-    mpg->append(s.points);
-    mpg->setPointsVisible(true);
-    mpg->setPen(QPen(kPointColour, 1.5));
-    chart->addSeries(mpg);
-    // The legend gives each level's figure, written as the main screen writes it.
+    QList<ui::Chart::Series> lines{{tr("Each fuel-up"), kPointColour, s.points, 1.5, Qt::SolidLine, true}};
+    // The key gives each level's figure, written as the main screen writes it.
     if (s.hasAverage)
-        chart->addSeries(levelLine(tr("Average: %1").arg(status::oneDecimal(s.average.mpg)), s.average,
-                                   kAverageColour, Qt::DashLine));
+        lines << levelLine(tr("Average: %1").arg(status::oneDecimal(s.average.mpg)), s.average, kAverageColour,
+                           Qt::DashLine);
     if (s.hasHalves) {
-        chart->addSeries(levelLine(tr("Earlier half: %1").arg(status::oneDecimal(s.earlierHalf.mpg)), s.earlierHalf,
-                                   kEarlierColour, Qt::SolidLine));
-        chart->addSeries(levelLine(tr("Later half: %1").arg(status::oneDecimal(s.laterHalf.mpg)), s.laterHalf,
-                                   kLaterColour, Qt::SolidLine));
+        lines << levelLine(tr("Earlier half: %1").arg(status::oneDecimal(s.earlierHalf.mpg)), s.earlierHalf,
+                           kEarlierColour, Qt::SolidLine);
+        lines << levelLine(tr("Later half: %1").arg(status::oneDecimal(s.laterHalf.mpg)), s.laterHalf,
+                           kLaterColour, Qt::SolidLine);
     }
 
-    double low = s.points.first().y(), high = low;
-    for (const QPointF &p : s.points) {
-        low = std::min(low, p.y());
-        high = std::max(high, p.y());
-    }
-    auto *x = new QValueAxis;
-    x->setTitleText(store::byUnits(units, tr("Odometer (miles)"), tr("Odometer (kilometres)")));
-    x->setLabelFormat(QStringLiteral("%.0f"));
+    const auto [low, high] = std::minmax_element(s.points.begin(), s.points.end(),
+                                                 [](const QPointF &a, const QPointF &b) { return a.y() < b.y(); });
     // Fuel-ups at one reading still need a stretch of axis to stand on.
     const double from = s.points.first().x(), to = s.points.last().x();
-    x->setRange(from, to > from ? to : from + 100);
-    x->applyNiceNumbers();
-    auto *y = new QValueAxis;
-    y->setTitleText(store::byUnits(units, tr("Miles per gallon"), tr("Miles per imperial gallon"),
-                                   tr("Litres per 100 km"), tr("Kilometres per litre")));
-    y->setRange(std::max(0.0, low - 2), high + 2);
-    y->applyNiceNumbers();
-    chart->addAxis(x, Qt::AlignBottom);
-    chart->addAxis(y, Qt::AlignLeft);
-    for (QAbstractSeries *series : chart->series()) {
-        series->attachAxis(x);
-        series->attachAxis(y);
-    }
-
-    ui::useWindowColours(chart, palette());
-    QStringList key;
-    for (const QAbstractSeries *series : chart->series()) {
-        const auto *line = qobject_cast<const QXYSeries *>(series);
-        if (!line)
-            continue;
-        key << QStringLiteral("<span style=\"color:%1\">&#9632;</span>&nbsp;%2")
-                   .arg(line->pen().color().name(), line->name().toHtmlEscaped().replace(u' ', QStringLiteral("&nbsp;")));
-    }
-    lblchartkey->setText(key.join(QStringLiteral(" &nbsp; ")));
-    QChart *old = chtfuel->chart();
-    chtfuel->setChart(chart);
-    delete old;
+    ui::Chart::Axis x = ui::Chart::Axis::nice(from, to > from ? to : from + 100);
+    x.title = store::byUnits(units, tr("Odometer (miles)"), tr("Odometer (kilometres)"));
+    x.decimals = 0;
+    ui::Chart::Axis y = ui::Chart::Axis::nice(std::max(0.0, low->y() - 2), high->y() + 2);
+    y.title = store::byUnits(units, tr("Miles per gallon"), tr("Miles per imperial gallon"), tr("Litres per 100 km"),
+                             tr("Kilometres per litre"));
+    chtfuel->setLines(lines, x, y);
+    showChartKey();
     chtfuel->setAccessibleDescription(chartSummary(s, units));
+}
+
+void FuelLogView::showChartKey()
+{
+    QStringList key;
+    for (const ui::Chart::Series &line : chtfuel->series())
+        key << QStringLiteral("<span style=\"color:%1\">&#9632;</span>&nbsp;%2")
+                   .arg(chtfuel->drawnColour(line.colour).name(),
+                        line.name.toHtmlEscaped().replace(u' ', QStringLiteral("&nbsp;")));
+    lblchartkey->setText(key.join(QStringLiteral(" &nbsp; ")));
 }
 
 bool FuelLogView::mayDelete(int row)

@@ -13,8 +13,11 @@
 
 #include <memory>
 
-class QChartView;
 class QLabel;
+
+namespace ui {
+class Chart;
+}
 
 class FuelLogView : public ui::LogViewer {
     Q_OBJECT
@@ -50,6 +53,8 @@ private:
     void fillRows();
     // Draws the chart of a log with its facts, or says why there is none.
     void showChart(const QList<fuel::FuelRecord> &fileOrder, const QList<fuel::FillFacts> &facts);
+    // The chart's key beneath it, in the colours the chart draws.
+    void showChartKey();
 
     const std::shared_ptr<status::Vehicle> m_vehicle;
     // This viewer's own deletion is shown already when the vehicle tells of it.
@@ -57,7 +62,7 @@ private:
     QList<fuel::FuelRecord> m_fuelRows;
     QList<fuel::FillFacts> m_fuelFacts; // aligned with m_fuelRows
     QList<std::optional<double>> m_rowEconomy; // aligned with m_fuelRows
-    QChartView *chtfuel;
+    ui::Chart *chtfuel;
     QLabel *lblnochart;
     QLabel *lblchartkey;
 };

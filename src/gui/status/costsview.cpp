@@ -5,7 +5,7 @@
 #include "core/store/money.h"
 #include "gui/transfer/importpreviewdialog.h"
 #include "core/platform/clock.h"
-#include "gui/widgets/chartcolours.h"
+#include "gui/widgets/chart.h"
 #include "gui/widgets/controls.h"
 #include "core/platform/dates.h"
 #include "gui/widgets/msgbox.h"
@@ -22,12 +22,6 @@
 #include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <QtCharts/QBarSet>
-#include <QtCharts/QCategoryAxis>
-#include <QtCharts/QChart>
-#include <QtCharts/QChartView>
-#include <QtCharts/QStackedBarSeries>
-#include <QtCharts/QValueAxis>
 
 #include <algorithm>
 
@@ -122,9 +116,9 @@ CostsView::CostsView(std::shared_ptr<status::Vehicle> vehicle)
     lblnote = ui::makeLabel(this, QStringLiteral("lblnote"), QString());
     lblnote->setWordWrap(true);
 
-    chtcosts = new QChartView(this);
+    chtcosts = new ui::Chart(this);
     chtcosts->setObjectName(QStringLiteral("chtcosts"));
-    chtcosts->setRenderHint(QPainter::Antialiasing);
+    chtcosts->setLegendVisible(true);
     // A picture: read through its description, never a stop of the Tab key.
     chtcosts->setFocusPolicy(Qt::NoFocus);
     chtcosts->setAccessibleName(tr("Cost per month chart"));
@@ -235,60 +229,38 @@ void CostsView::showChart()
         return;
     }
 
-    auto *fuel = new QBarSet(tr("Fuel"));
-    auto *maintenance = new QBarSet(tr("Maintenance"));
-    fuel->setColor(kFuelColour);
-    maintenance->setColor(kMaintenanceColour);
+    ui::Chart::Series fuel{tr("Fuel"), kFuelColour, {}};
+    ui::Chart::Series maintenance{tr("Maintenance"), kMaintenanceColour, {}};
     double highest = 0;
-    for (const status::CostMonth &m : months) {
-        *fuel << m.fuel;
-        *maintenance << m.maintenance;
+    for (qsizetype i = 0; i < months.size(); ++i) {
+        const status::CostMonth &m = months.at(i);
+        fuel.points << QPointF(double(i), m.fuel);
+        maintenance.points << QPointF(double(i), m.maintenance);
         highest = std::max(highest, m.fuel + m.maintenance);
     }
-    auto *series = new QStackedBarSeries;
-    series->append(fuel);
-    series->append(maintenance);
 
-    auto *chart = new QChart;
-    chart->setTitle(tr("Cost per Month"));
-    chart->legend()->setAlignment(Qt::AlignBottom);
-    chart->setMargins(QMargins(4, 4, 4, 4));
-    // Amounts on the axis in the owner's number form, as in the table.
-    chart->setLocale(QLocale());
-    chart->setLocalizeNumbers(true);
-    chart->addSeries(series);
-
-    // A bar per month; a label per month for a year or less, else per year.
-    auto *x = new QCategoryAxis;
-    x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionCenter);
-    // The first category starts where the first bar does, so its label
-    // stands under that bar, not beside it.
-    x->setStartValue(-0.5);
+    // A bar per month; a label per month for a year or less, else one
+    // beneath each year's months.
+    QList<ui::Chart::Category> labels;
     const bool byMonth = months.size() <= 12;
-    for (qsizetype i = 0; i < months.size(); ++i) {
+    for (int i = 0; i < int(months.size()); ++i) {
         const QDate &m = months.at(i).month;
-        const bool last = i + 1 == months.size();
         if (byMonth)
-            x->append(monthName(m, "MMM"), double(i) + 0.5);
-        else if (last || months.at(i + 1).month.year() != m.year())
-            x->append(QString::number(m.year()), double(i) + 0.5);
+            labels << ui::Chart::Category{monthName(m, "MMM"), i, i};
+        else if (labels.isEmpty() || labels.last().label != QString::number(m.year()))
+            labels << ui::Chart::Category{QString::number(m.year()), i, i};
+        else
+            labels.last().last = i;
     }
-    x->setRange(-0.5, double(months.size()) - 0.5);
-    auto *y = new QValueAxis;
+    ui::Chart::Axis y = ui::Chart::Axis::nice(0, highest > 0 ? highest * 1.1 : 1);
     const QString currency = QLocale().currencySymbol();
-    y->setTitleText(currency.isEmpty() ? tr("Cost") : tr("Cost (%1)").arg(currency));
-    y->setLabelFormat(QStringLiteral("%.0f"));
-    y->setRange(0, highest > 0 ? highest * 1.1 : 1);
-    y->applyNiceNumbers();
-    chart->addAxis(x, Qt::AlignBottom);
-    chart->addAxis(y, Qt::AlignLeft);
-    series->attachAxis(x);
-    series->attachAxis(y);
+    y.title = currency.isEmpty() ? tr("Cost") : tr("Cost (%1)").arg(currency);
+    y.decimals = 0;
 
-    ui::useWindowColours(chart, palette());
-    QChart *old = chtcosts->chart();
-    chtcosts->setChart(chart);
-    delete old;
+    chtcosts->setTitle(tr("Cost per Month"));
+    // Amounts on the axis in the owner's number form, as in the table.
+    chtcosts->setLocale(QLocale());
+    chtcosts->setStackedBars({fuel, maintenance}, labels, y);
     chtcosts->setAccessibleDescription(chartSummary(months));
 }
 

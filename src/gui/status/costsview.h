@@ -9,10 +9,13 @@
 
 #include <memory>
 
-class QChartView;
 class QLabel;
 class QPushButton;
 class QTableWidget;
+
+namespace ui {
+class Chart;
+}
 
 class CostsView : public ui::Form {
     Q_OBJECT
@@ -41,7 +44,7 @@ private:
     bool m_read = false; // the logs were read whole
     QTableWidget *grdcosts;
     QLabel *lblnote;
-    QChartView *chtcosts;
+    ui::Chart *chtcosts;
     QLabel *lblnochart;
     QPushButton *m_printButton;
 };
