@@ -104,6 +104,10 @@ QDate parseDate(const QString &text)
     if (own.isValid())
         return own;
 
+    // Figures alone (an odometer reading, a price) are no date; the viewers'
+    // sorting asks of every column.
+    if (!t.contains(u'/') && !t.contains(u'.') && !t.contains(u'-'))
+        return {};
     static const QRegularExpression numeric(
         QStringLiteral("^(\\d{1,4})\\s*[/.-]\\s*(\\d{1,2})\\s*[/.-]\\s*(\\d{1,4})$"));
     const auto m = numeric.match(t);

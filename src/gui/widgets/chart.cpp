@@ -313,7 +313,12 @@ void Chart::drawSeries(QPainter &p, const QRect &plot) const
         QPolygonF line;
         for (const QPointF &v : s.points)
             line << at(v);
-        p.drawPolyline(line);
+        // In pieces: the outline of a wide pen around a long line is built
+        // whole before it is filled, some hundred kilobytes for a log's
+        // worth of fuel-ups. Round ends make the pieces meet as one line.
+        constexpr qsizetype kPiece = 64;
+        for (qsizetype from = 0; from + 1 < line.size(); from += kPiece)
+            p.drawPolyline(line.constData() + from, int(std::min(kPiece + 1, line.size() - from)));
         if (s.markers) {
             p.setPen(Qt::NoPen);
             p.setBrush(colour);
