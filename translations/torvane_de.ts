@@ -1146,8 +1146,8 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
     </message>
     <message>
         <location line="+2" />
-        <source>in %1/%2</source>
-        <translation>im %1/%2</translation>
+        <source>in %1</source>
+        <translation>im %1</translation>
     </message>
     <message>
         <location line="+31" />

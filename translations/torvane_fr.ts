@@ -1146,8 +1146,8 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
     </message>
     <message>
         <location line="+2" />
-        <source>in %1/%2</source>
-        <translation>en %1/%2</translation>
+        <source>in %1</source>
+        <translation>en %1</translation>
     </message>
     <message>
         <location line="+31" />

@@ -1,5 +1,6 @@
 #include "cli/due.h"
 
+#include "core/platform/dates.h"
 #include "core/status/dueoverview.h"
 #include "core/store/catalogue.h"
 
@@ -21,14 +22,15 @@ QString vehicleName(const status::VehicleDue &v)
     return v.record.Year + u' ' + v.record.Description;
 }
 
-// "at 30000 miles" (or km) or "in 12/2026": what a row of that list falls due at.
+// "at 30000 miles" (or km) or "in 12/2026", the month as the main screen
+// writes it: what a row of that list falls due at.
 QString dueAt(const status::DueItem &item, const store::VehicleUnits &units)
 {
     if (item.by == status::DueBy::Mileage)
         return store::byUnits(units, QCoreApplication::translate("DueReport", "at %1 miles"),
                               QCoreApplication::translate("DueReport", "at %1 km"))
             .arg(item.dueMileage);
-    return QCoreApplication::translate("DueReport", "in %1/%2").arg(item.dueDate.month()).arg(item.dueDate.year());
+    return QCoreApplication::translate("DueReport", "in %1").arg(ui::formatMonthYear(item.dueDate));
 }
 
 struct Totals {
