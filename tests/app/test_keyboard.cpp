@@ -361,8 +361,9 @@ TEST_F(KeyboardTest, everyControlHasARoleAndANameThatIsNotItsValue)
                 value = box->currentText();
             else if (auto *line = qobject_cast<QLineEdit *>(w))
                 value = line->text();
-            if (!value.trimmed().isEmpty())
+            if (!value.trimmed().isEmpty()) {
                 EXPECT_NE(name, value.trimmed()) << where;
+            }
             if (qobject_cast<QPushButton *>(w))
                 buttonNames << name;
         }
@@ -385,12 +386,14 @@ TEST_F(KeyboardTest, everyButtonHasAMnemonicAndNoneClash)
         // What Qt makes the Alt shortcut from; the crowded setup screens
         // have letters enough for every check box too.
         for (QAbstractButton *b : form->findChildren<QAbstractButton *>()) {
-            if (b->isVisibleTo(form) && !b->text().isEmpty())
+            if (b->isVisibleTo(form) && !b->text().isEmpty()) {
                 EXPECT_FALSE(QKeySequence::mnemonic(b->text()).isEmpty()) << c.form << " " << b->objectName().toStdString();
+            }
         }
         for (QLabel *l : form->findChildren<QLabel *>()) {
-            if (l->buddy() && l->isVisibleTo(form) && !l->text().isEmpty())
+            if (l->buddy() && l->isVisibleTo(form) && !l->text().isEmpty()) {
                 EXPECT_FALSE(QKeySequence::mnemonic(l->text()).isEmpty()) << c.form << " " << l->objectName().toStdString();
+            }
         }
     });
 }

@@ -254,8 +254,9 @@ TEST_F(RestoreTest, aRestoreThatCannotRunOrIsDeclined_changesNothing)
         for (const MsgBoxScript::Call &call : shown)
             firstLines << call.text.section(u'\n', 0, 0);
         EXPECT_EQ(firstLines, c.texts);
-        if (!shown.isEmpty())
+        if (!shown.isEmpty()) {
             EXPECT_EQ(shown.value(0).style, int(c.promptAnswer ? ui::OkCancel : ui::Warning));
+        }
         EXPECT_EQ(readFile(QStringLiteral("TVNDATA/carinfo.dat")), backuptest::kCars);
         EXPECT_EQ(profile(), line);
         EXPECT_FALSE(QFileInfo::exists(rescueDir()));

@@ -87,8 +87,9 @@ TEST_F(LanguageSetting, translatorsFollowTheChoice)
         loaded << t->filePath();
     EXPECT_TRUE(loaded.contains(QStringLiteral(":/i18n/torvane_de.qm"))) << loaded.join(u' ').toStdString();
     const QString qtbase = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_de.qm");
-    if (QFile::exists(qtbase))
+    if (QFile::exists(qtbase)) {
         EXPECT_EQ(qtCancel(), QStringLiteral("Abbrechen"));
+    }
 }
 
 // The About box shows the stored choice, stores a new one and says that it

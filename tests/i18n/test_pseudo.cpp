@@ -323,9 +323,10 @@ TEST_F(PseudoTranslationTest, commandLineTextsPassThroughTheTranslation)
         cli::run(QStringList{QStringLiteral("torvane")} + arguments, context, outStream, errStream);
         outStream.flush();
         errStream.flush();
-        if (arguments == QStringList{QStringLiteral("--due")})
+        if (arguments == QStringList{QStringLiteral("--due")}) {
             EXPECT_TRUE(out.contains(QStringLiteral("\u27E6overdue"))) << "the report lists the items:\n"
                                                                             << out.toStdString();
+        }
         // Whole, since the help wraps a text over several lines; the options'
         // names and values are the same in every language.
         static const QRegularExpression options(QStringLiteral("(?<![\\w])--?[a-z][\\w-]*|<[a-z|]+>"));

@@ -85,7 +85,7 @@ void writeDemoVehicle()
     for (int i = 0; i < 14; ++i) {
         const double gallons = 10.5 + (i % 3) * 0.7;
         miles += int(gallons * mpg[i]);
-        fuel.append({QDate(2026, 6, 1).addDays(13 * (i + 1)), miles, gallons, mpg[i]});
+        fuel.append({QDate(2026, 6, 1).addDays(13 * (i + 1)), miles, float(gallons), float(mpg[i])});
     }
     fuel::rewriteFuelLog(stem, fuel);
 
