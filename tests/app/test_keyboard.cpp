@@ -31,7 +31,6 @@
 #include <QPlainTextEdit>
 #include <QSet>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QTest>
 
 #include <functional>

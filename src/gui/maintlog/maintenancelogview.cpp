@@ -14,9 +14,6 @@
 #include "gui/widgets/printer.h"
 
 #include <QCoreApplication>
-#include <QHBoxLayout>
-#include <QHeaderView>
-#include <QPushButton>
 
 #include <algorithm>
 
