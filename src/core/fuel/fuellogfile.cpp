@@ -102,7 +102,9 @@ double fuelNumberValue(double value)
     const float fraction = std::frexp(std::fabs(f), &exponent);
     const auto mantissa = static_cast<std::uint32_t>(std::ldexp(fraction, 24));
     const int e = exponent - 24;
-    int s = 6 - static_cast<int>(std::floor(std::log10(std::fabs(double(f)))));
+    // |f| lies in [2^(exponent-1), 2^exponent): a first guess at the power
+    // of ten, at most one too low, that the loop corrects.
+    int s = 6 - static_cast<int>(std::floor((exponent - 1) * 0.30102999566398120));
     for (int tries = 0; tries < 3 && s >= -22 && s <= 22 && e >= -90 && e <= 30; ++tries) {
         Wide num = mantissa, den = 1, power = 1;
         for (int i = 0; i < std::abs(s); ++i)
