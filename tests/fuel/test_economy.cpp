@@ -1,10 +1,15 @@
 #include "core/fuel/economy.h"
+#include "core/fuel/fuellogfile.h"
 #include "core/store/units.h"
 #include "workedlogs.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
 
 using namespace workedlogs;
 
@@ -179,4 +184,30 @@ TEST(FuelEconomy, OpenTankOfAFillUpToCome)
     const Log topUps = entered({{10000, 10, false}, {10300, 10, false}});
     EXPECT_FALSE(fuel::openTank(topUps.records, topUps.facts).started);
     EXPECT_FALSE(fuel::newFillUpEconomy({10600, 30, true, false}, fuel::openTank(topUps.records, topUps.facts)).measured);
+}
+
+// A volume is worked out without its text, so it must be the very number the
+// text reads as: ties of the 8th digit (rounded away from zero), powers of
+// ten, the ends of the range and a sweep over the floats of both signs.
+TEST(FuelEconomy, AVolumeIsTheNumberItsTextReadsAs)
+{
+    const auto expectSame = [](double value) {
+        const double text = fuel::fuelNumberText(value).toDouble();
+        const double number = fuel::fuelNumberValue(value);
+        EXPECT_EQ(std::memcmp(&text, &number, sizeof text), 0)
+            << value << ": " << fuel::fuelNumberText(value).toStdString() << " reads as " << text << ", not "
+            << number;
+    };
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    for (const double v : {0.0, -0.0, 10.8, 12.125, 123.03125, -123.03125, 1234.0625, 12345.125, 123456.25,
+                           1234567.5, 12345675.0, 99999995.0, 9999999.5, 0.5, 1e-7, 1e-3, 1e6, 1e7, 9.999999e6,
+                           3.4e38, 1e39, 1e-45, 1.2e-38, kInf, -kInf, std::nan("")})
+        expectSame(v);
+    for (std::uint64_t bits = 0; bits < 0x7f800000; bits += 65521) {
+        const auto b = std::uint32_t(bits);
+        float f = 0;
+        std::memcpy(&f, &b, sizeof f);
+        expectSame(f);
+        expectSame(-f);
+    }
 }

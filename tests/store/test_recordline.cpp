@@ -270,6 +270,11 @@ TEST(RecordReader, readErrors)
         EXPECT_TRUE(reader.failed()) << c.name;
         EXPECT_FALSE(reader.errorString().isEmpty()) << c.name;
     }
+    // A refused date is named as the file holds it.
+    RecordReader reader(QStringLiteral("#2003-02-30#"));
+    QDate date;
+    EXPECT_FALSE(reader.readDate(date));
+    EXPECT_EQ(reader.errorString(), QStringLiteral("line 1: bad date #2003-02-30#"));
 }
 
 // Unquoted numbers in every form the reader takes, and the ones it leaves

@@ -275,6 +275,7 @@ TEST(VehicleStem, onlyPlainNamesOfTheDataFolderMakeFiles)
         {u".torvane.lock", "Torvane's own files"},
         {u"change", ""},
         {u"x.tvn-new", "Torvane's own files"},
+        {u"X.TVN-Journal", "Torvane's own files"},
     };
     for (const Case &c : cases) {
         const QString text = c.stem == std::u16string_view(u"Bob\u0000LX")

@@ -24,7 +24,7 @@ QList<qsizetype> odometerOrder(const QList<FuelRecord> &records)
 // it, so that a figure worked out now is the one the fuel-up worked out.
 double volumeOf(const FuelRecord &r)
 {
-    return fuelNumberText(r.Gallons).toDouble();
+    return fuelNumberValue(r.Gallons);
 }
 
 const FillFacts &factsAt(const QList<FillFacts> &facts, qsizetype i)

@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 
 namespace fuel {
 
@@ -80,6 +82,53 @@ QString fuelLineSingle(const FuelRecord &record)
 QString fuelNumberText(double value)
 {
     return store::RecordWriter().single(static_cast<float>(value)).line().chopped(2);
+}
+
+double fuelNumberValue(double value)
+{
+    // The text holds the float's 7 significant digits, a tie rounded away
+    // from zero (as Qt writes them). A float is m * 2^e exactly with m below
+    // 2^24, so those digits come from integer arithmetic: |f| * 10^s as
+    // num / den lies in [10^6, 10^7) for the right s, and digits / 10^s is one
+    // correctly rounded operation, as reading the text is. The text is made
+    // only where the figures leave that range.
+    const float f = static_cast<float>(value);
+    if (!std::isfinite(f) || f == 0)
+        return 0;
+    static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    using Wide = unsigned __int128;
+    int exponent = 0;
+    const float fraction = std::frexp(std::fabs(f), &exponent);
+    const auto mantissa = static_cast<std::uint32_t>(std::ldexp(fraction, 24));
+    const int e = exponent - 24;
+    // |f| lies in [2^(exponent-1), 2^exponent): a first guess at the power
+    // of ten, at most one too low, that the loop corrects.
+    int s = 6 - static_cast<int>(std::floor((exponent - 1) * 0.30102999566398120));
+    for (int tries = 0; tries < 3 && s >= -22 && s <= 22 && e >= -90 && e <= 30; ++tries) {
+        Wide num = mantissa, den = 1, power = 1;
+        for (int i = 0; i < std::abs(s); ++i)
+            power *= 10;
+        if (e >= 0)
+            num <<= e;
+        else
+            den <<= -e;
+        if (s >= 0)
+            num *= power;
+        else
+            den *= power;
+        if (num < den * 1000000u) {
+            ++s;
+        } else if (num >= den * 10000000u) {
+            --s;
+        } else {
+            const Wide digits = num / den + (2 * (num % den) >= den ? 1 : 0);
+            const double d = double(std::uint64_t(digits));
+            const double v = s >= 0 ? d / kPow10[s] : d * kPow10[-s];
+            return f < 0 ? -v : v;
+        }
+    }
+    return fuelNumberText(value).toDouble();
 }
 
 bool appendFuelRecord(const QString &stem, const FuelUpRecord &record, QString *error)

@@ -26,6 +26,9 @@ QString fuelLineDouble(const FuelUpRecord &record);
 QString fuelLineSingle(const FuelRecord &record);
 // A gallons or miles-per-gallon figure as a rewrite of the log writes it.
 QString fuelNumberText(double value);
+// The number that text reads as (fuelNumberText(value).toDouble()), worked
+// out without making the text.
+double fuelNumberValue(double value);
 
 // Appends one fuel-up in double precision, creating the file if absent.
 bool appendFuelRecord(const QString &stem, const FuelUpRecord &record, QString *error = nullptr);

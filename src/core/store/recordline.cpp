@@ -354,10 +354,13 @@ bool RecordReader::nextRaw(Field &out, Want want)
         if (end >= m_text.size() || m_text.at(end) != u'#')
             return fail(QCoreApplication::translate("RecordLine", "date without closing #"));
         field.kind = Field::Date;
-        field.text = m_text.mid(start, end - start);
-        field.date = parseRecordDate(QStringView(field.text), &field.time);
+        const QStringView raw = QStringView(m_text).mid(start, end - start);
+        field.date = parseRecordDate(raw, &field.time);
         if (!field.date.isValid())
-            return fail(QCoreApplication::translate("RecordLine", "bad date #%1#").arg(field.text));
+            return fail(QCoreApplication::translate("RecordLine", "bad date #%1#").arg(raw));
+        // A date read as a date needs no copy of its text.
+        if (want != Want::Date)
+            field.text = raw.toString();
         m_pos = end + 1;
         skipToSeparator();
     } else {

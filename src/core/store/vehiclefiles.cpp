@@ -18,38 +18,44 @@ constexpr VehicleFile kAllFiles[] = {VehicleFile::Schedule,  VehicleFile::FuelLo
                                      VehicleFile::Units,     VehicleFile::FuelFacts,  VehicleFile::MaintFacts,
                                      VehicleFile::FuelImport, VehicleFile::MaintImport, VehicleFile::Estimates};
 
-QString fileName(const QString &stem, VehicleFile file)
+QLatin1String suffix(VehicleFile file)
 {
     switch (file) {
     case VehicleFile::Schedule:
-        return stem;
+        return QLatin1String("");
     case VehicleFile::FuelLog:
-        return stem + QLatin1String(".gas");
+        return QLatin1String(".gas");
     case VehicleFile::MaintLog:
-        return stem + QLatin1String(".log");
+        return QLatin1String(".log");
     case VehicleFile::Units:
-        return stem + QLatin1String(".uni");
+        return QLatin1String(".uni");
     case VehicleFile::FuelFacts:
-        return stem + QLatin1String(".gfc");
+        return QLatin1String(".gfc");
     case VehicleFile::MaintFacts:
-        return stem + QLatin1String(".lfc");
+        return QLatin1String(".lfc");
     case VehicleFile::FuelImport:
-        return stem + QLatin1String(".gim");
+        return QLatin1String(".gim");
     case VehicleFile::MaintImport:
-        return stem + QLatin1String(".lim");
+        return QLatin1String(".lim");
     case VehicleFile::Estimates:
-        return stem + QLatin1String(".est");
+        return QLatin1String(".est");
     }
-    return stem;
+    return QLatin1String("");
+}
+
+QString fileName(const QString &stem, VehicleFile file)
+{
+    return stem + suffix(file);
 }
 
 // The program's own files: a stem naming one would let a vehicle's deletion
 // or rewrite reach the registry, the backup profile, a journal or the lock.
-bool isReservedName(const QString &name)
+// lowered is name.toLower(), which the caller makes once for all its names.
+bool isReservedName(const QString &name, const QString &lowered)
 {
     static const QStringList reserved{QStringLiteral("carinfo.dat"), QStringLiteral("bkinfo.dat"),
                                       QStringLiteral("srcfile.txt")};
-    return reserved.contains(name, Qt::CaseInsensitive) || isChangeWorkFile(name.toLower())
+    return reserved.contains(name, Qt::CaseInsensitive) || isChangeWorkFile(lowered)
         || name.startsWith(QLatin1String(".torvane.lock"), Qt::CaseInsensitive);
 }
 
@@ -85,10 +91,23 @@ QString Stem::problem(const QString &name)
     if (why.isEmpty() && name.size() > kMaxStemLength)
         why = QCoreApplication::translate("VehicleFiles",
                                           "the file name \"%1\" is longer than %2 characters").arg(name).arg(kMaxStemLength);
-    for (VehicleFile file : kAllFiles) {
-        if (why.isEmpty() && isReservedName(fileName(name, file)))
-            why = QCoreApplication::translate("VehicleFiles",
-                                              "\"%1\" is the name of one of Torvane's own files").arg(fileName(name, file));
+    if (why.isEmpty()) {
+        // Every registry line is checked on every read: the names are made
+        // in two buffers reused for each file, and the stem lowered once (a
+        // lowered name is its lowered stem and its lower-case suffix).
+        QString file = name, lowered = name.toLower();
+        const qsizetype stemLength = file.size(), loweredLength = lowered.size();
+        for (VehicleFile f : kAllFiles) {
+            file.truncate(stemLength);
+            file += suffix(f);
+            lowered.truncate(loweredLength);
+            lowered += suffix(f);
+            if (isReservedName(file, lowered)) {
+                why = QCoreApplication::translate("VehicleFiles",
+                                                  "\"%1\" is the name of one of Torvane's own files").arg(file);
+                break;
+            }
+        }
     }
     return why.isEmpty() ? why : QCoreApplication::translate("VehicleFiles",
                                                              "the vehicle's file name is refused: %1").arg(why);
