@@ -70,10 +70,12 @@ LargestVehicle::LargestVehicle()
     }
     require(store::writeScheduleFile(stem(), schedule), "schedule");
 
-    // The first record of a new vehicle, then fuel-ups in double precision,
-    // each with a price; every seventh a top-up, one after a forgotten fill-up.
+    // The first record of a new vehicle, then fuel-ups in double precision
+    // as the fuel-up dialog appends them (a volume as typed, not widened
+    // from a float), each with a price; every seventh a top-up, one after a
+    // forgotten fill-up.
     QStringList lines, factLines;
-    fuel::FuelRecord r;
+    fuel::FuelUpRecord r;
     r.FuelDate = QDate(2019, 1, 5);
     r.Mileage = 45000;
     lines << fuel::fuelLineDouble(r);
