@@ -5,6 +5,8 @@
 // both log viewers instead, and once all three have painted prints its peak
 // memory ("peak_kb N") and ends.
 #include "gui/app/startup.h"
+#include "core/app/language.h"
+#include "core/platform/filesystem.h"
 #include "gui/status/vehiclewindow.h"
 #include "gui/widgets/forms.h"
 #include "core/version.h"
@@ -15,6 +17,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QIcon>
+#include <QLockFile>
 #include <QTimer>
 
 namespace {
@@ -74,9 +77,14 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Torvane"));
     QApplication::setApplicationVersion(ui::versionNumber());
+    app::loadTranslations(app);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/torvane/torvane.png")));
     QApplication::setQuitOnLastWindowClosed(false);
     const bool memory = argc > 3 && qstrcmp(argv[1], "memory") == 0;
+    // The data folder is claimed and checked as main() does, before any form.
+    ui::fs::DataFolderClaim claim;
+    if (int exitCode = 0; !PrepareDataFolder(claim, exitCode))
+        return exitCode ? exitCode : 1;
     AfterFirstPaint watch;
     AfterAllPainted allPainted({QStringLiteral("frmMainScreen"), QStringLiteral("frmviewgas"),
                                 QStringLiteral("frmviewmaint")});
