@@ -341,8 +341,8 @@ void fitGridColumns(QTableView *grid, int filledRows, const QAbstractItemModel *
         rows = grid->model();
     filledRows = std::min(filledRows, rows->rowCount());
     // Shaping every text of a long log is slow; the sum of its characters'
-    // advances (kept per character) is as wide as the shaped text or a
-    // little wider, so it is measured whole only for the widest few.
+    // advances (kept per character) is never narrower than the shaped text
+    // (kerning and ligatures only take away), so it stands for it.
     const QFontMetrics fm(grid->font());
     const QFontMetricsF exact(grid->font());
     const int padding = fm.averageCharWidth() * 2;
@@ -358,29 +358,13 @@ void fitGridColumns(QTableView *grid, int filledRows, const QAbstractItemModel *
         return width;
     };
     for (int col = 0; col + 1 < rows->columnCount() && col + 1 < grid->model()->columnCount(); ++col) {
-        QList<std::pair<qreal, QString>> texts;
-        texts.reserve(filledRows);
-        qreal widest = 0;
         int width = grid->columnWidth(col);
         for (int row = 0; row < filledRows; ++row) {
             const QString text = rows->index(row, col).data().toString();
             // Characters outside the basic plane have no advance of their own.
-            if (std::any_of(text.begin(), text.end(), [](QChar ch) { return ch.isSurrogate(); })) {
-                width = std::max(width, fm.horizontalAdvance(text) + padding);
-                continue;
-            }
-            texts.append({estimate(text), text});
-            widest = std::max(widest, texts.last().first);
+            const bool whole = std::any_of(text.begin(), text.end(), [](QChar ch) { return ch.isSurrogate(); });
+            width = std::max(width, (whole ? fm.horizontalAdvance(text) : int(std::ceil(estimate(text)))) + padding);
         }
-        QSet<QString> measured;
-        for (const auto &[guess, text] : std::as_const(texts)) {
-            if (guess >= widest - fm.averageCharWidth() && measured.size() < 16 && !measured.contains(text)) {
-                measured.insert(text);
-                width = std::max(width, fm.horizontalAdvance(text) + padding);
-            }
-        }
-        if (!texts.isEmpty())
-            width = std::max(width, int(std::ceil(widest)) + padding);
         grid->setColumnWidth(col, width);
     }
 }
@@ -422,9 +406,16 @@ void setGridHeading(QTableWidget *grid, int column, const QString &text)
 void fitGridHeading(QTableView *grid, int column)
 {
     // A longer heading (a unit's name, a translation) must not be cut.
+    // A heading that shows the sort mark keeps room for it beside its title.
+    const QHeaderView *header = grid->horizontalHeader();
     const QString text = grid->model()->headerData(column, Qt::Horizontal).toString();
-    const QFontMetrics fm(grid->horizontalHeader()->font());
-    const int needed = fm.horizontalAdvance(text) + fm.averageCharWidth() * 3;
+    const QFontMetrics fm(header->font());
+    const int room = header->isSortIndicatorShown()
+        ? header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header)
+            + 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header)
+            + fm.averageCharWidth() * 2
+        : fm.averageCharWidth() * 3;
+    const int needed = fm.horizontalAdvance(text) + room;
     if (grid->columnWidth(column) < needed)
         grid->setColumnWidth(column, needed);
 }

@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
-#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -150,16 +149,8 @@ void LogViewer::rowsFilled()
     // Every row, also those the filter hides, so that the columns keep their
     // widths whatever the owner looks for.
     fitGridColumns(m_grid, m_gridRow, m_log);
-    // A heading keeps room for the sort mark beside its title.
-    QHeaderView *header = m_grid->horizontalHeader();
-    const int mark = header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header)
-        + 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
-    for (int c = 0; c + 1 < m_log->columnCount(); ++c) {
-        const int needed = header->fontMetrics().horizontalAdvance(m_log->headerData(c, Qt::Horizontal).toString())
-            + mark + header->fontMetrics().averageCharWidth() * 2;
-        if (m_grid->columnWidth(c) < needed)
-            m_grid->setColumnWidth(c, needed);
-    }
+    for (int c = 0; c + 1 < m_log->columnCount(); ++c)
+        fitGridHeading(m_grid, c);
     filterRows(m_filter->text());
 }
 
