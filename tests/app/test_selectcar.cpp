@@ -429,6 +429,24 @@ TEST_F(SelectCarTest, aLineThatCannotBeUsedIsNamedAndTheOthersListed)
     EXPECT_EQ(rows(f).size(), 4);
 }
 
+// The lines that cannot be used are told once while the program runs, not
+// on every return to the selection screen; a further one is told again.
+TEST_F(SelectCarTest, refusedLinesAreToldOnceWhileTheyStand)
+{
+    const QByteArray registry = kThreeVehicles + "\"2001\",\"Evil Car\",\"46000\",\"YES\",\"YES\",\"../victim\",#2026-12-01#\r\n";
+    writeFile(QStringLiteral("TVNDATA/carinfo.dat"), registry);
+    const auto program = std::make_shared<app::ProgramState>();
+    MsgBoxScript boxes;
+    ui::Unload(ui::Show(new SelectionWindow(program)));
+    ui::Show(new SelectionWindow(program));
+    EXPECT_EQ(boxes.calls.size(), 1);
+    writeFile(QStringLiteral("TVNDATA/carinfo.dat"),
+              registry + "\"2002\",\"Other Car\",\"1000\",\"YES\",\"YES\",\"/etc/passwd\",#2026-12-01#\r\n");
+    ui::Show(new SelectionWindow(program));
+    ASSERT_EQ(boxes.calls.size(), 2);
+    EXPECT_TRUE(boxes.calls.at(1).text.contains(QStringLiteral("line 5"))) << boxes.calls.at(1).text.toStdString();
+}
+
 TEST_F(SelectCarTest, closingTheWindowWritesSettingsButExitDoesNot)
 {
     writeFile(QStringLiteral("TVNDATA/carinfo.dat"), "");

@@ -151,15 +151,15 @@ void SelectionWindow::fillVehicleList()
         return;
     }
     // A line that cannot be used hides none of the others, and is named
-    // rather than called a missing file; once, not again on every return
-    // to this screen while the same lines stand.
-    if (!refused.isEmpty() && refused != m_toldRefused)
+    // rather than called a missing file; once while the program runs, not
+    // again on every return to this screen while the same lines stand.
+    if (!refused.isEmpty() && refused != m_program->RefusedLinesTold)
         ui::showMessage(tr("Some lines of carinfo.dat cannot be used:\n\n%1\n\nTorvane never follows these lines "
                            "and keeps them as they are; the other vehicles can be used. Delete Vehicle removes such "
                            "a line alone and leaves the files it names as they are.")
                             .arg(refused.join(u'\n')),
                         ui::Warning);
-    m_toldRefused = refused;
+    m_program->RefusedLinesTold = refused;
     // Listed so that the owner can remove it; its bytes find it again.
     for (const store::RegistryLines::Line &line : std::as_const(file.lines)) {
         if (line.refusal.isEmpty())

@@ -22,6 +22,9 @@ struct ProgramState {
     // The last "Exit Program" found a backup reminder due: until the next
     // exit, leaving the backup screen ends the program.
     bool BackupDue = false;
+    // The registry lines that cannot be used, as last told: not told again
+    // on each return to the selection screen while the same lines stand.
+    QStringList RefusedLinesTold;
 };
 
 } // namespace app
@@ -62,7 +65,5 @@ private:
     const std::shared_ptr<app::ProgramState> m_program;
     QListWidget *lstCarlist;
     QPushButton *m_selectButton;
-    // The registry lines that cannot be used, as last told.
-    QStringList m_toldRefused;
     QCheckBox *chkRemind;
 };
