@@ -96,6 +96,28 @@ TEST_F(ViewGasTest, theGridShowsEveryColumnBesideTheChart)
     EXPECT_LE(chart->geometry().right(), f->rect().right());
 }
 
+// A log that grows while the viewer is open (an import, a fuel-up): the
+// window grows with its grid, which stays whole beside the chart it now has.
+TEST_F(ViewGasTest, theWindowGrowsWithItsGridWhenTheLogChanges)
+{
+    writeFile(gasFile(), "#2026-10-01#,45000,0,0\r\n");
+    FuelLogView *f = open();
+    f->show();
+    QApplication::processEvents();
+    writeFile(gasFile(), kThreeRecords);
+    writeFile(QStringLiteral("TVNDATA/My Truck.gfc"),
+              "#2026-11-20#,45615,11.5,\"YES\",\"NO\",1234567.5678,14197526.03\r\n"
+              "#2026-11-01#,45300,10,\"YES\",\"NO\",1234567.5678,12345675.68\r\n");
+    m_vehicle->refresh(status::Vehicle::FuelLog, QDate(2026, 12, 13));
+    QApplication::processEvents();
+    QTableView *g = grid(f);
+    const QWidget *chart = f->findChild<ui::Chart *>(QStringLiteral("chtfuel"));
+    ASSERT_TRUE(chart->isVisible());
+    EXPECT_LE(g->horizontalHeader()->length(), g->viewport()->width());
+    EXPECT_LT(g->geometry().right(), chart->geometry().left());
+    EXPECT_LE(chart->geometry().right(), f->rect().right());
+}
+
 // However long the log, each column but the last (which takes the rest) is
 // as wide as its widest text, also one the filter hides.
 TEST_F(ViewGasTest, everyColumnHoldsItsWidestTextWhole)

@@ -224,6 +224,10 @@ void FuelLogView::showLog(const fuel::FuelLogRead &log)
     grdfuel->setFixedWidth(grdfuel->horizontalHeader()->length() + grdfuel->frameWidth() * 2
                            + grdfuel->verticalScrollBar()->sizeHint().width());
     showChart(log.complete ? m_fuelRows : QList<fuel::FuelRecord>(), m_fuelFacts);
+    // A log grown while the window is open (an import, a fuel-up) may need
+    // more room than the window was opened with.
+    if (isVisible())
+        ui::growToContents(this);
 }
 
 QList<std::optional<double>> FuelLogView::rowEconomy() const

@@ -424,18 +424,24 @@ void captionsChanged(QWidget *form, bool grown)
 {
     if (form->property("torvaneWindow").toBool())
         completeForKeyboard(form);
-    // A window grows to hold longer captions whole, a fixed one staying fixed.
-    if (grown && form->layout()) {
-        const QSize need = neededSize(form);
-        if (need != form->size()) {
-            if (form->minimumSize() == form->maximumSize()) {
-                form->setFixedSize(need);
-            } else {
-                form->setMinimumSize(form->minimumSize().expandedTo(form->minimumSizeHint()));
-                form->setMaximumSize(form->maximumSize().expandedTo(need));
-                form->resize(need);
-            }
-        }
+    if (grown)
+        growToContents(form);
+}
+
+void growToContents(QWidget *form)
+{
+    // A fixed window stays fixed, at its new size.
+    if (!form->layout())
+        return;
+    const QSize need = neededSize(form);
+    if (need == form->size())
+        return;
+    if (form->minimumSize() == form->maximumSize()) {
+        form->setFixedSize(need);
+    } else {
+        form->setMinimumSize(form->minimumSize().expandedTo(form->minimumSizeHint()));
+        form->setMaximumSize(form->maximumSize().expandedTo(need));
+        form->resize(need);
     }
 }
 

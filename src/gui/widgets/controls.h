@@ -88,6 +88,9 @@ void setDeleteAction(QAbstractItemView *view, std::function<void()> action);
 // mnemonics given afresh once the window was shown, and, when `grown`, the
 // window made large enough to hold them whole, a fixed one staying fixed.
 void captionsChanged(QWidget *form, bool grown = true);
+// The window made large enough for what it holds now (captions, a grid
+// grown wider), never smaller.
+void growToContents(QWidget *form);
 // A grid heading set anew, its column widened when the text needs it.
 void setGridHeading(QTableWidget *grid, int column, const QString &text);
 // A column widened when its heading needs it.
