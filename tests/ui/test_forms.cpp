@@ -4,6 +4,8 @@
 #include "gui/widgets/msgbox.h"
 
 #include <QCheckBox>
+#include <QEvent>
+#include <QLabel>
 #include <QPushButton>
 
 #include <QStringList>
@@ -140,6 +142,34 @@ TEST_F(FormsTest, endDestroysEveryFormWithoutHandlers)
     EXPECT_TRUE(ui::programEnded());
     EXPECT_EQ(ui::FormsCount(), 0);
     EXPECT_EQ(g_events, (QStringList{"frmA.load", "frmB.load"}));
+}
+
+// Refresh paints at once what the screen does not show yet, and nothing
+// that it already shows.
+TEST_F(FormsTest, refreshPaintsWhatChangedAndOnlyThat)
+{
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            paints += e->type() == QEvent::Paint;
+            return false;
+        }
+    } counter;
+    ui::Form *form = show("frmA");
+    auto *label = ui::makeLabel(form, QStringLiteral("Label1"), QStringLiteral("before"));
+    label->installEventFilter(&counter);
+    label->show();
+    ui::Refresh(form);
+    EXPECT_GE(counter.paints, 1);
+
+    counter.paints = 0;
+    ui::Refresh(form);
+    EXPECT_EQ(counter.paints, 0);
+
+    label->setText(QStringLiteral("after"));
+    ui::Refresh(form);
+    EXPECT_EQ(counter.paints, 1);
 }
 
 TEST_F(FormsTest, messageBoxesGoThroughTheReplaceableHandler)

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 namespace ui {
 namespace {
@@ -153,7 +154,10 @@ bool Unload(const QString &name)
 
 void Refresh(Form *form)
 {
-    if (form)
+    // A window on the screen has painted already (a splash while it was
+    // shown); painting it whole again would only cost time. What changed
+    // since is painted by the events below.
+    if (form && !(form->windowHandle() && form->windowHandle()->isExposed()))
         form->repaint();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }

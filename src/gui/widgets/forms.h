@@ -61,7 +61,7 @@ Form *Show(Form *form);
 // Runs the handlers and destroys the form; false when it stays loaded.
 bool Unload(Form *form);
 bool Unload(const QString &name);
-// Paints now.
+// Paints now what is not painted yet.
 void Refresh(Form *form);
 
 // The loaded form of that name, or nullptr.
