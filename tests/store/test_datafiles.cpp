@@ -230,3 +230,34 @@ TEST_F(DataFilesTest, writersRefuseReadOnlyFilesAndLinks)
     }
     EXPECT_EQ(read(QStringLiteral("outside.gas")), QByteArray("outside\r\n"));
 }
+
+// The names sync services give the copies they leave, and the data files'
+// own names, which must never be taken for one.
+TEST(ConflictCopyNames, copiesAreKnownByTheirServicesNames)
+{
+    const struct {
+        const char *name;
+        bool copy;
+    } cases[] = {
+        {"carinfo (conflicted copy 2026-12-13).dat", true},
+        {"Bob.gas (Conflicted Copy)", true},
+        {"carinfo (Case Conflict).dat", true},
+        {"Bob.gas.sync-conflict-20261213-101010-ABCDEFG", true},
+        {"Bob_conflict-20261213.gas", true},
+        {"Bob_conflict-x_conflict-2.gas", true},
+        {"Bob_conflict-.gas", false},
+        {"Bob_conflict-", false},
+        {"carinfo-LAPTOP.dat", true},
+        {"CARINFO-PC.DAT", true},
+        {"srcfile-old.txt", true},
+        {"bkinfo-x.txt", true},
+        {"carinfo-.dat", false},
+        {"carinfo-x.bak", false},
+        {"mycarinfo-x.dat", false},
+        {"carinfo.dat", false},
+        {"Bob.gas", false},
+        {"Bob conflict.gas", false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(isConflictCopyName(QString::fromUtf8(c.name)), c.copy) << c.name;
+}

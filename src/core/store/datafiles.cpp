@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QDir>
-#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -44,16 +43,36 @@ bool writeWhole(QFileDevice &file, const QByteArray &bytes)
     return true;
 }
 
+bool isConflictCopyName(const QString &name)
+{
+    const auto has = [&name](QLatin1String part) { return name.contains(part, Qt::CaseInsensitive); };
+    if (has(QLatin1String("conflicted copy")) || has(QLatin1String("case conflict")) || has(QLatin1String(".sync-conflict-")))
+        return true;
+    const QLatin1String numbered("_conflict-");
+    for (qsizetype at = name.indexOf(numbered, 0, Qt::CaseInsensitive); at >= 0;
+         at = name.indexOf(numbered, at + 1, Qt::CaseInsensitive)) {
+        if (at + numbered.size() < name.size() && name.at(at + numbered.size()).isDigit())
+            return true;
+    }
+    // A registry file named after another computer, with something after
+    // the dash.
+    if (!name.endsWith(QLatin1String(".dat"), Qt::CaseInsensitive) && !name.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive))
+        return false;
+    for (const QLatin1String stem : {QLatin1String("carinfo-"), QLatin1String("bkinfo-"), QLatin1String("srcfile-")}) {
+        if (name.startsWith(stem, Qt::CaseInsensitive) && name.size() > stem.size() + 4)
+            return true;
+    }
+    return false;
+}
+
 QStringList conflictCopies()
 {
-    static const QRegularExpression pattern(
-        QStringLiteral("conflicted copy|case conflict|\\.sync-conflict-|_conflict-\\d|^(carinfo|bkinfo|srcfile)-.+\\.(dat|txt)$"), QRegularExpression::CaseInsensitiveOption);
     QStringList found;
     const QStringList names =
         QDir(dataDirName()).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString &name : names) {
         // The program's own journals set aside are named by their own message.
-        if (pattern.match(name).hasMatch() && !name.endsWith(QLatin1String(".tvn-journal")))
+        if (isConflictCopyName(name) && !name.endsWith(QLatin1String(".tvn-journal")))
             found << name;
     }
     return found;

@@ -57,6 +57,8 @@ QString writeRefusal(const QString &path);
 // Syncthing: ".sync-conflict-..."; OneDrive: "carinfo-<computer>.dat").
 // Torvane reads none of them; the owner decides what to keep.
 QStringList conflictCopies();
+// True for a name such a service gives its copies.
+bool isConflictCopyName(const QString &name);
 // The owner's message naming them, "" when there are none.
 QString conflictCopiesMessage(const QStringList &names);
 
