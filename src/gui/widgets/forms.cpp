@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDeadlineTimer>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
@@ -154,10 +155,22 @@ bool Unload(const QString &name)
 
 void Refresh(Form *form)
 {
+    QWindow *window = form && form->isVisible() ? form->windowHandle() : nullptr;
+    // What is painted before the window system shows the window is lost:
+    // X11 maps a new window through the window manager, after show()
+    // returned. So the window is waited for, a second at most, as Qt's own
+    // splash screen does; once shown it paints.
+    if (window && !window->isExposed()) {
+        const QDeadlineTimer deadline(1000);
+        QTimer wake; // ends each wait below in time for the deadline
+        wake.start(10);
+        while (!window->isExposed() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+    }
     // A window on the screen has painted already (a splash while it was
     // shown); painting it whole again would only cost time. What changed
     // since is painted by the events below.
-    if (form && !(form->windowHandle() && form->windowHandle()->isExposed()))
+    if (form && !(window && window->isExposed()))
         form->repaint();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
