@@ -46,7 +46,8 @@ bool writeWhole(QFileDevice &file, const QByteArray &bytes)
 bool isConflictCopyName(const QString &name)
 {
     const auto has = [&name](QLatin1String part) { return name.contains(part, Qt::CaseInsensitive); };
-    if (has(QLatin1String("conflicted copy")) || has(QLatin1String("case conflict")) || has(QLatin1String(".sync-conflict-")))
+    if (has(QLatin1String("conflicted copy")) || has(QLatin1String("case conflict"))
+        || has(QLatin1String(".sync-conflict-")))
         return true;
     const QLatin1String numbered("_conflict-");
     for (qsizetype at = name.indexOf(numbered, 0, Qt::CaseInsensitive); at >= 0;
@@ -56,7 +57,8 @@ bool isConflictCopyName(const QString &name)
     }
     // A registry file named after another computer, with something after
     // the dash.
-    if (!name.endsWith(QLatin1String(".dat"), Qt::CaseInsensitive) && !name.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive))
+    if (!name.endsWith(QLatin1String(".dat"), Qt::CaseInsensitive)
+        && !name.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive))
         return false;
     for (const QLatin1String stem : {QLatin1String("carinfo-"), QLatin1String("bkinfo-"), QLatin1String("srcfile-")}) {
         if (name.startsWith(stem, Qt::CaseInsensitive) && name.size() > stem.size() + 4)
