@@ -100,12 +100,27 @@
 <context>
     <name>Backup</name>
     <message>
-        <location filename="../src/core/backup/backupdir.cpp" line="+193" />
+        <location filename="../src/core/backup/backupdir.cpp" line="+36" />
+        <source>cannot make a fresh folder</source>
+        <translation>ein neuer Ordner kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <location line="+12" />
+        <source>not a readable folder</source>
+        <translation>kein lesbarer Ordner</translation>
+    </message>
+    <message>
+        <location line="+145" />
         <source>The previous backup in %1 is unchanged.</source>
         <translation>Die vorherige Datensicherung in %1 ist unverändert.</translation>
     </message>
     <message>
-        <location line="+85" />
+        <location line="+22" />
+        <source>cannot be copied</source>
+        <translation>kann nicht kopiert werden</translation>
+    </message>
+    <message>
+        <location line="+63" />
         <source>(Must have a FULL path name, e.g. /media/usb/TVNBACKUP)</source>
         <translation>(Muss ein VOLLSTÄNDIGER Pfad sein, z. B. /media/usb/TVNBACKUP)</translation>
     </message>
@@ -128,6 +143,21 @@
         <location line="+5" />
         <source>A backup to %1 was stopped part way, and could not be finished now: %2</source>
         <translation>Eine Datensicherung nach %1 wurde mittendrin angehalten und konnte jetzt nicht abgeschlossen werden: %2</translation>
+    </message>
+    <message>
+        <location line="+93" />
+        <source>is not the data folder in use; a restore writes only there</source>
+        <translation>ist nicht der verwendete Datenordner; eine Wiederherstellung schreibt nur dorthin</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>is the data folder or a rescue folder</source>
+        <translation>ist der Datenordner oder ein Ordner mit geretteten Dateien</translation>
+    </message>
+    <message>
+        <location line="+31" />
+        <source>cannot make the folder for the replaced files</source>
+        <translation>der Ordner für die ersetzten Dateien kann nicht angelegt werden</translation>
     </message>
 </context>
 <context>
@@ -507,7 +537,7 @@ Die ersetzten Datendateien sind unverändert aufbewahrt in:
         <translation>Das Löschen</translation>
     </message>
     <message>
-        <location filename="../src/core/backup/backupdir.cpp" line="+146" />
+        <location filename="../src/core/backup/backupdir.cpp" line="+15" />
         <source>the restore of the backup of %1</source>
         <translation>Wiederherstellung der Datensicherung (Stand: %1)</translation>
     </message>
@@ -661,7 +691,7 @@ Torvane versucht es beim nächsten Start erneut; bis dahin passen die in %3 gena
         <translation>Der Import</translation>
     </message>
     <message>
-        <location filename="../src/core/transfer/importundo.cpp" line="+179" />
+        <location filename="../src/core/transfer/importundo.cpp" line="+180" />
         <source>taking back the import into the %1</source>
         <translation>Rückgängigmachen des Imports in das %1</translation>
     </message>
@@ -946,7 +976,7 @@ Hier angegebene Pfade gelten relativ zum aktuellen Ordner.</translation>
 <context>
     <name>CostsView</name>
     <message>
-        <location filename="../src/gui/status/costsview.cpp" line="+51" />
+        <location filename="../src/gui/status/costsview.cpp" line="+45" />
         <source>Money spent each month from %1 to %2; the most, %3, in %4.</source>
         <translation>Monatliche Ausgaben von %1 bis %2; am meisten, %3, im %4.</translation>
     </message>
@@ -999,12 +1029,12 @@ Hier angegebene Pfade gelten relativ zum aktuellen Ordner.</translation>
         <translation>Wartung</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+27" />
         <source>Cost per Month</source>
         <translation>Kosten pro Monat</translation>
     </message>
     <message>
-        <location line="+26" />
+        <location line="-3" />
         <source>Cost</source>
         <translation>Kosten</translation>
     </message>
@@ -1014,7 +1044,7 @@ Hier angegebene Pfade gelten relativ zum aktuellen Ordner.</translation>
         <translation>Kosten (%1)</translation>
     </message>
     <message>
-        <location line="+18" />
+        <location line="+12" />
         <source>Make sure printer is ready to print, then press OK</source>
         <translation>Vergewissern Sie sich, dass der Drucker bereit ist, und klicken Sie dann auf OK</translation>
     </message>
@@ -1037,7 +1067,7 @@ Hier angegebene Pfade gelten relativ zum aktuellen Ordner.</translation>
 <context>
     <name>DataFiles</name>
     <message>
-        <location filename="../src/core/store/datafiles.cpp" line="+65" />
+        <location filename="../src/core/store/datafiles.cpp" line="+87" />
         <source>The data folder %1 holds files that a sync service seems to have left beside the real ones when two computers changed the same file:
 
 %2
@@ -1090,12 +1120,18 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>die Datei ist größer (%1 Byte), als eine Torvane-Datei sein kann (%2 Byte)</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+20" />
         <source>the file grew past %1 bytes while it was read</source>
         <translation>die Datei ist beim Lesen über %1 Byte gewachsen</translation>
     </message>
     <message>
-        <location line="+138" />
+        <location line="+122" />
+        <source>%1: %2</source>
+        <comment>a file, then what is wrong with it</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="+16" />
         <source>more than %1 %2</source>
         <translation>mehr als %1 %2</translation>
     </message>
@@ -1135,7 +1171,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
 <context>
     <name>DueReport</name>
     <message>
-        <location filename="../src/cli/due.cpp" line="+28" />
+        <location filename="../src/cli/due.cpp" line="+30" />
         <source>at %1 miles</source>
         <translation>bei %1 Meilen</translation>
     </message>
@@ -1353,7 +1389,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
 <context>
     <name>FuelLog</name>
     <message>
-        <location filename="../src/core/fuel/fuellogfile.cpp" line="+44" />
+        <location filename="../src/core/fuel/fuellogfile.cpp" line="+46" />
         <source>records</source>
         <translation>Einträge</translation>
     </message>
@@ -1361,7 +1397,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
 <context>
     <name>FuelLogView</name>
     <message>
-        <location filename="../src/gui/fuel/fuellogview.cpp" line="+49" />
+        <location filename="../src/gui/fuel/fuellogview.cpp" line="+45" />
         <source>Fatal Error: Unable to open gas file. You may need to restore from backup.</source>
         <translation>Schwerer Fehler: Die Datei des Tankbuchs kann nicht geöffnet werden. Möglicherweise müssen Sie eine Datensicherung wiederherstellen.</translation>
     </message>
@@ -1382,60 +1418,60 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
     </message>
     <message>
         <location line="+6" />
-        <location line="+370" />
+        <location line="+358" />
         <source>DATE</source>
         <translation>DATUM</translation>
     </message>
     <message>
-        <location line="-369" />
-        <location line="+370" />
+        <location line="-357" />
+        <location line="+358" />
         <source>MILEAGE</source>
         <translation>TACHOSTAND</translation>
     </message>
     <message>
-        <location line="-369" />
-        <location line="+369" />
+        <location line="-357" />
+        <location line="+357" />
         <source>ODOMETER</source>
         <translation>TACHOSTAND</translation>
     </message>
     <message>
-        <location line="-368" />
+        <location line="-356" />
         <source>GALLONS</source>
         <translation>GALLONEN</translation>
     </message>
     <message>
         <location line="+1" />
-        <location line="+368" />
+        <location line="+356" />
         <source>IMP GAL</source>
         <translation>IMP. GAL</translation>
     </message>
     <message>
-        <location line="-367" />
+        <location line="-355" />
         <location line="+1" />
-        <location line="+366" />
+        <location line="+354" />
         <source>LITRES</source>
         <translation>LITER</translation>
     </message>
     <message>
-        <location line="-364" />
-        <location line="+367" />
+        <location line="-352" />
+        <location line="+355" />
         <source>FILL</source>
         <translation>FÜLLUNG</translation>
     </message>
     <message>
-        <location line="-366" />
-        <location line="+367" />
+        <location line="-354" />
+        <location line="+355" />
         <source>PRICE</source>
         <translation>PREIS</translation>
     </message>
     <message>
-        <location line="-366" />
-        <location line="+367" />
+        <location line="-354" />
+        <location line="+355" />
         <source>TOTAL</source>
         <translation>GESAMT</translation>
     </message>
     <message>
-        <location line="-360" />
+        <location line="-348" />
         <source>The chart of miles per gallon needs at least two fuel-ups.</source>
         <translation>Das Diagramm Meilen pro Gallone braucht mindestens zwei Tankvorgänge.</translation>
     </message>
@@ -1475,7 +1511,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>Das Diagramm Kilometer pro Liter braucht zwei Strecken, jeweils von einer Volltankung bis zur nächsten gemessen, ohne fehlenden Tankvorgang.</translation>
     </message>
     <message numerus="yes">
-        <location line="+29" />
+        <location line="+22" />
         <source>Miles per gallon of %n fuel-ups from %1 to %2 miles</source>
         <translation>
             <numerusform>Meilen pro Gallone aus %n Tankvorgang von %1 bis %2 Meilen</numerusform>
@@ -1549,12 +1585,12 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>Tankbuch drucken</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+13" />
         <source>Fuel economy chart</source>
         <translation>Verbrauchsdiagramm</translation>
     </message>
     <message>
-        <location line="+95" />
+        <location line="+113" />
         <source>Gas Mileage</source>
         <translation>Verbrauch</translation>
     </message>
@@ -1569,12 +1605,12 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>Verbrauch</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+8" />
         <source>Each fuel-up</source>
         <translation>Jeder Tankvorgang</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+3" />
         <source>Average: %1</source>
         <translation>Durchschnitt: %1</translation>
     </message>
@@ -1589,7 +1625,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>Zweite Hälfte: %1</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+9" />
         <source>Odometer (miles)</source>
         <translation>Tachostand (Meilen)</translation>
     </message>
@@ -1599,7 +1635,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>Tachostand (Kilometer)</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+3" />
         <source>Miles per gallon</source>
         <translation>Meilen pro Gallone</translation>
     </message>
@@ -1609,17 +1645,17 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>Meilen pro imperialer Gallone</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+0" />
         <source>Litres per 100 km</source>
         <translation>Liter pro 100 km</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+1" />
         <source>Kilometres per litre</source>
         <translation>Kilometer pro Liter</translation>
     </message>
     <message>
-        <location line="+32" />
+        <location line="+22" />
         <source>Error: You cannot delete the first record</source>
         <translation>Fehler: Der erste Eintrag kann nicht gelöscht werden</translation>
     </message>
@@ -1629,7 +1665,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>Das Löschen</translation>
     </message>
     <message>
-        <location line="+25" />
+        <location line="+26" />
         <source>Torvane -- Fuel Usage Report</source>
         <translation>Torvane -- Tankbuch-Bericht</translation>
     </message>
@@ -2805,7 +2841,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
 <context>
     <name>MaintenanceLogView</name>
     <message>
-        <location filename="../src/gui/maintlog/maintenancelogview.cpp" line="+33" />
+        <location filename="../src/gui/maintlog/maintenancelogview.cpp" line="+29" />
         <source>Fatal Error: could not access log file. You may need to restore from backup.</source>
         <translation>Schwerer Fehler: Kein Zugriff auf die Datei des Wartungshefts. Möglicherweise müssen Sie eine Datensicherung wiederherstellen.</translation>
     </message>
@@ -2816,36 +2852,36 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
     </message>
     <message>
         <location line="+6" />
-        <location line="+129" />
+        <location line="+139" />
         <source>DATE</source>
         <translation>DATUM</translation>
     </message>
     <message>
-        <location line="-128" />
-        <location line="+129" />
+        <location line="-138" />
+        <location line="+139" />
         <source>MILEAGE</source>
         <translation>TACHOSTAND</translation>
     </message>
     <message>
-        <location line="-128" />
-        <location line="+128" />
+        <location line="-138" />
+        <location line="+138" />
         <source>ODOMETER</source>
         <translation>TACHOSTAND</translation>
     </message>
     <message>
-        <location line="-127" />
-        <location line="+130" />
+        <location line="-137" />
+        <location line="+140" />
         <source>DESCRIPTION</source>
         <translation>BESCHREIBUNG</translation>
     </message>
     <message>
-        <location line="-129" />
-        <location line="+128" />
+        <location line="-139" />
+        <location line="+138" />
         <source>COST</source>
         <translation>KOSTEN</translation>
     </message>
     <message>
-        <location line="-120" />
+        <location line="-130" />
         <source>Maintenance Log</source>
         <translation>Wartungsheft</translation>
     </message>
@@ -2860,7 +2896,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>Fehler: Das Wartungsheft wurde nicht vollständig gelesen, daher kann kein Eintrag gelöscht werden. Möglicherweise müssen Sie eine Datensicherung wiederherstellen.</translation>
     </message>
     <message>
-        <location line="+80" />
+        <location line="+90" />
         <source>The deletion</source>
         <translation>Das Löschen</translation>
     </message>
@@ -3323,7 +3359,12 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
 <context>
     <name>RecordLine</name>
     <message>
-        <location filename="../src/core/store/recordline.cpp" line="+334" />
+        <location filename="../src/core/store/recordline.cpp" line="+295" />
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <location line="+39" />
         <location filename="../src/core/store/registry.cpp" line="+84" />
         <source>input past end of file</source>
         <translation>Lesen über das Dateiende hinaus</translation>
@@ -3339,7 +3380,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>ungültiges Datum #%1#</translation>
     </message>
     <message>
-        <location line="+44" />
+        <location line="+47" />
         <source>not a number: %1</source>
         <translation>keine Zahl: %1</translation>
     </message>
@@ -3395,6 +3436,16 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <location filename="../src/core/store/schedule.cpp" line="+179" />
         <source>line %1: a value does not fit its field</source>
         <translation>Zeile %1: ein Wert passt nicht in sein Feld</translation>
+    </message>
+    <message>
+        <location filename="../src/core/store/estimated.cpp" line="+38" />
+        <source>more than %1 items</source>
+        <translation>mehr als %1 Wartungspunkte</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>%1 is no catalogue item</source>
+        <translation>%1 ist kein Wartungspunkt des Katalogs</translation>
     </message>
 </context>
 <context>
@@ -4157,7 +4208,7 @@ Datendateien übernehmen?</translation>
 <context>
     <name>StatusBar</name>
     <message>
-        <location filename="../src/gui/widgets/controls.cpp" line="+329" />
+        <location filename="../src/gui/widgets/controls.cpp" line="+376" />
         <source>Status</source>
         <translation>Status</translation>
     </message>
@@ -4366,7 +4417,7 @@ Diese Wartungsintervalle werden in den neuen Einheiten gerundet:
 <context>
     <name>VehicleFiles</name>
     <message>
-        <location filename="../src/core/store/vehiclefiles.cpp" line="+61" />
+        <location filename="../src/core/store/vehiclefiles.cpp" line="+67" />
         <source>the file name is empty</source>
         <translation>der Dateiname ist leer</translation>
     </message>
@@ -4396,12 +4447,12 @@ Diese Wartungsintervalle werden in den neuen Einheiten gerundet:
         <translation>der Dateiname "%1" ist länger als %2 Zeichen</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+14" />
         <source>"%1" is the name of one of Torvane's own files</source>
         <translation>"%1" ist der Name einer der eigenen Dateien von Torvane</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+6" />
         <source>the vehicle's file name is refused: %1</source>
         <translation>der Dateiname des Fahrzeugs wird abgelehnt: %1</translation>
     </message>
@@ -4816,7 +4867,13 @@ Diese Wartungsintervalle werden in den neuen Einheiten gerundet:
         <translation>(keine)</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+2" />
+        <source>%1: %2</source>
+        <comment>a column's number, then its heading</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="+12" />
         <location line="+145" />
         <source>(choose)</source>
         <translation>(auswählen)</translation>
@@ -5024,7 +5081,7 @@ Diese Wartungsintervalle werden in den neuen Einheiten gerundet:
 <context>
     <name>ui::LogViewer</name>
     <message>
-        <location filename="../src/gui/widgets/logviewer.cpp" line="+168" />
+        <location filename="../src/gui/widgets/logviewer.cpp" line="+69" />
         <source>Show only rows with:</source>
         <translation>Nur Zeilen mit:</translation>
     </message>
@@ -5059,7 +5116,7 @@ Diese Wartungsintervalle werden in den neuen Einheiten gerundet:
         <translation>Zurück zum Hauptbildschirm</translation>
     </message>
     <message>
-        <location line="+148" />
+        <location line="+104" />
         <source>Error: No item selected to delete</source>
         <translation>Fehler: Kein Eintrag zum Löschen ausgewählt</translation>
     </message>
@@ -5069,7 +5126,7 @@ Diese Wartungsintervalle werden in den neuen Einheiten gerundet:
         <translation>Möchten Sie den ausgewählten Eintrag wirklich löschen?</translation>
     </message>
     <message>
-        <location line="+25" />
+        <location line="+19" />
         <source>Make sure printer is ready to print, then press OK</source>
         <translation>Vergewissern Sie sich, dass der Drucker bereit ist, und klicken Sie dann auf OK</translation>
     </message>

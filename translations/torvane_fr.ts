@@ -100,12 +100,27 @@
 <context>
     <name>Backup</name>
     <message>
-        <location filename="../src/core/backup/backupdir.cpp" line="+193" />
+        <location filename="../src/core/backup/backupdir.cpp" line="+36" />
+        <source>cannot make a fresh folder</source>
+        <translation>impossible de créer un nouveau dossier</translation>
+    </message>
+    <message>
+        <location line="+12" />
+        <source>not a readable folder</source>
+        <translation>n'est pas un dossier lisible</translation>
+    </message>
+    <message>
+        <location line="+145" />
         <source>The previous backup in %1 is unchanged.</source>
         <translation>La sauvegarde précédente dans %1 est inchangée.</translation>
     </message>
     <message>
-        <location line="+85" />
+        <location line="+22" />
+        <source>cannot be copied</source>
+        <translation>ne peut pas être copié</translation>
+    </message>
+    <message>
+        <location line="+63" />
         <source>(Must have a FULL path name, e.g. /media/usb/TVNBACKUP)</source>
         <translation>(Le chemin doit être COMPLET, par ex. /media/usb/TVNBACKUP)</translation>
     </message>
@@ -128,6 +143,21 @@
         <location line="+5" />
         <source>A backup to %1 was stopped part way, and could not be finished now: %2</source>
         <translation>Une sauvegarde vers %1 a été interrompue en cours de route et n'a pas pu être terminée maintenant : %2</translation>
+    </message>
+    <message>
+        <location line="+93" />
+        <source>is not the data folder in use; a restore writes only there</source>
+        <translation>n'est pas le dossier de données utilisé ; une restauration n'écrit que là</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>is the data folder or a rescue folder</source>
+        <translation>est le dossier de données ou un dossier de fichiers sauvés</translation>
+    </message>
+    <message>
+        <location line="+31" />
+        <source>cannot make the folder for the replaced files</source>
+        <translation>impossible de créer le dossier des fichiers remplacés</translation>
     </message>
 </context>
 <context>
@@ -507,7 +537,7 @@ Les fichiers de données qu'elle a remplacés sont conservés, dans leur état a
         <translation>Suppression</translation>
     </message>
     <message>
-        <location filename="../src/core/backup/backupdir.cpp" line="+146" />
+        <location filename="../src/core/backup/backupdir.cpp" line="+15" />
         <source>the restore of the backup of %1</source>
         <translation>la restauration de la sauvegarde (%1)</translation>
     </message>
@@ -661,7 +691,7 @@ Torvane réessaiera à son prochain démarrage ; d'ici là, les fichiers cités 
         <translation>Importation</translation>
     </message>
     <message>
-        <location filename="../src/core/transfer/importundo.cpp" line="+179" />
+        <location filename="../src/core/transfer/importundo.cpp" line="+180" />
         <source>taking back the import into the %1</source>
         <translation>l'annulation de l'importation dans le %1</translation>
     </message>
@@ -946,7 +976,7 @@ Les chemins donnés ici partent du dossier où vous vous trouvez.</translation>
 <context>
     <name>CostsView</name>
     <message>
-        <location filename="../src/gui/status/costsview.cpp" line="+51" />
+        <location filename="../src/gui/status/costsview.cpp" line="+45" />
         <source>Money spent each month from %1 to %2; the most, %3, in %4.</source>
         <translation>Dépenses de chaque mois de %1 à %2 ; le maximum, %3, en %4.</translation>
     </message>
@@ -999,12 +1029,12 @@ Les chemins donnés ici partent du dossier où vous vous trouvez.</translation>
         <translation>Entretien</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+27" />
         <source>Cost per Month</source>
         <translation>Coût par mois</translation>
     </message>
     <message>
-        <location line="+26" />
+        <location line="-3" />
         <source>Cost</source>
         <translation>Coût</translation>
     </message>
@@ -1014,7 +1044,7 @@ Les chemins donnés ici partent du dossier où vous vous trouvez.</translation>
         <translation>Coût (%1)</translation>
     </message>
     <message>
-        <location line="+18" />
+        <location line="+12" />
         <source>Make sure printer is ready to print, then press OK</source>
         <translation>Vérifiez que l'imprimante est prête, puis cliquez sur OK</translation>
     </message>
@@ -1037,7 +1067,7 @@ Les chemins donnés ici partent du dossier où vous vous trouvez.</translation>
 <context>
     <name>DataFiles</name>
     <message>
-        <location filename="../src/core/store/datafiles.cpp" line="+65" />
+        <location filename="../src/core/store/datafiles.cpp" line="+87" />
         <source>The data folder %1 holds files that a sync service seems to have left beside the real ones when two computers changed the same file:
 
 %2
@@ -1090,12 +1120,18 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation>le fichier est plus gros (%1 octets) que ne peut l'être un fichier de Torvane (%2 octets)</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+20" />
         <source>the file grew past %1 bytes while it was read</source>
         <translation>le fichier a dépassé %1 octets pendant sa lecture</translation>
     </message>
     <message>
-        <location line="+138" />
+        <location line="+122" />
+        <source>%1: %2</source>
+        <comment>a file, then what is wrong with it</comment>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <location line="+16" />
         <source>more than %1 %2</source>
         <translation>plus de %1 %2</translation>
     </message>
@@ -1135,7 +1171,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
 <context>
     <name>DueReport</name>
     <message>
-        <location filename="../src/cli/due.cpp" line="+28" />
+        <location filename="../src/cli/due.cpp" line="+30" />
         <source>at %1 miles</source>
         <translation>à %1 miles</translation>
     </message>
@@ -1353,7 +1389,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
 <context>
     <name>FuelLog</name>
     <message>
-        <location filename="../src/core/fuel/fuellogfile.cpp" line="+44" />
+        <location filename="../src/core/fuel/fuellogfile.cpp" line="+46" />
         <source>records</source>
         <translation>enregistrements</translation>
     </message>
@@ -1361,7 +1397,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
 <context>
     <name>FuelLogView</name>
     <message>
-        <location filename="../src/gui/fuel/fuellogview.cpp" line="+49" />
+        <location filename="../src/gui/fuel/fuellogview.cpp" line="+45" />
         <source>Fatal Error: Unable to open gas file. You may need to restore from backup.</source>
         <translation>Erreur fatale : impossible d'ouvrir le fichier des pleins. Vous devrez peut-être restaurer une sauvegarde.</translation>
     </message>
@@ -1382,60 +1418,60 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
     </message>
     <message>
         <location line="+6" />
-        <location line="+370" />
+        <location line="+358" />
         <source>DATE</source>
         <translation>DATE</translation>
     </message>
     <message>
-        <location line="-369" />
-        <location line="+370" />
+        <location line="-357" />
+        <location line="+358" />
         <source>MILEAGE</source>
         <translation>KILOMÉTRAGE</translation>
     </message>
     <message>
-        <location line="-369" />
-        <location line="+369" />
+        <location line="-357" />
+        <location line="+357" />
         <source>ODOMETER</source>
         <translation>KILOMÉTRAGE</translation>
     </message>
     <message>
-        <location line="-368" />
+        <location line="-356" />
         <source>GALLONS</source>
         <translation>GALLONS</translation>
     </message>
     <message>
         <location line="+1" />
-        <location line="+368" />
+        <location line="+356" />
         <source>IMP GAL</source>
         <translation>GAL IMP</translation>
     </message>
     <message>
-        <location line="-367" />
+        <location line="-355" />
         <location line="+1" />
-        <location line="+366" />
+        <location line="+354" />
         <source>LITRES</source>
         <translation>LITRES</translation>
     </message>
     <message>
-        <location line="-364" />
-        <location line="+367" />
+        <location line="-352" />
+        <location line="+355" />
         <source>FILL</source>
         <translation>PLEIN</translation>
     </message>
     <message>
-        <location line="-366" />
-        <location line="+367" />
+        <location line="-354" />
+        <location line="+355" />
         <source>PRICE</source>
         <translation>PRIX</translation>
     </message>
     <message>
-        <location line="-366" />
-        <location line="+367" />
+        <location line="-354" />
+        <location line="+355" />
         <source>TOTAL</source>
         <translation>TOTAL</translation>
     </message>
     <message>
-        <location line="-360" />
+        <location line="-348" />
         <source>The chart of miles per gallon needs at least two fuel-ups.</source>
         <translation>Le graphique des miles par gallon nécessite au moins deux pleins.</translation>
     </message>
@@ -1475,7 +1511,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation>Le graphique des kilomètres par litre nécessite deux trajets mesurés d'un plein complet au plein complet suivant, sans plein oublié.</translation>
     </message>
     <message numerus="yes">
-        <location line="+29" />
+        <location line="+22" />
         <source>Miles per gallon of %n fuel-ups from %1 to %2 miles</source>
         <translation>
             <numerusform>Miles par gallon de %n plein, de %1 à %2 miles</numerusform>
@@ -1549,12 +1585,12 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation>Imprimer le journal des pleins</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+13" />
         <source>Fuel economy chart</source>
         <translation>Graphique de la consommation</translation>
     </message>
     <message>
-        <location line="+95" />
+        <location line="+113" />
         <source>Gas Mileage</source>
         <translation>Consommation</translation>
     </message>
@@ -1569,12 +1605,12 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation>Consommation</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+8" />
         <source>Each fuel-up</source>
         <translation>Chaque plein</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+3" />
         <source>Average: %1</source>
         <translation>Moyenne : %1</translation>
     </message>
@@ -1589,7 +1625,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation>Seconde moitié : %1</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+9" />
         <source>Odometer (miles)</source>
         <translation>Compteur (miles)</translation>
     </message>
@@ -1599,7 +1635,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation>Compteur (kilomètres)</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+3" />
         <source>Miles per gallon</source>
         <translation>Miles par gallon</translation>
     </message>
@@ -1609,17 +1645,17 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation>Miles par gallon impérial</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+0" />
         <source>Litres per 100 km</source>
         <translation>Litres aux 100 km</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+1" />
         <source>Kilometres per litre</source>
         <translation>Kilomètres par litre</translation>
     </message>
     <message>
-        <location line="+32" />
+        <location line="+22" />
         <source>Error: You cannot delete the first record</source>
         <translation>Erreur : impossible de supprimer le premier enregistrement</translation>
     </message>
@@ -1629,7 +1665,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation>Suppression</translation>
     </message>
     <message>
-        <location line="+25" />
+        <location line="+26" />
         <source>Torvane -- Fuel Usage Report</source>
         <translation>Torvane -- Rapport de consommation</translation>
     </message>
@@ -2805,7 +2841,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
 <context>
     <name>MaintenanceLogView</name>
     <message>
-        <location filename="../src/gui/maintlog/maintenancelogview.cpp" line="+33" />
+        <location filename="../src/gui/maintlog/maintenancelogview.cpp" line="+29" />
         <source>Fatal Error: could not access log file. You may need to restore from backup.</source>
         <translation>Erreur fatale : impossible d'accéder au fichier du carnet. Vous devrez peut-être restaurer une sauvegarde.</translation>
     </message>
@@ -2816,36 +2852,36 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
     </message>
     <message>
         <location line="+6" />
-        <location line="+129" />
+        <location line="+139" />
         <source>DATE</source>
         <translation>DATE</translation>
     </message>
     <message>
-        <location line="-128" />
-        <location line="+129" />
+        <location line="-138" />
+        <location line="+139" />
         <source>MILEAGE</source>
         <translation>KILOMÉTRAGE</translation>
     </message>
     <message>
-        <location line="-128" />
-        <location line="+128" />
+        <location line="-138" />
+        <location line="+138" />
         <source>ODOMETER</source>
         <translation>KILOMÉTRAGE</translation>
     </message>
     <message>
-        <location line="-127" />
-        <location line="+130" />
+        <location line="-137" />
+        <location line="+140" />
         <source>DESCRIPTION</source>
         <translation>DESCRIPTION</translation>
     </message>
     <message>
-        <location line="-129" />
-        <location line="+128" />
+        <location line="-139" />
+        <location line="+138" />
         <source>COST</source>
         <translation>COÛT</translation>
     </message>
     <message>
-        <location line="-120" />
+        <location line="-130" />
         <source>Maintenance Log</source>
         <translation>Carnet d'entretien</translation>
     </message>
@@ -2860,7 +2896,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation>Erreur : le carnet d'entretien n'a pas été lu entièrement, aucune entrée ne peut donc être supprimée. Vous devrez peut-être restaurer une sauvegarde.</translation>
     </message>
     <message>
-        <location line="+80" />
+        <location line="+90" />
         <source>The deletion</source>
         <translation>Suppression</translation>
     </message>
@@ -3323,7 +3359,12 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
 <context>
     <name>RecordLine</name>
     <message>
-        <location filename="../src/core/store/recordline.cpp" line="+334" />
+        <location filename="../src/core/store/recordline.cpp" line="+295" />
+        <source>line %1: %2</source>
+        <translation>ligne %1 : %2</translation>
+    </message>
+    <message>
+        <location line="+39" />
         <location filename="../src/core/store/registry.cpp" line="+84" />
         <source>input past end of file</source>
         <translation>lecture au-delà de la fin du fichier</translation>
@@ -3339,7 +3380,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation>date erronée #%1#</translation>
     </message>
     <message>
-        <location line="+44" />
+        <location line="+47" />
         <source>not a number: %1</source>
         <translation>pas un nombre : %1</translation>
     </message>
@@ -3395,6 +3436,16 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <location filename="../src/core/store/schedule.cpp" line="+179" />
         <source>line %1: a value does not fit its field</source>
         <translation>ligne %1 : une valeur ne tient pas dans son champ</translation>
+    </message>
+    <message>
+        <location filename="../src/core/store/estimated.cpp" line="+38" />
+        <source>more than %1 items</source>
+        <translation>plus de %1 opérations d'entretien</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>%1 is no catalogue item</source>
+        <translation>%1 n'est pas une opération du catalogue</translation>
     </message>
 </context>
 <context>
@@ -4157,7 +4208,7 @@ Reprendre les fichiers de données ?</translation>
 <context>
     <name>StatusBar</name>
     <message>
-        <location filename="../src/gui/widgets/controls.cpp" line="+329" />
+        <location filename="../src/gui/widgets/controls.cpp" line="+376" />
         <source>Status</source>
         <translation>État</translation>
     </message>
@@ -4366,7 +4417,7 @@ Ces intervalles d'entretien deviennent des nombres ronds dans les nouvelles unit
 <context>
     <name>VehicleFiles</name>
     <message>
-        <location filename="../src/core/store/vehiclefiles.cpp" line="+61" />
+        <location filename="../src/core/store/vehiclefiles.cpp" line="+67" />
         <source>the file name is empty</source>
         <translation>le nom de fichier est vide</translation>
     </message>
@@ -4396,12 +4447,12 @@ Ces intervalles d'entretien deviennent des nombres ronds dans les nouvelles unit
         <translation>le nom de fichier "%1" dépasse %2 caractères</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+14" />
         <source>"%1" is the name of one of Torvane's own files</source>
         <translation>"%1" est le nom de l'un des fichiers de Torvane</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+6" />
         <source>the vehicle's file name is refused: %1</source>
         <translation>le nom de fichier du véhicule est refusé : %1</translation>
     </message>
@@ -4816,7 +4867,13 @@ Ces intervalles d'entretien deviennent des nombres ronds dans les nouvelles unit
         <translation>(aucune)</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+2" />
+        <source>%1: %2</source>
+        <comment>a column's number, then its heading</comment>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <location line="+12" />
         <location line="+145" />
         <source>(choose)</source>
         <translation>(choisir)</translation>
@@ -5024,7 +5081,7 @@ Ces intervalles d'entretien deviennent des nombres ronds dans les nouvelles unit
 <context>
     <name>ui::LogViewer</name>
     <message>
-        <location filename="../src/gui/widgets/logviewer.cpp" line="+168" />
+        <location filename="../src/gui/widgets/logviewer.cpp" line="+69" />
         <source>Show only rows with:</source>
         <translation>N'afficher que les lignes contenant :</translation>
     </message>
@@ -5059,7 +5116,7 @@ Ces intervalles d'entretien deviennent des nombres ronds dans les nouvelles unit
         <translation>Retour à l'écran principal</translation>
     </message>
     <message>
-        <location line="+148" />
+        <location line="+104" />
         <source>Error: No item selected to delete</source>
         <translation>Erreur : aucun élément sélectionné à supprimer</translation>
     </message>
@@ -5069,7 +5126,7 @@ Ces intervalles d'entretien deviennent des nombres ronds dans les nouvelles unit
         <translation>Voulez-vous vraiment supprimer l'entrée sélectionnée ?</translation>
     </message>
     <message>
-        <location line="+25" />
+        <location line="+19" />
         <source>Make sure printer is ready to print, then press OK</source>
         <translation>Vérifiez que l'imprimante est prête, puis cliquez sur OK</translation>
     </message>

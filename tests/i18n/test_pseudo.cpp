@@ -5,6 +5,10 @@
 // data: a number, a date, the vehicle's own name, a file's content.
 #include "everyform.h"
 #include "cli/commandline.h"
+#include "core/backup/backupdir.h"
+#include "core/store/datafiles.h"
+#include "core/store/estimated.h"
+#include "core/store/recordline.h"
 #include "core/platform/clock.h"
 #include "core/platform/notifier.h"
 #include "gui/widgets/chart.h"
@@ -293,6 +297,37 @@ TEST_F(PseudoTranslationTest, everyVisibleTextPassesThroughTheTranslation)
     QStringList cut(m_cut.cbegin(), m_cut.cend());
     cut.sort();
     EXPECT_TRUE(cut.isEmpty()) << cut.size() << " texts cut:\n" << cut.join(u'\n').toStdString();
+}
+
+// The reasons the rules give when a file or a folder fails, which the
+// screens show after their own words: each passes through the translation,
+// the separator between a file and its reason too.
+TEST_F(PseudoTranslationTest, reasonsForAFailurePassThroughTheTranslation)
+{
+    const auto noteReason = [this](const char *where, const QString &reason) {
+        EXPECT_FALSE(reason.isEmpty()) << where;
+        note(QString::fromLatin1(where), reason);
+    };
+    store::RecordReader reader(QStringLiteral("1,--\r\n"));
+    qint32 number = 0;
+    ASSERT_TRUE(reader.readInt32(number));
+    ASSERT_FALSE(reader.readInt32(number));
+    noteReason("record line", store::fileError(m_dir.filePath(QStringLiteral("TVNDATA")), reader.errorString()));
+
+    writeFile(QStringLiteral("TVNDATA/") + kStem + QStringLiteral(".est"), QByteArray("1\r\n99\r\n"));
+    QString why;
+    EXPECT_TRUE(store::readEstimatedItems(kStem, &why).isEmpty());
+    noteReason("estimated items", why);
+
+    const QDateTime now(QDate(2026, 12, 14), QTime(9, 0));
+    const QString elsewhere = m_dir.filePath(QStringLiteral("2026"));
+    QDir().mkpath(elsewhere);
+    noteReason("restore elsewhere", backup::restoreFiles(elsewhere, elsewhere, now).error);
+    const QString data = QDir(QStringLiteral("TVNDATA")).absolutePath();
+    noteReason("restore from the data folder", backup::restoreFiles(data, data, now).error);
+
+    QStringList unmarked(m_unmarked.cbegin(), m_unmarked.cend());
+    EXPECT_TRUE(unmarked.isEmpty()) << unmarked.join(u'\n').toStdString();
 }
 
 // The command line's own texts: its help, the due report, its refusals.

@@ -33,7 +33,7 @@ bool freshFolder(const QString &path, QString *error)
         cleared = QDir(path).removeRecursively();
     if (!cleared || !QDir().mkdir(path)) {
         if (error)
-            *error = path + QLatin1String(": cannot make a fresh folder");
+            *error = store::fileError(path, QCoreApplication::translate("Backup", "cannot make a fresh folder"));
         return false;
     }
     return true;
@@ -45,7 +45,7 @@ bool readableFolder(const QString &path, QString *error)
     if (info.isDir() && info.isReadable())
         return true;
     if (error)
-        *error = path + QLatin1String(": not a readable folder");
+        *error = store::fileError(path, QCoreApplication::translate("Backup", "not a readable folder"));
     return false;
 }
 
@@ -212,7 +212,7 @@ bool copyBeside(const QString &from, const QStringList &names, const Places &p, 
             continue;
         const QByteArray src = QFile::encodeName(previous.filePath(name)), dst = QFile::encodeName(fresh.filePath(name));
         if (::link(src.constData(), dst.constData()) != 0 && !QFile::copy(previous.filePath(name), fresh.filePath(name))) {
-            why = store::fileError(fresh.filePath(name), QStringLiteral("cannot be copied"));
+            why = store::fileError(fresh.filePath(name), QCoreApplication::translate("Backup", "cannot be copied"));
             return failed();
         }
     }
@@ -420,7 +420,8 @@ RestoreResult restoreFiles(const QString &backupDir, const QString &dataDir, con
     // Only ever into the data folder in use: a profile from elsewhere must
     // not choose where a restore writes.
     if (!ui::fs::isSamePath(dataDir, store::dataDirName())) {
-        r.error = dataDir + QLatin1String(": is not the data folder in use; a restore writes only there");
+        r.error = store::fileError(
+            dataDir, QCoreApplication::translate("Backup", "is not the data folder in use; a restore writes only there"));
         return r;
     }
     r.rescueDir = newRescueDirFor(dataDir, now);
@@ -429,7 +430,7 @@ RestoreResult restoreFiles(const QString &backupDir, const QString &dataDir, con
     const QString anyRescue = rescueDirFor(dataDir);
     if (ui::fs::isSamePath(backupDir, dataDir) || ui::fs::isSameOrInside(backupDir, dataDir)
         || ui::fs::resolvedPath(backupDir).startsWith(ui::fs::resolvedPath(anyRescue))) {
-        r.error = backupDir + QLatin1String(": is the data folder or a rescue folder");
+        r.error = store::fileError(backupDir, QCoreApplication::translate("Backup", "is the data folder or a rescue folder"));
         return r;
     }
     // Never read from a backup left half switched in.
@@ -459,7 +460,8 @@ RestoreResult restoreFiles(const QString &backupDir, const QString &dataDir, con
     // The files it replaces or removes are kept first, in a folder of this
     // restore's own.
     if (!QDir().mkdir(r.rescueDir)) {
-        r.error = r.rescueDir + QLatin1String(": cannot make the folder for the replaced files");
+        r.error = store::fileError(r.rescueDir,
+                                   QCoreApplication::translate("Backup", "cannot make the folder for the replaced files"));
         return r;
     }
     QDir rescue(r.rescueDir);

@@ -163,14 +163,14 @@ bool writeEntry(const QString &path, const QByteArray &contents, QString *error)
     else if (store::rewriteBytes(path, contents, &why))
         return true;
     if (error)
-        *error = QDir::toNativeSeparators(path) + QStringLiteral(": ") + why;
+        *error = store::fileError(QDir::toNativeSeparators(path), why);
     return false;
 }
 
 void setError(QString *error, const QString &path, const QString &why)
 {
     if (error)
-        *error = QDir::toNativeSeparators(path) + QStringLiteral(": ") + why;
+        *error = store::fileError(QDir::toNativeSeparators(path), why);
 }
 
 } // namespace

@@ -292,7 +292,7 @@ bool appendLine(const QString &path, const QString &line, QString *error)
 
 QString fileError(const QString &path, const QString &why)
 {
-    return path + QStringLiteral(": ") + why;
+    return QCoreApplication::translate("DataFiles", "%1: %2", "a file, then what is wrong with it").arg(path, why);
 }
 
 RecordsRead readRecords(const QString &path, int limit, const QString &noun,

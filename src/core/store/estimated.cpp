@@ -4,6 +4,7 @@
 #include "core/store/recordline.h"
 #include "core/store/schedule.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <algorithm>
@@ -34,11 +35,11 @@ ItemSet readEstimatedItems(const Stem &stem, QString *error)
         for (int lines = 0; why.isEmpty() && !reader.atEnd(); ++lines) {
             qint32 n = 0;
             if (lines == kCatalogueItems)
-                why = QStringLiteral("more than %1 items").arg(kCatalogueItems);
+                why = QCoreApplication::translate("Schedule", "more than %1 items").arg(kCatalogueItems);
             else if (!reader.readInt32(n))
                 why = reader.errorString();
             else if (n < 1 || n > kCatalogueItems)
-                why = QStringLiteral("%1 is no catalogue item").arg(n);
+                why = QCoreApplication::translate("Schedule", "%1 is no catalogue item").arg(n);
             else
                 items.insert(n);
         }

@@ -292,7 +292,7 @@ bool RecordReader::fail(const QString &why)
         m_failed = true;
         const qsizetype upTo = std::min(m_pos, m_text.size());
         const qsizetype line = QStringView(m_text).left(upTo).count(u'\n') + 1;
-        m_error = QStringLiteral("line %1: %2").arg(line).arg(why);
+        m_error = QCoreApplication::translate("RecordLine", "line %1: %2").arg(line).arg(why);
     }
     return false;
 }

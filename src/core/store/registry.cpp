@@ -16,7 +16,7 @@ namespace {
 void setError(QString *error, const QString &why)
 {
     if (error)
-        *error = registryPath() + QStringLiteral(": ") + why;
+        *error = fileError(registryPath(), why);
 }
 
 bool readVehicle(RecordReader &reader, VehicleRecord &record)

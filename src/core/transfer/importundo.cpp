@@ -4,6 +4,7 @@
 #include "core/fuel/fuellogfile.h"
 #include "core/maintlog/entryfacts.h"
 #include "core/maintlog/maintlogfile.h"
+#include "core/store/datafiles.h"
 #include "core/store/vehiclefiles.h"
 
 #include <QCoreApplication>
@@ -39,7 +40,7 @@ bool readBytes(const QString &path, std::optional<QByteArray> &out, QString *err
         return true;
     if (!file.open(QIODevice::ReadOnly)) {
         if (error)
-            *error = QStringLiteral("%1: %2").arg(path, file.errorString());
+            *error = store::fileError(path, file.errorString());
         return false;
     }
     out = file.readAll();

@@ -178,7 +178,7 @@ ImportPreviewDialog::ImportPreviewDialog(std::unique_ptr<Import> import, QString
         auto *box = ui::makeDropDown(this, QStringLiteral("cbo") + needName(need));
         box->addItem(tr("(none)"), -1);
         for (int i = 0; i < header.size(); ++i)
-            box->addItem(QStringLiteral("%1: %2").arg(i + 1).arg(header.at(i)), i);
+            box->addItem(tr("%1: %2", "a column's number, then its heading").arg(i + 1).arg(header.at(i)), i);
         box->setCurrentIndex(m_import->columns().at(need) + 1);
         connect(box, &QComboBox::activated, this, [this, need, box] {
             m_import->setColumn(need, box->currentData().toInt());
