@@ -1300,6 +1300,26 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <source>The logs could not be read: %1</source>
         <translation>Tankbuch und Wartungsheft konnten nicht gelesen werden: %1</translation>
     </message>
+    <message>
+        <location line="+18" />
+        <source>%1 fuel log.csv</source>
+        <translation>%1 Tankbuch.csv</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 maintenance log.csv</source>
+        <translation>%1 Wartungsheft.csv</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 costs.csv</source>
+        <translation>%1 Kosten.csv</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>%1 schedule.csv</source>
+        <translation>%1 Wartungsplan.csv</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommand</name>

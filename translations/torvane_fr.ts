@@ -1300,6 +1300,26 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <source>The logs could not be read: %1</source>
         <translation>Les carnets n'ont pas pu être lus : %1</translation>
     </message>
+    <message>
+        <location line="+18" />
+        <source>%1 fuel log.csv</source>
+        <translation>%1 journal des pleins.csv</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 maintenance log.csv</source>
+        <translation>%1 carnet d'entretien.csv</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 costs.csv</source>
+        <translation>%1 dépenses.csv</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>%1 schedule.csv</source>
+        <translation>%1 programme d'entretien.csv</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommand</name>

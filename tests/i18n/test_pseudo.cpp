@@ -18,6 +18,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -281,8 +282,12 @@ TEST_F(PseudoTranslationTest, everyVisibleTextPassesThroughTheTranslation)
                 processEvents();
                 noteLoadedForms();
             }
-            for (const auto &call : dialogs.calls)
+            for (const auto &call : dialogs.calls) {
                 note(m_where + QStringLiteral(" > file dialog"), call.title);
+                // The name a save suggests is the owner's to keep.
+                if (call.mode == ui::FileDialogMode::Save)
+                    note(m_where + QStringLiteral(" > file dialog's name"), QFileInfo(call.start).fileName());
+            }
             notePrintout(m_where);
             endProgram();
         }

@@ -219,13 +219,14 @@ QString suggestedFileName(Table table, const QString &description)
     static const QRegularExpression unsafe(QStringLiteral("[\\\\/:*?\"<>|\\x00-\\x1f]"));
     QString name = description.trimmed();
     name.replace(unsafe, QStringLiteral("-"));
+    // The names an export suggests, %1 the vehicle.
     switch (table) {
-    case Table::Fuel: return name + QStringLiteral(" fuel log.csv");
-    case Table::Maintenance: return name + QStringLiteral(" maintenance log.csv");
-    case Table::Costs: return name + QStringLiteral(" costs.csv");
+    case Table::Fuel: return QCoreApplication::translate("Export", "%1 fuel log.csv").arg(name);
+    case Table::Maintenance: return QCoreApplication::translate("Export", "%1 maintenance log.csv").arg(name);
+    case Table::Costs: return QCoreApplication::translate("Export", "%1 costs.csv").arg(name);
     case Table::Schedule: break;
     }
-    return name + QStringLiteral(" schedule.csv");
+    return QCoreApplication::translate("Export", "%1 schedule.csv").arg(name);
 }
 
 bool writeCsvFile(const QString &path, const QString &csv, QString *error)
