@@ -4783,7 +4783,7 @@ Diese Wartungsintervalle werden in den neuen Einheiten gerundet:
     <message>
         <location line="+3" />
         <source>schedule</source>
-        <translation>Wartungsverzeichnis</translation>
+        <translation>Wartungsplan</translation>
     </message>
     <message>
         <location line="+8" />
