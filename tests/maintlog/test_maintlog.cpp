@@ -72,6 +72,15 @@ protected:
             out << g->model()->index(row - 1, col).data().toString();
         return out;
     }
+    // A column's texts top to bottom; with visibleOnly, the rows a filter shows.
+    static QStringList column(QTableView *g, int c, bool visibleOnly = false)
+    {
+        QStringList out;
+        for (int r = 0; r < g->model()->rowCount(); ++r)
+            if (!visibleOnly || !g->isRowHidden(r))
+                out << g->model()->index(r, c).data().toString();
+        return out;
+    }
     static void clickRow(QTableView *g, int row)
     {
         g->setCurrentIndex(g->model()->index(row - 1, 0));
@@ -114,13 +123,6 @@ TEST_F(MaintLogTest, theGridSortsFiltersAndDeletesByKey)
                            "#2026-11-14#,\"Wipers, front and rear\",45500\r\n"
                            "#2026-12-01#,\"Oil changed\",45800\r\n";
     writeFile(logFile(), log);
-    const auto column = [](QTableView *g, int c, bool visibleOnly = false) {
-        QStringList out;
-        for (int r = 0; r < g->model()->rowCount(); ++r)
-            if (!visibleOnly || !g->isRowHidden(r))
-                out << g->model()->index(r, c).data().toString();
-        return out;
-    };
     MaintenanceLogView *f = openViewer();
     EXPECT_EQ(column(grid(f), 1), (QStringList{"45000", "45500", "45800", "46000"}));
 
@@ -179,12 +181,6 @@ TEST_F(MaintLogTest, columnsSortByTheirValuesAndAFilteredRowIsTheOneDeleted)
     facts[1].cost = 9.5;
     facts[3].cost = 100;
     ASSERT_TRUE(maintlog::rewriteEntryFacts(stem, maintlog::readMaintLog(stem).entries, facts));
-    const auto column = [](QTableView *g, int c) {
-        QStringList out;
-        for (int r = 0; r < g->model()->rowCount(); ++r)
-            out << g->model()->index(r, c).data().toString();
-        return out;
-    };
     MaintenanceLogView *f = openViewer();
     EXPECT_EQ(column(grid(f), 1), (QStringList{"9800", "10200", "10300", "100000"}));
     grid(f)->sortByColumn(3, Qt::AscendingOrder);
