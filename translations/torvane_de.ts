@@ -681,7 +681,7 @@ Torvane versucht es beim nächsten Start erneut; bis dahin passen die in %3 gena
         <translation>Torvane wurde während des Vorgangs „%1“ beendet. Die Änderung wurde rückgängig gemacht: Die Dateien sind wieder wie vorher.</translation>
     </message>
     <message>
-        <location filename="../src/core/transfer/importing.cpp" line="+1416" />
+        <location filename="../src/core/transfer/importing.cpp" line="+1415" />
         <source>the import into the %1 of %2</source>
         <translation>Import von %2 in das %1</translation>
     </message>
@@ -1134,6 +1134,21 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <location line="+16" />
         <source>more than %1 %2</source>
         <translation>mehr als %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>Dates</name>
+    <message>
+        <location filename="../src/core/platform/dates.cpp" line="+97" />
+        <source>mm-dd-yy</source>
+        <extracomment>The typed form of a date, month first, as captions and messages name it.</extracomment>
+        <translation>MM-TT-JJ</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>dd-mm-yy</source>
+        <extracomment>The same form with the day first.</extracomment>
+        <translation>TT-MM-JJ</translation>
     </message>
 </context>
 <context>
@@ -1845,7 +1860,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
     <message>
         <location line="+6" />
         <source>Error. You entered the date in an invalid format. Use mm-dd-yy format.</source>
-        <translation>Fehler. Das Datum hat ein ungültiges Format. Verwenden Sie das Format mm-dd-yy.</translation>
+        <translation>Fehler. Das Datum hat ein ungültiges Format. Verwenden Sie das Format MM-TT-JJ.</translation>
     </message>
     <message>
         <location line="+15" />
@@ -2013,7 +2028,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
     <message>
         <location line="+3" />
         <source>Enter date (mm-dd-yy):</source>
-        <translation>Datum eingeben (mm-dd-yy):</translation>
+        <translation>Datum eingeben (MM-TT-JJ):</translation>
     </message>
     <message>
         <location line="+3" />
@@ -2742,7 +2757,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
     <message>
         <location filename="../src/gui/maintlog/maintenanceentrydialog.cpp" line="+32" />
         <source>Error. You entered the date in an invalid format. Use mm-dd-yy.</source>
-        <translation>Fehler. Das Datum hat ein ungültiges Format. Verwenden Sie mm-dd-yy.</translation>
+        <translation>Fehler. Das Datum hat ein ungültiges Format. Verwenden Sie MM-TT-JJ.</translation>
     </message>
     <message>
         <location line="+10" />
@@ -4366,7 +4381,7 @@ Diese Wartungsintervalle werden in den neuen Einheiten gerundet:
     <message>
         <location line="+7" />
         <source>Invalid Input -- The service date is not a valid date. Use mm-dd-yy format.</source>
-        <translation>Ungültige Eingabe -- Das Wartungsdatum ist kein gültiges Datum. Verwenden Sie das Format mm-dd-yy.</translation>
+        <translation>Ungültige Eingabe -- Das Wartungsdatum ist kein gültiges Datum. Verwenden Sie das Format MM-TT-JJ.</translation>
     </message>
     <message>
         <location line="+8" />

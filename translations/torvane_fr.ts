@@ -681,7 +681,7 @@ Torvane réessaiera à son prochain démarrage ; d'ici là, les fichiers cités 
         <translation>Torvane a été arrêté pendant %1. La modification a été annulée : les fichiers sont revenus à leur état antérieur.</translation>
     </message>
     <message>
-        <location filename="../src/core/transfer/importing.cpp" line="+1416" />
+        <location filename="../src/core/transfer/importing.cpp" line="+1415" />
         <source>the import into the %1 of %2</source>
         <translation>l'importation dans le %1 de %2</translation>
     </message>
@@ -1134,6 +1134,21 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <location line="+16" />
         <source>more than %1 %2</source>
         <translation>plus de %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>Dates</name>
+    <message>
+        <location filename="../src/core/platform/dates.cpp" line="+97" />
+        <source>mm-dd-yy</source>
+        <extracomment>The typed form of a date, month first, as captions and messages name it.</extracomment>
+        <translation>mm-jj-aa</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>dd-mm-yy</source>
+        <extracomment>The same form with the day first.</extracomment>
+        <translation>jj-mm-aa</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 // The language Torvane speaks: the owner's choice, else the desktop's when
 // Torvane speaks it, else English; and the translators it installs.
 #include "core/app/language.h"
+#include "core/platform/dates.h"
 #include "gui/app/aboutdialog.h"
 #include "gui/widgets/forms.h"
 #include "testsupport.h"
@@ -89,6 +90,37 @@ TEST_F(LanguageSetting, translatorsFollowTheChoice)
     const QString qtbase = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_de.qm");
     if (QFile::exists(qtbase)) {
         EXPECT_EQ(qtCancel(), QStringLiteral("Abbrechen"));
+    }
+}
+
+// Where the day comes first, every text that names the typed date form
+// names it day first, as the date is read, in the translation's letters.
+TEST_F(LanguageSetting, theTypedDateFormIsNamedInTheOrderItIsRead)
+{
+    const struct {
+        const char *context;
+        const char *text;
+    } texts[] = {
+        {"FuelUpDialog", "Enter date (mm-dd-yy):"},
+        {"FuelUpDialog", "Error. You entered the date in an invalid format. Use mm-dd-yy format."},
+        {"MaintenanceEntryDialog", "Error. You entered the date in an invalid format. Use mm-dd-yy."},
+        {"UpdateChecks", "Invalid Input -- The service date is not a valid date. Use mm-dd-yy format."},
+    };
+    const struct {
+        LanguageChoice choice;
+        const char *dayFirst;
+    } languages[] = {{LanguageChoice::German, "TT-MM-JJ"}, {LanguageChoice::French, "jj-mm-aa"}};
+    for (const auto &l : languages) {
+        app::storeLanguageChoice(l.choice);
+        const QString language = app::loadTranslations(*QCoreApplication::instance());
+        ui::setShortDateFormat(QLocale(language).dateFormat(QLocale::ShortFormat));
+        ASSERT_TRUE(ui::dayFirst()) << language.toStdString();
+        for (const auto &t : texts) {
+            const QString shown = ui::inDateOrder(QCoreApplication::translate(t.context, t.text));
+            EXPECT_TRUE(shown.contains(QLatin1String(l.dayFirst))) << shown.toStdString();
+        }
+        for (QTranslator *t : QCoreApplication::instance()->findChildren<QTranslator *>(Qt::FindDirectChildrenOnly))
+            delete t;
     }
 }
 

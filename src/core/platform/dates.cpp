@@ -1,5 +1,6 @@
 #include "core/platform/dates.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -90,8 +91,14 @@ QString inDateOrder(const QString &text)
 {
     if (!dayFirst())
         return text;
+    // A translation names the form in its own letters ("mm-jj-aa"), and
+    // turns it round in those letters.
+    //: The typed form of a date, month first, as captions and messages name it.
+    const QString monthFirstForm = QCoreApplication::translate("Dates", "mm-dd-yy");
+    //: The same form with the day first.
+    const QString dayFirstForm = QCoreApplication::translate("Dates", "dd-mm-yy");
     QString out = text;
-    return out.replace(QLatin1String("mm-dd-yy"), QLatin1String("dd-mm-yy"));
+    return out.replace(monthFirstForm, dayFirstForm);
 }
 
 QDate parseDate(const QString &text)

@@ -23,7 +23,8 @@ QString formatMonthYear(const QDate &date);
 // True when the short date puts the day before the month (13.12.2026).
 bool dayFirst();
 // A text that names the typed form "mm-dd-yy" (a caption, a message), with
-// that form in the short date's order: "dd-mm-yy" where the day comes first.
+// that form in the short date's order: "dd-mm-yy" where the day comes first,
+// in the letters of the translation that is installed ("jj-mm-aa").
 QString inDateOrder(const QString &text);
 
 // Reads a typed date: the system's short form, the typed form of
