@@ -630,6 +630,16 @@ TEST_F(ImportTest, whatTheFileLeavesOpenWaitsForTheOwner)
     EXPECT_EQ(import.preview().problem,
               QStringLiteral("The dates of this file can be read day first or month first (line 2: \"2/3/2026\" is "
                              "2 March 2026 or 3 February 2026). Choose the order in which to read them."));
+    {
+        // The two readings are named in the owner's own month names.
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        Import german(LogKind::Fuel, kTruck);
+        german.open(csvFile("date,odometer,gallons\r\n2/3/2026,45300,10\r\n"));
+        QLocale::setDefault(before);
+        EXPECT_TRUE(german.preview().problem.contains(QStringLiteral("2 März 2026 or 3 Februar 2026")))
+            << german.preview().problem.toStdString();
+    }
     EXPECT_FALSE(import.commit());
     import.setDateOrder(DateOrder::MonthFirst);
     ASSERT_TRUE(import.preview().ready);

@@ -1,7 +1,5 @@
 #include "core/transfer/importing.h"
 
-#include "core/store/registrychanges.h"
-
 #include "core/fuel/fuellogfile.h"
 #include "core/fuel/fuelrules.h"
 #include "core/maintlog/maintlogfile.h"
@@ -17,6 +15,7 @@
 #include "core/platform/dates.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QFile>
 #include <QRegularExpression>
 #include <QHash>
@@ -306,8 +305,8 @@ bool RowReader::start()
                                                     "(line %1: %2 is "
                                        "%3 or %4). Choose the order in which to read them.")
                             .arg(dates.unclearLine)
-                            .arg(quoted(dates.unclearText), dayFirst.toString(longForm),
-                                 monthFirst.toString(longForm)));
+                            .arg(quoted(dates.unclearText), QLocale().toString(dayFirst, longForm),
+                                 QLocale().toString(monthFirst, longForm)));
         }
         fileNote(QCoreApplication::translate("Import",
                                              "Dates are read %1, as chosen.").arg(dateOrderName(m_preview.dateOrder)));
