@@ -6,6 +6,7 @@
 #include "core/fuel/economy.h"
 #include "core/fuel/fillfacts.h"
 #include "core/store/changes.h"
+#include "core/store/registrychanges.h"
 #include "core/store/units.h"
 #include "core/transfer/csv.h"
 #include "core/transfer/tables.h"
@@ -480,6 +481,50 @@ TEST_F(TransferTest, aMaintenanceImportTakenBackLeavesTheLogAsItWas)
     EXPECT_EQ(read(at(costs)), costsBefore);
     EXPECT_FALSE(transfer::undoLastImport(LogKind::Maintenance, kStem, &why));
     EXPECT_EQ(why, "There is no import into the maintenance log to take back.");
+}
+
+// The odometer an import raised goes back down when it is taken back, as
+// the rest of it does; a newer reading the owner gave since stands, and a
+// record that names no plain reading puts nothing into carinfo.dat.
+TEST_F(TransferTest, anImportTakenBackLowersTheOdometerItRaised)
+{
+    const QString registry = QStringLiteral("TVNDATA/carinfo.dat");
+    write(at(QStringLiteral("past.csv")), "date,odometer,gallons\r\n2026-03-01,45300,10\r\n2026-03-09,45600,10\r\n");
+    const auto importOnce = [&] {
+        Import import(LogKind::Fuel, kTruck);
+        ASSERT_TRUE(import.open(at(QStringLiteral("past.csv"))));
+        QString why;
+        ASSERT_TRUE(import.commit(&why)) << why.toStdString();
+    };
+    const auto undo = [] {
+        QString why;
+        EXPECT_TRUE(transfer::undoLastImport(LogKind::Fuel, kTruck, &why)) << why.toStdString();
+    };
+    const QByteArray before = read(at(registry));
+    importOnce();
+    EXPECT_TRUE(read(at(registry)).contains("\"My Truck\",\"45600\",\"YES\",\"YES\",\"My Truck\",#2026-03-09#"));
+    undo();
+    EXPECT_EQ(read(at(registry)), before);
+
+    importOnce();
+    store::FileChange newer;
+    ASSERT_TRUE(store::mileageChange(kTruck, QStringLiteral("45900"), QDate(2026, 12, 13), newer));
+    ASSERT_TRUE(store::commitChanges(QStringLiteral("a reading"), {newer}).done());
+    const QByteArray withNewer = read(at(registry));
+    undo();
+    EXPECT_EQ(read(at(registry)), withNewer);
+    EXPECT_EQ(read(at(QStringLiteral("TVNDATA/My Truck.gas"))), QByteArray());
+
+    write(at(registry), before);
+    importOnce();
+    const QString record = transfer::lastImportPath(LogKind::Fuel, kTruck);
+    QByteArray hostile = read(record);
+    hostile.replace("\"before\":\"45000\"", "\"before\":\"1\\\"\\r\\n\\\"evil\"");
+    ASSERT_NE(hostile, read(record));
+    write(record, hostile);
+    const QByteArray raised = read(at(registry));
+    undo();
+    EXPECT_EQ(read(at(registry)), raised);
 }
 
 } // namespace

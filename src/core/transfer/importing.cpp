@@ -1385,6 +1385,7 @@ bool Import::commit(QString *error, bool *unfinished) const
         changes << store::replacement(factsPath, factLines);
     // Fuel-ups past the odometer raise it, as each of them in the fuel-up
     // dialog would: else the next fuel-up counts back from the old reading.
+    std::optional<RaisedMileage> raise;
     if (m_kind == LogKind::Fuel && !m_preview.fuelAdded.isEmpty()) {
         const auto highest = std::max_element(
             m_preview.fuelAdded.cbegin(), m_preview.fuelAdded.cend(),
@@ -1400,8 +1401,9 @@ bool Import::commit(QString *error, bool *unfinished) const
             if (r.FileStem != stem || (known && mileage >= highest->Mileage))
                 continue;
             store::FileChange raised;
-            if (!store::mileageChange(r.Description, QString::number(highest->Mileage),
-                                      std::max(r.MileageDate, highest->FuelDate), raised, nullptr, &why))
+            raise = RaisedMileage{r.Mileage.trimmed(), r.MileageDate, QString::number(highest->Mileage),
+                                  std::max(r.MileageDate, highest->FuelDate)};
+            if (!store::mileageChange(r.Description, raise->after, raise->afterDate, raised, nullptr, &why))
                 return fail(why);
             changes << raised;
             break;
@@ -1409,7 +1411,7 @@ bool Import::commit(QString *error, bool *unfinished) const
     }
     // Kept with the import itself, so that it can be taken back whole.
     QString why;
-    if (!recordImport(m_kind, stem, int(m_preview.acceptedLines.size()), changes, &why))
+    if (!recordImport(m_kind, stem, int(m_preview.acceptedLines.size()), changes, raise, &why))
         return fail(why);
     const store::ChangeResult result = store::commitChanges(
         QCoreApplication::translate("Changes", "the import into the %1 of %2")

@@ -5,6 +5,8 @@
 #include "core/maintlog/entryfacts.h"
 #include "core/maintlog/maintlogfile.h"
 #include "core/store/datafiles.h"
+#include "core/store/registry.h"
+#include "core/store/registrychanges.h"
 #include "core/store/vehiclefiles.h"
 
 #include <QCoreApplication>
@@ -13,6 +15,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <optional>
 
 namespace transfer {
@@ -83,7 +86,38 @@ struct Record {
     std::optional<QByteArray> log;
     std::optional<QByteArray> facts;
     QString after;
+    std::optional<RaisedMileage> raised;
 };
+
+// Only a reading of figures alone goes back into carinfo.dat: the record
+// lies in the data folder, which travels.
+bool isReading(const QString &text)
+{
+    return !text.isEmpty() && text.size() <= 10
+           && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+QJsonObject savedRaise(const RaisedMileage &raised)
+{
+    QJsonObject o;
+    o.insert(QLatin1String("before"), raised.before);
+    o.insert(QLatin1String("beforeDate"), raised.beforeDate.toString(Qt::ISODate));
+    o.insert(QLatin1String("after"), raised.after);
+    o.insert(QLatin1String("afterDate"), raised.afterDate.toString(Qt::ISODate));
+    return o;
+}
+
+std::optional<RaisedMileage> raiseSaved(const QJsonValue &value)
+{
+    const QJsonObject o = value.toObject();
+    RaisedMileage r{o.value(QLatin1String("before")).toString(),
+                    QDate::fromString(o.value(QLatin1String("beforeDate")).toString(), Qt::ISODate),
+                    o.value(QLatin1String("after")).toString(),
+                    QDate::fromString(o.value(QLatin1String("afterDate")).toString(), Qt::ISODate)};
+    if (!isReading(r.before) || !isReading(r.after) || !r.afterDate.isValid())
+        return std::nullopt;
+    return r;
+}
 
 Record readRecord(LogKind kind, const QString &stem)
 {
@@ -99,7 +133,31 @@ Record readRecord(LogKind kind, const QString &stem)
     r.log = bytesSaved(o.value(QLatin1String("log")));
     r.facts = bytesSaved(o.value(QLatin1String("facts")));
     r.after = o.value(QLatin1String("after")).toString();
+    r.raised = raiseSaved(o.value(QLatin1String("mileage")));
     return r;
+}
+
+// The reading the import raised goes back, unless the owner gave a newer
+// one since (or the vehicle is gone): that one stands.
+bool lowerRaisedMileage(const QString &stem, const RaisedMileage &raised, QList<store::FileChange> &changes,
+                        QString *error)
+{
+    QList<store::VehicleRecord> vehicles;
+    QStringList refused;
+    if (!store::readUsableVehicles(vehicles, refused, error))
+        return false;
+    for (const store::VehicleRecord &v : std::as_const(vehicles)) {
+        if (v.FileStem != stem)
+            continue;
+        if (v.Mileage.trimmed() != raised.after || v.MileageDate != raised.afterDate)
+            return true;
+        store::FileChange lowered;
+        if (!store::mileageChange(v.Description, raised.before, raised.beforeDate, lowered, nullptr, error))
+            return false;
+        changes << lowered;
+        return true;
+    }
+    return true;
 }
 
 } // namespace
@@ -110,7 +168,8 @@ QString lastImportPath(LogKind kind, const QString &stem)
                                                               : store::VehicleFile::MaintImport);
 }
 
-bool recordImport(LogKind kind, const QString &stem, int rows, QList<store::FileChange> &changes, QString *error)
+bool recordImport(LogKind kind, const QString &stem, int rows, QList<store::FileChange> &changes,
+                  const std::optional<RaisedMileage> &raised, QString *error)
 {
     const LogFiles files = logFiles(kind, stem);
     std::optional<QByteArray> logBefore, factsBefore;
@@ -129,6 +188,8 @@ bool recordImport(LogKind kind, const QString &stem, int rows, QList<store::File
     o.insert(QLatin1String("log"), savedBytes(logBefore));
     o.insert(QLatin1String("facts"), savedBytes(factsBefore));
     o.insert(QLatin1String("after"), fingerprint(logAfter, factsAfter));
+    if (raised)
+        o.insert(QLatin1String("mileage"), savedRaise(*raised));
     changes << store::FileChange{lastImportPath(kind, stem), QJsonDocument(o).toJson(QJsonDocument::Compact)};
     return true;
 }
@@ -173,9 +234,11 @@ bool undoLastImport(LogKind kind, const QString &stem, QString *error, bool *unf
     }
     const Record record = readRecord(kind, stem);
     const LogFiles files = logFiles(kind, stem);
-    const QList<store::FileChange> changes{{files.log, record.log},
-                                           {files.facts, record.facts},
-                                           store::removal(lastImportPath(kind, stem))};
+    QList<store::FileChange> changes{{files.log, record.log},
+                                     {files.facts, record.facts},
+                                     store::removal(lastImportPath(kind, stem))};
+    if (record.raised && !lowerRaisedMileage(stem, *record.raised, changes, error))
+        return false;
     const store::ChangeResult result =
         store::commitChanges(QCoreApplication::translate("Changes",
                                                          "taking back the import into the %1").arg(logName(kind)), changes);
