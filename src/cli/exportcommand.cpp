@@ -8,6 +8,7 @@
 #include "core/store/units.h"
 #include "core/transfer/tables.h"
 #include "core/platform/clock.h"
+#include "core/platform/filesystem.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -19,7 +20,7 @@ namespace transfer {
 int exportCommand(const QString &tableName, const QString &vehicle, const QString &output, QTextStream &out,
                   QTextStream &err)
 {
-    if (const QString problem = output.isEmpty() ? QString() : exportTargetProblem(output); !problem.isEmpty()) {
+    if (const QString problem = output.isEmpty() ? QString() : ui::fs::dataFolderTargetProblem(output); !problem.isEmpty()) {
         err << "torvane: "
             << QCoreApplication::translate("ExportCommand", "the file could not be written: %1").arg(problem) << '\n';
         return cli::kNotWritten;

@@ -279,6 +279,27 @@ TEST_F(Platform, aPdfHoldsTheReportsLinesInAFixedPitchFace)
     }
 }
 
+// A PDF never replaces a file of the data folder, through a link neither:
+// the owner is told why, and the file stays as it was.
+TEST_F(Platform, aPdfIsNeverWrittenIntoTheDataFolder)
+{
+    const QByteArray registry = "\"2004\",\"My Truck\",\"45000\",\"YES\",\"YES\",\"My Truck\",#2026-01-05#\r\n";
+    writeFile(QStringLiteral("TVNDATA/carinfo.dat"), registry);
+    ASSERT_TRUE(QFile::link(QStringLiteral("TVNDATA"), QStringLiteral("data link")));
+    for (const char *target : {"TVNDATA/carinfo.dat", "data link/carinfo.dat", "TVNDATA/report.pdf"}) {
+        testsupport::MsgBoxScript boxes;
+        auto printer = ui::makePdfPrinter(QString::fromLatin1(target));
+        ASSERT_TRUE(printer->begin(QStringLiteral("report")));
+        printer->print(ui::PrintLine().text(QStringLiteral("Torvane -- Maintenance Log")));
+        EXPECT_FALSE(printer->endDoc()) << target;
+        ASSERT_EQ(boxes.calls.size(), 1) << target;
+        EXPECT_TRUE(boxes.calls.constFirst().text.contains(QLatin1String("is in Torvane's data folder")))
+            << boxes.calls.constFirst().text.toStdString();
+    }
+    EXPECT_EQ(readFile(QStringLiteral("TVNDATA/carinfo.dat")), registry);
+    EXPECT_FALSE(exists(QStringLiteral("TVNDATA/report.pdf")));
+}
+
 TEST_F(Platform, aPdfKeepsEveryLineOnThePaper)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())

@@ -216,4 +216,16 @@ bool isSameOrInside(const QString &dir, const QString &folder)
     return d.startsWith(f, Qt::CaseSensitive);
 }
 
+QString dataFolderTargetProblem(const QString &path)
+{
+    const QString data = dataDirFullPath();
+    if (!isSameOrInside(path, data))
+        return {};
+    return QCoreApplication::translate("Export",
+                                       "%1 is in Torvane's data folder %2, where it would replace the program's own "
+                                       "files. "
+                          "Choose a file outside that folder.")
+        .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(resolvedPath(data)));
+}
+
 } // namespace ui::fs

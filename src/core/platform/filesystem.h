@@ -67,6 +67,10 @@ QString existingStart(const QString &path, QStringList *rest);
 QString resolvedPath(const QString &path);
 // True when `dir` is `folder` itself or lies inside it, links resolved.
 bool isSameOrInside(const QString &dir, const QString &folder);
+// Why a file written for the owner (an export, a PDF) must not go to path,
+// or "" when it may: the data folder (links resolved) holds the program's
+// own files, which it would replace.
+QString dataFolderTargetProblem(const QString &path);
 bool isSamePath(const QString &a, const QString &b);
 
 } // namespace ui::fs

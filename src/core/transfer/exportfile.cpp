@@ -11,21 +11,9 @@
 
 namespace transfer {
 
-QString exportTargetProblem(const QString &path)
-{
-    const QString data = ui::fs::dataDirFullPath();
-    if (!ui::fs::isSameOrInside(path, data))
-        return {};
-    return QCoreApplication::translate("Export",
-                                       "%1 is in Torvane's data folder %2, where it would replace the program's own "
-                                       "files. "
-                          "Choose a file outside that folder.")
-        .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(ui::fs::resolvedPath(data)));
-}
-
 bool writeExportFile(const QString &path, const QString &csv, QString *error)
 {
-    if (const QString problem = exportTargetProblem(path); !problem.isEmpty()) {
+    if (const QString problem = ui::fs::dataFolderTargetProblem(path); !problem.isEmpty()) {
         if (error)
             *error = problem;
         return false;

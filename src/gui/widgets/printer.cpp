@@ -1,10 +1,13 @@
 #include "gui/widgets/printer.h"
 
+#include "core/platform/filesystem.h"
 #include "gui/widgets/filedialog.h"
+#include "gui/widgets/msgbox.h"
 
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QToolBar>
@@ -142,8 +145,20 @@ protected:
         return painter.end();
     }
 
+    // A PDF is never written into the data folder, where it would replace
+    // the program's own files; the owner is told why.
+    static bool refusedTarget(const QString &path)
+    {
+        const QString problem = fs::dataFolderTargetProblem(path);
+        if (!problem.isEmpty())
+            showMessage(problem, Critical);
+        return !problem.isEmpty();
+    }
+
     bool writePdf(const QString &path) const
     {
+        if (refusedTarget(path))
+            return false;
         QPrinter pdf(QPrinter::HighResolution);
         pdf.setOutputFormat(QPrinter::PdfFormat);
         pdf.setOutputFileName(path);
@@ -171,15 +186,23 @@ public:
         QPrintPreviewDialog preview(&printer, QApplication::activeWindow());
         preview.setWindowTitle(m_documentName);
         preview.resize(900, 1000);
-        QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                         [this, &ok](QPrinter *target) { ok = paint(target) && ok; });
+        QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [this, &ok](QPrinter *target) {
+            // Printed to a file the print dialog named: the preview's own
+            // pages are painted by another engine.
+            const bool toFile = target->paintEngine() && target->paintEngine()->type() == QPaintEngine::Pdf
+                                && !target->outputFileName().isEmpty();
+            if (toFile && refusedTarget(target->outputFileName()))
+                return;
+            ok = paint(target) && ok;
+        });
         if (auto *toolbar = preview.findChild<QToolBar *>()) {
             QAction *pdf = toolbar->addAction(QCoreApplication::translate("Printer", "Save as PDF..."));
             QObject::connect(pdf, &QAction::triggered, &preview, [this, &preview, &ok] {
                 const QString file = getSaveFileName(QCoreApplication::translate("Printer", "Save as PDF"),
                                                       m_documentName + QStringLiteral(".pdf"),
                                                       QCoreApplication::translate("Printer", "PDF files (*.pdf)"));
-                if (file.isEmpty())
+                // Refused, the preview stays for another choice.
+                if (file.isEmpty() || refusedTarget(file))
                     return;
                 ok = writePdf(file) && ok;
                 preview.accept();
