@@ -90,6 +90,10 @@ TEST_F(BackupDirTest, copyAllFiles_takesEveryRegularFileButTheProgramsOwn)
     mkpath(at(QStringLiteral("TVNDATA/folder")));
     write(at(QStringLiteral("TVNDATA/folder/inner.dat")), "i");
     link(at(QStringLiteral("TVNDATA/nowhere")), at(QStringLiteral("TVNDATA/broken link")));
+    // A link carries no file from outside the data folder onto the backup.
+    write(at(QStringLiteral("outside.txt")), "not the owner's data");
+    link(at(QStringLiteral("outside.txt")), at(QStringLiteral("TVNDATA/Bob Car.log")));
+    link(at(QStringLiteral("outside.txt")), at(QStringLiteral("TVNDATA/carinfo (conflicted copy).dat")));
     mkpath(at(QStringLiteral("target")));
     ASSERT_TRUE(backup::copyAllFiles(data(), at(QStringLiteral("target"))));
     EXPECT_EQ(entries(at(QStringLiteral("target"))),
@@ -180,6 +184,17 @@ TEST_F(RestoreFilesTest, writesOnlyIntoTheDataFolderInUse)
 
 // A backup holding a file no data file can be is refused before any file of
 // the data folder changes, and the reason names the file.
+// A link in a backup brings no file from elsewhere into the data folder.
+TEST_F(RestoreFilesTest, aLinkInTheBackupIsNoFileOfIt)
+{
+    write(at(QStringLiteral("secret")), "not the owner's data");
+    link(at(QStringLiteral("secret")), at(QStringLiteral("backup/Golff GT.gas")));
+    const backup::RestoreResult r = backup::restoreFiles(at(QStringLiteral("backup")), data(), kNow);
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_EQ(read(at(QStringLiteral("TVNDATA/Golff GT"))), QByteArray("old schedule"));
+    EXPECT_FALSE(QFileInfo::exists(at(QStringLiteral("TVNDATA/Golff GT.gas"))));
+}
+
 TEST_F(RestoreFilesTest, aBackupWithAnOversizedFileChangesNothing)
 {
     QFile big(at(QStringLiteral("backup/Golff GT.log")));

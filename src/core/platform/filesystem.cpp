@@ -45,8 +45,10 @@ bool isOwnWorkFile(const QString &name, const QStringList &names)
 
 QStringList listFiles(const QString &folder)
 {
-    // Files and links to files; no folders, devices, pipes or broken links.
-    const QStringList all = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    // Ordinary files only: a link would carry a file from outside the folder
+    // into a backup, or into the data folder on a restore.
+    const QStringList all =
+        QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks | QDir::NoDotAndDotDot, QDir::Name);
     QStringList out;
     for (const QString &name : all) {
         if (!isOwnWorkFile(name, all))

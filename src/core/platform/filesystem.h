@@ -12,7 +12,7 @@ namespace ui::fs {
 
 // The file name when path names an existing ordinary file, otherwise "".
 QString dirQuery(const QString &path);
-// Names of the regular files of a folder, sorted by name: hidden ones too
+// Names of the regular files of a folder (never links), sorted by name: hidden ones too
 // (a vehicle's files may begin with a period), but not this program's own
 // lock and temporary files.
 QStringList listFiles(const QString &folder);

@@ -95,7 +95,8 @@ QString conflictCopiesMessage(const QStringList &names)
 
 bool isDataFolderFile(const QString &path)
 {
-    return QDir::cleanPath(QFileInfo(path).path()) == QDir::cleanPath(dataDirName());
+    // Named from the working folder or in full (as a backup names it).
+    return QDir::cleanPath(QFileInfo(path).absolutePath()) == QDir::cleanPath(QFileInfo(dataDirName()).absoluteFilePath());
 }
 
 QString writeRefusal(const QString &path)
