@@ -74,6 +74,31 @@ TEST_F(FrmBackupTest, browse_putsTheChosenFolderInThePathBox)
     EXPECT_TRUE(boxes.calls.isEmpty());
 }
 
+// The window widens until the folder box shows the whole path, however it
+// came there.
+TEST_F(FrmBackupTest, theFolderBoxShowsTheWholePath)
+{
+    MsgBoxScript boxes;
+    const QString stick = QStringLiteral("/media/alice/USB STICK 2026/Torvane/TVNBACKUP");
+    writeProfile(stick, QDate(2026, 12, 1), "30");
+    BackupDialog *f = openBackup();
+    ASSERT_TRUE(f);
+    QLineEdit *dir = box(f, "txtdir");
+    const auto showsWhole = [dir] {
+        return dir->width() > dir->fontMetrics().horizontalAdvance(dir->text()) + 4;
+    };
+    EXPECT_TRUE(showsWhole()) << dir->width();
+    const ui::FileDialogHandler old = ui::setFileDialogHandler(
+        [](ui::FileDialogMode, const QString &, const QString &, const QString &) {
+            return QStringLiteral("/media/alice/An even longer name of a backup disk/Torvane/TVNBACKUP");
+        });
+    child<QPushButton>(f, "cmdbrowse")->click();
+    ui::setFileDialogHandler(old);
+    processEvents();
+    EXPECT_TRUE(showsWhole()) << dir->width();
+    EXPECT_TRUE(boxes.calls.isEmpty());
+}
+
 TEST_F(FrmBackupTest, load_showsWhatTheProfileHolds)
 {
     struct Case {

@@ -110,6 +110,7 @@ BackupDialog::BackupDialog(bool backupDue) : ui::Form(QStringLiteral("frmBackup"
     // A fixed border, but never smaller than what the wrapped texts need.
     const int w = qMax(width(), outer->totalMinimumSize().width());
     setFixedSize(w, qMax(height(), outer->totalHeightForWidth(w)));
+    connect(txtdir, &QLineEdit::textChanged, this, &BackupDialog::fitFolderBox);
 
     // The rule follows the state, however it changed: mouse, keyboard, a
     // screen reader's toggle or the program itself.
@@ -117,6 +118,18 @@ BackupDialog::BackupDialog(bool backupDue) : ui::Form(QStringLiteral("frmBackup"
     connect(saveButton, &QPushButton::clicked, this, &BackupDialog::saveSettings);
     connect(backupNowButton, &QPushButton::clicked, this, &BackupDialog::backUpNow);
     connect(exitButton, &QPushButton::clicked, this, &BackupDialog::exitBackup);
+}
+
+void BackupDialog::fitFolderBox()
+{
+    const QFontMetrics fm = txtdir->fontMetrics();
+    const int wanted = qMin(fm.horizontalAdvance(txtdir->text()), 80 * fm.averageCharWidth())
+                       + txtdir->minimumSizeHint().width();
+    if (wanted <= txtdir->minimumWidth())
+        return;
+    txtdir->setMinimumWidth(wanted);
+    const int w = qMax(width(), layout()->totalMinimumSize().width());
+    setFixedSize(w, qMax(height(), layout()->totalHeightForWidth(w)));
 }
 
 void BackupDialog::load()

@@ -38,6 +38,9 @@ private:
     // Sets the days to "0" when no reminder is wanted, then writes the
     // profile with today's date; false with the reason when it cannot.
     bool saveProfile(const QString &backupDir, const QString &dataDir, QString *error);
+    // Widens the window until the folder box shows its whole path, up to a
+    // limit: the owner checks where the backups go.
+    void fitFolderBox();
 
     const bool m_backupDue;
     QLabel *lbllast_remind;
