@@ -116,6 +116,17 @@ TEST_F(ViewGasTest, theWindowGrowsWithItsGridWhenTheLogChanges)
     EXPECT_LE(g->horizontalHeader()->length(), g->viewport()->width());
     EXPECT_LT(g->geometry().right(), chart->geometry().left());
     EXPECT_LE(chart->geometry().right(), f->rect().right());
+
+    // A log that needs no more room than it has grows nothing, fill-up
+    // after fill-up.
+    const QSize grown = f->size();
+    const int gridWidth = g->width();
+    for (int i = 0; i < 3; ++i) {
+        m_vehicle->refresh(status::Vehicle::FuelLog, QDate(2026, 12, 13));
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(g->width(), gridWidth);
+    EXPECT_EQ(f->size(), grown);
 }
 
 // However long the log, each column but the last (which takes the rest) is

@@ -221,7 +221,7 @@ void FuelLogView::showLog(const fuel::FuelLogRead &log)
     }
     rowsFilled();
     // The grid is as wide as its columns; the chart takes the rest.
-    grdfuel->setFixedWidth(grdfuel->horizontalHeader()->length() + grdfuel->frameWidth() * 2
+    grdfuel->setFixedWidth(columnsWidth() + grdfuel->frameWidth() * 2
                            + grdfuel->verticalScrollBar()->sizeHint().width());
     showChart(log.complete ? m_fuelRows : QList<fuel::FuelRecord>(), m_fuelFacts);
     // A log grown while the window is open (an import, a fuel-up) may need

@@ -335,7 +335,7 @@ QTableView *makeGridView(QWidget *parent, const QString &name, const QString &fo
     return g;
 }
 
-void fitGridColumns(QTableView *grid, int filledRows, const QAbstractItemModel *rows)
+int fitGridColumns(QTableView *grid, int filledRows, const QAbstractItemModel *rows)
 {
     if (!rows)
         rows = grid->model();
@@ -357,16 +357,28 @@ void fitGridColumns(QTableView *grid, int filledRows, const QAbstractItemModel *
         }
         return width;
     };
-    for (int col = 0; col + 1 < rows->columnCount() && col + 1 < grid->model()->columnCount(); ++col) {
-        int width = grid->columnWidth(col);
+    const auto widest = [&](int col, int width) {
         for (int row = 0; row < filledRows; ++row) {
             const QString text = rows->index(row, col).data().toString();
             // Characters outside the basic plane have no advance of their own.
             const bool whole = std::any_of(text.begin(), text.end(), [](QChar ch) { return ch.isSurrogate(); });
             width = std::max(width, (whole ? fm.horizontalAdvance(text) : int(std::ceil(estimate(text)))) + padding);
         }
-        grid->setColumnWidth(col, width);
+        return width;
+    };
+    const int columns = std::min(rows->columnCount(), grid->model()->columnCount());
+    const QHeaderView *header = grid->horizontalHeader();
+    int needed = 0;
+    for (int col = 0; col + 1 < columns; ++col) {
+        grid->setColumnWidth(col, widest(col, grid->columnWidth(col)));
+        if (!header->isSectionHidden(col))
+            needed += grid->columnWidth(col);
     }
+    // The last column is measured, never set: its width is what the grid
+    // stretches it to, and would grow the grid that is made to fit it.
+    if (columns > 0 && !header->isSectionHidden(columns - 1))
+        needed += widest(columns - 1, gridHeadingWidth(grid, columns - 1));
+    return needed;
 }
 
 QStatusBar *makeStatusBar(QWidget *parent, const QString &name)
@@ -403,9 +415,8 @@ void setGridHeading(QTableWidget *grid, int column, const QString &text)
     fitGridHeading(grid, column);
 }
 
-void fitGridHeading(QTableView *grid, int column)
+int gridHeadingWidth(const QTableView *grid, int column)
 {
-    // A longer heading (a unit's name, a translation) must not be cut.
     // A heading that shows the sort mark keeps room for it beside its title.
     const QHeaderView *header = grid->horizontalHeader();
     const QString text = grid->model()->headerData(column, Qt::Horizontal).toString();
@@ -415,7 +426,13 @@ void fitGridHeading(QTableView *grid, int column)
             + 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header)
             + fm.averageCharWidth() * 2
         : fm.averageCharWidth() * 3;
-    const int needed = fm.horizontalAdvance(text) + room;
+    return fm.horizontalAdvance(text) + room;
+}
+
+void fitGridHeading(QTableView *grid, int column)
+{
+    // A longer heading (a unit's name, a translation) must not be cut.
+    const int needed = gridHeadingWidth(grid, column);
     if (grid->columnWidth(column) < needed)
         grid->setColumnWidth(column, needed);
 }

@@ -68,8 +68,9 @@ QTableView *makeGridView(QWidget *parent, const QString &name, const QString &fo
 // Widens the columns but the last (which takes the rest) to their widest text
 // in the first filledRows rows of `rows` (the grid's own model when none: a
 // filtered grid measures the rows it hides as well), so that no date or
-// number is wrapped or cut.
-void fitGridColumns(QTableView *grid, int filledRows, const QAbstractItemModel *rows = nullptr);
+// number is wrapped or cut. Gives the width the columns need side by side,
+// the last one's widest text or heading included.
+int fitGridColumns(QTableView *grid, int filledRows, const QAbstractItemModel *rows = nullptr);
 // The selection screen's status bar: "Status", today's date and the time,
 // the last two kept current.
 QStatusBar *makeStatusBar(QWidget *parent, const QString &name);
@@ -93,6 +94,8 @@ void captionsChanged(QWidget *form, bool grown = true);
 void growToContents(QWidget *form);
 // A grid heading set anew, its column widened when the text needs it.
 void setGridHeading(QTableWidget *grid, int column, const QString &text);
+// The width a column's heading needs whole, the sort mark's room included.
+int gridHeadingWidth(const QTableView *grid, int column);
 // A column widened when its heading needs it.
 void fitGridHeading(QTableView *grid, int column);
 // The size the window's contents need now, at least its own; every nested

@@ -146,11 +146,11 @@ void LogViewer::setRows(int count, bool complete)
 void LogViewer::rowsFilled()
 {
     m_log->showRows(m_gridRow);
-    // Every row, also those the filter hides, so that the columns keep their
-    // widths whatever the owner looks for.
-    fitGridColumns(m_grid, m_gridRow, m_log);
     for (int c = 0; c + 1 < m_log->columnCount(); ++c)
         fitGridHeading(m_grid, c);
+    // Every row, also those the filter hides, so that the columns keep their
+    // widths whatever the owner looks for.
+    m_columnsWidth = fitGridColumns(m_grid, m_gridRow, m_log);
     filterRows(m_filter->text());
 }
 

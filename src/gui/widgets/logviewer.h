@@ -77,6 +77,8 @@ protected:
     // Shows the rows afresh: fits the columns and puts the rows in the
     // order the owner last chose (by odometer at first), keeping the filter.
     void rowsFilled();
+    // The width the grid's columns need side by side, as rowsFilled fitted them.
+    int columnsWidth() const { return m_columnsWidth; }
     bool logComplete() const { return m_logComplete; }
 
     // Reads the whole log, however long, so that every entry has a row and
@@ -105,6 +107,7 @@ private:
     QLineEdit *m_filter = nullptr;
     QHBoxLayout *m_body = nullptr;
     int m_gridRow = 0;
+    int m_columnsWidth = 0;
     bool m_gridClicked = false;
     // Deleting rewrites the file, so a log that could not be read whole
     // must not be rewritten.
