@@ -1,10 +1,13 @@
 #include "gui/widgets/filedialog.h"
 #include "core/backup/backupdir.h"
 #include "formtest.h"
+#include "core/app/language.h"
 #include "core/platform/clock.h"
 
 #include <QFileInfo>
 #include <QLabel>
+#include <QTranslator>
+#include <QCoreApplication>
 #include <QPushButton>
 #include <csignal>
 #include <sys/resource.h>
@@ -75,28 +78,40 @@ TEST_F(FrmBackupTest, browse_putsTheChosenFolderInThePathBox)
 }
 
 // The window widens until the folder box shows the whole path, however it
-// came there.
+// came there, in any language.
 TEST_F(FrmBackupTest, theFolderBoxShowsTheWholePath)
 {
-    MsgBoxScript boxes;
-    const QString stick = QStringLiteral("/media/alice/USB STICK 2026/Torvane/TVNBACKUP");
-    writeProfile(stick, QDate(2026, 12, 1), "30");
-    BackupDialog *f = openBackup();
-    ASSERT_TRUE(f);
-    QLineEdit *dir = box(f, "txtdir");
-    const auto showsWhole = [dir] {
-        return dir->width() > dir->fontMetrics().horizontalAdvance(dir->text()) + 4;
-    };
-    EXPECT_TRUE(showsWhole()) << dir->width();
-    const ui::FileDialogHandler old = ui::setFileDialogHandler(
-        [](ui::FileDialogMode, const QString &, const QString &, const QString &) {
-            return QStringLiteral("/media/alice/An even longer name of a backup disk/Torvane/TVNBACKUP");
-        });
-    child<QPushButton>(f, "cmdbrowse")->click();
-    ui::setFileDialogHandler(old);
-    processEvents();
-    EXPECT_TRUE(showsWhole()) << dir->width();
-    EXPECT_TRUE(boxes.calls.isEmpty());
+    for (const app::LanguageChoice language : {app::LanguageChoice::English, app::LanguageChoice::German}) {
+        SCOPED_TRACE(app::languageCode(language).toStdString());
+        app::storeLanguageChoice(language);
+        app::loadTranslations(*QCoreApplication::instance());
+        MsgBoxScript boxes;
+        writeProfile(QStringLiteral("/media/alice/USB STICK 2026/Torvane/TVNBACKUP"), QDate(2026, 12, 1), "30");
+        BackupDialog *f = openBackup();
+        ASSERT_TRUE(f);
+        QLineEdit *dir = box(f, "txtdir");
+        const QPushButton *browse = child<QPushButton>(f, "cmdbrowse");
+        const auto showsWhole = [f, dir, browse] {
+            return dir->width() > dir->fontMetrics().horizontalAdvance(dir->text()) + 4
+                   && browse->width() >= browse->sizeHint().width()
+                   && browse->mapTo(f, browse->rect().topRight()).x() < f->width();
+        };
+        processEvents();
+        EXPECT_TRUE(showsWhole()) << dir->width();
+        const ui::FileDialogHandler old = ui::setFileDialogHandler(
+            [](ui::FileDialogMode, const QString &, const QString &, const QString &) {
+                return QStringLiteral("/media/alice/An even longer name of a backup disk/Torvane/TVNBACKUP");
+            });
+        child<QPushButton>(f, "cmdbrowse")->click();
+        ui::setFileDialogHandler(old);
+        processEvents();
+        EXPECT_TRUE(showsWhole()) << dir->width();
+        EXPECT_TRUE(boxes.calls.isEmpty());
+        ui::Unload(f);
+        processEvents();
+        for (QTranslator *t : QCoreApplication::instance()->findChildren<QTranslator *>(Qt::FindDirectChildrenOnly))
+            delete t;
+    }
 }
 
 TEST_F(FrmBackupTest, load_showsWhatTheProfileHolds)

@@ -128,8 +128,7 @@ void BackupDialog::fitFolderBox()
     if (wanted <= txtdir->minimumWidth())
         return;
     txtdir->setMinimumWidth(wanted);
-    const int w = qMax(width(), layout()->totalMinimumSize().width());
-    setFixedSize(w, qMax(height(), layout()->totalHeightForWidth(w)));
+    ui::fixSize(this);
 }
 
 void BackupDialog::load()

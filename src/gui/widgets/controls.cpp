@@ -464,6 +464,11 @@ void growToContents(QWidget *form)
 
 QSize neededSize(QWidget *form)
 {
+    // A box's own minimum reaches the window only once the frames around it
+    // drop the sizes their parents' layouts keep of them.
+    for (QWidget *w : form->findChildren<QWidget *>())
+        if (w->layout())
+            w->updateGeometry();
     for (QLayout *layout : form->findChildren<QLayout *>())
         layout->invalidate();
     QSize need = form->size().expandedTo(form->minimumSizeHint());
