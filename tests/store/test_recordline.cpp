@@ -494,6 +494,11 @@ TEST(DecodeText, utf8OrWindows1252)
               QStringLiteral(u"Crème € “q” … Ÿ \u0081"));
     // A UTF-8 sequence cut short at the end is not UTF-8 either.
     EXPECT_EQ(decodeText(QByteArray("ab\xC3")), QStringLiteral(u"abÃ"));
+    // One damaged line leaves the UTF-8 of the others as it is.
+    bool utf8 = true;
+    EXPECT_EQ(decodeText(QByteArray("\xC3\x96lwechsel bei M\xC3\xBCller\r\n5W\xFF\xFE" "30\r\nCitro\xEBn\n\xE2\x82\xAC 5"), &utf8),
+              QStringLiteral(u"Ölwechsel bei Müller\r\n5Wÿþ30\r\nCitroën\n€ 5"));
+    EXPECT_FALSE(utf8) << "the file as a whole is no UTF-8: an append rewrites it";
 }
 
 class RecordFileTest : public storetest::StoreTest {};

@@ -179,7 +179,7 @@ const char16_t kCp1252High[32] = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-QString decodeCp1252(const QByteArray &bytes)
+QString decodeCp1252(QByteArrayView bytes)
 {
     QString text;
     text.reserve(bytes.size());
@@ -570,7 +570,21 @@ QString decodeText(const QByteArray &bytes, bool *utf8)
         *utf8 = !decoder.hasError();
     if (!decoder.hasError())
         return text;
-    return decodeCp1252(bytes);
+    // Each line in its own code: an older installation's file is Windows-1252
+    // throughout, but one damaged byte in a UTF-8 file must not turn every
+    // accented letter of its other lines into two.
+    text.clear();
+    text.reserve(bytes.size());
+    QByteArrayView rest(bytes);
+    while (!rest.isEmpty()) {
+        const qsizetype end = rest.indexOf('\n');
+        const QByteArrayView line = end < 0 ? rest : rest.first(end + 1);
+        QStringDecoder lineDecoder(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
+        const QString decoded = lineDecoder(line);
+        text += lineDecoder.hasError() ? decodeCp1252(line) : decoded;
+        rest = rest.sliced(line.size());
+    }
+    return text;
 }
 
 } // namespace store
