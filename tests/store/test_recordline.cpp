@@ -275,6 +275,23 @@ TEST(RecordReader, readErrors)
     QDate date;
     EXPECT_FALSE(reader.readDate(date));
     EXPECT_EQ(reader.errorString(), QStringLiteral("line 1: bad date #2003-02-30#"));
+    // A damaged field is quoted short, its control characters made visible:
+    // a message box cannot lay out two megabytes, nor a terminal show a NUL.
+    const struct {
+        QString content;
+        bool date;
+        QString error;
+    } damaged[] = {
+        {QStringLiteral("#2026-06-01") + QString(2000000, u'9') + u'#', true,
+         QStringLiteral("line 1: bad date #2026-06-01") + QString(30, u'9') + QStringLiteral(u"…#")},
+        {QStringLiteral("28") + QChar(0) + QStringLiteral("00,1"), false, QStringLiteral(u"line 1: not a number: 28\uFFFD00")},
+    };
+    for (const auto &d : damaged) {
+        RecordReader r(d.content);
+        double number = 0;
+        EXPECT_FALSE(d.date ? r.readDate(date) : r.readReal(number));
+        EXPECT_EQ(r.errorString().toStdString(), d.error.toStdString());
+    }
 }
 
 // Unquoted numbers in every form the reader takes, and the ones it leaves

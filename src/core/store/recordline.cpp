@@ -179,6 +179,19 @@ const char16_t kCp1252High[32] = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
+// A field as a message quotes it: a damaged file's field may be megabytes
+// long or hold control characters, which no message box or terminal shows.
+QString quotedField(QStringView text)
+{
+    constexpr qsizetype kShown = 40;
+    QString out;
+    for (const QChar c : text.left(kShown))
+        out += (c.unicode() < 0x20 || c.unicode() == 0x7F) ? QChar(QChar::ReplacementCharacter) : c;
+    if (text.size() > kShown)
+        out += u'…';
+    return out;
+}
+
 QString decodeCp1252(QByteArrayView bytes)
 {
     QString text;
@@ -357,7 +370,7 @@ bool RecordReader::nextRaw(Field &out, Want want)
         const QStringView raw = QStringView(m_text).mid(start, end - start);
         field.date = parseRecordDate(raw, &field.time);
         if (!field.date.isValid())
-            return fail(QCoreApplication::translate("RecordLine", "bad date #%1#").arg(raw));
+            return fail(QCoreApplication::translate("RecordLine", "bad date #%1#").arg(quotedField(raw)));
         // A date read as a date needs no copy of its text.
         if (want != Want::Date)
             field.text = raw.toString();
@@ -404,7 +417,7 @@ bool RecordReader::readNumber(double &out)
     if (!nextRaw(field, Want::Number))
         return false;
     if (!fieldToNumber(field, out))
-        return fail(QCoreApplication::translate("RecordLine", "not a number: %1").arg(field.text));
+        return fail(QCoreApplication::translate("RecordLine", "not a number: %1").arg(quotedField(field.text)));
     return true;
 }
 
@@ -445,7 +458,7 @@ bool RecordReader::readDateTime(QDate &out, QTime &time)
     if (!nextRaw(field, Want::Date))
         return false;
     if (!fieldToDate(field, out, &time))
-        return fail(QCoreApplication::translate("RecordLine", "not a date: %1").arg(field.text));
+        return fail(QCoreApplication::translate("RecordLine", "not a date: %1").arg(quotedField(field.text)));
     return true;
 }
 
