@@ -108,6 +108,40 @@ TEST_F(BackupDirTest, copyAllFiles_takesEveryRegularFileButTheProgramsOwn)
     EXPECT_FALSE(backup::copyAllFiles(data(), at(QStringLiteral("target/carinfo.dat/sub"))));
 }
 
+// A link where a backup keeps its unfinished or previous copy is not
+// followed, whatever lies where it leads (a marker of a finished copy
+// included): the files there stay, through the repair a restore makes first
+// and through a backup.
+TEST_F(BackupDirTest, aLinkBesideTheBackupFolderIsNeverFollowed)
+{
+    write(at(QStringLiteral("TVNDATA/carinfo.dat")), "cars");
+    mkpath(at(QStringLiteral("backup")));
+    write(at(QStringLiteral("backup/carinfo.dat")), "old cars");
+    mkpath(at(QStringLiteral("outside/sub")));
+    write(at(QStringLiteral("outside/a.txt")), "a");
+    write(at(QStringLiteral("outside/sub/b.txt")), "b");
+    for (const char *name : {".backup.torvane-new", ".backup.torvane-old"}) {
+        SCOPED_TRACE(name);
+        link(QStringLiteral("outside"), at(QString::fromLatin1(name)));
+        for (const bool marked : {false, true}) {
+            if (marked)
+                write(at(QStringLiteral("outside/.torvane-backup.tvn-new")), {});
+            const backup::BackupRepair repair = backup::repairBackup(at(QStringLiteral("backup")));
+            EXPECT_NE(repair.outcome, backup::BackupRepair::Failed) << repair.message.toStdString();
+            EXPECT_EQ(read(at(QStringLiteral("outside/a.txt"))), QByteArray("a"));
+            EXPECT_EQ(read(at(QStringLiteral("outside/sub/b.txt"))), QByteArray("b"));
+            EXPECT_EQ(read(at(QStringLiteral("backup/carinfo.dat"))), QByteArray("old cars"));
+            QFile::remove(at(QStringLiteral("outside/.torvane-backup.tvn-new")));
+        }
+        ASSERT_TRUE(backup::copyAllFiles(data(), at(QStringLiteral("backup"))));
+        EXPECT_EQ(read(at(QStringLiteral("backup/carinfo.dat"))), QByteArray("cars"));
+        EXPECT_EQ(read(at(QStringLiteral("outside/a.txt"))), QByteArray("a"));
+        EXPECT_EQ(read(at(QStringLiteral("outside/sub/b.txt"))), QByteArray("b"));
+        QFile::remove(at(QString::fromLatin1(name)));
+        write(at(QStringLiteral("backup/carinfo.dat")), "old cars");
+    }
+}
+
 class RestoreFilesTest : public BackupDirTest {
 protected:
     void SetUp() override

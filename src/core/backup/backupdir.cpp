@@ -117,9 +117,17 @@ Places placesFor(const QString &dir)
     return {path, info.dir().filePath(base + QLatin1String("new")), info.dir().filePath(base + QLatin1String("old"))};
 }
 
+// The folders a backup works in beside the backup folder are its own, never
+// links: one found there is not followed, so that what it leads to stays.
+bool isOwnFolder(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.isDir() && !info.isSymLink();
+}
+
 bool hasMarker(const QString &folder)
 {
-    return QFileInfo(QDir(folder).filePath(kMarker)).isFile();
+    return isOwnFolder(folder) && QFileInfo(QDir(folder).filePath(kMarker)).isFile();
 }
 
 // The previous backup, now at `leftover`, goes; then the new one loses its
@@ -127,7 +135,7 @@ bool hasMarker(const QString &folder)
 void finishSwitch(const Places &p, const QString &leftover)
 {
     seam(switchseam::Step::ClearOld, leftover);
-    if (QFileInfo(leftover).isDir() && !QFileInfo(leftover).isSymLink())
+    if (isOwnFolder(leftover))
         QDir(leftover).removeRecursively();
     seam(switchseam::Step::Unmark, p.backup);
     QFile::remove(QDir(p.backup).filePath(kMarker));
@@ -338,7 +346,7 @@ BackupRepair repairBackup(const QString &backupDir)
     // Files replaced one by one: once the copy was marked whole, every move
     // can be made again.
     const QString incoming = QDir(p.backup).filePath(kIncoming);
-    if (QFileInfo(incoming).isDir() && !QFileInfo(incoming).isSymLink()) {
+    if (isOwnFolder(incoming)) {
         if (!hasMarker(incoming)) {
             QDir(incoming).removeRecursively();
             return outcome(BackupRepair::PutBack);
@@ -358,14 +366,14 @@ BackupRepair repairBackup(const QString &backupDir)
     if (!backupThere && hasMarker(p.fresh)) {
         if (!ui::fs::moveFile(p.fresh, p.backup, &why))
             return outcome(BackupRepair::Failed, why);
-    } else if (!backupThere && QFileInfo(p.old).isDir()) {
+    } else if (!backupThere && isOwnFolder(p.old)) {
         if (!ui::fs::moveFile(p.old, p.backup, &why))
             return outcome(BackupRepair::Failed, why);
         return outcome(BackupRepair::PutBack);
     }
     if (hasMarker(p.backup)) {
-        finishSwitch(p, QFileInfo(p.old).isDir() ? p.old : p.fresh);
-        if (QFileInfo(p.fresh).isDir())
+        finishSwitch(p, isOwnFolder(p.old) ? p.old : p.fresh);
+        if (isOwnFolder(p.fresh))
             QDir(p.fresh).removeRecursively();
         return outcome(BackupRepair::Completed);
     }
@@ -374,7 +382,7 @@ BackupRepair repairBackup(const QString &backupDir)
             return outcome(BackupRepair::Failed, why);
         return outcome(BackupRepair::Completed);
     }
-    if (QFileInfo(p.fresh).isDir()) {
+    if (isOwnFolder(p.fresh)) {
         QDir(p.fresh).removeRecursively();
         return outcome(BackupRepair::PutBack);
     }
