@@ -110,7 +110,7 @@
         <translation>kein lesbarer Ordner</translation>
     </message>
     <message>
-        <location line="+145" />
+        <location line="+153" />
         <source>The previous backup in %1 is unchanged.</source>
         <translation>Die vorherige Datensicherung in %1 ist unverändert.</translation>
     </message>
@@ -145,12 +145,12 @@
         <translation>Eine Datensicherung nach %1 wurde mittendrin angehalten und konnte jetzt nicht abgeschlossen werden: %2</translation>
     </message>
     <message>
-        <location line="+93" />
+        <location line="+98" />
         <source>is not the data folder in use; a restore writes only there</source>
         <translation>ist nicht der verwendete Datenordner; eine Wiederherstellung schreibt nur dorthin</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+8" />
         <source>is the data folder or a rescue folder</source>
         <translation>ist der Datenordner oder ein Ordner mit geretteten Dateien</translation>
     </message>
@@ -258,7 +258,7 @@
         <translation>Tage zwischen den Erinnerungen an die Datensicherung</translation>
     </message>
     <message>
-        <location line="+50" />
+        <location line="+62" />
         <source>Last backup reminder was on: %1</source>
         <translation>Letzte Sicherungserinnerung am: %1</translation>
     </message>
@@ -286,6 +286,11 @@
         <location line="+15" />
         <source>%1: the backup directory is the data folder %2 or lies inside it (links followed); a backup must be kept elsewhere.</source>
         <translation>%1: Der Sicherungsordner ist der Datenordner %2 oder liegt darin (Verknüpfungen aufgelöst); eine Datensicherung muss an einem anderen Ort liegen.</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>%1: a restore keeps the files it replaced in this folder, and a backup there would overwrite them; a backup must be kept elsewhere.</source>
+        <translation>%1: In diesem Ordner bewahrt eine Wiederherstellung die ersetzten Dateien auf, und eine Datensicherung dort würde sie überschreiben; eine Datensicherung muss an einem anderen Ort liegen.</translation>
     </message>
     <message>
         <location line="+16" />
@@ -681,7 +686,7 @@ Torvane versucht es beim nächsten Start erneut; bis dahin passen die in %3 gena
         <translation>Torvane wurde während des Vorgangs „%1“ beendet. Die Änderung wurde rückgängig gemacht: Die Dateien sind wieder wie vorher.</translation>
     </message>
     <message>
-        <location filename="../src/core/transfer/importing.cpp" line="+1415" />
+        <location filename="../src/core/transfer/importing.cpp" line="+1417" />
         <source>the import into the %1 of %2</source>
         <translation>Import von %2 in das %1</translation>
     </message>
@@ -691,7 +696,7 @@ Torvane versucht es beim nächsten Start erneut; bis dahin passen die in %3 gena
         <translation>Der Import</translation>
     </message>
     <message>
-        <location filename="../src/core/transfer/importundo.cpp" line="+180" />
+        <location filename="../src/core/transfer/importundo.cpp" line="+243" />
         <source>taking back the import into the %1</source>
         <translation>Rückgängigmachen des Imports in das %1</translation>
     </message>
@@ -1080,7 +1085,7 @@ Torvane does not read them, so entries made on the other computer may be missing
 Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher möglicherweise. Bitte vergleichen Sie sie mit den echten Dateien, übernehmen Sie, was Sie behalten möchten, und löschen oder verschieben Sie sie dann.</translation>
     </message>
     <message>
-        <location line="+18" />
+        <location line="+19" />
         <source>the file is a link to %1; Torvane does not write data files through links</source>
         <translation>die Datei ist eine Verknüpfung auf %1; Torvane schreibt Datendateien nicht über Verknüpfungen</translation>
     </message>
@@ -1271,7 +1276,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
 <context>
     <name>Export</name>
     <message>
-        <location filename="../src/core/transfer/exportfile.cpp" line="+19" />
+        <location filename="../src/core/platform/filesystem.cpp" line="+226" />
         <source>%1 is in Torvane's data folder %2, where it would replace the program's own files. Choose a file outside that folder.</source>
         <translation>%1 liegt im Datenordner %2 von Torvane und würde dort die programmeigenen Dateien ersetzen. Wählen Sie eine Datei außerhalb dieses Ordners.</translation>
     </message>
@@ -1339,7 +1344,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
 <context>
     <name>ExportCommand</name>
     <message>
-        <location filename="../src/cli/exportcommand.cpp" line="+24" />
+        <location filename="../src/cli/exportcommand.cpp" line="+25" />
         <location line="+68" />
         <source>the file could not be written: %1</source>
         <translation>die Datei konnte nicht geschrieben werden: %1</translation>
@@ -1392,7 +1397,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
 <context>
     <name>FileSystem</name>
     <message>
-        <location filename="../src/core/platform/filesystem.cpp" line="+156" />
+        <location filename="../src/core/platform/filesystem.cpp" line="-68" />
         <source>the folder cannot be written</source>
         <translation>in den Ordner kann nicht geschrieben werden</translation>
     </message>
@@ -2179,7 +2184,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
     </message>
     <message>
         <location line="+6" />
-        <location filename="../src/core/transfer/importing.cpp" line="-1342" />
+        <location filename="../src/core/transfer/importing.cpp" line="-1344" />
         <location line="+1" />
         <source>litres</source>
         <translation>Liter</translation>
@@ -2657,7 +2662,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>Die Daten wurden geändert, während die Vorschau geöffnet war. Es wurde nichts hinzugefügt; bitte importieren Sie die Datei erneut.</translation>
     </message>
     <message>
-        <location line="+66" />
+        <location line="+68" />
         <source>fuel log</source>
         <translation>Tankbuch</translation>
     </message>
@@ -2670,7 +2675,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
 <context>
     <name>ImportUndo</name>
     <message>
-        <location filename="../src/core/transfer/importundo.cpp" line="-112" />
+        <location filename="../src/core/transfer/importundo.cpp" line="-172" />
         <source>fuel log</source>
         <translation>Tankbuch</translation>
     </message>
@@ -2680,7 +2685,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>Wartungsheft</translation>
     </message>
     <message>
-        <location line="+64" />
+        <location line="+122" />
         <source>There is no import into the %1 to take back.</source>
         <translation>Es gibt keinen Import in das %1, der rückgängig gemacht werden kann.</translation>
     </message>
@@ -3313,7 +3318,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
 <context>
     <name>Printer</name>
     <message>
-        <location filename="../src/gui/widgets/printer.cpp" line="+177" />
+        <location filename="../src/gui/widgets/printer.cpp" line="+199" />
         <source>Save as PDF...</source>
         <translation>Als PDF speichern...</translation>
     </message>
@@ -3394,7 +3399,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
 <context>
     <name>RecordLine</name>
     <message>
-        <location filename="../src/core/store/recordline.cpp" line="+295" />
+        <location filename="../src/core/store/recordline.cpp" line="+308" />
         <source>line %1: %2</source>
         <translation>Zeile %1: %2</translation>
     </message>
@@ -4243,7 +4248,7 @@ Datendateien übernehmen?</translation>
 <context>
     <name>StatusBar</name>
     <message>
-        <location filename="../src/gui/widgets/controls.cpp" line="+376" />
+        <location filename="../src/gui/widgets/controls.cpp" line="+388" />
         <source>Status</source>
         <translation>Status</translation>
     </message>

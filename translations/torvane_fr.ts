@@ -110,7 +110,7 @@
         <translation>n'est pas un dossier lisible</translation>
     </message>
     <message>
-        <location line="+145" />
+        <location line="+153" />
         <source>The previous backup in %1 is unchanged.</source>
         <translation>La sauvegarde précédente dans %1 est inchangée.</translation>
     </message>
@@ -145,12 +145,12 @@
         <translation>Une sauvegarde vers %1 a été interrompue en cours de route et n'a pas pu être terminée maintenant : %2</translation>
     </message>
     <message>
-        <location line="+93" />
+        <location line="+98" />
         <source>is not the data folder in use; a restore writes only there</source>
         <translation>n'est pas le dossier de données utilisé ; une restauration n'écrit que là</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+8" />
         <source>is the data folder or a rescue folder</source>
         <translation>est le dossier de données ou un dossier de fichiers sauvés</translation>
     </message>
@@ -258,7 +258,7 @@
         <translation>Jours entre les rappels de sauvegarde</translation>
     </message>
     <message>
-        <location line="+50" />
+        <location line="+62" />
         <source>Last backup reminder was on: %1</source>
         <translation>Dernier rappel de sauvegarde le : %1</translation>
     </message>
@@ -286,6 +286,11 @@
         <location line="+15" />
         <source>%1: the backup directory is the data folder %2 or lies inside it (links followed); a backup must be kept elsewhere.</source>
         <translation>%1 : le dossier de sauvegarde est le dossier de données %2 ou se trouve à l'intérieur (liens suivis) ; une sauvegarde doit être conservée ailleurs.</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>%1: a restore keeps the files it replaced in this folder, and a backup there would overwrite them; a backup must be kept elsewhere.</source>
+        <translation>%1 : une restauration conserve dans ce dossier les fichiers qu'elle a remplacés, et une sauvegarde à cet endroit les écraserait ; une sauvegarde doit être conservée ailleurs.</translation>
     </message>
     <message>
         <location line="+16" />
@@ -681,7 +686,7 @@ Torvane réessaiera à son prochain démarrage ; d'ici là, les fichiers cités 
         <translation>Torvane a été arrêté pendant %1. La modification a été annulée : les fichiers sont revenus à leur état antérieur.</translation>
     </message>
     <message>
-        <location filename="../src/core/transfer/importing.cpp" line="+1415" />
+        <location filename="../src/core/transfer/importing.cpp" line="+1417" />
         <source>the import into the %1 of %2</source>
         <translation>l'importation dans le %1 de %2</translation>
     </message>
@@ -691,7 +696,7 @@ Torvane réessaiera à son prochain démarrage ; d'ici là, les fichiers cités 
         <translation>Importation</translation>
     </message>
     <message>
-        <location filename="../src/core/transfer/importundo.cpp" line="+180" />
+        <location filename="../src/core/transfer/importundo.cpp" line="+243" />
         <source>taking back the import into the %1</source>
         <translation>l'annulation de l'importation dans le %1</translation>
     </message>
@@ -1080,7 +1085,7 @@ Torvane does not read them, so entries made on the other computer may be missing
 Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc manquer ici. Comparez-les avec les vrais fichiers, recopiez ce que vous voulez garder, puis supprimez-les ou déplacez-les.</translation>
     </message>
     <message>
-        <location line="+18" />
+        <location line="+19" />
         <source>the file is a link to %1; Torvane does not write data files through links</source>
         <translation>le fichier est un lien vers %1 ; Torvane n'écrit pas de fichiers de données à travers des liens</translation>
     </message>
@@ -1271,7 +1276,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
 <context>
     <name>Export</name>
     <message>
-        <location filename="../src/core/transfer/exportfile.cpp" line="+19" />
+        <location filename="../src/core/platform/filesystem.cpp" line="+226" />
         <source>%1 is in Torvane's data folder %2, where it would replace the program's own files. Choose a file outside that folder.</source>
         <translation>%1 se trouve dans le dossier de données de Torvane %2, où il remplacerait les fichiers du programme. Choisissez un fichier en dehors de ce dossier.</translation>
     </message>
@@ -1339,7 +1344,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
 <context>
     <name>ExportCommand</name>
     <message>
-        <location filename="../src/cli/exportcommand.cpp" line="+24" />
+        <location filename="../src/cli/exportcommand.cpp" line="+25" />
         <location line="+68" />
         <source>the file could not be written: %1</source>
         <translation>le fichier n'a pas pu être écrit : %1</translation>
@@ -1392,7 +1397,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
 <context>
     <name>FileSystem</name>
     <message>
-        <location filename="../src/core/platform/filesystem.cpp" line="+156" />
+        <location filename="../src/core/platform/filesystem.cpp" line="-68" />
         <source>the folder cannot be written</source>
         <translation>le dossier n'est pas accessible en écriture</translation>
     </message>
@@ -2179,7 +2184,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
     </message>
     <message>
         <location line="+6" />
-        <location filename="../src/core/transfer/importing.cpp" line="-1342" />
+        <location filename="../src/core/transfer/importing.cpp" line="-1344" />
         <location line="+1" />
         <source>litres</source>
         <translation>litres</translation>
@@ -2657,7 +2662,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation>Le carnet a changé pendant que l'aperçu était ouvert. Rien n'a été ajouté ; veuillez importer le fichier à nouveau.</translation>
     </message>
     <message>
-        <location line="+66" />
+        <location line="+68" />
         <source>fuel log</source>
         <translation>journal des pleins</translation>
     </message>
@@ -2670,7 +2675,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
 <context>
     <name>ImportUndo</name>
     <message>
-        <location filename="../src/core/transfer/importundo.cpp" line="-112" />
+        <location filename="../src/core/transfer/importundo.cpp" line="-172" />
         <source>fuel log</source>
         <translation>journal des pleins</translation>
     </message>
@@ -2680,7 +2685,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation>carnet d'entretien</translation>
     </message>
     <message>
-        <location line="+64" />
+        <location line="+122" />
         <source>There is no import into the %1 to take back.</source>
         <translation>Aucune importation dans le %1 à annuler.</translation>
     </message>
@@ -3313,7 +3318,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
 <context>
     <name>Printer</name>
     <message>
-        <location filename="../src/gui/widgets/printer.cpp" line="+177" />
+        <location filename="../src/gui/widgets/printer.cpp" line="+199" />
         <source>Save as PDF...</source>
         <translation>Enregistrer en PDF...</translation>
     </message>
@@ -3394,7 +3399,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
 <context>
     <name>RecordLine</name>
     <message>
-        <location filename="../src/core/store/recordline.cpp" line="+295" />
+        <location filename="../src/core/store/recordline.cpp" line="+308" />
         <source>line %1: %2</source>
         <translation>ligne %1 : %2</translation>
     </message>
@@ -4243,7 +4248,7 @@ Reprendre les fichiers de données ?</translation>
 <context>
     <name>StatusBar</name>
     <message>
-        <location filename="../src/gui/widgets/controls.cpp" line="+376" />
+        <location filename="../src/gui/widgets/controls.cpp" line="+388" />
         <source>Status</source>
         <translation>État</translation>
     </message>

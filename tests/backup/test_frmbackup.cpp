@@ -278,6 +278,28 @@ TEST_F(FrmBackupTest, backupNow_intoTheDataFolder_isRefusedBeforeAnythingIsCopie
     }
 }
 
+// A restore's rescue folder may hold the only copy of what it replaced.
+TEST_F(FrmBackupTest, backupNow_intoARescueFolder_isRefusedBeforeAnythingIsCopied)
+{
+    for (const QString &rescue : {QStringLiteral("TVNDATA-before-restore"),
+                                  QStringLiteral("TVNDATA-before-restore-2026-12-01T080000")}) {
+        SCOPED_TRACE(rescue.toStdString());
+        ASSERT_TRUE(QDir(cwd()).mkpath(rescue));
+        const QString kept = rescue + QStringLiteral("/Golff GT");
+        writeFile(kept, "the only copy");
+        BackupDialog *f = openWithDir(cwd() + u'/' + rescue);
+        ASSERT_TRUE(f);
+        MsgBoxScript boxes;
+        f->backUpNow();
+        EXPECT_EQ(boxes.firstLines(), QStringList{backuptest::kBackupFailed});
+        EXPECT_TRUE(boxes.calls.value(0).text.contains(QStringLiteral("a restore keeps the files it replaced")));
+        EXPECT_EQ(readFile(kept), QByteArray("the only copy"));
+        EXPECT_EQ(profile(), m_profileBefore);
+        ui::Unload(f);
+        processEvents();
+    }
+}
+
 TEST_F(FrmBackupTest, backupNow_pathsThatCannotTakeTheBackup)
 {
     writeFile(QStringLiteral("plain.txt"), "a file, not a folder");

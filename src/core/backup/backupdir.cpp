@@ -417,6 +417,11 @@ QString newRescueDirFor(const QString &dataDir, const QDateTime &now)
     return dir;
 }
 
+bool isRescueDir(const QString &dir, const QString &dataDir)
+{
+    return ui::fs::resolvedPath(dir).startsWith(ui::fs::resolvedPath(rescueDirFor(dataDir)));
+}
+
 QDateTime backupTime(const QString &backupDir)
 {
     return QFileInfo(QDir(backupDir).filePath(QFileInfo(store::registryPath()).fileName())).lastModified();
@@ -435,9 +440,8 @@ RestoreResult restoreFiles(const QString &backupDir, const QString &dataDir, con
     r.rescueDir = newRescueDirFor(dataDir, now);
     // Copying a folder onto itself, or from a rescue folder, would destroy
     // the very files being restored.
-    const QString anyRescue = rescueDirFor(dataDir);
     if (ui::fs::isSamePath(backupDir, dataDir) || ui::fs::isSameOrInside(backupDir, dataDir)
-        || ui::fs::resolvedPath(backupDir).startsWith(ui::fs::resolvedPath(anyRescue))) {
+        || isRescueDir(backupDir, dataDir)) {
         r.error = store::fileError(backupDir, QCoreApplication::translate("Backup", "is the data folder or a rescue folder"));
         return r;
     }

@@ -58,6 +58,9 @@ QString rescueDirFor(const QString &dataDir);
 // name with the date and time (and a number should that be taken too), so
 // that no earlier rescue copy is ever emptied.
 QString newRescueDirFor(const QString &dataDir, const QDateTime &now);
+// True for a folder a restore into `dataDir` kept replaced files in, or one
+// inside it (links resolved): it may hold their only copy.
+bool isRescueDir(const QString &dir, const QString &dataDir);
 
 // When the backup in this folder was made (its registry's time), invalid
 // when it holds none.

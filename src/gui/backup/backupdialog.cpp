@@ -237,6 +237,15 @@ void BackupDialog::backUpNow()
                         ui::Critical);
         return;
     }
+    // A restore's rescue folder may hold the only copy of what it replaced.
+    if (backup::isRescueDir(dir, dataDir)) {
+        ui::showMessage(ui::withReason(tr(kBackupFailed),
+                                       tr("%1: a restore keeps the files it replaced in this folder, and a backup "
+                                          "there would overwrite them; a backup must be kept elsewhere.")
+                                           .arg(dir)),
+                        ui::Critical);
+        return;
+    }
     // A directory that cannot be made here makes the copy fail instead.
     ui::fs::makeDir(dir);
     const backup::BackupRepair repair = backup::repairBackup(dir);
