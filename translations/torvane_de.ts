@@ -155,7 +155,12 @@
         <translation>ist der Datenordner oder ein Ordner mit geretteten Dateien</translation>
     </message>
     <message>
-        <location line="+31" />
+        <location line="+17" />
+        <source>not an ordinary file (a link, a pipe or a device); nothing was restored</source>
+        <translation>keine gewöhnliche Datei (eine Verknüpfung, eine Pipe oder ein Gerät); es wurde nichts wiederhergestellt</translation>
+    </message>
+    <message>
+        <location line="+26" />
         <source>cannot make the folder for the replaced files</source>
         <translation>der Ordner für die ersetzten Dateien kann nicht angelegt werden</translation>
     </message>

@@ -155,7 +155,12 @@
         <translation>est le dossier de données ou un dossier de fichiers sauvés</translation>
     </message>
     <message>
-        <location line="+31" />
+        <location line="+17" />
+        <source>not an ordinary file (a link, a pipe or a device); nothing was restored</source>
+        <translation>pas un fichier ordinaire (un lien, un tube ou un périphérique) ; rien n'a été restauré</translation>
+    </message>
+    <message>
+        <location line="+26" />
         <source>cannot make the folder for the replaced files</source>
         <translation>impossible de créer le dossier des fichiers remplacés</translation>
     </message>

@@ -5,6 +5,8 @@
 
 #include <QFileInfo>
 
+#include <sys/stat.h>
+
 namespace {
 
 class BackupDirTest : public backuptest::CoreTest {
@@ -218,15 +220,26 @@ TEST_F(RestoreFilesTest, writesOnlyIntoTheDataFolderInUse)
 
 // A backup holding a file no data file can be is refused before any file of
 // the data folder changes, and the reason names the file.
-// A link in a backup brings no file from elsewhere into the data folder.
-TEST_F(RestoreFilesTest, aLinkInTheBackupIsNoFileOfIt)
+// A link or a pipe in a backup is no file of it: the restore is refused,
+// naming it, before any file of the data folder changes; nothing is read
+// from where a link leads.
+TEST_F(RestoreFilesTest, aLinkOrAPipeInTheBackupIsRefused)
 {
+    write(at(QStringLiteral("TVNDATA/Golff GT.gas")), "the owner's fuel log");
     write(at(QStringLiteral("secret")), "not the owner's data");
     link(at(QStringLiteral("secret")), at(QStringLiteral("backup/Golff GT.gas")));
-    const backup::RestoreResult r = backup::restoreFiles(at(QStringLiteral("backup")), data(), kNow);
-    ASSERT_TRUE(r.ok) << r.error.toStdString();
-    EXPECT_EQ(read(at(QStringLiteral("TVNDATA/Golff GT"))), QByteArray("old schedule"));
-    EXPECT_FALSE(QFileInfo::exists(at(QStringLiteral("TVNDATA/Golff GT.gas"))));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(at(QStringLiteral("backup/Golff GT.log"))).constData(), 0600), 0);
+    for (const char *odd : {"Golff GT.gas", "Golff GT.log"}) {
+        SCOPED_TRACE(odd);
+        const backup::RestoreResult r = backup::restoreFiles(at(QStringLiteral("backup")), data(), kNow);
+        EXPECT_FALSE(r.ok);
+        EXPECT_FALSE(r.changed);
+        EXPECT_TRUE(r.error.contains(QStringLiteral("not an ordinary file"))) << r.error.toStdString();
+        EXPECT_EQ(read(at(QStringLiteral("TVNDATA/Golff GT.gas"))), QByteArray("the owner's fuel log"));
+        EXPECT_EQ(read(at(QStringLiteral("TVNDATA/carinfo.dat"))), QByteArray("new cars"));
+        EXPECT_FALSE(QFileInfo::exists(rescue()));
+        QFile::remove(at(QStringLiteral("backup/") + QString::fromLatin1(odd)));
+    }
 }
 
 TEST_F(RestoreFilesTest, aBackupWithAnOversizedFileChangesNothing)

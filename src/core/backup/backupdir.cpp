@@ -453,6 +453,18 @@ RestoreResult restoreFiles(const QString &backupDir, const QString &dataDir, con
     }
     if (!readableFolder(dataDir, &r.error) || !readableFolder(backupDir, &r.error))
         return r;
+    // A link, a pipe or a device where a file should be is no file of the
+    // backup: restoring around it would leave that vehicle without its file.
+    const QFileInfoList entries =
+        QDir(backupDir).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo &e : entries) {
+        if (e.isSymLink() || (!e.isFile() && !e.isDir())) {
+            r.error = store::fileError(e.filePath(), QCoreApplication::translate(
+                                                         "Backup", "not an ordinary file (a link, a pipe or a device); "
+                                                                   "nothing was restored"));
+            return r;
+        }
+    }
     const QStringList names = dataFiles(backupDir);
     const QStringList beyond = filesBeyondBackup(backupDir, dataDir, names);
     const QDir source(backupDir), data(dataDir);
