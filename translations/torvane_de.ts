@@ -115,7 +115,12 @@
         <translation>Die vorherige Datensicherung in %1 ist unverändert.</translation>
     </message>
     <message>
-        <location line="+22" />
+        <location line="+17" />
+        <source>cannot be given the backup folder's permissions</source>
+        <translation>kann die Zugriffsrechte des Sicherungsordners nicht erhalten</translation>
+    </message>
+    <message>
+        <location line="+10" />
         <source>cannot be copied</source>
         <translation>kann nicht kopiert werden</translation>
     </message>

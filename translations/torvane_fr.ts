@@ -115,7 +115,12 @@
         <translation>La sauvegarde précédente dans %1 est inchangée.</translation>
     </message>
     <message>
-        <location line="+22" />
+        <location line="+17" />
+        <source>cannot be given the backup folder's permissions</source>
+        <translation>ne peut pas recevoir les droits d'accès du dossier de sauvegarde</translation>
+    </message>
+    <message>
+        <location line="+10" />
         <source>cannot be copied</source>
         <translation>ne peut pas être copié</translation>
     </message>

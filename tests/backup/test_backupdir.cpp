@@ -106,6 +106,13 @@ TEST_F(BackupDirTest, copyAllFiles_takesEveryRegularFileButTheProgramsOwn)
     EXPECT_EQ(read(at(QStringLiteral("target/.Bob Car"))), QByteArray("schedule"));
     EXPECT_EQ(read(at(QStringLiteral("target/.Bob Car.gas"))), QByteArray("fuel"));
 
+    // A private backup folder stays private when the new copy takes its place.
+    const QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+    ASSERT_TRUE(QFile::setPermissions(at(QStringLiteral("target")), ownerOnly));
+    ASSERT_TRUE(backup::copyAllFiles(data(), at(QStringLiteral("target"))));
+    EXPECT_EQ(QFileInfo(at(QStringLiteral("target"))).permissions() & 0x7077, ownerOnly & 0x7077);
+    EXPECT_EQ(read(at(QStringLiteral("target/carinfo.dat"))), QByteArray("cars"));
+
     EXPECT_FALSE(backup::copyAllFiles(at(QStringLiteral("missing")), at(QStringLiteral("target"))));
     EXPECT_FALSE(backup::copyAllFiles(data(), at(QStringLiteral("target/carinfo.dat/sub"))));
 }

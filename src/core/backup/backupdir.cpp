@@ -213,6 +213,11 @@ bool copyBeside(const QString &from, const QStringList &names, const Places &p, 
             *error = unchanged(why, p.backup);
         return false;
     };
+    // The folder that takes the previous one's place keeps who may read it.
+    if (!QFile::setPermissions(p.fresh, QFileInfo(p.backup).permissions())) {
+        why = store::fileError(p.fresh, QCoreApplication::translate("Backup", "cannot be given the backup folder's permissions"));
+        return failed();
+    }
     // The previous backup's other files stay, as a backup into the folder
     // always left them.
     for (const QString &name : previous.entryList(QDir::Files | QDir::Hidden, QDir::Name)) {
