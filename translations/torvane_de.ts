@@ -1286,7 +1286,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
 <context>
     <name>Export</name>
     <message>
-        <location filename="../src/core/platform/filesystem.cpp" line="+226" />
+        <location filename="../src/core/platform/filesystem.cpp" line="+236" />
         <source>%1 is in Torvane's data folder %2, where it would replace the program's own files. Choose a file outside that folder.</source>
         <translation>%1 liegt im Datenordner %2 von Torvane und würde dort die programmeigenen Dateien ersetzen. Wählen Sie eine Datei außerhalb dieses Ordners.</translation>
     </message>
@@ -1407,12 +1407,18 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
 <context>
     <name>FileSystem</name>
     <message>
-        <location filename="../src/core/platform/filesystem.cpp" line="-68" />
+        <location filename="../src/core/platform/filesystem.cpp" line="-97" />
+        <source>a link or a folder stands in its place; remove it</source>
+        <translation>an seiner Stelle steht eine Verknüpfung oder ein Ordner; bitte entfernen Sie sie</translation>
+    </message>
+    <message>
+        <location line="+29" />
         <source>the folder cannot be written</source>
         <translation>in den Ordner kann nicht geschrieben werden</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="-31" />
+        <location line="+32" />
         <source>%1: the lock file %2 cannot be made: %3</source>
         <translation>%1: Die Sperrdatei %2 kann nicht angelegt werden: %3</translation>
     </message>

@@ -1286,7 +1286,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
 <context>
     <name>Export</name>
     <message>
-        <location filename="../src/core/platform/filesystem.cpp" line="+226" />
+        <location filename="../src/core/platform/filesystem.cpp" line="+236" />
         <source>%1 is in Torvane's data folder %2, where it would replace the program's own files. Choose a file outside that folder.</source>
         <translation>%1 se trouve dans le dossier de données de Torvane %2, où il remplacerait les fichiers du programme. Choisissez un fichier en dehors de ce dossier.</translation>
     </message>
@@ -1407,12 +1407,18 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
 <context>
     <name>FileSystem</name>
     <message>
-        <location filename="../src/core/platform/filesystem.cpp" line="-68" />
+        <location filename="../src/core/platform/filesystem.cpp" line="-97" />
+        <source>a link or a folder stands in its place; remove it</source>
+        <translation>un lien ou un dossier se trouve à sa place ; supprimez-le</translation>
+    </message>
+    <message>
+        <location line="+29" />
         <source>the folder cannot be written</source>
         <translation>le dossier n'est pas accessible en écriture</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="-31" />
+        <location line="+32" />
         <source>%1: the lock file %2 cannot be made: %3</source>
         <translation>%1 : le fichier de verrou %2 ne peut pas être créé : %3</translation>
     </message>

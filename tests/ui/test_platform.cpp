@@ -141,6 +141,22 @@ TEST_F(Platform, oneProgramAtATimeWorksOnADataFolder)
     writeFile(QStringLiteral("TVNDATA/.torvane.lock"),
               QStringLiteral("999999999\ntorvane\n%1\n").arg(QSysInfo::machineHostName()).toUtf8());
     EXPECT_TRUE(ui::fs::claimDataFolder().lock);
+
+    // A link or a folder in the lock's place is named, not taken for a
+    // running program; where a link leads stays as it was.
+    writeFile(QStringLiteral("elsewhere"), "mine");
+    for (const bool folder : {false, true}) {
+        QFile::remove(QStringLiteral("TVNDATA/.torvane.lock"));
+        ASSERT_TRUE(folder ? QDir().mkdir(QStringLiteral("TVNDATA/.torvane.lock"))
+                           : QFile::link(at(QStringLiteral("elsewhere")), QStringLiteral("TVNDATA/.torvane.lock")));
+        const ui::fs::DataFolderClaim odd = ui::fs::claimDataFolder();
+        EXPECT_FALSE(odd.lock);
+        EXPECT_FALSE(odd.heldElsewhere);
+        EXPECT_TRUE(odd.error.endsWith(QStringLiteral("a link or a folder stands in its place; remove it")))
+            << odd.error.toStdString();
+        QDir().rmdir(QStringLiteral("TVNDATA/.torvane.lock"));
+    }
+    EXPECT_EQ(readFile(QStringLiteral("elsewhere")), "mine");
 }
 
 TEST_F(Platform, aDataFolderThatCannotBeLockedIsSaidSoAsItIs)

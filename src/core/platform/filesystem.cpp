@@ -130,6 +130,16 @@ DataFolderClaim claimDataFolder(bool takeOverFromOtherComputer)
     const QString folder = QFileInfo(store::dataDirName()).canonicalFilePath();
     if (folder.isEmpty())
         return claim;
+    // A link or a folder in the lock's place is no running program: say
+    // what stands there, so that the owner can remove it.
+    const QFileInfo standing(QDir(folder).filePath(kLockName));
+    if (standing.isSymLink() || (standing.exists() && !standing.isFile())) {
+        claim.error = QCoreApplication::translate("FileSystem", "%1: the lock file %2 cannot be made: %3")
+                          .arg(QDir::toNativeSeparators(folder), kLockName,
+                               QCoreApplication::translate("FileSystem",
+                                                           "a link or a folder stands in its place; remove it"));
+        return claim;
+    }
     auto lock = std::make_unique<QLockFile>(QDir(folder).filePath(kLockName));
     lock->setStaleLockTime(0); // stale only when its process is gone
     errno = 0;
