@@ -1409,7 +1409,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
     <message>
         <location filename="../src/core/platform/filesystem.cpp" line="-97" />
         <source>a link or a folder stands in its place; remove it</source>
-        <translation>an seiner Stelle steht eine Verknüpfung oder ein Ordner; bitte entfernen Sie sie</translation>
+        <translation>an seiner Stelle steht eine Verknüpfung oder ein Ordner; bitte entfernen Sie diesen Eintrag</translation>
     </message>
     <message>
         <location line="+29" />
