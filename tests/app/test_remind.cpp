@@ -60,6 +60,18 @@ protected:
     QString m_installed, m_entry;
 };
 
+// Without an installed entry and without the program on the PATH, nothing
+// the desktop would run exists: it is said, and no entry is left behind.
+TEST_F(RemindTest, anEntryThatWouldNotRunIsNotLeftBehind)
+{
+    QFile::remove(m_installed);
+    qputenv("PATH", at(QStringLiteral("nothing")).toUtf8());
+    QString why;
+    EXPECT_FALSE(ui::autostart::setEnabled(true, &why));
+    EXPECT_TRUE(why.contains(QStringLiteral("TryExec"))) << why.toStdString();
+    EXPECT_FALSE(QFile::exists(m_entry));
+}
+
 TEST_F(RemindTest, OffWritesTheHidingEntryOnRemovesIt)
 {
     EXPECT_EQ(ui::autostart::overridePath(), m_entry);

@@ -232,12 +232,16 @@ bool setEnabled(bool on, QString *error)
         return true;
     // Without an installed entry (a program run from its build folder) the
     // owner's own entry is the one that runs it.
-    if (!QFileInfo::exists(path) && !writeEntry(path, kEntry, error))
+    const bool written = !QFileInfo::exists(path);
+    if (written && !writeEntry(path, kEntry, error))
         return false;
     QByteArray contents;
     const QString counting = effectiveEntry();
     if (readEntry(counting, &contents)) {
         if (const QString why = whyNotRun(contents); !why.isEmpty()) {
+            // An entry of its own that would not run is not left behind.
+            if (written && counting == path)
+                QFile::remove(path);
             setError(error, counting, QCoreApplication::translate("Autostart",
                                                                   "the desktop would not run it: %1").arg(why));
             return false;
