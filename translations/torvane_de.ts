@@ -92,7 +92,7 @@
         <translation>kann nicht entfernt werden</translation>
     </message>
     <message>
-        <location line="+22" />
+        <location line="+26" />
         <source>the desktop would not run it: %1</source>
         <translation>die Arbeitsumgebung würde ihn nicht ausführen: %1</translation>
     </message>
@@ -4106,6 +4106,11 @@ Torvane folgt diesen Zeilen nie und lässt sie, wie sie sind; die anderen Fahrze
         <location line="+34" />
         <source>Leave the setup of this vehicle? It stays on the list with its estimated schedule; Modify Setup changes it later.</source>
         <translation>Die Einrichtung dieses Fahrzeugs verlassen? Es bleibt mit seinem geschätzten Wartungsplan in der Liste; mit 'Einrichtung ändern' können Sie diesen später anpassen.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Leave Modify Setup? The other changes made on these screens are dropped; the change of units stays, as it was stored when you confirmed it.</source>
+        <translation>'Einrichtung ändern' verlassen? Die übrigen auf diesen Bildschirmen vorgenommenen Änderungen werden verworfen; die Umstellung der Einheiten bleibt, da sie bei Ihrer Bestätigung gespeichert wurde.</translation>
     </message>
     <message>
         <location line="+2" />

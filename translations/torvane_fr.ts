@@ -92,7 +92,7 @@
         <translation>impossible à supprimer</translation>
     </message>
     <message>
-        <location line="+22" />
+        <location line="+26" />
         <source>the desktop would not run it: %1</source>
         <translation>le bureau ne le lancerait pas : %1</translation>
     </message>
@@ -4106,6 +4106,11 @@ Torvane ne suit jamais ces lignes et les garde telles quelles ; les autres véhi
         <location line="+34" />
         <source>Leave the setup of this vehicle? It stays on the list with its estimated schedule; Modify Setup changes it later.</source>
         <translation>Quitter la configuration de ce véhicule ? Il reste dans la liste avec son programme d'entretien estimé ; « Modifier la configuration » permet de le changer plus tard.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Leave Modify Setup? The other changes made on these screens are dropped; the change of units stays, as it was stored when you confirmed it.</source>
+        <translation>Quitter la modification de la configuration ? Les autres changements faits sur ces écrans sont abandonnés ; le changement d'unités reste, car il a été enregistré lorsque vous l'avez confirmé.</translation>
     </message>
     <message>
         <location line="+2" />

@@ -555,6 +555,13 @@ TEST_F(SetupScreensTest, modifySetupChangesTheUnitsAfterOneQuestion)
         texts << label->text();
     EXPECT_FALSE(texts.join(u'|').contains(QStringLiteral("mile"), Qt::CaseInsensitive))
         << texts.join(u'|').toStdString();
+
+    // Leaving the run says what stays: the units were stored when confirmed.
+    boxes.expect(QStringLiteral("Leave Modify Setup? The other changes made on these screens are dropped; the "
+                                "change of units stays, as it was stored when you confirmed it."),
+                 ui::No);
+    child<QPushButton>(kPhase1, QStringLiteral("cmdCancel"))->click();
+    EXPECT_TRUE(boxes.allConsumed());
 }
 
 // The catalogue's own words in an own item's box are shown in the owner's

@@ -303,6 +303,9 @@ bool SetupScreen::confirmLeaving()
     const QString question = m_wizard->NewVehicleSetup
         ? tr("Leave the setup of this vehicle? It stays on the list with its estimated schedule; "
              "Modify Setup changes it later.")
+        : m_wizard->unitsChanged
+        ? tr("Leave Modify Setup? The other changes made on these screens are dropped; the change of units "
+             "stays, as it was stored when you confirmed it.")
         : tr("Leave Modify Setup? The changes made on these screens are dropped.");
     m_leaving = ui::showMessage(question, ui::YesNo) == ui::Yes;
     return m_leaving;
@@ -577,6 +580,7 @@ void SetupScreen::unitsChosen(int row)
         showUnits();
         return;
     }
+    m_wizard->unitsChanged = true;
     // Stored by the unit change's own rule: the open vehicle reads what it
     // converted, and the screens start again from the converted schedule.
     status::Vehicle &open = m_wizard->openVehicle();

@@ -26,6 +26,9 @@ struct Wizard {
     }
     // True for a new vehicle, false when an open vehicle's setup is modified.
     bool NewVehicleSetup = false;
+    // A change of units is stored when the owner confirms it, not with the
+    // last screen: leaving the run does not take it back.
+    bool unitsChanged = false;
     // The last-serviced mileage last handed to the date estimate.
     qint32 EstimateBaseMileage = 0;
     // The opener's: what follows the last screen (the vehicle's main screen),
