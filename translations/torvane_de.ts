@@ -150,7 +150,17 @@
         <translation>Eine Datensicherung nach %1 wurde mittendrin angehalten und konnte jetzt nicht abgeschlossen werden: %2</translation>
     </message>
     <message>
-        <location line="+98" />
+        <location line="+89" />
+        <source>%1: the backup directory is the data folder %2 or lies inside it (links followed); a backup must be kept elsewhere.</source>
+        <translation>%1: Der Sicherungsordner ist der Datenordner %2 oder liegt darin (Verknüpfungen aufgelöst); eine Datensicherung muss an einem anderen Ort liegen.</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>%1: a restore keeps the files it replaced in this folder, and a backup there would overwrite them; a backup must be kept elsewhere.</source>
+        <translation>%1: In diesem Ordner bewahrt eine Wiederherstellung die ersetzten Dateien auf, und eine Datensicherung dort würde sie überschreiben; eine Datensicherung muss an einem anderen Ort liegen.</translation>
+    </message>
+    <message>
+        <location line="+19" />
         <source>is not the data folder in use; a restore writes only there</source>
         <translation>ist nicht der verwendete Datenordner; eine Wiederherstellung schreibt nur dorthin</translation>
     </message>
@@ -293,17 +303,7 @@
         <translation>Bitte legen Sie Ihren Sicherungsdatenträger ein bzw. schließen Sie ihn an. Wenn der Sicherungsordner nicht existiert, wird er angelegt.</translation>
     </message>
     <message>
-        <location line="+15" />
-        <source>%1: the backup directory is the data folder %2 or lies inside it (links followed); a backup must be kept elsewhere.</source>
-        <translation>%1: Der Sicherungsordner ist der Datenordner %2 oder liegt darin (Verknüpfungen aufgelöst); eine Datensicherung muss an einem anderen Ort liegen.</translation>
-    </message>
-    <message>
-        <location line="+9" />
-        <source>%1: a restore keeps the files it replaced in this folder, and a backup there would overwrite them; a backup must be kept elsewhere.</source>
-        <translation>%1: In diesem Ordner bewahrt eine Wiederherstellung die ersetzten Dateien auf, und eine Datensicherung dort würde sie überschreiben; eine Datensicherung muss an einem anderen Ort liegen.</translation>
-    </message>
-    <message>
-        <location line="+16" />
+        <location line="+26" />
         <source>Backup completed successfully</source>
         <translation>Datensicherung erfolgreich abgeschlossen</translation>
     </message>
@@ -1286,7 +1286,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
 <context>
     <name>Export</name>
     <message>
-        <location filename="../src/core/platform/filesystem.cpp" line="+236" />
+        <location filename="../src/core/platform/filesystem.cpp" line="+235" />
         <source>%1 is in Torvane's data folder %2, where it would replace the program's own files. Choose a file outside that folder.</source>
         <translation>%1 liegt im Datenordner %2 von Torvane und würde dort die programmeigenen Dateien ersetzen. Wählen Sie eine Datei außerhalb dieses Ordners.</translation>
     </message>
@@ -1407,18 +1407,17 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
 <context>
     <name>FileSystem</name>
     <message>
-        <location filename="../src/core/platform/filesystem.cpp" line="-97" />
+        <location filename="../src/core/platform/filesystem.cpp" line="-94" />
         <source>a link or a folder stands in its place; remove it</source>
         <translation>an seiner Stelle steht eine Verknüpfung oder ein Ordner; bitte entfernen Sie diesen Eintrag</translation>
     </message>
     <message>
-        <location line="+29" />
+        <location line="+28" />
         <source>the folder cannot be written</source>
         <translation>in den Ordner kann nicht geschrieben werden</translation>
     </message>
     <message>
-        <location line="-31" />
-        <location line="+32" />
+        <location line="-35" />
         <source>%1: the lock file %2 cannot be made: %3</source>
         <translation>%1: Die Sperrdatei %2 kann nicht angelegt werden: %3</translation>
     </message>
@@ -3334,7 +3333,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
 <context>
     <name>Printer</name>
     <message>
-        <location filename="../src/gui/widgets/printer.cpp" line="+199" />
+        <location filename="../src/gui/widgets/printer.cpp" line="+197" />
         <source>Save as PDF...</source>
         <translation>Als PDF speichern...</translation>
     </message>

@@ -150,7 +150,17 @@
         <translation>Une sauvegarde vers %1 a été interrompue en cours de route et n'a pas pu être terminée maintenant : %2</translation>
     </message>
     <message>
-        <location line="+98" />
+        <location line="+89" />
+        <source>%1: the backup directory is the data folder %2 or lies inside it (links followed); a backup must be kept elsewhere.</source>
+        <translation>%1 : le dossier de sauvegarde est le dossier de données %2 ou se trouve à l'intérieur (liens suivis) ; une sauvegarde doit être conservée ailleurs.</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>%1: a restore keeps the files it replaced in this folder, and a backup there would overwrite them; a backup must be kept elsewhere.</source>
+        <translation>%1 : une restauration conserve dans ce dossier les fichiers qu'elle a remplacés, et une sauvegarde à cet endroit les écraserait ; une sauvegarde doit être conservée ailleurs.</translation>
+    </message>
+    <message>
+        <location line="+19" />
         <source>is not the data folder in use; a restore writes only there</source>
         <translation>n'est pas le dossier de données utilisé ; une restauration n'écrit que là</translation>
     </message>
@@ -293,17 +303,7 @@
         <translation>Insérez votre support de sauvegarde. Si le dossier de sauvegarde n'existe pas, il sera créé.</translation>
     </message>
     <message>
-        <location line="+15" />
-        <source>%1: the backup directory is the data folder %2 or lies inside it (links followed); a backup must be kept elsewhere.</source>
-        <translation>%1 : le dossier de sauvegarde est le dossier de données %2 ou se trouve à l'intérieur (liens suivis) ; une sauvegarde doit être conservée ailleurs.</translation>
-    </message>
-    <message>
-        <location line="+9" />
-        <source>%1: a restore keeps the files it replaced in this folder, and a backup there would overwrite them; a backup must be kept elsewhere.</source>
-        <translation>%1 : une restauration conserve dans ce dossier les fichiers qu'elle a remplacés, et une sauvegarde à cet endroit les écraserait ; une sauvegarde doit être conservée ailleurs.</translation>
-    </message>
-    <message>
-        <location line="+16" />
+        <location line="+26" />
         <source>Backup completed successfully</source>
         <translation>Sauvegarde terminée</translation>
     </message>
@@ -1286,7 +1286,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
 <context>
     <name>Export</name>
     <message>
-        <location filename="../src/core/platform/filesystem.cpp" line="+236" />
+        <location filename="../src/core/platform/filesystem.cpp" line="+235" />
         <source>%1 is in Torvane's data folder %2, where it would replace the program's own files. Choose a file outside that folder.</source>
         <translation>%1 se trouve dans le dossier de données de Torvane %2, où il remplacerait les fichiers du programme. Choisissez un fichier en dehors de ce dossier.</translation>
     </message>
@@ -1407,18 +1407,17 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
 <context>
     <name>FileSystem</name>
     <message>
-        <location filename="../src/core/platform/filesystem.cpp" line="-97" />
+        <location filename="../src/core/platform/filesystem.cpp" line="-94" />
         <source>a link or a folder stands in its place; remove it</source>
         <translation>un lien ou un dossier se trouve à sa place ; supprimez-le</translation>
     </message>
     <message>
-        <location line="+29" />
+        <location line="+28" />
         <source>the folder cannot be written</source>
         <translation>le dossier n'est pas accessible en écriture</translation>
     </message>
     <message>
-        <location line="-31" />
-        <location line="+32" />
+        <location line="-35" />
         <source>%1: the lock file %2 cannot be made: %3</source>
         <translation>%1 : le fichier de verrou %2 ne peut pas être créé : %3</translation>
     </message>
@@ -3334,7 +3333,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
 <context>
     <name>Printer</name>
     <message>
-        <location filename="../src/gui/widgets/printer.cpp" line="+199" />
+        <location filename="../src/gui/widgets/printer.cpp" line="+197" />
         <source>Save as PDF...</source>
         <translation>Enregistrer en PDF...</translation>
     </message>

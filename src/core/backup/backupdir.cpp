@@ -427,6 +427,20 @@ bool isRescueDir(const QString &dir, const QString &dataDir)
     return ui::fs::resolvedPath(dir).startsWith(ui::fs::resolvedPath(rescueDirFor(dataDir)));
 }
 
+QString backupTargetProblem(const QString &dir, const QString &dataDir)
+{
+    if (ui::fs::isSameOrInside(dir, dataDir))
+        return QCoreApplication::translate("Backup", "%1: the backup directory is the data folder %2 or lies inside "
+                                                     "it (links followed); a backup must be kept elsewhere.")
+            .arg(dir, dataDir);
+    if (isRescueDir(dir, dataDir))
+        return QCoreApplication::translate("Backup", "%1: a restore keeps the files it replaced in this folder, and "
+                                                     "a backup there would overwrite them; a backup must be kept "
+                                                     "elsewhere.")
+            .arg(dir);
+    return {};
+}
+
 QDateTime backupTime(const QString &backupDir)
 {
     return QFileInfo(QDir(backupDir).filePath(QFileInfo(store::registryPath()).fileName())).lastModified();

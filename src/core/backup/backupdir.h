@@ -61,6 +61,10 @@ QString newRescueDirFor(const QString &dataDir, const QDateTime &now);
 // True for a folder a restore into `dataDir` kept replaced files in, or one
 // inside it (links resolved): it may hold their only copy.
 bool isRescueDir(const QString &dir, const QString &dataDir);
+// Why a backup must not go into `dir`, or "" when it may: the data folder
+// or a folder inside it would overwrite the files being read, a rescue
+// folder the only copy of what a restore replaced.
+QString backupTargetProblem(const QString &dir, const QString &dataDir);
 
 // When the backup in this folder was made (its registry's time), invalid
 // when it holds none.

@@ -130,14 +130,15 @@ DataFolderClaim claimDataFolder(bool takeOverFromOtherComputer)
     const QString folder = QFileInfo(store::dataDirName()).canonicalFilePath();
     if (folder.isEmpty())
         return claim;
+    const auto cannotMake = [&folder](const QString &reason) {
+        return QCoreApplication::translate("FileSystem", "%1: the lock file %2 cannot be made: %3")
+            .arg(QDir::toNativeSeparators(folder), kLockName, reason);
+    };
     // A link or a folder in the lock's place is no running program: say
     // what stands there, so that the owner can remove it.
     const QFileInfo standing(QDir(folder).filePath(kLockName));
     if (standing.isSymLink() || (standing.exists() && !standing.isFile())) {
-        claim.error = QCoreApplication::translate("FileSystem", "%1: the lock file %2 cannot be made: %3")
-                          .arg(QDir::toNativeSeparators(folder), kLockName,
-                               QCoreApplication::translate("FileSystem",
-                                                           "a link or a folder stands in its place; remove it"));
+        claim.error = cannotMake(QCoreApplication::translate("FileSystem", "a link or a folder stands in its place; remove it"));
         return claim;
     }
     auto lock = std::make_unique<QLockFile>(QDir(folder).filePath(kLockName));
@@ -164,10 +165,8 @@ DataFolderClaim claimDataFolder(bool takeOverFromOtherComputer)
     }
     // The system's reason: a folder that cannot be written is no program
     // running elsewhere.
-    const QString reason = why != 0 ? QString::fromLocal8Bit(std::strerror(why))
-                                    : QCoreApplication::translate("FileSystem", "the folder cannot be written");
-    claim.error = QCoreApplication::translate("FileSystem", "%1: the lock file %2 cannot be made: %3")
-                      .arg(QDir::toNativeSeparators(folder), kLockName, reason);
+    claim.error = cannotMake(why != 0 ? QString::fromLocal8Bit(std::strerror(why))
+                                      : QCoreApplication::translate("FileSystem", "the folder cannot be written"));
     return claim;
 }
 

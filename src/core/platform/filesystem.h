@@ -12,9 +12,9 @@ namespace ui::fs {
 
 // The file name when path names an existing ordinary file, otherwise "".
 QString dirQuery(const QString &path);
-// Names of the regular files of a folder (never links), sorted by name: hidden ones too
-// (a vehicle's files may begin with a period), but not this program's own
-// lock and temporary files.
+// Names of the regular files of a folder (never links), sorted by name:
+// hidden ones too (a vehicle's files may begin with a period), but not this
+// program's own lock and temporary files.
 QStringList listFiles(const QString &folder);
 // True for the name of a file this program only keeps while it works: its
 // lock, or the temporary file of an atomic write (the target's name, a period

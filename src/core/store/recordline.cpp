@@ -592,9 +592,9 @@ QString decodeText(const QByteArray &bytes, bool *utf8)
     while (!rest.isEmpty()) {
         const qsizetype end = rest.indexOf('\n');
         const QByteArrayView line = end < 0 ? rest : rest.first(end + 1);
-        QStringDecoder lineDecoder(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
-        const QString decoded = lineDecoder(line);
-        text += lineDecoder.hasError() ? decodeCp1252(line) : decoded;
+        decoder.resetState();
+        const QString decoded = decoder(line);
+        text += decoder.hasError() ? decodeCp1252(line) : decoded;
         rest = rest.sliced(line.size());
     }
     return text;

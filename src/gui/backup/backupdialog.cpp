@@ -228,22 +228,8 @@ void BackupDialog::backUpNow()
     if (dirInvalid())
         return;
     const QString dataDir = ui::fs::dataDirFullPath();
-    // Copying the data folder into itself would overwrite the files being read.
-    if (ui::fs::isSameOrInside(dir, dataDir)) {
-        ui::showMessage(ui::withReason(tr(kBackupFailed),
-                                       tr("%1: the backup directory is the data folder %2 or lies inside "
-                                          "it (links followed); a backup must be kept elsewhere.")
-                                           .arg(dir, dataDir)),
-                        ui::Critical);
-        return;
-    }
-    // A restore's rescue folder may hold the only copy of what it replaced.
-    if (backup::isRescueDir(dir, dataDir)) {
-        ui::showMessage(ui::withReason(tr(kBackupFailed),
-                                       tr("%1: a restore keeps the files it replaced in this folder, and a backup "
-                                          "there would overwrite them; a backup must be kept elsewhere.")
-                                           .arg(dir)),
-                        ui::Critical);
+    if (const QString problem = backup::backupTargetProblem(dir, dataDir); !problem.isEmpty()) {
+        ui::showMessage(ui::withReason(tr(kBackupFailed), problem), ui::Critical);
         return;
     }
     // A directory that cannot be made here makes the copy fail instead.

@@ -157,8 +157,6 @@ protected:
 
     bool writePdf(const QString &path) const
     {
-        if (refusedTarget(path))
-            return false;
         QPrinter pdf(QPrinter::HighResolution);
         pdf.setOutputFormat(QPrinter::PdfFormat);
         pdf.setOutputFileName(path);
@@ -219,7 +217,7 @@ public:
     explicit FilePrinter(QString path) : m_path(std::move(path)) {}
     bool endDoc() override
     {
-        const bool ok = writePdf(m_path);
+        const bool ok = !refusedTarget(m_path) && writePdf(m_path);
         m_lines.clear();
         return ok;
     }
