@@ -23,6 +23,13 @@ inline const QString kDiskPrompt = QStringLiteral(
     "Please insert your backup disk into the drive. If the backup directory does not exist, it will be created.");
 inline const QString kDone = QStringLiteral("Backup completed successfully");
 inline const QString kSaved = QStringLiteral("Backup Settings Saved. Would you like to backup now?");
+// The question before a backup into a folder only the profile names.
+inline QString confirmTarget(const QString &dir)
+{
+    return QStringLiteral("Back up to %1?\n\nThis folder is named by the backup settings stored in the data folder "
+                          "and has not been chosen on this computer.")
+        .arg(dir);
+}
 
 class BackupFormTest : public testsupport::WorkDirTest {
 protected:

@@ -73,48 +73,160 @@ TEST_F(BackupDirTest, dataFolderAndWhatLiesInside_resolvedThroughLinksAndDots)
     EXPECT_TRUE(ui::fs::isSameOrInside(at(QStringLiteral("TVNDATA/a")), at(QStringLiteral("datalink"))));
 }
 
-// Hidden files are copied (a vehicle's stem may begin with a period); the
-// program's own lock and the temporaries of its atomic writes are not.
-TEST_F(BackupDirTest, copyAllFiles_takesEveryRegularFileButTheProgramsOwn)
+QByteArray vehicleLine(const char *description, const char *stem)
 {
-    write(at(QStringLiteral("TVNDATA/carinfo.dat")), "cars");
-    write(at(QStringLiteral("TVNDATA/.hidden")), "h");
-    write(at(QStringLiteral("TVNDATA/.Bob Car")), "schedule");
-    write(at(QStringLiteral("TVNDATA/.Bob Car.gas")), "fuel");
-    write(at(QStringLiteral("TVNDATA/carinfo.dat.aB3dE9")), "temporary");
-    write(at(QStringLiteral("TVNDATA/.Bob Car.gas.000000")), "temporary");
-    write(at(QStringLiteral("TVNDATA/.torvane.lock")), "lock");
-    // Like a temporary in form, but of no file here, or of a name too short
-    // for a data file: kept.
-    write(at(QStringLiteral("TVNDATA/notes.txt.backup")), "n");
-    write(at(QStringLiteral("TVNDATA/B")), "b");
-    write(at(QStringLiteral("TVNDATA/B.ob1234")), "a stem");
-    mkpath(at(QStringLiteral("TVNDATA/folder")));
-    write(at(QStringLiteral("TVNDATA/folder/inner.dat")), "i");
-    link(at(QStringLiteral("TVNDATA/nowhere")), at(QStringLiteral("TVNDATA/broken link")));
-    // A link carries no file from outside the data folder onto the backup.
+    return QByteArray("\"2010\",\"") + description + "\",\"1000\",\"YES\",\"YES\",\"" + stem + "\",#2026-01-01#\r\n";
+}
+
+// Only Torvane's own files travel: the registry, the catalogue, the profile
+// and the files of each vehicle the registry names (hidden ones too: a stem
+// may begin with a period). Whatever else a received folder holds stays.
+TEST_F(BackupDirTest, copyAllFiles_takesOnlyTheProgramsOwnFiles)
+{
+    const QByteArray cars = vehicleLine(".Bob's Car", ".Bob Car") + vehicleLine("Golf GT", "Golff GT")
+                            + "\"2020\",\"Strange\",\"1\",\"NO\",\"NO\",\"../evil.desktop\",#2026-01-01#\r\n";
+    write(at(QStringLiteral("TVNDATA/carinfo.dat")), cars);
+    for (const char *name : {"srcfile.txt", "bkinfo.dat", ".Bob Car", ".Bob Car.gas", "Golff GT.uni", "Golff GT.est"})
+        write(at(QStringLiteral("TVNDATA/") + QLatin1String(name)), name);
+    // Not the program's: a received folder's extras, work files, the lock.
+    for (const char *name : {".bashrc", "evil.desktop", "notes.txt", "Golff GT.txt", "carinfo.dat.aB3dE9",
+                             ".torvane.lock", "Golff GT.gas.tvn-new", "change.tvn-journal"})
+        write(at(QStringLiteral("TVNDATA/") + QLatin1String(name)), "foreign");
+    mkpath(at(QStringLiteral("TVNDATA/Golff GT.log")));
     write(at(QStringLiteral("outside.txt")), "not the owner's data");
-    link(at(QStringLiteral("outside.txt")), at(QStringLiteral("TVNDATA/Bob Car.log")));
-    link(at(QStringLiteral("outside.txt")), at(QStringLiteral("TVNDATA/carinfo (conflicted copy).dat")));
+    link(at(QStringLiteral("outside.txt")), at(QStringLiteral("TVNDATA/.Bob Car.log")));
     mkpath(at(QStringLiteral("target")));
-    ASSERT_TRUE(backup::copyAllFiles(data(), at(QStringLiteral("target"))));
+    QString error;
+    ASSERT_TRUE(backup::copyAllFiles(data(), at(QStringLiteral("target")), &error)) << error.toStdString();
     EXPECT_EQ(entries(at(QStringLiteral("target"))),
-              (QStringList{QStringLiteral(".Bob Car"), QStringLiteral(".Bob Car.gas"), QStringLiteral(".hidden"),
-                           QStringLiteral("B"), QStringLiteral("B.ob1234"), QStringLiteral("carinfo.dat"),
-                           QStringLiteral("notes.txt.backup")}));
-    EXPECT_EQ(read(at(QStringLiteral("target/carinfo.dat"))), QByteArray("cars"));
-    EXPECT_EQ(read(at(QStringLiteral("target/.Bob Car"))), QByteArray("schedule"));
-    EXPECT_EQ(read(at(QStringLiteral("target/.Bob Car.gas"))), QByteArray("fuel"));
+              (QStringList{QStringLiteral(".Bob Car"), QStringLiteral(".Bob Car.gas"), QStringLiteral("Golff GT.est"),
+                           QStringLiteral("Golff GT.uni"), QStringLiteral("bkinfo.dat"), QStringLiteral("carinfo.dat"),
+                           QStringLiteral("srcfile.txt")}));
+    EXPECT_EQ(read(at(QStringLiteral("target/carinfo.dat"))), cars) << "with its refused line, as it stands";
+    EXPECT_EQ(read(at(QStringLiteral("target/.Bob Car"))), QByteArray(".Bob Car"));
 
     // A private backup folder stays private when the new copy takes its place.
     const QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
     ASSERT_TRUE(QFile::setPermissions(at(QStringLiteral("target")), ownerOnly));
     ASSERT_TRUE(backup::copyAllFiles(data(), at(QStringLiteral("target"))));
     EXPECT_EQ(QFileInfo(at(QStringLiteral("target"))).permissions() & 0x7077, ownerOnly & 0x7077);
-    EXPECT_EQ(read(at(QStringLiteral("target/carinfo.dat"))), QByteArray("cars"));
 
-    EXPECT_FALSE(backup::copyAllFiles(at(QStringLiteral("missing")), at(QStringLiteral("target"))));
     EXPECT_FALSE(backup::copyAllFiles(data(), at(QStringLiteral("target/carinfo.dat/sub"))));
+    // Only the data folder in use, and only one holding its registry.
+    mkpath(at(QStringLiteral("elsewhere")));
+    write(at(QStringLiteral("elsewhere/carinfo.dat")), cars);
+    EXPECT_FALSE(backup::copyAllFiles(at(QStringLiteral("elsewhere")), at(QStringLiteral("target")), &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("not the data folder in use"))) << error.toStdString();
+    QFile::remove(at(QStringLiteral("TVNDATA/carinfo.dat")));
+    link(at(QStringLiteral("elsewhere/carinfo.dat")), at(QStringLiteral("TVNDATA/carinfo.dat")));
+    EXPECT_FALSE(backup::copyAllFiles(data(), at(QStringLiteral("target")), &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("The previous backup in"))) << error.toStdString();
+    EXPECT_EQ(read(at(QStringLiteral("target/carinfo.dat"))), cars);
+}
+
+// A backup holds one date: a vehicle deleted since the previous backup
+// leaves no file in the new one, whether the folder is swapped whole or its
+// files replaced one by one; the owner's own files there stay.
+TEST_F(BackupDirTest, aNewBackupDropsTheFilesOfAVehicleDeletedSince)
+{
+    const QStringList oldFiles{QStringLiteral("Old ckup"), QStringLiteral("Old ckup.gas"),
+                               QStringLiteral("Old ckup.log"), QStringLiteral("Old ckup.uni")};
+    for (const bool withFolder : {false, true}) {
+        SCOPED_TRACE(withFolder ? "files replaced" : "folder swapped");
+        QDir(at(QStringLiteral("target"))).removeRecursively();
+        mkpath(at(QStringLiteral("target")));
+        if (withFolder)
+            mkpath(at(QStringLiteral("target/photos")));
+        write(at(QStringLiteral("target/notes.txt")), "the owner's");
+        write(at(QStringLiteral("TVNDATA/carinfo.dat")),
+              vehicleLine("Blue Wagon", "Blueagon") + vehicleLine("Old Red Pickup", "Old ckup"));
+        write(at(QStringLiteral("TVNDATA/Blueagon")), "schedule");
+        for (const QString &name : oldFiles)
+            write(at(QStringLiteral("TVNDATA/") + name), "old pickup");
+        ASSERT_TRUE(backup::copyAllFiles(data(), at(QStringLiteral("target"))));
+        EXPECT_EQ(read(at(QStringLiteral("target/Old ckup.gas"))), QByteArray("old pickup"));
+
+        write(at(QStringLiteral("TVNDATA/carinfo.dat")), vehicleLine("Blue Wagon", "Blueagon"));
+        for (const QString &name : oldFiles)
+            QFile::remove(at(QStringLiteral("TVNDATA/") + name));
+        QString error;
+        ASSERT_TRUE(backup::copyAllFiles(data(), at(QStringLiteral("target")), &error)) << error.toStdString();
+        QStringList expected{QStringLiteral("Blueagon"), QStringLiteral("carinfo.dat"), QStringLiteral("notes.txt")};
+        if (withFolder)
+            expected << QStringLiteral("photos");
+        EXPECT_EQ(entries(at(QStringLiteral("target"))), expected);
+        EXPECT_EQ(read(at(QStringLiteral("target/notes.txt"))), QByteArray("the owner's"));
+    }
+}
+
+// A backup stopped after its copy was marked whole is finished by the next
+// look at the folder, the files it drops included; the list of them names
+// only plain files of the backup folder.
+TEST_F(BackupDirTest, repairDropsWhatTheStoppedBackupWouldHave)
+{
+    mkpath(at(QStringLiteral("target/photos")));
+    mkpath(at(QStringLiteral("target/.torvane-incoming")));
+    write(at(QStringLiteral("target/carinfo.dat")), "old registry");
+    write(at(QStringLiteral("target/Old ckup.gas")), "old pickup");
+    write(at(QStringLiteral("outside")), "not the backup's");
+    write(at(QStringLiteral("target/.torvane-incoming/carinfo.dat")), "new registry");
+    write(at(QStringLiteral("target/.torvane-incoming/.torvane-backup.tvn-new")), "Old ckup.gas\n../outside\nphotos");
+    const backup::BackupRepair repair = backup::repairBackup(at(QStringLiteral("target")));
+    EXPECT_EQ(repair.outcome, backup::BackupRepair::Completed) << repair.message.toStdString();
+    EXPECT_EQ(entries(at(QStringLiteral("target"))),
+              (QStringList{QStringLiteral("carinfo.dat"), QStringLiteral("photos")}));
+    EXPECT_EQ(read(at(QStringLiteral("target/carinfo.dat"))), QByteArray("new registry"));
+    EXPECT_EQ(read(at(QStringLiteral("outside"))), QByteArray("not the backup's"));
+}
+
+// A backup goes into an empty folder or one holding an earlier backup, never
+// among the owner's own files.
+TEST_F(BackupDirTest, targetProblem_homeAndFoldersOfTheOwnersFiles)
+{
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", at(QStringLiteral("home")).toUtf8());
+    mkpath(at(QStringLiteral("home/.config/autostart")));
+    write(at(QStringLiteral("home/.bashrc")), "mine");
+    write(at(QStringLiteral("home/carinfo.dat")), "as if a backup");
+    write(at(QStringLiteral("home/.config/autostart/tool.desktop")), "mine");
+    mkpath(at(QStringLiteral("empty")));
+    mkpath(at(QStringLiteral("folders only/sub")));
+    mkpath(at(QStringLiteral("hidden/.x")));
+    write(at(QStringLiteral("hidden/.dotfile")), "mine");
+    mkpath(at(QStringLiteral("earlier")));
+    write(at(QStringLiteral("earlier/carinfo.dat")), "a backup");
+    write(at(QStringLiteral("earlier/notes.txt")), "mine");
+    mkpath(at(QStringLiteral("fake/carinfo.dat")));
+    write(at(QStringLiteral("fake/x")), "mine");
+    mkpath(at(QStringLiteral("linked")));
+    link(at(QStringLiteral("earlier/carinfo.dat")), at(QStringLiteral("linked/carinfo.dat")));
+    struct Case {
+        const char *dir;
+        const char *refusal; // "" when the backup may go there
+    } cases[] = {
+        {"home", "home folder"},
+        {"home/", "home folder"},
+        {"home/.config/..", "home folder"},
+        {"home/.config/autostart", "no earlier backup"},
+        {"hidden", "no earlier backup"},
+        {"fake", "no earlier backup"},
+        {"linked", "no earlier backup"},
+        {"home/TVNBACKUP", ""},
+        {"empty", ""},
+        {"folders only", ""},
+        {"earlier", ""},
+        {"not made yet", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.dir);
+        const QString problem = backup::backupTargetProblem(at(QLatin1String(c.dir)), data());
+        if (*c.refusal)
+            EXPECT_TRUE(problem.contains(QLatin1String(c.refusal))) << problem.toStdString();
+        else
+            EXPECT_EQ(problem, QString());
+    }
+    EXPECT_TRUE(backup::backupTargetProblem(QStringLiteral("/"), data()).contains(QStringLiteral("home folder")));
+    qputenv("HOME", home);
 }
 
 // A link where a backup keeps its unfinished or previous copy is not
@@ -153,11 +265,12 @@ TEST_F(BackupDirTest, aLinkBesideTheBackupFolderIsNeverFollowed)
 
 class RestoreFilesTest : public BackupDirTest {
 protected:
+    const QByteArray kOldCars = vehicleLine("Golf GT", "Golff GT");
     void SetUp() override
     {
         BackupDirTest::SetUp();
         mkpath(at(QStringLiteral("backup")));
-        write(at(QStringLiteral("backup/carinfo.dat")), "old cars");
+        write(at(QStringLiteral("backup/carinfo.dat")), kOldCars);
         write(at(QStringLiteral("backup/Golff GT")), "old schedule");
         write(at(QStringLiteral("TVNDATA/carinfo.dat")), "new cars");
         write(at(QStringLiteral("TVNDATA/New Car")), "added later");
@@ -178,7 +291,7 @@ TEST_F(RestoreFilesTest, keepsReplacedFilesAndNeverEmptiesAnEarlierRescueFolder)
     EXPECT_EQ(r.kept, 1);
     EXPECT_EQ(entries(data()), (QStringList{QStringLiteral("Golff GT"), QStringLiteral("New Car"),
                                             QStringLiteral("carinfo.dat")}));
-    EXPECT_EQ(read(at(QStringLiteral("TVNDATA/carinfo.dat"))), QByteArray("old cars"));
+    EXPECT_EQ(read(at(QStringLiteral("TVNDATA/carinfo.dat"))), kOldCars);
     EXPECT_EQ(read(at(QStringLiteral("TVNDATA/New Car"))), QByteArray("added later"));
     EXPECT_EQ(entries(dated), QStringList{QStringLiteral("carinfo.dat")});
     EXPECT_EQ(read(dated + QStringLiteral("/carinfo.dat")), QByteArray("new cars"));
@@ -189,6 +302,32 @@ TEST_F(RestoreFilesTest, keepsReplacedFilesAndNeverEmptiesAnEarlierRescueFolder)
     ASSERT_TRUE(again.ok) << again.error.toStdString();
     EXPECT_EQ(again.rescueDir, dated + QStringLiteral("-2"));
     EXPECT_EQ(read(dated + QStringLiteral("/carinfo.dat")), QByteArray("new cars"));
+}
+
+// A restore brings back only the program's own files: those a received or
+// old backup holds beside them stay where they are; and a backup whose
+// registry cannot be read whole changes nothing, since which files are its
+// vehicles' cannot be told.
+TEST_F(RestoreFilesTest, bringsBackOnlyTheProgramsOwnFiles)
+{
+    for (const char *name : {".bashrc", "evil.desktop", "Old ckup.gas", "Golff GT.txt"})
+        write(at(QStringLiteral("backup/") + QLatin1String(name)), "foreign");
+    write(at(QStringLiteral("backup/srcfile.txt")), "catalogue");
+    write(at(QStringLiteral("backup/Golff GT.gas")), "fuel");
+    const backup::RestoreResult r = backup::restoreFiles(at(QStringLiteral("backup")), data(), kNow);
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_EQ(entries(data()), (QStringList{QStringLiteral("Golff GT"), QStringLiteral("Golff GT.gas"),
+                                            QStringLiteral("New Car"), QStringLiteral("carinfo.dat"),
+                                            QStringLiteral("srcfile.txt")}));
+
+    write(at(QStringLiteral("TVNDATA/carinfo.dat")), "new cars");
+    write(at(QStringLiteral("backup/carinfo.dat")),
+          kOldCars + "\"2020\",\"Strange\",\"1\",\"NO\",\"NO\",\"../evil.desktop\",#2026-01-01#\r\n");
+    const backup::RestoreResult refused = backup::restoreFiles(at(QStringLiteral("backup")), data(), kNow);
+    EXPECT_FALSE(refused.ok);
+    EXPECT_FALSE(refused.changed);
+    EXPECT_TRUE(refused.error.contains(QStringLiteral("line 2"))) << refused.error.toStdString();
+    EXPECT_EQ(read(at(QStringLiteral("TVNDATA/carinfo.dat"))), QByteArray("new cars"));
 }
 
 TEST_F(RestoreFilesTest, refusesToCopyAFolderOntoItselfOrFromTheRescueFolder)

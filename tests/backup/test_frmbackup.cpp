@@ -396,7 +396,10 @@ TEST_F(FrmBackupTest, backupNow_aWriteThatFails_reportsItAndKeepsThePreviousBack
 {
     const QString target = cwd() + QStringLiteral("/TVNBACKUP");
     ASSERT_TRUE(QDir().mkdir(target));
+    writeFile(QStringLiteral("TVNBACKUP/carinfo.dat"), backuptest::kCars);
     writeFile(QStringLiteral("TVNBACKUP/zz big.gas"), "the old backup of it");
+    writeFile(QStringLiteral("TVNDATA/carinfo.dat"),
+              backuptest::kCars + "\"2011\",\"Big\",\"1\",\"YES\",\"NO\",\"zz big\",#2010-05-01#\r\n");
     writeFile(QStringLiteral("TVNDATA/zz big.gas"), QByteArray(1 << 20, 'g'));
     BackupDialog *f = openWithDir(target);
     ASSERT_TRUE(f);
@@ -410,11 +413,85 @@ TEST_F(FrmBackupTest, backupNow_aWriteThatFails_reportsItAndKeepsThePreviousBack
     EXPECT_TRUE(boxes.calls.value(0).text.contains(QStringLiteral("zz big.gas"))) << "the file that failed";
     EXPECT_TRUE(boxes.calls.value(0).text.contains(QStringLiteral("The previous backup in %1 is unchanged.").arg(target)));
     EXPECT_EQ(boxes.calls.value(0).style, int(ui::Critical));
-    EXPECT_EQ(files(target), QStringList{QStringLiteral("zz big.gas")})
+    EXPECT_EQ(files(target), (QStringList{QStringLiteral("carinfo.dat"), QStringLiteral("zz big.gas")}))
         << "no file of the failed backup, no half-written or temporary file left";
     EXPECT_TRUE(QDir(target).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
     EXPECT_EQ(readFile(QStringLiteral("TVNBACKUP/zz big.gas")), QByteArray("the old backup of it"));
     EXPECT_EQ(profile(), m_profileBefore);
+}
+
+// A folder only the profile names (it may have come with a received data
+// folder) is shown for confirmation before the first backup into it; a
+// backup made there, or a folder typed on the screen, is asked no more.
+TEST_F(FrmBackupTest, backupNow_intoAFolderOnlyTheProfileNames_asksFirst)
+{
+    const QString target = cwd() + QStringLiteral("/TVNBACKUP");
+    writeProfile(target, kToday.addDays(-3), "30");
+    const QByteArray received = profile();
+    for (const int answer : {int(ui::No), int(ui::Yes), 0}) {
+        SCOPED_TRACE(answer);
+        BackupDialog *f = openBackup();
+        ASSERT_TRUE(f);
+        MsgBoxScript boxes;
+        if (answer)
+            boxes.expect(backuptest::confirmTarget(target), answer);
+        f->backUpNow();
+        if (answer == ui::No) {
+            EXPECT_EQ(boxes.texts(), QStringList{backuptest::confirmTarget(target)});
+            EXPECT_EQ(boxes.calls.value(0).style, int(ui::YesNo | ui::Question | ui::DefaultButton2));
+            EXPECT_FALSE(QFileInfo::exists(target));
+            EXPECT_EQ(profile(), received);
+        } else {
+            EXPECT_EQ(boxes.texts().last(), backuptest::kDone);
+            EXPECT_EQ(boxes.calls.size(), answer ? 2 : 1);
+            EXPECT_EQ(readFile(QStringLiteral("TVNBACKUP/carinfo.dat")), backuptest::kCars);
+        }
+        ui::Unload(f);
+        processEvents();
+    }
+    // Another folder in a profile is asked about again; one typed is not.
+    const QString other = cwd() + QStringLiteral("/OTHER");
+    writeProfile(other, kToday.addDays(-3), "30");
+    BackupDialog *f = openBackup();
+    ASSERT_TRUE(f);
+    MsgBoxScript boxes;
+    boxes.expect(backuptest::confirmTarget(other), ui::No);
+    f->backUpNow();
+    box(f, "txtdir")->setText(cwd() + QStringLiteral("/TYPED"));
+    f->backUpNow();
+    EXPECT_EQ(boxes.texts(), (QStringList{backuptest::confirmTarget(other), backuptest::kDone}));
+}
+
+// The home folder, or a folder of the owner's files holding no earlier
+// backup, is refused with its reason before anything is written, however
+// the profile came to name it.
+TEST_F(FrmBackupTest, backupNow_amongTheOwnersFiles_isRefusedWithItsReason)
+{
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", (cwd() + QStringLiteral("/home")).toUtf8());
+    ASSERT_TRUE(QDir().mkpath(cwd() + QStringLiteral("/home/.config/autostart")));
+    writeFile(QStringLiteral("home/.bashrc"), "mine");
+    writeFile(QStringLiteral("home/.config/autostart/tool.desktop"), "mine");
+    const struct {
+        const char *dir, *reason;
+    } cases[] = {{"/home", "home folder"}, {"/home/.config/autostart", "no earlier backup"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.dir);
+        writeProfile(cwd() + QLatin1String(c.dir), kToday.addDays(-3), "30");
+        const QByteArray before = profile();
+        BackupDialog *f = openBackup();
+        ASSERT_TRUE(f);
+        MsgBoxScript boxes;
+        f->backUpNow();
+        EXPECT_EQ(boxes.firstLines(), QStringList{backuptest::kBackupFailed});
+        EXPECT_TRUE(boxes.calls.value(0).text.contains(QLatin1String(c.reason))) << boxes.calls.value(0).text.toStdString();
+        EXPECT_EQ(profile(), before);
+        ui::Unload(f);
+        processEvents();
+    }
+    EXPECT_EQ(files(cwd() + QStringLiteral("/home")), (QStringList{QStringLiteral(".bashrc"), QStringLiteral(".config")}));
+    EXPECT_EQ(files(cwd() + QStringLiteral("/home/.config/autostart")), QStringList{QStringLiteral("tool.desktop")});
+    qputenv("HOME", home);
 }
 
 TEST_F(FrmBackupTest, exitBackup_endsTheProgramOnlyAfterAReminder)

@@ -40,7 +40,8 @@ protected:
         return rest;
     }
     QString rescueDir() const { return cwd() + QStringLiteral("/TVNDATA-before-restore"); }
-    // BACKUP NOW! on the backup screen, which succeeds and is closed again.
+    // BACKUP NOW! on the backup screen, which succeeds and is closed again;
+    // the first backup into the profile's folder is confirmed.
     static void backUpNow()
     {
         BackupDialog *f = openBackup();
@@ -48,7 +49,10 @@ protected:
         {
             MsgBoxScript boxes;
             f->backUpNow();
-            ASSERT_EQ(boxes.texts(), QStringList{backuptest::kDone});
+            QStringList texts = boxes.texts();
+            if (texts.size() == 2 && texts.first() == backuptest::confirmTarget(box(f, "txtdir")->text()))
+                texts.removeFirst();
+            ASSERT_EQ(texts, QStringList{backuptest::kDone});
         }
         ui::Unload(f);
         processEvents();
@@ -382,4 +386,36 @@ TEST_F(RestoreTest, aVehiclesFactsGoWithItThroughBackupDeletionAndRestore)
     const QStringList rescues = QDir(cwd()).entryList({QStringLiteral("TVNDATA-before-restore-*")}, QDir::Dirs);
     ASSERT_EQ(rescues.size(), 1);
     EXPECT_EQ(readFile(rescues[0] + QStringLiteral("/Golff GT.lfc")), files.value(QStringLiteral("Golff GT.lfc")));
+}
+
+// A backup holds one date: after a vehicle is deleted and a new backup made,
+// a restore does not bring the deleted vehicle's files back, and the backup
+// holds none of them to carry on into later ones.
+TEST_F(RestoreTest, aVehicleDeletedBeforeTheLastBackup_staysDeleted)
+{
+    const QString target = cwd() + QStringLiteral("/TVNBACKUP");
+    writeProfile(target, kToday.addDays(-3), "30");
+    const QByteArray blue = "\"2015\",\"Blue Wagon\",\"1000\",\"YES\",\"YES\",\"Blueagon\",#2026-12-01#\r\n";
+    writeFile(QStringLiteral("TVNDATA/carinfo.dat"),
+              blue + "\"1999\",\"Old Red Pickup\",\"90000\",\"YES\",\"YES\",\"Old ckup\",#2026-12-01#\r\n");
+    const QStringList pickup{QStringLiteral("Old ckup"), QStringLiteral("Old ckup.gas"), QStringLiteral("Old ckup.log"),
+                             QStringLiteral("Old ckup.uni")};
+    for (const QString &name : pickup + QStringList{QStringLiteral("Blueagon"), QStringLiteral("Blueagon.gas")})
+        writeFile(QStringLiteral("TVNDATA/") + name, "#2026-12-01#,1000,0,0\r\n");
+    backUpNow();
+    ASSERT_TRUE(exists(QStringLiteral("TVNBACKUP/Old ckup.gas")));
+
+    QString why;
+    ASSERT_EQ(app::deleteVehicle(QStringLiteral("1999 Old Red Pickup"), &why), store::VehicleEdit::Done)
+        << why.toStdString();
+    backUpNow();
+    MsgBoxScript boxes;
+    EXPECT_TRUE(RestoreData());
+    ASSERT_EQ(afterQuestion(boxes).size(), 1);
+    for (const QString &name : pickup) {
+        EXPECT_FALSE(exists(QStringLiteral("TVNDATA/") + name)) << name.toStdString();
+        EXPECT_FALSE(exists(QStringLiteral("TVNBACKUP/") + name)) << name.toStdString();
+    }
+    EXPECT_EQ(readFile(QStringLiteral("TVNDATA/carinfo.dat")), blue);
+    EXPECT_TRUE(exists(QStringLiteral("TVNDATA/Blueagon.gas")));
 }

@@ -29,8 +29,8 @@ protected:
     QString backupDir() const { return workPath(QStringLiteral("backup")); }
     QString dataDir() const { return workPath(QStringLiteral("TVNDATA")); }
 
-    // The previous backup holds older copies of two data files, a file of a
-    // vehicle deleted since and a file that is not the program's; the new
+    // The previous backup holds older copies of two data files, a file its
+    // registry does not name and a file that is not the program's; the new
     // one replaces the two and keeps the others.
     void arrange(Folder folder)
     {
@@ -38,7 +38,8 @@ protected:
         QDir(dataDir()).removeRecursively();
         QDir().mkpath(dataDir());
         QDir().mkpath(backupDir());
-        writeBytes(QStringLiteral("TVNDATA/carinfo.dat"), "\"new registry\"\r\n");
+        writeBytes(QStringLiteral("TVNDATA/carinfo.dat"),
+                   "\"2001\",\"Vehicle one\",\"1000\",\"YES\",\"NO\",\"Vehi 001\",#2026-01-01#\r\n");
         writeBytes(QStringLiteral("TVNDATA/Vehi 001"), QByteArray(3000, 'n'));
         writeBytes(QStringLiteral("TVNDATA/Vehi 001.gas"), QByteArray(500, 'g'));
         writeBytes(QStringLiteral("backup/carinfo.dat"), "\"old registry\"\r\n");

@@ -64,6 +64,11 @@ TEST_F(CopyFault, copyFileIntoAFolderThatCannotBeUsedChangesNothing)
 // dates mixed), no half file, and says so.
 TEST_F(CopyFault, backupThatRunsOutOfRoomLeavesWholeFiles)
 {
+    // A backup copies the files the registry names.
+    writeBytes(QStringLiteral("TVNDATA/carinfo.dat"),
+               "\"2001\",\"A\",\"1\",\"NO\",\"NO\",\"a.dat\",#2026-01-01#\r\n"
+               "\"2002\",\"B\",\"1\",\"NO\",\"NO\",\"b.dat\",#2026-01-01#\r\n"
+               "\"2003\",\"C\",\"1\",\"NO\",\"NO\",\"c.dat\",#2026-01-01#\r\n");
     writeBytes(QStringLiteral("TVNDATA/a.dat"), content('a', 200));
     writeBytes(QStringLiteral("TVNDATA/b.dat"), content('b', 3000));
     writeBytes(QStringLiteral("TVNDATA/c.dat"), content('c', 40000));

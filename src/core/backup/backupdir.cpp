@@ -5,8 +5,10 @@
 #include "core/store/registry.h"
 #include "core/store/vehiclefiles.h"
 #include "core/platform/filesystem.h"
+#include "core/platform/settings.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -49,29 +51,70 @@ bool readableFolder(const QString &path, QString *error)
     return false;
 }
 
-// The data files of a folder: a change's journal and work files are no
-// data, and a backup or restore that carried them could bring back half a
-// change.
-QStringList dataFiles(const QString &folder)
+const QString kRegistryName = QStringLiteral("carinfo.dat");
+
+// The program's own files beside the vehicles' (the registry, the default
+// catalogue, the backup profile).
+const QStringList &fixedFileNames()
+{
+    static const QStringList names{kRegistryName, QStringLiteral("srcfile.txt"), QStringLiteral("bkinfo.dat")};
+    return names;
+}
+
+QStringList vehiclesFileNames(const QList<store::VehicleRecord> &vehicles)
+{
+    QStringList names;
+    for (const store::VehicleRecord &v : vehicles)
+        names << store::vehicleFileNames(v.FileStem);
+    return names;
+}
+
+// Of the wanted names, those an ordinary file of the folder has (never a
+// link), in the folder's order.
+QStringList presentFiles(const QString &folder, const QStringList &wanted)
 {
     QStringList names = ui::fs::listFiles(folder);
-    names.removeIf([](const QString &name) { return store::isChangeWorkFile(name); });
+    names.removeIf([&](const QString &name) { return !wanted.contains(name) || store::isChangeWorkFile(name); });
     return names;
+}
+
+// Torvane's own files of the data folder in use: nothing else of a folder
+// received from elsewhere travels into a backup. The registry's lines that
+// cannot be used go with it as they stand, but name no files.
+QStringList dataFiles(const QList<store::VehicleRecord> &vehicles)
+{
+    return presentFiles(store::dataDirName(), fixedFileNames() + vehiclesFileNames(vehicles));
+}
+
+// The vehicles a backup's registry names, up to a line that cannot be read.
+bool backupVehicles(const QString &backupDir, QList<store::VehicleRecord> &vehicles, QString *error = nullptr)
+{
+    return store::readVehiclesFrom(QDir(backupDir).filePath(kRegistryName), vehicles, error);
+}
+
+// The files of the previous backup that a new one replaces or drops: the
+// program's own names there and the files of every vehicle its registry or
+// the data folder's names. Any other file in the folder is the owner's and
+// stays.
+QStringList previousBackupFiles(const QString &backupDir, const QStringList &copied,
+                                const QList<store::VehicleRecord> &vehicles)
+{
+    QList<store::VehicleRecord> before;
+    backupVehicles(backupDir, before);
+    return presentFiles(backupDir, copied + fixedFileNames() + vehiclesFileNames(before) + vehiclesFileNames(vehicles));
 }
 
 // The files of the restored vehicles (those the backup registers and holds
 // files of) that the data folder holds and the backup does not: a restored
 // vehicle is exactly the backup's. A vehicle the backup holds no file of is
 // not restored, and its files stay.
-QStringList filesBeyondBackup(const QString &backupDir, const QString &dataDir, const QStringList &backedUp)
+QStringList filesBeyondBackup(const QList<store::VehicleRecord> &vehicles, const QString &dataDir,
+                              const QStringList &backedUp)
 {
-    QList<store::VehicleRecord> vehicles;
-    if (!store::readVehiclesFrom(QDir(backupDir).filePath(QFileInfo(store::registryPath()).fileName()), vehicles))
-        return {};
     QStringList extra;
     const QDir data(dataDir);
-    for (const store::VehicleRecord &v : std::as_const(vehicles)) {
-        const QStringList names = v.FileStem.isEmpty() ? QStringList() : store::vehicleFileNames(v.FileStem);
+    for (const store::VehicleRecord &v : vehicles) {
+        const QStringList names = store::vehicleFileNames(v.FileStem);
         if (std::none_of(names.cbegin(), names.cend(), [&](const QString &n) { return backedUp.contains(n); }))
             continue;
         for (const QString &name : names) {
@@ -202,8 +245,11 @@ QString unchanged(const QString &why, const QString &backupDir)
 }
 
 // The new backup is made whole in the fresh folder beside the previous one,
-// then switched in.
-bool copyBeside(const QString &from, const QStringList &names, const Places &p, QString *error)
+// then switched in. It holds the files copied now and, of the previous
+// backup, only what is not the program's (the owner's own files): a file of
+// a vehicle deleted since does not live on into it.
+bool copyBeside(const QString &from, const QStringList &names, const QStringList &owned, const Places &p,
+                QString *error)
 {
     const QDir source(from), fresh(p.fresh), previous(p.backup);
     QString why;
@@ -218,10 +264,8 @@ bool copyBeside(const QString &from, const QStringList &names, const Places &p, 
         why = store::fileError(p.fresh, QCoreApplication::translate("Backup", "cannot be given the backup folder's permissions"));
         return failed();
     }
-    // The previous backup's other files stay, as a backup into the folder
-    // always left them.
     for (const QString &name : previous.entryList(QDir::Files | QDir::Hidden, QDir::Name)) {
-        if (names.contains(name))
+        if (names.contains(name) || owned.contains(name))
             continue;
         const QByteArray src = QFile::encodeName(previous.filePath(name)), dst = QFile::encodeName(fresh.filePath(name));
         if (::link(src.constData(), dst.constData()) != 0 && !QFile::copy(previous.filePath(name), fresh.filePath(name))) {
@@ -242,10 +286,35 @@ bool copyBeside(const QString &from, const QStringList &names, const Places &p, 
     return true;
 }
 
+// The marker of a copy whose files replace the previous one's one by one
+// names the previous backup's files the new one does not hold, one a line,
+// so that a stop after the marking still ends without them.
+QByteArray dropList(const QStringList &names)
+{
+    return names.join(u'\n').toUtf8();
+}
+
+// Removes the files the marker in `staging` names from the backup folder:
+// plain names of ordinary files only, whatever else the marker holds.
+void dropNamed(const QString &staging, const QString &backupDir)
+{
+    QByteArray bytes;
+    if (!store::readWholeFile(QDir(staging).filePath(kMarker), bytes))
+        return;
+    const QDir backup(backupDir);
+    for (const QString &name : QString::fromUtf8(bytes).split(u'\n', Qt::SkipEmptyParts)) {
+        const QFileInfo file(backup.filePath(name));
+        if (store::plainNameProblem(name).isEmpty() && file.isFile() && !file.isSymLink())
+            QFile::remove(file.filePath());
+    }
+}
+
 // A folder that cannot be swapped gets its files replaced one by one, each
-// by a rename; the copy is marked whole first, so that a stop between the
+// by a rename, and the previous backup's other files of the program
+// removed; the copy is marked whole first, so that a stop between the
 // renames is finished by repairBackup.
-bool copyInside(const QString &from, const QStringList &names, const Places &p, QString *error)
+bool copyInside(const QString &from, const QStringList &names, const QStringList &owned, const Places &p,
+                QString *error)
 {
     const QDir source(from), target(p.backup);
     const QString staging = target.filePath(kIncoming);
@@ -263,8 +332,10 @@ bool copyInside(const QString &from, const QStringList &names, const Places &p, 
         if (!why.isEmpty() || !ui::fs::copyFile(source.filePath(name), QDir(staging).filePath(name), &why))
             return failed();
     }
+    QStringList dropped = owned;
+    dropped.removeIf([&](const QString &name) { return names.contains(name); });
     why = seam(switchseam::Step::Mark, staging);
-    if (!why.isEmpty() || !store::rewriteBytes(QDir(staging).filePath(kMarker), QByteArray(), &why))
+    if (!why.isEmpty() || !store::rewriteBytes(QDir(staging).filePath(kMarker), dropList(dropped), &why))
         return failed();
     for (const QString &name : names) {
         why = seam(switchseam::Step::Move, name);
@@ -274,6 +345,7 @@ bool copyInside(const QString &from, const QStringList &names, const Places &p, 
             return false;
         }
     }
+    dropNamed(staging, p.backup);
     seam(switchseam::Step::ClearOld, staging);
     QDir(staging).removeRecursively();
     return true;
@@ -310,8 +382,26 @@ bool needsDiskPrompt(const QString &dir)
 
 bool copyAllFiles(const QString &from, const QString &to, QString *error)
 {
+    const auto refuse = [error](const QString &why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    // Which files are the program's is read from the data folder's registry.
+    if (!ui::fs::isSamePath(from, store::dataDirName()))
+        return refuse(store::fileError(
+            from, QCoreApplication::translate("Backup", "is not the data folder in use; a backup copies only from there")));
     if (!readableFolder(from, error))
         return false;
+    // Without its registry a folder is no data folder: a backup of it could
+    // not be restored, and would take the previous backup's place.
+    const QFileInfo registry(QDir(from).filePath(kRegistryName));
+    if (!registry.isFile() || registry.isSymLink())
+        return refuse(unchanged(store::fileError(registry.filePath(),
+                                                 QCoreApplication::translate("Backup", "the vehicle registry is missing "
+                                                                                       "or not an ordinary file; "
+                                                                                       "nothing was backed up")),
+                                to));
     const BackupRepair repair = repairBackup(to);
     if (repair.outcome == BackupRepair::Failed) {
         if (error)
@@ -319,10 +409,14 @@ bool copyAllFiles(const QString &from, const QString &to, QString *error)
         return false;
     }
     const Places places = placesFor(to);
-    const QStringList names = dataFiles(from);
+    store::RegistryLines lines;
+    store::readRegistryLines(lines);
+    const QList<store::VehicleRecord> vehicles = lines.usable();
+    const QStringList names = dataFiles(vehicles);
+    const QStringList owned = previousBackupFiles(places.backup, names, vehicles);
     if (canSwapWhole(places) && freshFolder(places.fresh, nullptr))
-        return copyBeside(from, names, places, error);
-    return copyInside(from, names, places, error);
+        return copyBeside(from, names, owned, places, error);
+    return copyInside(from, names, owned, places, error);
 }
 
 BackupRepair repairBackup(const QString &backupDir)
@@ -361,6 +455,7 @@ BackupRepair repairBackup(const QString &backupDir)
             if (name != kMarker && !ui::fs::moveFile(QDir(incoming).filePath(name), QDir(p.backup).filePath(name), &why))
                 return outcome(BackupRepair::Failed, why);
         }
+        dropNamed(incoming, p.backup);
         QDir(incoming).removeRecursively();
         return outcome(BackupRepair::Completed);
     }
@@ -438,7 +533,51 @@ QString backupTargetProblem(const QString &dir, const QString &dataDir)
                                                      "a backup there would overwrite them; a backup must be kept "
                                                      "elsewhere.")
             .arg(dir);
+    if (ui::fs::isSameOrInside(QDir::homePath(), dir))
+        return QCoreApplication::translate("Backup", "%1: this is the home folder or a folder that holds it; a "
+                                                     "backup there would lie among the owner's own files. Choose a "
+                                                     "folder of its own, such as %2.")
+            .arg(dir, defaultBackupDir());
+    // A folder of the owner's (settings, a desktop's autostart entries) is
+    // no place for a backup, which would replace files there of the same
+    // names: only an empty folder or one holding an earlier backup is.
+    const QFileInfoList entries =
+        QDir(dir).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const bool holdsFiles =
+        std::any_of(entries.cbegin(), entries.cend(), [](const QFileInfo &e) { return e.isSymLink() || !e.isDir(); });
+    const QFileInfo registry(QDir(dir).filePath(kRegistryName));
+    if (holdsFiles && (!registry.isFile() || registry.isSymLink()))
+        return QCoreApplication::translate("Backup", "%1: the folder holds files but no earlier backup (no %2); a "
+                                                     "backup goes into an empty folder or one that holds an earlier "
+                                                     "backup.")
+            .arg(dir, kRegistryName);
     return {};
+}
+
+namespace {
+// The remembered choices live in the per-user settings store, never in the
+// data folder: a profile that came with a received folder cannot vouch for
+// its own target. One key for each data folder and target, so that neither
+// a received folder nor another target inherits an approval.
+const QString kSettingsApp = QStringLiteral("Torvane");
+const QString kChosenSection = QStringLiteral("ChosenBackupFolders");
+
+QString chosenKey(const QString &dir, const QString &dataDir)
+{
+    const QByteArray pair = (ui::fs::resolvedPath(dataDir) + QChar(0) + ui::fs::resolvedPath(dir)).toUtf8();
+    return QString::fromLatin1(QCryptographicHash::hash(pair, QCryptographicHash::Sha256).toHex());
+}
+} // namespace
+
+bool isChosenTarget(const QString &dir, const QString &dataDir)
+{
+    return ui::LoadSetting(kSettingsApp, kChosenSection, chosenKey(dir, dataDir)).isValid();
+}
+
+void rememberChosenTarget(const QString &dir, const QString &dataDir)
+{
+    if (!isChosenTarget(dir, dataDir))
+        ui::SaveSetting(kSettingsApp, kChosenSection, chosenKey(dir, dataDir), ui::fs::resolvedPath(dir));
 }
 
 QDateTime backupTime(const QString &backupDir)
@@ -472,20 +611,32 @@ RestoreResult restoreFiles(const QString &backupDir, const QString &dataDir, con
     }
     if (!readableFolder(dataDir, &r.error) || !readableFolder(backupDir, &r.error))
         return r;
-    // A link, a pipe or a device where a file should be is no file of the
-    // backup: restoring around it would leave that vehicle without its file.
-    const QFileInfoList entries =
-        QDir(backupDir).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QFileInfo &e : entries) {
-        if (e.isSymLink() || (!e.isFile() && !e.isDir())) {
+    // Which files a backup holds is read from its registry: a line that
+    // cannot be read names files that cannot be told, so nothing is restored.
+    QList<store::VehicleRecord> vehicles;
+    QString unread;
+    if (!backupVehicles(backupDir, vehicles, &unread)) {
+        r.error = QCoreApplication::translate("Backup", "%1\nThe backup's vehicle registry cannot be read whole; "
+                                                        "nothing was restored.")
+                      .arg(unread);
+        return r;
+    }
+    // Only the program's own files come back: the registry, the catalogue,
+    // the profile and the files of the vehicles the backup registers. A
+    // link, a pipe or a device in the place of one is no file of the backup:
+    // restoring around it would leave that vehicle without its file.
+    const QStringList wanted = fixedFileNames() + vehiclesFileNames(vehicles);
+    for (const QString &name : wanted) {
+        const QFileInfo e(QDir(backupDir).filePath(name));
+        if (e.isSymLink() || (e.exists() && !e.isFile())) {
             r.error = store::fileError(e.filePath(), QCoreApplication::translate(
                                                          "Backup", "not an ordinary file (a link, a pipe or a device); "
                                                                    "nothing was restored"));
             return r;
         }
     }
-    const QStringList names = dataFiles(backupDir);
-    const QStringList beyond = filesBeyondBackup(backupDir, dataDir, names);
+    const QStringList names = presentFiles(backupDir, wanted);
+    const QStringList beyond = filesBeyondBackup(vehicles, dataDir, names);
     const QDir source(backupDir), data(dataDir);
     QList<store::FileChange> changes;
     for (const QString &name : names) {

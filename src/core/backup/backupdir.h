@@ -22,9 +22,13 @@ bool isCompletePath(const QString &dir);
 bool needsDiskPrompt(const QString &dir);
 
 
-// Copies every ordinary file of `from` into `to` (a change's journal and
-// work files excepted), replacing files of the same names and leaving
-// others. The new backup is written whole in a work folder beside `to` and
+// Copies Torvane's own files of the data folder in use `from` into `to`:
+// the registry, the catalogue, the backup profile and the files of each
+// vehicle the registry names, never anything else a received folder holds.
+// The backup holds those files only, of this one date: the previous
+// backup's files of the program go (a vehicle deleted since included),
+// files of the owner's own in the folder stay. Refused for a folder without
+// its registry. The new backup is written whole in a work folder beside `to` and
 // then takes the place of the previous one in one step (two renames where
 // the file system has no exchange; a folder that cannot be swapped, such as
 // a mount point or one holding folders of its own, gets its files replaced
@@ -63,8 +67,15 @@ QString newRescueDirFor(const QString &dataDir, const QDateTime &now);
 bool isRescueDir(const QString &dir, const QString &dataDir);
 // Why a backup must not go into `dir`, or "" when it may: the data folder
 // or a folder inside it would overwrite the files being read, a rescue
-// folder the only copy of what a restore replaced.
+// folder the only copy of what a restore replaced; the home folder (or one
+// above it), or a folder holding files but no earlier backup, holds the
+// owner's own files.
 QString backupTargetProblem(const QString &dir, const QString &dataDir);
+
+// Whether the owner chose or confirmed `dir` on this computer as where the
+// data folder `dataDir` is backed up (kept in the per-user settings store).
+bool isChosenTarget(const QString &dir, const QString &dataDir);
+void rememberChosenTarget(const QString &dir, const QString &dataDir);
 
 // When the backup in this folder was made (its registry's time), invalid
 // when it holds none.
@@ -77,8 +88,10 @@ struct RestoreResult {
     QString rescueDir;
     QString error;
 };
-// Copies every file of the backup directory into the data folder in use
-// (`dataDir` must be it), and removes the files of each restored vehicle
+// Copies Torvane's own files of the backup directory (the registry, the
+// catalogue, the profile, and the files of each vehicle its registry names;
+// refused when that registry cannot be read whole) into the data folder in
+// use (`dataDir` must be it), and removes the files of each restored vehicle
 // (one the backup registers and holds files of) that the backup does not
 // hold, so that each restored vehicle is exactly as backed up: all as one
 // change (store::commitChanges). Each data file it replaces or removes is

@@ -139,12 +139,16 @@ void BackupDialog::load()
         txtbkdays->setEnabled(true);
         txtbkdays->setText(QStringLiteral("30"));
         txtdir->setText(backup::defaultBackupDir());
+        // The program's own default, made on this computer: no question at a
+        // later backup.
+        backup::rememberChosenTarget(txtdir->text(), dataDir);
         backup::writeProfile({txtdir->text(), dataDir, ui::today(), QStringLiteral("30")});
         return;
     }
     // A damaged profile shows what could be read, without a message.
     backup::BackupProfile profile;
     backup::readProfile(profile);
+    m_profileDir = profile.BackupDir;
     txtdir->setText(profile.BackupDir);
     const bool remind = backup::remindDaysValue(profile.RemindDays) > 0;
     chkbackup->setChecked(remind);
@@ -204,6 +208,8 @@ void BackupDialog::saveSettings()
         ui::showMessage(ui::withReason(tr("Error: Backup settings could not be saved."), why), ui::Critical);
         return;
     }
+    if (txtdir->text() != m_profileDir)
+        backup::rememberChosenTarget(txtdir->text(), ui::fs::dataDirFullPath());
     if (ui::showMessage(tr("Backup Settings Saved. Would you like to backup now?"), ui::YesNo) == ui::Yes)
         backUpNow();
     ui::Unload(this);
@@ -232,6 +238,8 @@ void BackupDialog::backUpNow()
         ui::showMessage(ui::withReason(tr(kBackupFailed), problem), ui::Critical);
         return;
     }
+    if (!targetConfirmed(dir, dataDir))
+        return;
     // A directory that cannot be made here makes the copy fail instead.
     ui::fs::makeDir(dir);
     const backup::BackupRepair repair = backup::repairBackup(dir);
@@ -242,7 +250,20 @@ void BackupDialog::backUpNow()
         ui::showMessage(ui::withReason(tr(kBackupFailed), why), ui::Critical);
         return;
     }
+    backup::rememberChosenTarget(dir, dataDir);
     ui::showMessage(tr("Backup completed successfully"), ui::Information);
+}
+
+bool BackupDialog::targetConfirmed(const QString &dir, const QString &dataDir)
+{
+    if (backup::isChosenTarget(dir, dataDir))
+        return true;
+    return dir != m_profileDir
+        || ui::showMessage(tr("Back up to %1?\n\nThis folder is named by the backup settings stored in the data "
+                              "folder and has not been chosen on this computer.")
+                               .arg(dir),
+                           ui::YesNo | ui::Question | ui::DefaultButton2)
+               == ui::Yes;
 }
 
 void BackupDialog::exitBackup()

@@ -38,6 +38,11 @@ private:
     // Sets the days to "0" when no reminder is wanted, then writes the
     // profile with today's date; false with the reason when it cannot.
     bool saveProfile(const QString &backupDir, const QString &dataDir, QString *error);
+    // True when a backup may go to `dir`: one made there before from this
+    // computer, a folder typed or picked on this screen, or one the owner
+    // confirms now when it came from the profile in the data folder, which
+    // may have come from elsewhere.
+    bool targetConfirmed(const QString &dir, const QString &dataDir);
     // Widens the window until the folder box shows its whole path, up to a
     // limit: the owner checks where the backups go.
     void fitFolderBox();
@@ -47,4 +52,6 @@ private:
     QCheckBox *chkbackup;
     QLineEdit *txtbkdays;
     QLineEdit *txtdir;
+    // The backup directory as the profile named it when the screen loaded.
+    QString m_profileDir;
 };
