@@ -15,6 +15,7 @@ using testsupport::MsgBoxScript;
 namespace {
 
 const QDate kToday(2026, 12, 13);
+const QString kLeftAsItIs = QStringLiteral("Error: Backup info file is corrupt or unreadable. It is left as it is: ");
 
 // Exit from the real selection screen.
 class ExitReminderTest : public backuptest::BackupFormTest {
@@ -143,7 +144,7 @@ TEST_F(ExitReminderTest, exit_withADamagedProfileThatCannotBeDeleted_isDueWithou
     openSelection();
     MsgBoxScript boxes;
     exitProgram();
-    EXPECT_EQ(boxes.texts(), QStringList{kCorrupt});
+    EXPECT_EQ(boxes.firstLines(), QStringList{kLeftAsItIs + path + QStringLiteral(": the file is read-only")});
     EXPECT_TRUE(m_program->BackupDue);
     ASSERT_TRUE(backupScreen());
     EXPECT_EQ(profile(), damaged);
@@ -151,6 +152,50 @@ TEST_F(ExitReminderTest, exit_withADamagedProfileThatCannotBeDeleted_isDueWithou
     processEvents();
     EXPECT_TRUE(m_ended);
     EXPECT_EQ(boxes.calls.size(), 1);
+}
+
+// A profile made read-only, or a link, is the owner's: never removed or
+// replaced, whether it cannot be read or only read through the link; it is
+// named with the reason it stays, at the exit and at a restore.
+TEST_F(ExitReminderTest, aReadOnlyOrLinkedProfile_isNamedAndLeft)
+{
+    const QString path = dataDir() + QStringLiteral("/bkinfo.dat");
+    const QByteArray damaged = "\"/media/usb/B\",\"/x\",\"never\",\"30\"\r\n";
+    writeFile(QStringLiteral("outside.dat"), profileLine(QStringLiteral("/media/usb/B"), dataDir(), kToday, "30"));
+    const struct {
+        const char *name;
+        bool link;
+    } cases[] = {{"read-only", false}, {"link", true}};
+    for (const auto &c : cases) {
+        for (const bool restore : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (restore ? " restore" : " exit"));
+            QFile::remove(path);
+            if (c.link) {
+                ASSERT_TRUE(QFile::link(cwd() + QStringLiteral("/outside.dat"), path));
+            } else {
+                writeFile(QStringLiteral("TVNDATA/bkinfo.dat"), damaged);
+                ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup));
+            }
+            const QByteArray before = profile();
+            MsgBoxScript boxes;
+            if (restore) {
+                EXPECT_FALSE(RestoreData());
+            } else {
+                openSelection();
+                exitProgram();
+                EXPECT_TRUE(backupScreen());
+            }
+            ASSERT_EQ(boxes.calls.size(), 1);
+            EXPECT_TRUE(boxes.calls[0].text.startsWith(kLeftAsItIs + path + QStringLiteral(": the file ")))
+                << boxes.calls[0].text.toStdString();
+            EXPECT_EQ(boxes.calls[0].style, int(ui::Critical));
+            EXPECT_EQ(QFileInfo(path).isSymLink(), c.link);
+            EXPECT_EQ(profile(), before);
+            ui::End();
+            processEvents();
+            ui::resetProgramEnded();
+        }
+    }
 }
 
 TEST_F(ExitReminderTest, backupDue_carriesOverToALaterExitBackup)

@@ -14,9 +14,12 @@ namespace {
 const QDate kToday(2026, 12, 13);
 const QString kNoProfile = QStringLiteral(
     "There is currently no Backup profile stored. Go into Backup, select a backup option & directory, and press OK.");
-const QString kCopyFailed = QStringLiteral(
-    "Error: Restore failed. Could not copy backup files. Try manually restoring the files from the backup disk to "
-    "the /TVNDATA directory.");
+QString copyFailed()
+{
+    return QStringLiteral("Error: Restore failed. Could not copy backup files. Try manually restoring the files from "
+                          "the backup disk to the data folder %1.")
+        .arg(QDir::currentPath() + QStringLiteral("/TVNDATA"));
+}
 const QString kNoAccess = QStringLiteral("Error: Restore failed. Could not access restore disk.");
 const QString kRestorePrompt = QStringLiteral(
     "Please make sure your restore disk is in the drive. If the backup fails, check your backup settings. Files are "
@@ -236,7 +239,7 @@ TEST_F(RestoreTest, aRestoreThatCannotRunOrIsDeclined_changesNothing)
         int questionAnswer; // 0: not asked
         QStringList texts;  // after the question
     } cases[] = {
-        {"backup is the data folder", dataDir(), 0, ui::Yes, {kCopyFailed}},
+        {"backup is the data folder", dataDir(), 0, ui::Yes, {copyFailed()}},
         {"backup is missing", cwd() + QStringLiteral("/gone"), 0, 0, {kNoAccess}},
         {"the owner says No", cwd() + QStringLiteral("/TVNBACKUP"), 0, ui::No, {}},
         {"disk prompt cancelled", QStringLiteral("/proc/self"), ui::Cancel, 0, {kRestorePrompt}},

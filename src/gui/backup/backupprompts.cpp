@@ -10,6 +10,8 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 
 namespace {
@@ -17,13 +19,24 @@ const char *const kCorruptProfile =
     QT_TRANSLATE_NOOP("BackupPrompts", "Error: Backup info file is corrupt or unreadable. Making new file.");
 const char *const kRestoreCopyFailed =
     QT_TRANSLATE_NOOP("BackupPrompts", "Error: Restore failed. Could not copy backup files. Try manually "
-                                       "restoring the files from the backup disk to the /TVNDATA directory.");
+                                       "restoring the files from the backup disk to the data folder %1.");
 
 // The damaged profile is dropped so that the backup screen makes a new one.
+// A read-only file or a link is the owner's and is never removed: it is
+// named, and left.
 void dropDamagedProfile()
 {
+    const QString path = backup::profilePath();
+    if (const QString refusal = store::writeRefusal(path); !refusal.isEmpty()) {
+        ui::showMessage(QCoreApplication::translate("BackupPrompts", "Error: Backup info file is corrupt or "
+                                                                     "unreadable. It is left as it is: %1")
+                            .arg(store::fileError(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()),
+                                                  refusal)),
+                        ui::Critical);
+        return;
+    }
     ui::showMessage(QCoreApplication::translate("BackupPrompts", kCorruptProfile), ui::Critical);
-    ui::fs::removeFile(backup::profilePath());
+    ui::fs::removeFile(path);
 }
 } // namespace
 
@@ -98,7 +111,10 @@ bool RestoreData()
     // Always into the data folder in use, whatever folder the profile names.
     const backup::RestoreResult result = backup::restoreFiles(backupDir, ui::fs::dataDirFullPath(), ui::now());
     if (!result.ok) {
-        ui::showMessage(ui::withReason(QCoreApplication::translate("BackupPrompts", kRestoreCopyFailed), result.error), ui::Warning);
+        ui::showMessage(ui::withReason(QCoreApplication::translate("BackupPrompts", kRestoreCopyFailed)
+                                           .arg(ui::fs::dataDirFullPath()),
+                                       result.error),
+                        ui::Warning);
         return result.changed;
     }
     const QString done = result.kept > 0
