@@ -100,7 +100,7 @@
 <context>
     <name>Backup</name>
     <message>
-        <location filename="../src/core/backup/backupdir.cpp" line="+36" />
+        <location filename="../src/core/backup/backupdir.cpp" line="+38" />
         <source>cannot make a fresh folder</source>
         <translation>ein neuer Ordner kann nicht angelegt werden</translation>
     </message>
@@ -110,22 +110,22 @@
         <translation>kein lesbarer Ordner</translation>
     </message>
     <message>
-        <location line="+153" />
+        <location line="+194" />
         <source>The previous backup in %1 is unchanged.</source>
         <translation>Die vorherige Datensicherung in %1 ist unverändert.</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+20" />
         <source>cannot be given the backup folder's permissions</source>
         <translation>kann die Zugriffsrechte des Sicherungsordners nicht erhalten</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+8" />
         <source>cannot be copied</source>
         <translation>kann nicht kopiert werden</translation>
     </message>
     <message>
-        <location line="+63" />
+        <location line="+91" />
         <source>(Must have a FULL path name, e.g. /media/usb/TVNBACKUP)</source>
         <translation>(Muss ein VOLLSTÄNDIGER Pfad sein, z. B. /media/usb/TVNBACKUP)</translation>
     </message>
@@ -135,7 +135,17 @@
         <translation>Fehler: Der Sicherungsordner muss ein vollständiger Pfad sein (zum Beispiel: /media/usb/TVNBACKUP)</translation>
     </message>
     <message>
-        <location line="+39" />
+        <location line="+25" />
+        <source>is not the data folder in use; a backup copies only from there</source>
+        <translation>ist nicht der verwendete Datenordner; eine Datensicherung kopiert nur von dort</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>the vehicle registry is missing or not an ordinary file; nothing was backed up</source>
+        <translation>das Fahrzeugverzeichnis fehlt oder ist keine gewöhnliche Datei; es wurde nichts gesichert</translation>
+    </message>
+    <message>
+        <location line="+28" />
         <source>A backup to %1 was stopped after it had been written whole; it has now been put in place.</source>
         <translation>Eine Datensicherung nach %1 wurde angehalten, nachdem sie vollständig geschrieben war; sie ist jetzt an ihre Stelle gesetzt.</translation>
     </message>
@@ -150,7 +160,7 @@
         <translation>Eine Datensicherung nach %1 wurde mittendrin angehalten und konnte jetzt nicht abgeschlossen werden: %2</translation>
     </message>
     <message>
-        <location line="+89" />
+        <location line="+90" />
         <source>%1: the backup directory is the data folder %2 or lies inside it (links followed); a backup must be kept elsewhere.</source>
         <translation>%1: Der Sicherungsordner ist der Datenordner %2 oder liegt darin (Verknüpfungen aufgelöst); eine Datensicherung muss an einem anderen Ort liegen.</translation>
     </message>
@@ -160,7 +170,17 @@
         <translation>%1: In diesem Ordner bewahrt eine Wiederherstellung die ersetzten Dateien auf, und eine Datensicherung dort würde sie überschreiben; eine Datensicherung muss an einem anderen Ort liegen.</translation>
     </message>
     <message>
-        <location line="+19" />
+        <location line="+5" />
+        <source>%1: this is the home folder or a folder that holds it; a backup there would lie among the owner's own files. Choose a folder of its own, such as %2.</source>
+        <translation>%1: Dies ist der persönliche Ordner oder ein Ordner, der ihn enthält; eine Datensicherung läge dort zwischen Ihren eigenen Dateien. Wählen Sie einen eigenen Ordner, etwa %2.</translation>
+    </message>
+    <message>
+        <location line="+13" />
+        <source>%1: the folder holds files but no earlier backup (no %2); a backup goes into an empty folder or one that holds an earlier backup.</source>
+        <translation>%1: Der Ordner enthält Dateien, aber keine frühere Datensicherung (keine %2); eine Datensicherung kommt in einen leeren Ordner oder in einen, der eine frühere Datensicherung enthält.</translation>
+    </message>
+    <message>
+        <location line="+45" />
         <source>is not the data folder in use; a restore writes only there</source>
         <translation>ist nicht der verwendete Datenordner; eine Wiederherstellung schreibt nur dorthin</translation>
     </message>
@@ -170,7 +190,14 @@
         <translation>ist der Datenordner oder ein Ordner mit geretteten Dateien</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+16" />
+        <source>%1
+The backup's vehicle registry cannot be read whole; nothing was restored.</source>
+        <translation>%1
+Das Fahrzeugverzeichnis der Datensicherung kann nicht vollständig gelesen werden; es wurde nichts wiederhergestellt.</translation>
+    </message>
+    <message>
+        <location line="+13" />
         <source>not an ordinary file (a link, a pipe or a device); nothing was restored</source>
         <translation>keine gewöhnliche Datei (eine Verknüpfung, eine Pipe oder ein Gerät); es wurde nichts wiederhergestellt</translation>
     </message>
@@ -278,7 +305,7 @@
         <translation>Tage zwischen den Erinnerungen an die Datensicherung</translation>
     </message>
     <message>
-        <location line="+62" />
+        <location line="+66" />
         <source>Last backup reminder was on: %1</source>
         <translation>Letzte Sicherungserinnerung am: %1</translation>
     </message>
@@ -293,7 +320,7 @@
         <translation>Fehler: Die Sicherungseinstellungen konnten nicht gespeichert werden.</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+5" />
         <source>Backup Settings Saved. Would you like to backup now?</source>
         <translation>Sicherungseinstellungen gespeichert. Möchten Sie jetzt eine Datensicherung machen?</translation>
     </message>
@@ -303,25 +330,39 @@
         <translation>Bitte legen Sie Ihren Sicherungsdatenträger ein bzw. schließen Sie ihn an. Wenn der Sicherungsordner nicht existiert, wird er angelegt.</translation>
     </message>
     <message>
-        <location line="+26" />
+        <location line="+29" />
         <source>Backup completed successfully</source>
         <translation>Datensicherung erfolgreich abgeschlossen</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>Back up to %1?
+
+This folder is named by the backup settings stored in the data folder and has not been chosen on this computer.</source>
+        <translation>In %1 sichern?
+
+Dieser Ordner stammt aus den Sicherungseinstellungen im Datenordner und wurde nicht auf diesem Computer ausgewählt.</translation>
     </message>
 </context>
 <context>
     <name>BackupPrompts</name>
     <message>
-        <location filename="../src/gui/backup/backupprompts.cpp" line="+17" />
+        <location filename="../src/gui/backup/backupprompts.cpp" line="+19" />
         <source>Error: Backup info file is corrupt or unreadable. Making new file.</source>
         <translation>Fehler: Die Sicherungsinfodatei ist beschädigt oder unlesbar. Eine neue Datei wird angelegt.</translation>
     </message>
     <message>
         <location line="+2" />
-        <source>Error: Restore failed. Could not copy backup files. Try manually restoring the files from the backup disk to the /TVNDATA directory.</source>
-        <translation>Fehler: Wiederherstellung fehlgeschlagen. Die Sicherungsdateien konnten nicht kopiert werden. Kopieren Sie die Dateien von Hand vom Sicherungsdatenträger in den Ordner /TVNDATA zurück.</translation>
+        <source>Error: Restore failed. Could not copy backup files. Try manually restoring the files from the backup disk to the data folder %1.</source>
+        <translation>Fehler: Wiederherstellung fehlgeschlagen. Die Sicherungsdateien konnten nicht kopiert werden. Kopieren Sie die Dateien von Hand vom Sicherungsdatenträger in den Datenordner %1 zurück.</translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+10" />
+        <source>Error: Backup info file is corrupt or unreadable. It is left as it is: %1</source>
+        <translation>Fehler: Die Sicherungsinfodatei ist beschädigt oder unlesbar. Sie bleibt unverändert: %1</translation>
+    </message>
+    <message>
+        <location line="+21" />
         <source>Error: The date of this backup reminder could not be saved in the backup info file, which is kept as it was: %1</source>
         <translation>Fehler: Das Datum dieser Sicherungserinnerung konnte nicht in der Sicherungsinfodatei gespeichert werden; diese bleibt unverändert: %1</translation>
     </message>
@@ -355,7 +396,7 @@ The data files it replaces are kept, as they are now, in a folder beside the dat
 Die Datendateien, die sie ersetzt, werden in ihrem jetzigen Zustand in einem Ordner neben dem Datenordner aufbewahrt.</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+17" />
         <source>Restore completed successfully
 
 The data files it replaced are kept, as they were before, in:

@@ -100,7 +100,7 @@
 <context>
     <name>Backup</name>
     <message>
-        <location filename="../src/core/backup/backupdir.cpp" line="+36" />
+        <location filename="../src/core/backup/backupdir.cpp" line="+38" />
         <source>cannot make a fresh folder</source>
         <translation>impossible de créer un nouveau dossier</translation>
     </message>
@@ -110,22 +110,22 @@
         <translation>n'est pas un dossier lisible</translation>
     </message>
     <message>
-        <location line="+153" />
+        <location line="+194" />
         <source>The previous backup in %1 is unchanged.</source>
         <translation>La sauvegarde précédente dans %1 est inchangée.</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+20" />
         <source>cannot be given the backup folder's permissions</source>
         <translation>ne peut pas recevoir les droits d'accès du dossier de sauvegarde</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+8" />
         <source>cannot be copied</source>
         <translation>ne peut pas être copié</translation>
     </message>
     <message>
-        <location line="+63" />
+        <location line="+91" />
         <source>(Must have a FULL path name, e.g. /media/usb/TVNBACKUP)</source>
         <translation>(Le chemin doit être COMPLET, par ex. /media/usb/TVNBACKUP)</translation>
     </message>
@@ -135,7 +135,17 @@
         <translation>Erreur : le dossier de sauvegarde doit être un chemin complet (par exemple : /media/usb/TVNBACKUP)</translation>
     </message>
     <message>
-        <location line="+39" />
+        <location line="+25" />
+        <source>is not the data folder in use; a backup copies only from there</source>
+        <translation>n'est pas le dossier de données utilisé ; une sauvegarde ne copie que depuis celui-ci</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>the vehicle registry is missing or not an ordinary file; nothing was backed up</source>
+        <translation>le registre des véhicules est absent ou n'est pas un fichier ordinaire ; rien n'a été sauvegardé</translation>
+    </message>
+    <message>
+        <location line="+28" />
         <source>A backup to %1 was stopped after it had been written whole; it has now been put in place.</source>
         <translation>Une sauvegarde vers %1 a été interrompue après avoir été écrite en entier ; elle est maintenant mise en place.</translation>
     </message>
@@ -150,7 +160,7 @@
         <translation>Une sauvegarde vers %1 a été interrompue en cours de route et n'a pas pu être terminée maintenant : %2</translation>
     </message>
     <message>
-        <location line="+89" />
+        <location line="+90" />
         <source>%1: the backup directory is the data folder %2 or lies inside it (links followed); a backup must be kept elsewhere.</source>
         <translation>%1 : le dossier de sauvegarde est le dossier de données %2 ou se trouve à l'intérieur (liens suivis) ; une sauvegarde doit être conservée ailleurs.</translation>
     </message>
@@ -160,7 +170,17 @@
         <translation>%1 : une restauration conserve dans ce dossier les fichiers qu'elle a remplacés, et une sauvegarde à cet endroit les écraserait ; une sauvegarde doit être conservée ailleurs.</translation>
     </message>
     <message>
-        <location line="+19" />
+        <location line="+5" />
+        <source>%1: this is the home folder or a folder that holds it; a backup there would lie among the owner's own files. Choose a folder of its own, such as %2.</source>
+        <translation>%1 : il s'agit du dossier personnel ou d'un dossier qui le contient ; une sauvegarde s'y trouverait parmi vos propres fichiers. Choisissez un dossier qui lui soit propre, par exemple %2.</translation>
+    </message>
+    <message>
+        <location line="+13" />
+        <source>%1: the folder holds files but no earlier backup (no %2); a backup goes into an empty folder or one that holds an earlier backup.</source>
+        <translation>%1 : le dossier contient des fichiers mais aucune sauvegarde antérieure (pas de %2) ; une sauvegarde va dans un dossier vide ou dans un dossier qui contient une sauvegarde antérieure.</translation>
+    </message>
+    <message>
+        <location line="+45" />
         <source>is not the data folder in use; a restore writes only there</source>
         <translation>n'est pas le dossier de données utilisé ; une restauration n'écrit que là</translation>
     </message>
@@ -170,7 +190,14 @@
         <translation>est le dossier de données ou un dossier de fichiers sauvés</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+16" />
+        <source>%1
+The backup's vehicle registry cannot be read whole; nothing was restored.</source>
+        <translation>%1
+Le registre des véhicules de la sauvegarde ne peut pas être lu en entier ; rien n'a été restauré.</translation>
+    </message>
+    <message>
+        <location line="+13" />
         <source>not an ordinary file (a link, a pipe or a device); nothing was restored</source>
         <translation>pas un fichier ordinaire (un lien, un tube ou un périphérique) ; rien n'a été restauré</translation>
     </message>
@@ -278,7 +305,7 @@
         <translation>Jours entre les rappels de sauvegarde</translation>
     </message>
     <message>
-        <location line="+62" />
+        <location line="+66" />
         <source>Last backup reminder was on: %1</source>
         <translation>Dernier rappel de sauvegarde le : %1</translation>
     </message>
@@ -293,7 +320,7 @@
         <translation>Erreur : les réglages de sauvegarde n'ont pas pu être enregistrés.</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+5" />
         <source>Backup Settings Saved. Would you like to backup now?</source>
         <translation>Réglages de sauvegarde enregistrés. Voulez-vous sauvegarder maintenant ?</translation>
     </message>
@@ -303,25 +330,39 @@
         <translation>Insérez votre support de sauvegarde. Si le dossier de sauvegarde n'existe pas, il sera créé.</translation>
     </message>
     <message>
-        <location line="+26" />
+        <location line="+29" />
         <source>Backup completed successfully</source>
         <translation>Sauvegarde terminée</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>Back up to %1?
+
+This folder is named by the backup settings stored in the data folder and has not been chosen on this computer.</source>
+        <translation>Sauvegarder dans %1 ?
+
+Ce dossier est indiqué par les réglages de sauvegarde enregistrés dans le dossier de données et n'a pas été choisi sur cet ordinateur.</translation>
     </message>
 </context>
 <context>
     <name>BackupPrompts</name>
     <message>
-        <location filename="../src/gui/backup/backupprompts.cpp" line="+17" />
+        <location filename="../src/gui/backup/backupprompts.cpp" line="+19" />
         <source>Error: Backup info file is corrupt or unreadable. Making new file.</source>
         <translation>Erreur : le fichier d'informations de sauvegarde est endommagé ou illisible. Création d'un nouveau fichier.</translation>
     </message>
     <message>
         <location line="+2" />
-        <source>Error: Restore failed. Could not copy backup files. Try manually restoring the files from the backup disk to the /TVNDATA directory.</source>
-        <translation>Erreur : échec de la restauration. Impossible de copier les fichiers de sauvegarde. Essayez de copier vous-même les fichiers du support de sauvegarde vers le dossier /TVNDATA.</translation>
+        <source>Error: Restore failed. Could not copy backup files. Try manually restoring the files from the backup disk to the data folder %1.</source>
+        <translation>Erreur : échec de la restauration. Impossible de copier les fichiers de sauvegarde. Essayez de restaurer manuellement les fichiers du support de sauvegarde vers le dossier de données %1.</translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+10" />
+        <source>Error: Backup info file is corrupt or unreadable. It is left as it is: %1</source>
+        <translation>Erreur : le fichier d'informations de sauvegarde est endommagé ou illisible. Il est laissé tel quel : %1</translation>
+    </message>
+    <message>
+        <location line="+21" />
         <source>Error: The date of this backup reminder could not be saved in the backup info file, which is kept as it was: %1</source>
         <translation>Erreur : la date de ce rappel de sauvegarde n'a pas pu être enregistrée dans le fichier d'informations de sauvegarde, qui reste inchangé : %1</translation>
     </message>
@@ -355,7 +396,7 @@ The data files it replaces are kept, as they are now, in a folder beside the dat
 Les fichiers de données qu'elle remplace sont conservés, dans leur état actuel, dans un dossier à côté du dossier de données.</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+17" />
         <source>Restore completed successfully
 
 The data files it replaced are kept, as they were before, in:
