@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QRegularExpression>
 #include <QSysInfo>
 
 #include <cerrno>
@@ -36,11 +35,7 @@ bool isOwnWorkFile(const QString &name, const QStringList &names)
 {
     if (name == kLockName || name == kLockName + QLatin1String(".rmlock"))
         return true;
-    // QSaveFile's temporary: "<target>.XXXXXX". A vehicle's files (an 8
-    // character stem, alone or with ".gas" or ".log") never have this form.
-    static const QRegularExpression temporary(QStringLiteral("^(.{8,})\\.[A-Za-z0-9]{6}$"));
-    const QRegularExpressionMatch m = temporary.match(name);
-    return m.hasMatch() && names.contains(m.captured(1));
+    return store::isWriteTemporaryName(name, names);
 }
 
 QStringList listFiles(const QString &folder)
