@@ -208,6 +208,48 @@ TEST_F(WorkFileTest, aStrangeNewFileBesideAJournalIsNeverRenamedOverItsFile)
     }
 }
 
+// Undo Import reads its record like every data file: whatever stands in the
+// record's place is named with its file, and nothing outside is read.
+TEST_F(StrangePlaceTest, aStrangeImportRecordIsNamedAndNothingIsTakenBack)
+{
+    const QString stem = QStringLiteral("Blueagon");
+    const QString record = transfer::lastImportPath(transfer::LogKind::Fuel, stem);
+    ASSERT_EQ(record, QStringLiteral("TVNDATA/Blueagon.gim"));
+    writeBytes(QStringLiteral("TVNDATA/Blueagon.gas"), "the log as it is\r\n");
+    // A record the log matches, were it followed: outside the folder.
+    writeBytes(outside, QByteArray(R"({"rows":1,"log":null,"facts":null,"after":"x"})"));
+    for (const Strange &s : kStrange) {
+        SCOPED_TRACE(s.name);
+        clear(record);
+        if (!place(s.kind, record)) {
+            ASSERT_EQ(s.kind, Kind::Device) << "cannot make it";
+            continue;
+        }
+        const transfer::LastImport last = transfer::lastImport(transfer::LogKind::Fuel, stem);
+        EXPECT_NE(last.state, transfer::LastImport::Possible);
+        EXPECT_TRUE(last.why.contains(record + QStringLiteral(": "))) << last.why.toStdString();
+        EXPECT_TRUE(last.why.contains(QLatin1String(s.reason)) || s.kind == Kind::Device) << last.why.toStdString();
+        QString why;
+        EXPECT_FALSE(transfer::undoLastImport(transfer::LogKind::Fuel, stem, &why));
+        EXPECT_TRUE(why.contains(record)) << why.toStdString();
+        EXPECT_EQ(readBytes(QStringLiteral("TVNDATA/Blueagon.gas")), QByteArray("the log as it is\r\n"));
+        EXPECT_NE(standing(record), mode_t(0));
+    }
+    clear(record);
+    EXPECT_EQ(transfer::lastImport(transfer::LogKind::Fuel, stem).state, transfer::LastImport::None);
+}
+
+// A link that leads nowhere is a file to be named, not a missing one: a
+// vehicle in kilometres must not read as one in miles.
+TEST_F(StrangePlaceTest, aDanglingUnitsLinkIsNamedNotTakenForNoFile)
+{
+    ASSERT_TRUE(QFile::link(workPath(QStringLiteral("gone.uni")), QStringLiteral("TVNDATA/Blueagon.uni")));
+    store::VehicleUnits units;
+    QString why;
+    EXPECT_FALSE(store::readVehicleUnits(QStringLiteral("Blueagon"), units, &why));
+    EXPECT_TRUE(why.startsWith(QStringLiteral("TVNDATA/Blueagon.uni: the file is a link"))) << why.toStdString();
+}
+
 // The temporary of a whole-file write stopped between naming it and
 // renaming it over its file is removed at the next start; only such a file.
 TEST_F(StrangePlaceTest, aStoppedWritesTemporaryIsRemovedAtTheNextStartAndNothingElse)
