@@ -279,3 +279,40 @@ TEST_F(StrangePlaceTest, aStoppedWritesTemporaryIsRemovedAtTheNextStartAndNothin
     EXPECT_EQ(readBytes(QStringLiteral("TVNDATA/Blueagon.gas")), QByteArray("log\r\n"));
 }
 
+// A lock file that names no process (made empty, or cut short by a start
+// killed while writing it) is stale: the next start takes the folder. One
+// that names this running program is not.
+TEST_F(StrangePlaceTest, aLockWithoutItsContentIsStaleALiveOneIsNot)
+{
+    const QString lockPath = QStringLiteral("TVNDATA/.torvane.lock");
+    const QByteArray self = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget().toUtf8();
+    const QByteArray alive = QByteArray::number(qint64(::getpid())) + '\n' + QFileInfo(self).fileName().toUtf8()
+                             + '\n' + QSysInfo::machineHostName().toUtf8() + '\n';
+    const struct {
+        const char *name;
+        QByteArray content;
+        bool taken;
+    } cases[] = {
+        {"empty", "", true},
+        {"cut in its number", "42", true},
+        {"cut after its number", "4242\ntorv", true},
+        {"a running program's", alive, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(lockPath);
+        writeBytes(lockPath, c.content);
+        const ui::fs::DataFolderClaim claim = ui::fs::claimDataFolder();
+        EXPECT_TRUE(claim.error.isEmpty()) << claim.error.toStdString();
+        EXPECT_EQ(claim.lock != nullptr, c.taken);
+        EXPECT_EQ(claim.heldElsewhere, !c.taken);
+        if (c.taken) {
+            qint64 pid = 0;
+            QString host, app;
+            ASSERT_TRUE(claim.lock->getLockInfo(&pid, &host, &app));
+            EXPECT_EQ(pid, qint64(::getpid()));
+        } else {
+            EXPECT_EQ(readBytes(lockPath), c.content);
+        }
+    }
+}
