@@ -279,6 +279,20 @@ TEST_F(StrangePlaceTest, aStoppedWritesTemporaryIsRemovedAtTheNextStartAndNothin
     EXPECT_EQ(readBytes(QStringLiteral("TVNDATA/Blueagon.gas")), QByteArray("log\r\n"));
 }
 
+// A refused file name is quoted with its control characters shown, never
+// sent raw to a terminal.
+TEST(ReceivedNames, aRefusedStemShowsItsControlCharactersVisibly)
+{
+    for (const QString &name : {QStringLiteral("Blue") + QChar(0) + QStringLiteral("agon"),
+                                QStringLiteral("Blue\x1b[2J/agon")}) {
+        const QString why = store::Stem::problem(name);
+        EXPECT_FALSE(why.isEmpty());
+        EXPECT_FALSE(std::any_of(why.begin(), why.end(), [](QChar c) { return c.unicode() < 0x20; }))
+            << why.toStdString();
+        EXPECT_TRUE(why.contains(QStringLiteral("Blue\uFFFD"))) << why.toStdString();
+    }
+}
+
 // A lock file that names no process (made empty, or cut short by a start
 // killed while writing it) is stale: the next start takes the folder. One
 // that names this running program is not.

@@ -109,6 +109,16 @@ bool standsThere(const QString &path)
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
 }
 
+QString visibleText(QStringView text, qsizetype shown)
+{
+    QString out;
+    for (const QChar c : text.left(shown))
+        out += (c.unicode() < 0x20 || c.unicode() == 0x7F) ? QChar(QChar::ReplacementCharacter) : c;
+    if (text.size() > shown)
+        out += u'…';
+    return out;
+}
+
 bool isDataFolderFile(const QString &path)
 {
     // Named from the working folder or in full (as a backup names it).

@@ -72,6 +72,11 @@ bool isWriteTemporaryName(const QString &name, const QStringList &names);
 // included: such a link is a file to be named, not a missing one.
 bool standsThere(const QString &path);
 
+// A text from a file's content as a message quotes it: control characters
+// (a NUL byte ends a terminal's line) shown as a replacement mark, and at
+// most `shown` characters.
+QString visibleText(QStringView text, qsizetype shown = 40);
+
 // True for a path whose folder is the data folder.
 bool isDataFolderFile(const QString &path);
 
