@@ -633,12 +633,17 @@ Die ersetzten Datendateien sind unverändert aufbewahrt in:
         <translation>Aktualisierung des Tachostands (%1)</translation>
     </message>
     <message>
-        <location filename="../src/core/store/changes.cpp" line="+114" />
+        <location filename="../src/core/store/changes.cpp" line="+139" />
+        <source>a folder stands where Torvane writes a work file; please remove it</source>
+        <translation>an der Stelle, an der Torvane eine Arbeitsdatei schreibt, steht ein Ordner; bitte entfernen Sie ihn</translation>
+    </message>
+    <message>
+        <location line="+33" />
         <source>nothing could be written</source>
         <translation>es konnte nichts geschrieben werden</translation>
     </message>
     <message>
-        <location line="+99" />
+        <location line="+96" />
         <source>not a journal of a change</source>
         <translation>kein Protokoll einer Änderung</translation>
     </message>
@@ -653,9 +658,14 @@ Die ersetzten Datendateien sind unverändert aufbewahrt in:
         <translation>%1: Der Eintrag gibt nicht an, was die Datei enthielt</translation>
     </message>
     <message>
-        <location line="+25" />
+        <location line="+33" />
         <source>the file is not as the change left it</source>
         <translation>die Datei ist nicht mehr so, wie die Änderung sie hinterlassen hat</translation>
+    </message>
+    <message>
+        <location line="+12" />
+        <source>not a file Torvane wrote; it is not put in the place of %1</source>
+        <translation>keine von Torvane geschriebene Datei; sie wird nicht an die Stelle von %1 gesetzt</translation>
     </message>
     <message>
         <location line="+131" />
@@ -678,7 +688,7 @@ Die ersetzten Datendateien sind unverändert aufbewahrt in:
         <translation>; das Protokoll konnte nicht beiseitegelegt werden: %1</translation>
     </message>
     <message>
-        <location line="+39" />
+        <location line="+42" />
         <location line="+41" />
         <source>a change of the data files</source>
         <translation>Änderung der Datendateien</translation>
@@ -747,7 +757,7 @@ Torvane versucht es beim nächsten Start erneut; bis dahin passen die in %3 gena
         <translation>Der Import</translation>
     </message>
     <message>
-        <location filename="../src/core/transfer/importundo.cpp" line="+243" />
+        <location filename="../src/core/transfer/importundo.cpp" line="+257" />
         <source>taking back the import into the %1</source>
         <translation>Rückgängigmachen des Imports in das %1</translation>
     </message>
@@ -1123,7 +1133,7 @@ Hier angegebene Pfade gelten relativ zum aktuellen Ordner.</translation>
 <context>
     <name>DataFiles</name>
     <message>
-        <location filename="../src/core/store/datafiles.cpp" line="+87" />
+        <location filename="../src/core/store/datafiles.cpp" line="+88" />
         <source>The data folder %1 holds files that a sync service seems to have left beside the real ones when two computers changed the same file:
 
 %2
@@ -1136,7 +1146,7 @@ Torvane does not read them, so entries made on the other computer may be missing
 Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher möglicherweise. Bitte vergleichen Sie sie mit den echten Dateien, übernehmen Sie, was Sie behalten möchten, und löschen oder verschieben Sie sie dann.</translation>
     </message>
     <message>
-        <location line="+19" />
+        <location line="+44" />
         <source>the file is a link to %1; Torvane does not write data files through links</source>
         <translation>die Datei ist eine Verknüpfung auf %1; Torvane schreibt Datendateien nicht über Verknüpfungen</translation>
     </message>
@@ -1327,7 +1337,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
 <context>
     <name>Export</name>
     <message>
-        <location filename="../src/core/platform/filesystem.cpp" line="+235" />
+        <location filename="../src/core/platform/filesystem.cpp" line="+262" />
         <source>%1 is in Torvane's data folder %2, where it would replace the program's own files. Choose a file outside that folder.</source>
         <translation>%1 liegt im Datenordner %2 von Torvane und würde dort die programmeigenen Dateien ersetzen. Wählen Sie eine Datei außerhalb dieses Ordners.</translation>
     </message>
@@ -1448,17 +1458,17 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
 <context>
     <name>FileSystem</name>
     <message>
-        <location filename="../src/core/platform/filesystem.cpp" line="-94" />
+        <location filename="../src/core/platform/filesystem.cpp" line="-120" />
         <source>a link or a folder stands in its place; remove it</source>
         <translation>an seiner Stelle steht eine Verknüpfung oder ein Ordner; bitte entfernen Sie diesen Eintrag</translation>
     </message>
     <message>
-        <location line="+28" />
+        <location line="+54" />
         <source>the folder cannot be written</source>
         <translation>in den Ordner kann nicht geschrieben werden</translation>
     </message>
     <message>
-        <location line="-35" />
+        <location line="-61" />
         <source>%1: the lock file %2 cannot be made: %3</source>
         <translation>%1: Die Sperrdatei %2 kann nicht angelegt werden: %3</translation>
     </message>
@@ -2731,7 +2741,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
 <context>
     <name>ImportUndo</name>
     <message>
-        <location filename="../src/core/transfer/importundo.cpp" line="-172" />
+        <location filename="../src/core/transfer/importundo.cpp" line="-186" />
         <source>fuel log</source>
         <translation>Tankbuch</translation>
     </message>
@@ -2741,12 +2751,13 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>Wartungsheft</translation>
     </message>
     <message>
-        <location line="+122" />
+        <location line="+136" />
         <source>There is no import into the %1 to take back.</source>
         <translation>Es gibt keinen Import in das %1, der rückgängig gemacht werden kann.</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="-4" />
+        <location line="+13" />
         <source>The last import cannot be taken back: %1</source>
         <translation>Der letzte Import kann nicht rückgängig gemacht werden: %1</translation>
     </message>

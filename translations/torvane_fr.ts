@@ -633,12 +633,17 @@ Les fichiers de données qu'elle a remplacés sont conservés, dans leur état a
         <translation>la mise à jour du kilométrage de %1</translation>
     </message>
     <message>
-        <location filename="../src/core/store/changes.cpp" line="+114" />
+        <location filename="../src/core/store/changes.cpp" line="+139" />
+        <source>a folder stands where Torvane writes a work file; please remove it</source>
+        <translation>un dossier se trouve là où Torvane écrit un fichier de travail ; veuillez le supprimer</translation>
+    </message>
+    <message>
+        <location line="+33" />
         <source>nothing could be written</source>
         <translation>rien n'a pu être écrit</translation>
     </message>
     <message>
-        <location line="+99" />
+        <location line="+96" />
         <source>not a journal of a change</source>
         <translation>pas un journal de modification</translation>
     </message>
@@ -653,9 +658,14 @@ Les fichiers de données qu'elle a remplacés sont conservés, dans leur état a
         <translation>%1 : l'entrée n'indique pas ce que contenait le fichier</translation>
     </message>
     <message>
-        <location line="+25" />
+        <location line="+33" />
         <source>the file is not as the change left it</source>
         <translation>le fichier n'est pas dans l'état où la modification l'a laissé</translation>
+    </message>
+    <message>
+        <location line="+12" />
+        <source>not a file Torvane wrote; it is not put in the place of %1</source>
+        <translation>pas un fichier écrit par Torvane ; il n'est pas mis à la place de %1</translation>
     </message>
     <message>
         <location line="+131" />
@@ -678,7 +688,7 @@ Les fichiers de données qu'elle a remplacés sont conservés, dans leur état a
         <translation>; elle n'a pas pu être mise de côté : %1</translation>
     </message>
     <message>
-        <location line="+39" />
+        <location line="+42" />
         <location line="+41" />
         <source>a change of the data files</source>
         <translation>une modification des fichiers de données</translation>
@@ -747,7 +757,7 @@ Torvane réessaiera à son prochain démarrage ; d'ici là, les fichiers cités 
         <translation>Importation</translation>
     </message>
     <message>
-        <location filename="../src/core/transfer/importundo.cpp" line="+243" />
+        <location filename="../src/core/transfer/importundo.cpp" line="+257" />
         <source>taking back the import into the %1</source>
         <translation>l'annulation de l'importation dans le %1</translation>
     </message>
@@ -1123,7 +1133,7 @@ Les chemins donnés ici partent du dossier où vous vous trouvez.</translation>
 <context>
     <name>DataFiles</name>
     <message>
-        <location filename="../src/core/store/datafiles.cpp" line="+87" />
+        <location filename="../src/core/store/datafiles.cpp" line="+88" />
         <source>The data folder %1 holds files that a sync service seems to have left beside the real ones when two computers changed the same file:
 
 %2
@@ -1136,7 +1146,7 @@ Torvane does not read them, so entries made on the other computer may be missing
 Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc manquer ici. Comparez-les avec les vrais fichiers, recopiez ce que vous voulez garder, puis supprimez-les ou déplacez-les.</translation>
     </message>
     <message>
-        <location line="+19" />
+        <location line="+44" />
         <source>the file is a link to %1; Torvane does not write data files through links</source>
         <translation>le fichier est un lien vers %1 ; Torvane n'écrit pas de fichiers de données à travers des liens</translation>
     </message>
@@ -1327,7 +1337,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
 <context>
     <name>Export</name>
     <message>
-        <location filename="../src/core/platform/filesystem.cpp" line="+235" />
+        <location filename="../src/core/platform/filesystem.cpp" line="+262" />
         <source>%1 is in Torvane's data folder %2, where it would replace the program's own files. Choose a file outside that folder.</source>
         <translation>%1 se trouve dans le dossier de données de Torvane %2, où il remplacerait les fichiers du programme. Choisissez un fichier en dehors de ce dossier.</translation>
     </message>
@@ -1448,17 +1458,17 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
 <context>
     <name>FileSystem</name>
     <message>
-        <location filename="../src/core/platform/filesystem.cpp" line="-94" />
+        <location filename="../src/core/platform/filesystem.cpp" line="-120" />
         <source>a link or a folder stands in its place; remove it</source>
         <translation>un lien ou un dossier se trouve à sa place ; supprimez-le</translation>
     </message>
     <message>
-        <location line="+28" />
+        <location line="+54" />
         <source>the folder cannot be written</source>
         <translation>le dossier n'est pas accessible en écriture</translation>
     </message>
     <message>
-        <location line="-35" />
+        <location line="-61" />
         <source>%1: the lock file %2 cannot be made: %3</source>
         <translation>%1 : le fichier de verrou %2 ne peut pas être créé : %3</translation>
     </message>
@@ -2731,7 +2741,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
 <context>
     <name>ImportUndo</name>
     <message>
-        <location filename="../src/core/transfer/importundo.cpp" line="-172" />
+        <location filename="../src/core/transfer/importundo.cpp" line="-186" />
         <source>fuel log</source>
         <translation>journal des pleins</translation>
     </message>
@@ -2741,12 +2751,13 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation>carnet d'entretien</translation>
     </message>
     <message>
-        <location line="+122" />
+        <location line="+136" />
         <source>There is no import into the %1 to take back.</source>
         <translation>Aucune importation dans le %1 à annuler.</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="-4" />
+        <location line="+13" />
         <source>The last import cannot be taken back: %1</source>
         <translation>La dernière importation ne peut pas être annulée : %1</translation>
     </message>

@@ -264,10 +264,11 @@ TEST_F(ChangesTest, aJournalThatDoesNotProveItselfIsSetAsideAndNothingChanges)
         EXPECT_TRUE(message.contains(QStringLiteral("No file was changed"))) << message.toStdString();
         EXPECT_TRUE(message.contains(recovery->setAside)) << message.toStdString();
         EXPECT_FALSE(message.contains(QStringLiteral("as they were before"))) << message.toStdString();
-        // Moved aside whole; every other file as it was, outside too.
+        // Moved aside whole; every other file as it was, outside too, but
+        // for the work files no journal names any more.
         EXPECT_EQ(read(recovery->setAside), journal);
         Files expected = files;
-        expected.remove(QStringLiteral("change.tvn-journal"));
+        expected.removeIf([](auto it) { return store::isChangeWorkFile(it.key()); });
         expected.insert(QFileInfo(recovery->setAside).fileName(), journal);
         EXPECT_EQ(dataFiles(), expected);
         EXPECT_EQ(read(QStringLiteral("victim.gas")), QByteArray("outside\r\n"));

@@ -7,8 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QRegularExpression>
 #include <QSysInfo>
+#include <QThread>
 
 #include <cerrno>
 #include <cstdio>
@@ -22,6 +22,11 @@ namespace ui::fs {
 namespace {
 // In the data folder; a backup and a restore pass it by (listFiles).
 const QString kLockName = QStringLiteral(".torvane.lock");
+// Milliseconds after which a lock still without its content is looked at
+// again, and the age past which such a lock is stale: a lock made meanwhile
+// by another start is younger.
+constexpr unsigned long kLockWriteGrace = 250;
+constexpr int kUnnamedLockStaleAge = 100;
 } // namespace
 
 QString dirQuery(const QString &path)
@@ -36,11 +41,7 @@ bool isOwnWorkFile(const QString &name, const QStringList &names)
 {
     if (name == kLockName || name == kLockName + QLatin1String(".rmlock"))
         return true;
-    // QSaveFile's temporary: "<target>.XXXXXX". A vehicle's files (an 8
-    // character stem, alone or with ".gas" or ".log") never have this form.
-    static const QRegularExpression temporary(QStringLiteral("^(.{8,})\\.[A-Za-z0-9]{6}$"));
-    const QRegularExpressionMatch m = temporary.match(name);
-    return m.hasMatch() && names.contains(m.captured(1));
+    return store::isWriteTemporaryName(name, names);
 }
 
 QStringList listFiles(const QString &folder)
@@ -148,20 +149,46 @@ DataFolderClaim claimDataFolder(bool takeOverFromOtherComputer)
         claim.lock = std::move(lock);
         return claim;
     }
-    const int why = errno;
+    int why = errno;
     if (lock->error() == QLockFile::LockFailedError) {
         qint64 pid = 0;
         QString host, app;
-        if (lock->getLockInfo(&pid, &host, &app) && !host.isEmpty() && host != QSysInfo::machineHostName()) {
-            if (takeOverFromOtherComputer && lock->removeStaleLockFile() && lock->tryLock(0)) {
-                claim.lock = std::move(lock);
+        bool named = lock->getLockInfo(&pid, &host, &app);
+        if (!named) {
+            // A program writes its lock in one step right after making it:
+            // a lock still without its content a moment later was left by a
+            // start that died while making it, or came so with the folder.
+            QThread::msleep(kLockWriteGrace);
+            named = lock->getLockInfo(&pid, &host, &app);
+        }
+        if (!named) {
+            // It names no process that could be running: stale, judged by
+            // its age as QLockFile does (guarded against two starts removing
+            // it at once); a lock made anew meanwhile is younger than that.
+            auto unnamed = std::make_unique<QLockFile>(QDir(folder).filePath(kLockName));
+            unnamed->setStaleLockTime(kUnnamedLockStaleAge);
+            errno = 0;
+            if (unnamed->tryLock(0)) {
+                claim.lock = std::move(unnamed);
                 return claim;
             }
-            claim.otherComputer = host;
-            claim.lockedSince = QFileInfo(QDir(folder).filePath(kLockName)).lastModified();
+            why = errno;
+            if (unnamed->error() == QLockFile::LockFailedError) {
+                claim.heldElsewhere = true;
+                return claim;
+            }
+        } else {
+            if (!host.isEmpty() && host != QSysInfo::machineHostName()) {
+                if (takeOverFromOtherComputer && lock->removeStaleLockFile() && lock->tryLock(0)) {
+                    claim.lock = std::move(lock);
+                    return claim;
+                }
+                claim.otherComputer = host;
+                claim.lockedSince = QFileInfo(QDir(folder).filePath(kLockName)).lastModified();
+            }
+            claim.heldElsewhere = true;
+            return claim;
         }
-        claim.heldElsewhere = true;
-        return claim;
     }
     // The system's reason: a folder that cannot be written is no program
     // running elsewhere.

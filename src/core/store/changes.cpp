@@ -10,8 +10,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace store {
@@ -93,39 +96,90 @@ bool fail(QString *error, const QString &path, const QString &why)
     return false;
 }
 
-// The whole file, on the disk, before anything depends on it.
+// What stands at a path, links not followed; false when nothing does.
+bool standing(const QString &path, mode_t &mode)
+{
+    struct stat st = {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return false;
+    mode = st.st_mode;
+    return true;
+}
+
+// Removed only when it is provably such a temporary: a regular file beside
+// a regular file of its name, its six characters mixed as no person names
+// a copy (".backup", ".BACKUP", ".Before", ".202412").
+bool isStrayTemporary(const QDir &data, const QString &name, const QStringList &names)
+{
+    if (!isWriteTemporaryName(name, names))
+        return false;
+    mode_t mode = 0, targetMode = 0;
+    if (!standing(data.filePath(name), mode) || !S_ISREG(mode)
+        || !standing(data.filePath(name.chopped(7)), targetMode) || !S_ISREG(targetMode))
+        return false;
+    const QString tail = name.right(6);
+    const auto all = [&tail](auto test) { return std::all_of(tail.begin(), tail.end(), test); };
+    const bool wordLike = all([](QChar c) { return c.isDigit(); }) || all([](QChar c) { return c.isLower(); })
+                          || all([](QChar c) { return c.isUpper(); })
+                          || (tail.at(0).isUpper() && std::all_of(tail.begin() + 1, tail.end(),
+                                                                  [](QChar c) { return c.isLower(); }));
+    return !wordLike;
+}
+
+// A work file is only ever one this change makes. Whatever stands in its
+// place was left by a change that never reached its journal, or put there:
+// it goes as itself (a link as a link, never its target), and a folder,
+// which the program never makes, is refused.
+bool clearWorkPlace(const QString &path, QString *error)
+{
+    mode_t mode = 0;
+    if (!standing(path, mode))
+        return true;
+    if (S_ISDIR(mode))
+        return fail(error, path, QCoreApplication::translate("Changes",
+            "a folder stands where Torvane writes a work file; please remove it"));
+    if (::unlink(QFile::encodeName(path).constData()) != 0 && errno != ENOENT)
+        return fail(error, path, systemReason());
+    return true;
+}
+
+// The whole file, on the disk, before anything depends on it. Made anew,
+// never through a link or into a pipe or device that took its place.
 bool writeDurably(const QString &path, const QString &target, const QByteArray &bytes, QString *error)
 {
     const QString faked = seam(changeseam::Step::WriteNew, target);
     if (!faked.isEmpty())
         return fail(error, target, faked);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
-        return fail(error, target, file.errorString());
+    if (!clearWorkPlace(path, error))
+        return false;
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return fail(error, target, systemReason());
     // Written by the system's own calls, whose reason for a failure (a full
-    // disk, a file size limit) QFile does not always pass on.
-    const int fd = file.handle();
+    // disk, a file size limit) is passed on as it is.
+    const auto giveUp = [&](const QString &why) {
+        ::close(fd);
+        ::unlink(name.constData());
+        return fail(error, target, why);
+    };
     qsizetype done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0) {
-            const QString why = n < 0 ? systemReason() : QCoreApplication::translate("Changes",
-                "nothing could be written");
-            file.close();
-            QFile::remove(path);
-            return fail(error, target, why);
-        }
+        if (n <= 0)
+            return giveUp(n < 0 ? systemReason() : QCoreApplication::translate("Changes",
+                "nothing could be written"));
         done += n;
     }
-    if (::fsync(fd) != 0) {
+    if (::fsync(fd) != 0)
+        return giveUp(systemReason());
+    if (::close(fd) != 0) {
         const QString why = systemReason();
-        file.close();
-        QFile::remove(path);
+        ::unlink(name.constData());
         return fail(error, target, why);
     }
-    file.close();
     return true;
 }
 
@@ -136,7 +190,8 @@ bool keepOld(const Entry &e, QString *error)
     const QString faked = seam(changeseam::Step::KeepOld, e.path());
     if (!faked.isEmpty())
         return fail(error, e.path(), faked);
-    QFile::remove(e.oldPath());
+    if (!clearWorkPlace(e.oldPath(), error))
+        return false;
     const QByteArray from = QFile::encodeName(e.path());
     const QByteArray to = QFile::encodeName(e.oldPath());
     if (::link(from.constData(), to.constData()) == 0)
@@ -249,20 +304,39 @@ bool readJournal(Journal &out, QString *error)
 // would otherwise remove or replace files it never wrote.
 bool proves(const Journal &journal, QString *error)
 {
+    // A work file standing beside the journal is one this change wrote
+    // before the journal, whole: a regular file with the content named.
+    const auto workFileHolds = [](const QString &path, const Content &content) {
+        mode_t mode = 0;
+        return !standing(path, mode) || (S_ISREG(mode) && contentOf(path) == content);
+    };
     for (const Entry &e : journal.entries) {
         const Content now = contentOf(e.path());
-        const bool present = QFileInfo::exists(e.path()) || QFileInfo(e.path()).isSymLink();
+        const bool present = standsThere(e.path());
         const bool oldKept = !e.existed || contentOf(e.oldPath()) == e.before || now == e.before;
         bool fits;
         if (e.remove)
             fits = !present || now == e.before;
         else
             fits = contentOf(e.newPath()) == e.after || now == e.after || (e.existed ? now == e.before : !present);
-        if (!oldKept || !fits)
+        const bool workFiles = (!e.existed || workFileHolds(e.oldPath(), e.before))
+                               && (e.remove || workFileHolds(e.newPath(), e.after));
+        if (!oldKept || !fits || !workFiles)
             return fail(error, e.path(), QCoreApplication::translate("Changes",
                                                                      "the file is not as the change left it"));
     }
     return true;
+}
+
+// A work file to be renamed over a data file: only a regular file, never a
+// link, pipe or folder that took its place.
+bool renamesOver(const QString &from, const QString &to, QString *error)
+{
+    mode_t mode = 0;
+    if (standing(from, mode) && !S_ISREG(mode))
+        return fail(error, from, QCoreApplication::translate("Changes",
+            "not a file Torvane wrote; it is not put in the place of %1").arg(to));
+    return moveOver(from, to, error);
 }
 
 // Brings one file to its new state; nothing to do when it is there already.
@@ -274,9 +348,9 @@ bool switchEntry(const Entry &e, QString *error)
     if (e.remove)
         return removeIfThere(e.path(), error);
     // The new file is renamed away in the switch: its absence means done.
-    if (!QFileInfo::exists(e.newPath()))
+    if (!standsThere(e.newPath()))
         return true;
-    return moveOver(e.newPath(), e.path(), error);
+    return renamesOver(e.newPath(), e.path(), error);
 }
 
 // Brings one file back to its state before the change.
@@ -285,7 +359,7 @@ bool putBackEntry(const Entry &e, QString *error)
     const QString faked = seam(changeseam::Step::PutBack, e.path());
     if (!faked.isEmpty())
         return fail(error, e.path(), faked);
-    if (!e.remove && QFileInfo::exists(e.newPath())) {
+    if (!e.remove && standsThere(e.newPath())) {
         // Never switched: the target is still the old file.
         if (!removeIfThere(e.newPath(), error))
             return false;
@@ -293,8 +367,8 @@ bool putBackEntry(const Entry &e, QString *error)
         if (!removeIfThere(e.path(), error))
             return false;
     }
-    if (e.existed && QFileInfo::exists(e.oldPath()))
-        return moveOver(e.oldPath(), e.path(), error);
+    if (e.existed && standsThere(e.oldPath()))
+        return renamesOver(e.oldPath(), e.path(), error);
     return true;
 }
 
@@ -316,19 +390,20 @@ bool finish(const Journal &journal, QString *error)
     return true;
 }
 
-// Work files that no journal names: a change stopped before its journal.
-// None while a journal is set aside: its files are the owner's to judge.
+// Work files that no journal names: a change stopped before its journal,
+// or files put in their place. A journal set aside leaves its files to the
+// owner's judgement, but not the work files beside it: the next change
+// would meet them. Also the temporary files of whole-file writes stopped
+// between naming the temporary and renaming it over the file.
 void removeStrayWorkFiles()
 {
     const QDir data(dataDirName());
-    const QStringList names = data.entryList(QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString &name : names) {
-        if (name.contains(kSetAsideMark) && name.endsWith(kJournalSuffix))
-            return;
-    }
+    const QStringList names = data.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QString &name : names) {
         if (name.endsWith(kNewSuffix) || name.endsWith(kOldSuffix))
-            QFile::remove(data.filePath(name));
+            clearWorkPlace(data.filePath(name), nullptr);
+        else if (isStrayTemporary(data, name, names))
+            removeIfThere(data.filePath(name), nullptr);
     }
 }
 
@@ -364,7 +439,7 @@ bool withLineAppended(const QString &path, const QString &line, FileChange &out,
 {
     QByteArray old;
     QString why;
-    if ((QFileInfo::exists(path) || QFileInfo(path).isSymLink()) && !readWholeFile(path, old, &why))
+    if (standsThere(path) && !readWholeFile(path, old, &why))
         return fail(error, path, why);
     out = {path, bytesWithLine(old, line)};
     return true;
@@ -429,10 +504,10 @@ ChangeResult commitChanges(const QString &label, const QList<FileChange> &change
     // its journal is no reason to refuse the next one.
     {
         Journal earlier;
-        if (QFileInfo::exists(changeJournalPath()) && readJournal(earlier, nullptr) && earlier.done)
+        if (standsThere(changeJournalPath()) && readJournal(earlier, nullptr) && earlier.done)
             finish(earlier, nullptr);
     }
-    if (QFileInfo::exists(changeJournalPath())) {
+    if (standsThere(changeJournalPath())) {
         result.error = fileError(changeJournalPath(), QCoreApplication::translate("Changes",
             "an earlier change is unfinished"));
         return result;
@@ -506,7 +581,7 @@ ChangeResult commitChanges(const QString &label, const QList<FileChange> &change
 
 bool changeLeftBehind()
 {
-    return QFileInfo::exists(changeJournalPath());
+    return standsThere(changeJournalPath());
 }
 
 // A name of its own, never one an earlier set-aside journal holds.
@@ -516,28 +591,31 @@ QString setAsideJournalPath()
         const QString path = dataPath(QStringLiteral("change%1%2%3")
                                           .arg(kSetAsideMark, n == 1 ? QString() : QStringLiteral("-%1").arg(n),
                                                kJournalSuffix));
-        if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
+        if (!standsThere(path))
             return path;
     }
 }
 
 std::optional<Recovery> recoverChanges()
 {
-    if (!QFileInfo::exists(changeJournalPath()) && !QFileInfo(changeJournalPath()).isSymLink()) {
+    if (!standsThere(changeJournalPath())) {
         removeStrayWorkFiles();
         return std::nullopt;
     }
     Recovery recovery;
     Journal journal;
     if (!readJournal(journal, &recovery.error) || !proves(journal, &recovery.error)) {
-        // Nothing is followed and nothing deleted: the journal is moved out
+        // Nothing is followed and no data file touched: the journal is moved out
         // of the way, so that later changes can be made, and the owner told.
         recovery.setAside = setAsideJournalPath();
         QString why;
         if (!moveOver(changeJournalPath(), recovery.setAside, &why)) {
             recovery.error += QCoreApplication::translate("Changes", "; it could not be set aside: %1").arg(why);
             recovery.setAside.clear();
+            return recovery;
         }
+        // No journal names them now: they are strays like any other.
+        removeStrayWorkFiles();
         return recovery;
     }
     recovery.label = journal.label;

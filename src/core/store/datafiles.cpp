@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QDir>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -91,6 +92,31 @@ QString conflictCopiesMessage(const QStringList &names)
                           "entries made on the other computer may be missing here. Please compare them with the "
                           "real files, copy over what you want to keep, then delete or move them.")
         .arg(QDir::toNativeSeparators(QDir(dataDirName()).absolutePath()), names.join(QLatin1Char('\n')));
+}
+
+bool isWriteTemporaryName(const QString &name, const QStringList &names)
+{
+    // QSaveFile's temporary: "<target>.XXXXXX". A vehicle's files (a stem of
+    // at least 8 characters, alone or with its suffix) never have this form.
+    static const QRegularExpression temporary(QStringLiteral("^(.{8,})\\.[A-Za-z0-9]{6}$"));
+    const QRegularExpressionMatch m = temporary.match(name);
+    return m.hasMatch() && names.contains(m.captured(1));
+}
+
+bool standsThere(const QString &path)
+{
+    struct stat st = {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+}
+
+QString visibleText(QStringView text, qsizetype shown)
+{
+    QString out;
+    for (const QChar c : text.left(shown))
+        out += (c.unicode() < 0x20 || c.unicode() == 0x7F) ? QChar(QChar::ReplacementCharacter) : c;
+    if (text.size() > shown)
+        out += u'…';
+    return out;
 }
 
 bool isDataFolderFile(const QString &path)

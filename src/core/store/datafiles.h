@@ -62,6 +62,21 @@ bool isConflictCopyName(const QString &name);
 // The owner's message naming them, "" when there are none.
 QString conflictCopiesMessage(const QStringList &names);
 
+// True for the name of the temporary file of a whole-file write left behind
+// by an interruption: the target's name, a period and six letters or digits,
+// while the target (a name of at least 8 characters, as every data file
+// has) is in `names`.
+bool isWriteTemporaryName(const QString &name, const QStringList &names);
+
+// True when anything stands at the path, a link that leads nowhere
+// included: such a link is a file to be named, not a missing one.
+bool standsThere(const QString &path);
+
+// A text from a file's content as a message quotes it: control characters
+// (a NUL byte ends a terminal's line) shown as a replacement mark, and at
+// most `shown` characters.
+QString visibleText(QStringView text, qsizetype shown = 40);
+
 // True for a path whose folder is the data folder.
 bool isDataFolderFile(const QString &path);
 

@@ -22,7 +22,7 @@ ItemSet allCatalogueItems()
 ItemSet readEstimatedItems(const Stem &stem, QString *error)
 {
     const QString path = vehicleFilePath(stem, VehicleFile::Estimates);
-    if (path.isEmpty() || !QFile::exists(path))
+    if (path.isEmpty() || !standsThere(path))
         return {};
     // Every item on a line of its own is a few hundred bytes; anything far
     // larger is not this file and is not read at all.

@@ -53,7 +53,7 @@ bool readYesNo(RecordReader &reader, bool &out, QString &bad)
 FactsRead readFactsFile(const QString &path, const std::function<bool(RecordReader &, QString &bad)> &readLine)
 {
     FactsRead result;
-    result.exists = QFile::exists(path);
+    result.exists = standsThere(path);
     if (!result.exists)
         return result;
     QString bad;

@@ -239,7 +239,7 @@ QString unitsLine(const VehicleUnits &units)
 bool readVehicleUnits(const QString &stem, VehicleUnits &out, QString *error)
 {
     const QString path = unitsFilePath(stem);
-    if (!QFile::exists(path)) {
+    if (!standsThere(path)) {
         out = {};
         return true;
     }

@@ -68,11 +68,11 @@ QString plainNameProblem(const QString &name)
     if (name == QLatin1String(".") || name == QLatin1String(".."))
         return QCoreApplication::translate("VehicleFiles", "\"%1\" names a folder, not a file").arg(name);
     if (name.contains(u'/') || name.contains(u'\\'))
-        return QCoreApplication::translate("VehicleFiles", "\"%1\" is a path, not a plain file name").arg(name);
+        return QCoreApplication::translate("VehicleFiles", "\"%1\" is a path, not a plain file name").arg(visibleText(name));
     for (const QChar c : name) {
         if (c.unicode() < 0x20 || c.unicode() == 0x7f)
             return QCoreApplication::translate("VehicleFiles",
-                                               "the file name \"%1\" holds a control character").arg(name);
+                                               "the file name \"%1\" holds a control character").arg(visibleText(name));
     }
     if (name.contains(QChar::ReplacementCharacter))
         return QCoreApplication::translate("VehicleFiles", "the file name \"%1\" is not readable text").arg(name);

@@ -11,7 +11,6 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
-#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -38,15 +37,16 @@ LogFiles logFiles(LogKind kind, const QString &stem)
 bool readBytes(const QString &path, std::optional<QByteArray> &out, QString *error)
 {
     out.reset();
-    QFile file(path);
-    if (!file.exists())
+    if (!store::standsThere(path))
         return true;
-    if (!file.open(QIODevice::ReadOnly)) {
+    QByteArray bytes;
+    QString why;
+    if (!store::readWholeFile(path, bytes, &why)) {
         if (error)
-            *error = store::fileError(path, file.errorString());
+            *error = store::fileError(path, why);
         return false;
     }
-    out = file.readAll();
+    out = bytes;
     return true;
 }
 
@@ -82,6 +82,7 @@ QString logName(LogKind kind)
 
 struct Record {
     bool valid = false;
+    QString error; // why a record that is there cannot be read
     int rows = 0;
     std::optional<QByteArray> log;
     std::optional<QByteArray> facts;
@@ -122,10 +123,18 @@ std::optional<RaisedMileage> raiseSaved(const QJsonValue &value)
 Record readRecord(LogKind kind, const QString &stem)
 {
     Record r;
-    QFile file(lastImportPath(kind, stem));
-    if (!file.open(QIODevice::ReadOnly))
+    const QString path = lastImportPath(kind, stem);
+    if (path.isEmpty() || !store::standsThere(path))
         return r;
-    const QJsonObject o = QJsonDocument::fromJson(file.readAll()).object();
+    // It holds the log and its facts as they were, each in base64.
+    constexpr qint64 kMaxRecordBytes = 3 * store::kMaxDataFileBytes;
+    QByteArray bytes;
+    QString why;
+    if (!store::readWholeFile(path, bytes, &why, kMaxRecordBytes)) {
+        r.error = store::fileError(path, why);
+        return r;
+    }
+    const QJsonObject o = QJsonDocument::fromJson(bytes).object();
     if (!o.value(QLatin1String("after")).isString())
         return r;
     r.valid = true;
@@ -198,6 +207,11 @@ LastImport lastImport(LogKind kind, const QString &stem)
 {
     LastImport last;
     const Record record = readRecord(kind, stem);
+    if (!record.error.isEmpty()) {
+        last.state = LastImport::Overtaken;
+        last.why = QCoreApplication::translate("ImportUndo", "The last import cannot be taken back: %1").arg(record.error);
+        return last;
+    }
     if (!record.valid) {
         last.why = QCoreApplication::translate("ImportUndo",
                                                "There is no import into the %1 to take back.").arg(logName(kind));
