@@ -583,7 +583,7 @@ Die ersetzten Datendateien sind unverändert aufbewahrt in:
 <context>
     <name>Changes</name>
     <message>
-        <location filename="../src/core/app/selection.cpp" line="+95" />
+        <location filename="../src/core/app/selection.cpp" line="+142" />
         <source>the deletion of %1</source>
         <translation>Löschen von %1</translation>
     </message>
@@ -608,7 +608,7 @@ Die ersetzten Datendateien sind unverändert aufbewahrt in:
         <translation>Tankvorgang (%1)</translation>
     </message>
     <message>
-        <location filename="../src/core/setup/profile.cpp" line="+207" />
+        <location filename="../src/core/setup/profile.cpp" line="+208" />
         <source>the registration of %1</source>
         <translation>Anlegen von %1</translation>
     </message>
@@ -747,7 +747,7 @@ Torvane versucht es beim nächsten Start erneut; bis dahin passen die in %3 gena
         <translation>Torvane wurde während des Vorgangs „%1“ beendet. Die Änderung wurde rückgängig gemacht: Die Dateien sind wieder wie vorher.</translation>
     </message>
     <message>
-        <location filename="../src/core/transfer/importing.cpp" line="+1417" />
+        <location filename="../src/core/transfer/importing.cpp" line="+1412" />
         <source>the import into the %1 of %2</source>
         <translation>Import von %2 in das %1</translation>
     </message>
@@ -820,7 +820,7 @@ Torvane versucht es beim nächsten Start erneut; bis dahin passen die in %3 gena
         <translation>Gibt aus, was bei jedem Fahrzeug überfällig, fällig oder bald fällig ist, und beendet sich: Status 0, wenn nichts fällig ist, 1, wenn etwas fällig ist, 2, wenn die Daten nicht gelesen werden können, 3, wenn die Ausgabe nicht geschrieben werden kann.</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+10" />
         <source>Show a desktop notification when the due and overdue items have changed since the last one.</source>
         <translation>Zeigt eine Desktop-Benachrichtigung, wenn sich die fälligen und überfälligen Punkte seit der letzten geändert haben.</translation>
     </message>
@@ -1133,7 +1133,7 @@ Hier angegebene Pfade gelten relativ zum aktuellen Ordner.</translation>
 <context>
     <name>DataFiles</name>
     <message>
-        <location filename="../src/core/store/datafiles.cpp" line="+88" />
+        <location filename="../src/core/store/datafiles.cpp" line="+115" />
         <source>The data folder %1 holds files that a sync service seems to have left beside the real ones when two computers changed the same file:
 
 %2
@@ -1283,6 +1283,11 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
             <numerusform>%n Fahrzeug: %1 überfällig, %2 fällig, %3 bald fällig</numerusform>
             <numerusform>%n Fahrzeuge: %1 überfällig, %2 fällig, %3 bald fällig</numerusform>
         </translation>
+    </message>
+    <message>
+        <location line="+11" />
+        <source>The data folder holds files that a sync service seems to have left beside the real ones; Torvane does not read them:</source>
+        <translation>Der Datenordner enthält Dateien, die ein Synchronisierungsdienst offenbar neben den echten abgelegt hat; Torvane liest sie nicht:</translation>
     </message>
     <message>
         <location filename="../src/core/status/dueoverview.cpp" line="+43" />
@@ -1445,7 +1450,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
 <context>
     <name>FactFiles</name>
     <message>
-        <location filename="../src/core/store/factfiles.cpp" line="+30" />
+        <location filename="../src/core/store/factfiles.cpp" line="+31" />
         <source>not an amount: %1</source>
         <translation>kein Betrag: %1</translation>
     </message>
@@ -1495,9 +1500,14 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
 <context>
     <name>FuelLog</name>
     <message>
-        <location filename="../src/core/fuel/fuellogfile.cpp" line="+46" />
+        <location filename="../src/core/fuel/fuellogfile.cpp" line="+47" />
         <source>records</source>
         <translation>Einträge</translation>
+    </message>
+    <message>
+        <location line="+12" />
+        <source>the fuel-up of %1 at %2 holds a figure too large for any fuel-up: %3</source>
+        <translation>der Tankvorgang vom %1 bei %2 enthält eine Zahl, die für keinen Tankvorgang passt: %3</translation>
     </message>
 </context>
 <context>
@@ -1831,6 +1841,22 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
     </message>
     <message>
         <location line="+14" />
+        <source>This fill-up: %1 gallons; the most: %2 gallons.</source>
+        <translation>Dieser Tankvorgang: %1 Gallonen; höchstens: %2 Gallonen.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>This fill-up: %1 imperial gallons; the most: %2 imperial gallons.</source>
+        <translation>Dieser Tankvorgang: %1 imperiale Gallonen; höchstens: %2 imperiale Gallonen.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <location line="+1" />
+        <source>This fill-up: %1 litres; the most: %2 litres.</source>
+        <translation>Dieser Tankvorgang: %1 Liter; höchstens: %2 Liter.</translation>
+    </message>
+    <message>
+        <location line="+14" />
         <source>The price %1 for %2 gallons makes %3, not the total %4.</source>
         <translation>Der Preis %1 für %2 Gallonen ergibt %3, nicht den Gesamtbetrag %4.</translation>
     </message>
@@ -1846,7 +1872,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>Der Preis %1 für %2 Liter ergibt %3, nicht den Gesamtbetrag %4.</translation>
     </message>
     <message>
-        <location line="+162" />
+        <location line="+173" />
         <source>gas log</source>
         <translation>Tankbuch</translation>
     </message>
@@ -2005,7 +2031,12 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>Fehler. Die getankten Liter müssen größer als null sein</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+3" />
+        <source>Error. No tank holds that much fuel. Please check the amount you entered.</source>
+        <translation>Fehler. So viel Kraftstoff fasst kein Tank. Bitte prüfen Sie die eingegebene Menge.</translation>
+    </message>
+    <message>
+        <location line="+6" />
         <source>Do you wish to keep the price and the total as you entered them?</source>
         <translation>Möchten Sie Preis und Gesamtbetrag so behalten, wie Sie sie eingegeben haben?</translation>
     </message>
@@ -2250,7 +2281,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
     </message>
     <message>
         <location line="+6" />
-        <location filename="../src/core/transfer/importing.cpp" line="-1344" />
+        <location filename="../src/core/transfer/importing.cpp" line="-1339" />
         <location line="+1" />
         <source>litres</source>
         <translation>Liter</translation>
@@ -2299,17 +2330,17 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
     </message>
     <message>
         <location line="+6" />
-        <location filename="../src/core/transfer/importing.cpp" line="+595" />
+        <location filename="../src/core/transfer/importing.cpp" line="+590" />
         <source>The file holds only blank lines.</source>
         <translation>Die Datei enthält nur Leerzeilen.</translation>
     </message>
     <message>
-        <location filename="../src/core/transfer/fillupcolumns.cpp" line="+81" />
+        <location filename="../src/core/transfer/fillupcolumns.cpp" line="+82" />
         <source>column “%1” says “%2”</source>
         <translation>Spalte „%1“ enthält „%2“</translation>
     </message>
     <message>
-        <location line="+116" />
+        <location line="+119" />
         <source>, which reads as %1 or as %2; the file's other amounts do not show which</source>
         <translation>, das als %1 oder als %2 gelesen werden kann; die übrigen Beträge der Datei zeigen nicht, welches gemeint ist</translation>
     </message>
@@ -2319,14 +2350,19 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>, kein Geldbetrag</translation>
     </message>
     <message>
-        <location line="+22" />
+        <location line="+12" />
+        <source>, more than any amount Torvane keeps</source>
+        <translation>, mehr als jeder Betrag, den Torvane speichert</translation>
+    </message>
+    <message>
+        <location line="+24" />
         <location line="+2" />
         <location line="+2" />
         <source>, neither yes nor no</source>
         <translation>, weder ja noch nein</translation>
     </message>
     <message>
-        <location filename="../src/core/transfer/importing.cpp" line="-596" />
+        <location filename="../src/core/transfer/importing.cpp" line="-591" />
         <source>gallons</source>
         <translation>Gallonen</translation>
     </message>
@@ -2481,7 +2517,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation> (eine Tabellenkalkulation hat %1.%2 vielleicht als %3 gelesen)</translation>
     </message>
     <message>
-        <location line="+128" />
+        <location line="+123" />
         <source>The file has one column, whose cells hold whole lines (%1): each line was saved as one quoted text. Save it again as CSV with the %2 as separator.</source>
         <translation>Die Datei hat nur eine Spalte, deren Zellen ganze Zeilen enthalten (%1): Jede Zeile wurde als ein Text in Anführungszeichen gespeichert. Speichern Sie sie erneut als CSV mit %2 als Trennzeichen.</translation>
     </message>
@@ -2511,7 +2547,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>Spalte %1 enthält %2, wie ausgewählt.</translation>
     </message>
     <message>
-        <location line="-343" />
+        <location line="-338" />
         <source>Amounts are read with a decimal point, as line %1 shows (%2): %3 on line %4 is %5.</source>
         <translation>Beträge werden mit Dezimalpunkt gelesen, wie Zeile %1 zeigt (%2): %3 in Zeile %4 ist %5.</translation>
     </message>
@@ -2546,7 +2582,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>Verbrauch %1 %2: %3 % unter dem Durchschnitt (%4 %5)</translation>
     </message>
     <message>
-        <location line="+158" />
+        <location line="+153" />
         <source>Column %1 holds %2: its figures follow the volumes.</source>
         <translation>Spalte %1 enthält %2: Die Zahlen wachsen mit den Mengen.</translation>
     </message>
@@ -3303,12 +3339,12 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location line="+84" />
+        <location line="+93" />
         <source>its folder cannot be made</source>
         <translation>sein Ordner kann nicht angelegt werden</translation>
     </message>
     <message numerus="yes">
-        <location line="+33" />
+        <location line="+34" />
         <source>%n vehicles: %1</source>
         <translation>
             <numerusform>%n Fahrzeug: %1</numerusform>
@@ -3338,15 +3374,28 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
             <numerusform>%n Fahrzeuge konnten nicht gelesen werden (torvane --due nennt den Grund)</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+5" />
+        <source>%n file(s) in the data folder left by a sync service (torvane --due names them)</source>
+        <translation>
+            <numerusform>%n Datei im Datenordner von einem Synchronisierungsdienst abgelegt (torvane --due nennt sie)</numerusform>
+            <numerusform>%n Dateien im Datenordner von einem Synchronisierungsdienst abgelegt (torvane --due nennt sie)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+7" />
         <source>Torvane: vehicles could not be read</source>
         <translation>Torvane: Fahrzeuge konnten nicht gelesen werden</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="-1" />
         <source>Torvane: service due</source>
         <translation>Torvane: Wartung fällig</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Torvane: copies left by a sync service</source>
+        <translation>Torvane: Kopien eines Synchronisierungsdienstes</translation>
     </message>
     <message>
         <location line="+4" />
@@ -3354,7 +3403,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>Torvane öffnen</translation>
     </message>
     <message>
-        <location line="+36" />
+        <location line="+37" />
         <source>no reminder shown: %1</source>
         <translation>keine Erinnerung angezeigt: %1</translation>
     </message>
@@ -3403,17 +3452,17 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
 <context>
     <name>Profile</name>
     <message>
-        <location filename="../src/core/setup/profile.cpp" line="-190" />
+        <location filename="../src/core/setup/profile.cpp" line="-191" />
         <source>Fatal File Error. Unable to open files, or file CarInfo.Dat is corrupt or missing</source>
         <translation>Schwerer Dateifehler. Dateien können nicht geöffnet werden, oder die Datei CarInfo.Dat ist beschädigt oder fehlt</translation>
     </message>
     <message>
-        <location line="+155" />
+        <location line="+156" />
         <source>Are you sure that the current mileage of your car is 0?</source>
         <translation>Beträgt der aktuelle Tachostand Ihres Fahrzeugs wirklich 0?</translation>
     </message>
     <message>
-        <location line="-145" />
+        <location line="-146" />
         <source>The vehicle year you entered is not valid. Please select a year between 1900 and 2050</source>
         <translation>Das eingegebene Baujahr ist ungültig. Bitte wählen Sie ein Jahr zwischen 1900 und 2050</translation>
     </message>
@@ -3443,7 +3492,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>Torvane verwaltet höchstens 50 Fahrzeuge, und 50 sind eingerichtet. Bitte löschen Sie ein Fahrzeug, bevor Sie ein neues einrichten.</translation>
     </message>
     <message>
-        <location line="+120" />
+        <location line="+121" />
         <source>Invalid Mileage. No commas, periods, or other characters allowed</source>
         <translation>Ungültiger Tachostand. Keine Kommas, Punkte oder anderen Zeichen erlaubt</translation>
     </message>
@@ -3472,7 +3521,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
     </message>
     <message>
         <location line="+39" />
-        <location filename="../src/core/store/registry.cpp" line="+84" />
+        <location filename="../src/core/store/registry.cpp" line="+116" />
         <source>input past end of file</source>
         <translation>Lesen über das Dateiende hinaus</translation>
     </message>
@@ -3511,12 +3560,18 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>keine Fahrzeugzeile (Baujahr, Bezeichnung, Tachostand, Tankbuch, Wartungsheft, Dateiname, Datum)</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="-41" />
+        <location line="+48" />
         <source>line %1: %2</source>
         <translation>Zeile %1: %2</translation>
     </message>
     <message>
-        <location line="+112" />
+        <location line="-45" />
+        <source>"%1" is a file of the vehicle on line %2</source>
+        <translation>"%1" ist eine Datei des Fahrzeugs in Zeile %2</translation>
+    </message>
+    <message>
+        <location line="+158" />
         <source>line %1: mileage out of range</source>
         <translation>Zeile %1: Tachostand außerhalb des gültigen Bereichs</translation>
     </message>
@@ -3558,14 +3613,22 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
 <context>
     <name>Selection</name>
     <message>
-        <location filename="../src/core/app/selection.cpp" line="-80" />
+        <location filename="../src/core/app/selection.cpp" line="-126" />
         <source>&lt;Setup New Car&gt;</source>
         <translation>&lt;Neues Fahrzeug einrichten&gt;</translation>
     </message>
     <message>
-        <location line="+39" />
+        <location line="+49" />
         <source>no such vehicle</source>
         <translation>kein solches Fahrzeug</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+89" />
+        <source>... and %n more</source>
+        <translation>
+            <numerusform>... und %n weitere</numerusform>
+            <numerusform>... und %n weitere</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3581,7 +3644,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>Fehler: Das ausgewählte Fahrzeug steht nicht mehr in carinfo.dat. Die Liste wurde aktualisiert.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+4" />
         <source>Please close the open vehicle first.</source>
         <translation>Bitte schließen Sie zuerst das geöffnete Fahrzeug.</translation>
     </message>
@@ -3647,7 +3710,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>Schwerer Fehler: Die Datei carinfo.dat im Ordner TVNDATA wurde nicht gefunden oder konnte nicht geöffnet werden.</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+9" />
         <source>Some lines of carinfo.dat cannot be used:
 
 %1
@@ -3660,17 +3723,30 @@ Torvane never follows these lines and keeps them as they are; the other vehicles
 Torvane folgt diesen Zeilen nie und lässt sie, wie sie sind; die anderen Fahrzeuge können verwendet werden. „Fahrzeug löschen“ entfernt nur eine solche Zeile und lässt die Dateien, die sie nennt, unverändert.</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+15" />
         <source>(line %1 of carinfo.dat cannot be used)</source>
         <translation>(Zeile %1 von carinfo.dat kann nicht verwendet werden)</translation>
     </message>
     <message>
-        <location line="+140" />
+        <location line="+120" />
+        <source>The data folder also holds copies of this vehicle's files that a sync service left beside them:
+
+%1
+
+Delete these copies too?</source>
+        <translation>Der Datenordner enthält auch Kopien der Dateien dieses Fahrzeugs, die ein Synchronisierungsdienst daneben abgelegt hat:
+
+%1
+
+Diese Kopien ebenfalls löschen?</translation>
+    </message>
+    <message>
+        <location line="+30" />
         <source>Remove this line from carinfo.dat? The files it names are left as they are.</source>
         <translation>Diese Zeile aus carinfo.dat entfernen? Die Dateien, die sie nennt, bleiben unverändert.</translation>
     </message>
     <message>
-        <location line="-121" />
+        <location line="-131" />
         <source>Error: No item selected</source>
         <translation>Fehler: Kein Eintrag ausgewählt</translation>
     </message>
@@ -3705,7 +3781,7 @@ Torvane folgt diesen Zeilen nie und lässt sie, wie sie sind; die anderen Fahrze
         <translation>Möchten Sie das im Bereich 'Fahrzeug auswählen' ausgewählte Fahrzeug WIRKLICH löschen?</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+20" />
         <source>Error: The vehicle was deleted, but not all of its files.</source>
         <translation>Fehler: Das Fahrzeug wurde gelöscht, aber nicht alle seine Dateien.</translation>
     </message>
@@ -4287,7 +4363,7 @@ Torvane folgt diesen Zeilen nie und lässt sie, wie sie sind; die anderen Fahrze
 <context>
     <name>Startup</name>
     <message>
-        <location filename="../src/gui/app/startup.cpp" line="+25" />
+        <location filename="../src/gui/app/startup.cpp" line="+26" />
         <source>an unknown date</source>
         <translation>unbekannt</translation>
     </message>
@@ -4564,7 +4640,8 @@ Diese Wartungsintervalle werden in den neuen Einheiten gerundet:
         <translation>"%1" ist der Name einer der eigenen Dateien von Torvane</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location filename="../src/core/store/registry.cpp" line="-217" />
+        <location filename="../src/core/store/vehiclefiles.cpp" line="+6" />
         <source>the vehicle's file name is refused: %1</source>
         <translation>der Dateiname des Fahrzeugs wird abgelehnt: %1</translation>
     </message>

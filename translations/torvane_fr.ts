@@ -583,7 +583,7 @@ Les fichiers de données qu'elle a remplacés sont conservés, dans leur état a
 <context>
     <name>Changes</name>
     <message>
-        <location filename="../src/core/app/selection.cpp" line="+95" />
+        <location filename="../src/core/app/selection.cpp" line="+142" />
         <source>the deletion of %1</source>
         <translation>la suppression de %1</translation>
     </message>
@@ -608,7 +608,7 @@ Les fichiers de données qu'elle a remplacés sont conservés, dans leur état a
         <translation>le plein de %1</translation>
     </message>
     <message>
-        <location filename="../src/core/setup/profile.cpp" line="+207" />
+        <location filename="../src/core/setup/profile.cpp" line="+208" />
         <source>the registration of %1</source>
         <translation>l'enregistrement de %1</translation>
     </message>
@@ -747,7 +747,7 @@ Torvane réessaiera à son prochain démarrage ; d'ici là, les fichiers cités 
         <translation>Torvane a été arrêté pendant %1. La modification a été annulée : les fichiers sont revenus à leur état antérieur.</translation>
     </message>
     <message>
-        <location filename="../src/core/transfer/importing.cpp" line="+1417" />
+        <location filename="../src/core/transfer/importing.cpp" line="+1412" />
         <source>the import into the %1 of %2</source>
         <translation>l'importation dans le %1 de %2</translation>
     </message>
@@ -820,7 +820,7 @@ Torvane réessaiera à son prochain démarrage ; d'ici là, les fichiers cités 
         <translation>Affiche ce qui est en retard, à faire ou bientôt à faire sur chaque véhicule, puis quitte : code 0 si rien n'est à faire, 1 si quelque chose l'est, 2 si les données sont illisibles, 3 si la sortie ne peut pas être écrite.</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+10" />
         <source>Show a desktop notification when the due and overdue items have changed since the last one.</source>
         <translation>Affiche une notification de bureau lorsque les opérations à faire et en retard ont changé depuis la dernière.</translation>
     </message>
@@ -1133,7 +1133,7 @@ Les chemins donnés ici partent du dossier où vous vous trouvez.</translation>
 <context>
     <name>DataFiles</name>
     <message>
-        <location filename="../src/core/store/datafiles.cpp" line="+88" />
+        <location filename="../src/core/store/datafiles.cpp" line="+115" />
         <source>The data folder %1 holds files that a sync service seems to have left beside the real ones when two computers changed the same file:
 
 %2
@@ -1283,6 +1283,11 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
             <numerusform>%n véhicule : %1 en retard, %2 à faire, %3 bientôt à faire</numerusform>
             <numerusform>%n véhicules : %1 en retard, %2 à faire, %3 bientôt à faire</numerusform>
         </translation>
+    </message>
+    <message>
+        <location line="+11" />
+        <source>The data folder holds files that a sync service seems to have left beside the real ones; Torvane does not read them:</source>
+        <translation>Le dossier de données contient des fichiers qu'un service de synchronisation semble avoir laissés à côté des vrais ; Torvane ne les lit pas :</translation>
     </message>
     <message>
         <location filename="../src/core/status/dueoverview.cpp" line="+43" />
@@ -1445,7 +1450,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
 <context>
     <name>FactFiles</name>
     <message>
-        <location filename="../src/core/store/factfiles.cpp" line="+30" />
+        <location filename="../src/core/store/factfiles.cpp" line="+31" />
         <source>not an amount: %1</source>
         <translation>pas un montant : %1</translation>
     </message>
@@ -1495,9 +1500,14 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
 <context>
     <name>FuelLog</name>
     <message>
-        <location filename="../src/core/fuel/fuellogfile.cpp" line="+46" />
+        <location filename="../src/core/fuel/fuellogfile.cpp" line="+47" />
         <source>records</source>
         <translation>enregistrements</translation>
+    </message>
+    <message>
+        <location line="+12" />
+        <source>the fuel-up of %1 at %2 holds a figure too large for any fuel-up: %3</source>
+        <translation>le plein du %1 à %2 contient un chiffre trop grand pour un plein : %3</translation>
     </message>
 </context>
 <context>
@@ -1831,6 +1841,22 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
     </message>
     <message>
         <location line="+14" />
+        <source>This fill-up: %1 gallons; the most: %2 gallons.</source>
+        <translation>Ce plein : %1 gallons US ; au plus : %2 gallons US.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>This fill-up: %1 imperial gallons; the most: %2 imperial gallons.</source>
+        <translation>Ce plein : %1 gallons impériaux ; au plus : %2 gallons impériaux.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <location line="+1" />
+        <source>This fill-up: %1 litres; the most: %2 litres.</source>
+        <translation>Ce plein : %1 litres ; au plus : %2 litres.</translation>
+    </message>
+    <message>
+        <location line="+14" />
         <source>The price %1 for %2 gallons makes %3, not the total %4.</source>
         <translation>Le prix %1 pour %2 gallons donne %3, et non le total %4.</translation>
     </message>
@@ -1846,7 +1872,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation>Le prix %1 pour %2 litres donne %3, et non le total %4.</translation>
     </message>
     <message>
-        <location line="+162" />
+        <location line="+173" />
         <source>gas log</source>
         <translation>journal des pleins</translation>
     </message>
@@ -2005,7 +2031,12 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation>Erreur. Le nombre de litres doit être supérieur à zéro</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+3" />
+        <source>Error. No tank holds that much fuel. Please check the amount you entered.</source>
+        <translation>Erreur. Aucun réservoir ne contient autant de carburant. Veuillez vérifier la quantité saisie.</translation>
+    </message>
+    <message>
+        <location line="+6" />
         <source>Do you wish to keep the price and the total as you entered them?</source>
         <translation>Voulez-vous garder le prix et le total tels que vous les avez saisis ?</translation>
     </message>
@@ -2250,7 +2281,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
     </message>
     <message>
         <location line="+6" />
-        <location filename="../src/core/transfer/importing.cpp" line="-1344" />
+        <location filename="../src/core/transfer/importing.cpp" line="-1339" />
         <location line="+1" />
         <source>litres</source>
         <translation>litres</translation>
@@ -2299,17 +2330,17 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
     </message>
     <message>
         <location line="+6" />
-        <location filename="../src/core/transfer/importing.cpp" line="+595" />
+        <location filename="../src/core/transfer/importing.cpp" line="+590" />
         <source>The file holds only blank lines.</source>
         <translation>Le fichier ne contient que des lignes vides.</translation>
     </message>
     <message>
-        <location filename="../src/core/transfer/fillupcolumns.cpp" line="+81" />
+        <location filename="../src/core/transfer/fillupcolumns.cpp" line="+82" />
         <source>column “%1” says “%2”</source>
         <translation>la colonne “%1” indique “%2”</translation>
     </message>
     <message>
-        <location line="+116" />
+        <location line="+119" />
         <source>, which reads as %1 or as %2; the file's other amounts do not show which</source>
         <translation>, qui se lit %1 ou %2 ; les autres montants du fichier ne permettent pas de trancher</translation>
     </message>
@@ -2319,14 +2350,19 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation>, pas un montant</translation>
     </message>
     <message>
-        <location line="+22" />
+        <location line="+12" />
+        <source>, more than any amount Torvane keeps</source>
+        <translation>, plus que tout montant que Torvane conserve</translation>
+    </message>
+    <message>
+        <location line="+24" />
         <location line="+2" />
         <location line="+2" />
         <source>, neither yes nor no</source>
         <translation>, ni oui ni non</translation>
     </message>
     <message>
-        <location filename="../src/core/transfer/importing.cpp" line="-596" />
+        <location filename="../src/core/transfer/importing.cpp" line="-591" />
         <source>gallons</source>
         <translation>gallons</translation>
     </message>
@@ -2481,7 +2517,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation> (un tableur a peut-être lu %1.%2 comme %3)</translation>
     </message>
     <message>
-        <location line="+128" />
+        <location line="+123" />
         <source>The file has one column, whose cells hold whole lines (%1): each line was saved as one quoted text. Save it again as CSV with the %2 as separator.</source>
         <translation>Le fichier n'a qu'une colonne, dont les cellules contiennent des lignes entières (%1) : chaque ligne a été enregistrée comme un seul texte entre guillemets. Enregistrez-le à nouveau en CSV avec le %2 comme séparateur.</translation>
     </message>
@@ -2511,7 +2547,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation>La colonne %1 contient %2, comme choisi.</translation>
     </message>
     <message>
-        <location line="-343" />
+        <location line="-338" />
         <source>Amounts are read with a decimal point, as line %1 shows (%2): %3 on line %4 is %5.</source>
         <translation>Les montants sont lus avec un point décimal, comme le montre la ligne %1 (%2) : %3 à la ligne %4 vaut %5.</translation>
     </message>
@@ -2546,7 +2582,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation>consommation %1 %2 : %3 % en dessous de la moyenne %4 %5</translation>
     </message>
     <message>
-        <location line="+158" />
+        <location line="+153" />
         <source>Column %1 holds %2: its figures follow the volumes.</source>
         <translation>La colonne %1 contient %2 : ses valeurs suivent les volumes.</translation>
     </message>
@@ -3303,12 +3339,12 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation>%1 : %2</translation>
     </message>
     <message>
-        <location line="+84" />
+        <location line="+93" />
         <source>its folder cannot be made</source>
         <translation>son dossier ne peut pas être créé</translation>
     </message>
     <message numerus="yes">
-        <location line="+33" />
+        <location line="+34" />
         <source>%n vehicles: %1</source>
         <translation>
             <numerusform>%n véhicule : %1</numerusform>
@@ -3338,15 +3374,28 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
             <numerusform>%n véhicules n'ont pas pu être lus (torvane --due indique pourquoi)</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+5" />
+        <source>%n file(s) in the data folder left by a sync service (torvane --due names them)</source>
+        <translation>
+            <numerusform>%n fichier laissé dans le dossier de données par un service de synchronisation (torvane --due les nomme)</numerusform>
+            <numerusform>%n fichiers laissés dans le dossier de données par un service de synchronisation (torvane --due les nomme)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+7" />
         <source>Torvane: vehicles could not be read</source>
         <translation>Torvane : des véhicules n'ont pas pu être lus</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="-1" />
         <source>Torvane: service due</source>
         <translation>Torvane : entretien à faire</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Torvane: copies left by a sync service</source>
+        <translation>Torvane : copies laissées par un service de synchronisation</translation>
     </message>
     <message>
         <location line="+4" />
@@ -3354,7 +3403,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation>Ouvrir Torvane</translation>
     </message>
     <message>
-        <location line="+36" />
+        <location line="+37" />
         <source>no reminder shown: %1</source>
         <translation>aucun rappel affiché : %1</translation>
     </message>
@@ -3403,17 +3452,17 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
 <context>
     <name>Profile</name>
     <message>
-        <location filename="../src/core/setup/profile.cpp" line="-190" />
+        <location filename="../src/core/setup/profile.cpp" line="-191" />
         <source>Fatal File Error. Unable to open files, or file CarInfo.Dat is corrupt or missing</source>
         <translation>Erreur de fichier fatale. Impossible d'ouvrir les fichiers, ou le fichier CarInfo.Dat est endommagé ou absent</translation>
     </message>
     <message>
-        <location line="+155" />
+        <location line="+156" />
         <source>Are you sure that the current mileage of your car is 0?</source>
         <translation>Le kilométrage actuel de votre voiture est-il vraiment 0 ?</translation>
     </message>
     <message>
-        <location line="-145" />
+        <location line="-146" />
         <source>The vehicle year you entered is not valid. Please select a year between 1900 and 2050</source>
         <translation>L'année du véhicule n'est pas valide. Veuillez choisir une année entre 1900 et 2050</translation>
     </message>
@@ -3443,7 +3492,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation>Torvane gère au plus 50 véhicules et 50 sont configurés. Veuillez supprimer un véhicule avant d'en configurer un nouveau.</translation>
     </message>
     <message>
-        <location line="+120" />
+        <location line="+121" />
         <source>Invalid Mileage. No commas, periods, or other characters allowed</source>
         <translation>Kilométrage non valide. Virgules, points et autres caractères interdits</translation>
     </message>
@@ -3472,7 +3521,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
     </message>
     <message>
         <location line="+39" />
-        <location filename="../src/core/store/registry.cpp" line="+84" />
+        <location filename="../src/core/store/registry.cpp" line="+116" />
         <source>input past end of file</source>
         <translation>lecture au-delà de la fin du fichier</translation>
     </message>
@@ -3511,12 +3560,18 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation>pas une ligne de véhicule (année, description, kilométrage, journal des pleins, carnet d'entretien, nom de fichier, date)</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="-41" />
+        <location line="+48" />
         <source>line %1: %2</source>
         <translation>ligne %1 : %2</translation>
     </message>
     <message>
-        <location line="+112" />
+        <location line="-45" />
+        <source>"%1" is a file of the vehicle on line %2</source>
+        <translation>« %1 » est un fichier du véhicule de la ligne %2</translation>
+    </message>
+    <message>
+        <location line="+158" />
         <source>line %1: mileage out of range</source>
         <translation>ligne %1 : kilométrage hors limites</translation>
     </message>
@@ -3558,14 +3613,22 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
 <context>
     <name>Selection</name>
     <message>
-        <location filename="../src/core/app/selection.cpp" line="-80" />
+        <location filename="../src/core/app/selection.cpp" line="-126" />
         <source>&lt;Setup New Car&gt;</source>
         <translation>&lt;Configurer un nouveau véhicule&gt;</translation>
     </message>
     <message>
-        <location line="+39" />
+        <location line="+49" />
         <source>no such vehicle</source>
         <translation>véhicule inexistant</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+89" />
+        <source>... and %n more</source>
+        <translation>
+            <numerusform>... et %n autre</numerusform>
+            <numerusform>... et %n autres</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3581,7 +3644,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation>Erreur : le véhicule sélectionné ne figure plus dans carinfo.dat. La liste a été actualisée.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+4" />
         <source>Please close the open vehicle first.</source>
         <translation>Veuillez d'abord fermer le véhicule ouvert.</translation>
     </message>
@@ -3647,7 +3710,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation>Erreur fatale : fichier carinfo.dat introuvable ou impossible à ouvrir dans le dossier TVNDATA.</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+9" />
         <source>Some lines of carinfo.dat cannot be used:
 
 %1
@@ -3660,17 +3723,30 @@ Torvane never follows these lines and keeps them as they are; the other vehicles
 Torvane ne suit jamais ces lignes et les garde telles quelles ; les autres véhicules restent utilisables. « Supprimer le véhicule » retire une telle ligne seule et laisse intacts les fichiers qu'elle nomme.</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+15" />
         <source>(line %1 of carinfo.dat cannot be used)</source>
         <translation>(la ligne %1 de carinfo.dat ne peut pas être utilisée)</translation>
     </message>
     <message>
-        <location line="+140" />
+        <location line="+120" />
+        <source>The data folder also holds copies of this vehicle's files that a sync service left beside them:
+
+%1
+
+Delete these copies too?</source>
+        <translation>Le dossier de données contient aussi des copies des fichiers de ce véhicule qu'un service de synchronisation a laissées à côté :
+
+%1
+
+Supprimer aussi ces copies ?</translation>
+    </message>
+    <message>
+        <location line="+30" />
         <source>Remove this line from carinfo.dat? The files it names are left as they are.</source>
         <translation>Retirer cette ligne de carinfo.dat ? Les fichiers qu'elle nomme restent intacts.</translation>
     </message>
     <message>
-        <location line="-121" />
+        <location line="-131" />
         <source>Error: No item selected</source>
         <translation>Erreur : aucun élément sélectionné</translation>
     </message>
@@ -3705,7 +3781,7 @@ Torvane ne suit jamais ces lignes et les garde telles quelles ; les autres véhi
         <translation>Voulez-vous VRAIMENT supprimer le véhicule sélectionné dans la partie 'Choisir un véhicule' ?</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+20" />
         <source>Error: The vehicle was deleted, but not all of its files.</source>
         <translation>Erreur : le véhicule a été supprimé, mais pas tous ses fichiers.</translation>
     </message>
@@ -4287,7 +4363,7 @@ Torvane ne suit jamais ces lignes et les garde telles quelles ; les autres véhi
 <context>
     <name>Startup</name>
     <message>
-        <location filename="../src/gui/app/startup.cpp" line="+25" />
+        <location filename="../src/gui/app/startup.cpp" line="+26" />
         <source>an unknown date</source>
         <translation>une date inconnue</translation>
     </message>
@@ -4564,7 +4640,8 @@ Ces intervalles d'entretien deviennent des nombres ronds dans les nouvelles unit
         <translation>"%1" est le nom de l'un des fichiers de Torvane</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location filename="../src/core/store/registry.cpp" line="-217" />
+        <location filename="../src/core/store/vehiclefiles.cpp" line="+6" />
         <source>the vehicle's file name is refused: %1</source>
         <translation>le nom de fichier du véhicule est refusé : %1</translation>
     </message>

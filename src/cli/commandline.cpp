@@ -89,7 +89,8 @@ std::vector<Mode> modes()
                                       "be read, 3 when the output cannot be written.")},
          {QStringLiteral("json")},
          [](const QCommandLineParser &p, const Context &c, QTextStream &out, QTextStream &err) {
-             return printDue(overviewOf(c), c.today, p.isSet(QStringLiteral("json")), out, err);
+             return printDue(overviewOf(c), c.today, p.isSet(QStringLiteral("json")), out, err,
+                             hasDataFolder(c) ? store::conflictCopies() : QStringList());
          }},
         {{QStringLiteral("notify"),
           QCoreApplication::translate("CommandLine",

@@ -82,7 +82,18 @@ void printText(const status::DueOverview &o, QTextStream &out)
         << '\n';
 }
 
-void printJson(const status::DueOverview &o, const QDate &today, QTextStream &out)
+// Entries made on another computer may be in them and nowhere else.
+void printCopies(const QStringList &copies, QTextStream &out)
+{
+    out << QCoreApplication::translate("DueReport",
+                                       "The data folder holds files that a sync service seems to have left beside "
+                                       "the real ones; Torvane does not read them:")
+        << '\n';
+    for (const QString &name : copies)
+        out << "  " << name << '\n';
+}
+
+void printJson(const status::DueOverview &o, const QDate &today, const QStringList &copies, QTextStream &out)
 {
     QJsonArray vehicles;
     for (const status::VehicleDue &v : o.vehicles) {
@@ -124,7 +135,8 @@ void printJson(const status::DueOverview &o, const QDate &today, QTextStream &ou
                      {QStringLiteral("vehicles"), vehicles},
                      {QStringLiteral("overdue"), t.overdue},
                      {QStringLiteral("due"), t.due},
-                     {QStringLiteral("dueSoon"), t.dueSoon}};
+                     {QStringLiteral("dueSoon"), t.dueSoon},
+                     {QStringLiteral("conflictCopies"), QJsonArray::fromStringList(copies)}};
     if (!o.registryError.isEmpty())
         root.insert(QStringLiteral("error"), o.registryError);
     out << QString::fromUtf8(QJsonDocument(root).toJson(QJsonDocument::Indented));
@@ -132,14 +144,21 @@ void printJson(const status::DueOverview &o, const QDate &today, QTextStream &ou
 
 } // namespace
 
-int printDue(const status::DueOverview &o, const QDate &today, bool json, QTextStream &out, QTextStream &err)
+int printDue(const status::DueOverview &o, const QDate &today, bool json, QTextStream &out, QTextStream &err,
+             const QStringList &conflictCopies)
 {
     // Whatever could be read is shown even when the rest could not: the
     // vehicles before a damaged registry line may have items overdue.
+    const bool text = !json && (!o.vehicles.isEmpty() || o.registryError.isEmpty());
     if (json)
-        printJson(o, today, out);
-    else if (!o.vehicles.isEmpty() || o.registryError.isEmpty())
+        printJson(o, today, conflictCopies, out);
+    else if (text)
         printText(o, out);
+    if (!json && !conflictCopies.isEmpty()) {
+        if (text)
+            out << '\n';
+        printCopies(conflictCopies, out);
+    }
     if (!o.registryError.isEmpty())
         err << "torvane: " << o.registryError << '\n';
     for (const status::VehicleDue &v : o.vehicles)

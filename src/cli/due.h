@@ -4,6 +4,7 @@
 #include "cli/status.h"
 
 #include <QDate>
+#include <QStringList>
 
 class QTextStream;
 
@@ -15,9 +16,11 @@ namespace cli {
 
 // Prints the overview: every vehicle that could be read, and for the
 // others (or a registry that could not be read whole) the reason, on err
-// and in the JSON. 0 when nothing is due or overdue, 1 when something is,
-// 2 when anything could not be read.
+// and in the JSON; then the conflict copies a sync service left in the
+// data folder (store::conflictCopies), which Torvane does not read. 0 when
+// nothing is due or overdue, 1 when something is, 2 when anything could
+// not be read.
 int printDue(const status::DueOverview &overview, const QDate &today, bool json, QTextStream &out,
-             QTextStream &err);
+             QTextStream &err, const QStringList &conflictCopies = {});
 
 } // namespace cli

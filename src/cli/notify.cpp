@@ -101,6 +101,15 @@ QString unreadableLine(const QString &what)
     return what + QStringLiteral("\tcannot be read");
 }
 
+// One line a copy: a copy removed or a new one is news, the same ones are not.
+QStringList copyLines(const QStringList &copies)
+{
+    QStringList lines;
+    for (const QString &name : copies)
+        lines << name + QStringLiteral("\tconflict copy");
+    return lines;
+}
+
 QStringList readState(const QString &path)
 {
     QFile f(path);
@@ -123,7 +132,7 @@ bool writeState(const QString &path, const QStringList &lines, QString *why)
 
 } // namespace
 
-ui::Notification dueNotification(const status::DueOverview &o, QStringList *told)
+ui::Notification dueNotification(const status::DueOverview &o, QStringList *told, const QStringList &conflictCopies)
 {
     QList<const status::VehicleDue *> due;
     int unreadable = 0;
@@ -143,6 +152,7 @@ ui::Notification dueNotification(const status::DueOverview &o, QStringList *told
     }
     if (!o.registryError.isEmpty())
         *told << unreadableLine(store::registryPath());
+    *told << copyLines(conflictCopies);
     told->sort();
 
     ui::Notification n;
@@ -166,10 +176,17 @@ ui::Notification dueNotification(const status::DueOverview &o, QStringList *told
                      : QCoreApplication::translate("Notification",
                                                    "%n vehicles could not be read (torvane --due says why)", nullptr,
                                                    unreadable));
+    const bool unread = !o.registryError.isEmpty() || unreadable > 0;
+    if (!conflictCopies.isEmpty())
+        body << QCoreApplication::translate("Notification",
+                                            "%n file(s) in the data folder left by a sync service (torvane --due "
+                                            "names them)",
+                                            nullptr, int(conflictCopies.size()));
     if (body.isEmpty())
         return n;
-    n.summary = due.isEmpty() ? QCoreApplication::translate("Notification", "Torvane: vehicles could not be read")
-                              : QCoreApplication::translate("Notification", "Torvane: service due");
+    n.summary = !due.isEmpty() ? QCoreApplication::translate("Notification", "Torvane: service due")
+        : unread               ? QCoreApplication::translate("Notification", "Torvane: vehicles could not be read")
+                               : QCoreApplication::translate("Notification", "Torvane: copies left by a sync service");
     n.body = body.join(u'\n');
     n.icon = QStringLiteral("torvane");
     n.desktopEntry = QStringLiteral("torvane");
@@ -198,9 +215,10 @@ int notifyDue(const QDate &today, ui::Notifier &notifier, const QString &stateFi
     const int status = o.complete() ? kNothingDue : kCannotRead;
 
     QStringList told;
-    const ui::Notification n = dueNotification(o, &told);
+    const QStringList copies = store::conflictCopies();
+    const ui::Notification n = dueNotification(o, &told, copies);
     const QStringList before = readState(stateFile);
-    if (before == told || (isEarlierForm(before) && before == earlierToldLines(o)))
+    if (before == told || (isEarlierForm(before) && copies.isEmpty() && before == earlierToldLines(o)))
         return status;
     if (n.summary.isEmpty()) {
         // Nothing to tell now: whatever comes due next is news again.

@@ -1,7 +1,7 @@
 #pragma once
 // torvane --notify: one desktop notification when the vehicles' due and
-// overdue items, or the vehicles that cannot be read, have changed since the
-// last one.
+// overdue items, the vehicles that cannot be read, or the conflict copies in
+// the data folder have changed since the last one.
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -24,9 +24,12 @@ constexpr int kNamedVehicles = 5;
 
 // The notification of an overview: the totals when more than one vehicle
 // has items due, then the vehicles most urgent first, then what could not be
-// read. Empty summary when there is nothing to tell. told receives one
-// sorted line per due or overdue row and per vehicle that cannot be read.
-ui::Notification dueNotification(const status::DueOverview &overview, QStringList *told);
+// read, then the conflict copies a sync service left in the data folder
+// (counted; --due names them). Empty summary when there is nothing to tell.
+// told receives one sorted line per due or overdue row, per vehicle that
+// cannot be read and per conflict copy.
+ui::Notification dueNotification(const status::DueOverview &overview, QStringList *told,
+                                 const QStringList &conflictCopies = {});
 
 // $XDG_STATE_HOME/torvane/notified (~/.local/state by default): what the
 // last notification told, one line each.

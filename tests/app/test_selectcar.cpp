@@ -429,6 +429,96 @@ TEST_F(SelectCarTest, aLineThatCannotBeUsedIsNamedAndTheOthersListed)
     EXPECT_EQ(rows(f).size(), 4);
 }
 
+// A line whose file name is another vehicle's fuel log is named and kept
+// apart: deleting it removes the line alone, and deleting that vehicle keeps
+// the files the line names.
+TEST_F(SelectCarTest, aStemNamingAnotherVehiclesFileIsRefusedAndDeletesNothingOfIt)
+{
+    const QByteArray blueagon = "\"2015\",\"Blueagon\",\"1000\",\"YES\",\"YES\",\"Blueagon\",#2026-12-01#\r\n";
+    const QByteArray strange = "\"2020\",\"Strange Car\",\"1000\",\"NO\",\"NO\",\"Blueagon.gas\",#2026-12-01#\r\n";
+    writeFile(QStringLiteral("TVNDATA/carinfo.dat"), blueagon + strange);
+    writeFile(QStringLiteral("TVNDATA/Blueagon.gas"), "#2026-12-01#,1000,0,0\r\n");
+    MsgBoxScript boxes;
+    boxes.expect(QString());
+    SelectionWindow *f = open();
+    ASSERT_TRUE(boxes.allConsumed());
+    const QString told = boxes.calls.value(0).text;
+    EXPECT_TRUE(told.contains(QStringLiteral("line 2")) && told.contains(QStringLiteral("Blueagon.gas"))
+                && told.contains(QStringLiteral("vehicle on line 1")))
+        << told.toStdString();
+    EXPECT_EQ(rows(f), (QStringList{QStringLiteral("2015 Blueagon"),
+                                    QStringLiteral("(line 2 of carinfo.dat cannot be used)"),
+                                    QStringLiteral("<Setup New Car>")}));
+    select(f, 1);
+    boxes.expect(QString(), ui::Yes);
+    f->deleteVehicle();
+    ASSERT_TRUE(boxes.allConsumed());
+    EXPECT_EQ(readFile(QStringLiteral("TVNDATA/carinfo.dat")), blueagon);
+    EXPECT_EQ(readFile(QStringLiteral("TVNDATA/Blueagon.gas")), "#2026-12-01#,1000,0,0\r\n");
+
+    // While the line stands, Blueagon's own deletion leaves the files it names.
+    writeFile(QStringLiteral("TVNDATA/carinfo.dat"), blueagon + strange);
+    ui::Unload(f);
+    boxes.expect(QString());
+    f = open();
+    select(f, 0);
+    answerYesToBoth(boxes);
+    f->deleteVehicle();
+    ASSERT_TRUE(boxes.allConsumed());
+    EXPECT_EQ(readFile(QStringLiteral("TVNDATA/carinfo.dat")), strange);
+    EXPECT_TRUE(exists(QStringLiteral("TVNDATA/Blueagon.gas")));
+}
+
+// Deleting a vehicle offers to remove the copies a sync service left of its
+// files; No keeps them, and another vehicle's copies are never offered.
+TEST_F(SelectCarTest, deletionOffersToRemoveTheVehiclesConflictCopies)
+{
+    const QStringList mine{QStringLiteral("My Truck (conflicted copy 2026-12-12).gas"),
+                           QStringLiteral("My Truck.sync-conflict-20261212-101010-ABCDEFG")};
+    const QString others = QStringLiteral("Golff GT_conflict-20261212-101010");
+    for (const bool remove : {false, true}) {
+        SCOPED_TRACE(remove);
+        threeVehiclesWithFiles();
+        for (const QString &name : mine + QStringList{others})
+            writeFile(QStringLiteral("TVNDATA/") + name, "x\r\n");
+        SelectionWindow *f = open();
+        select(f, 1);
+        MsgBoxScript boxes;
+        answerYesToBoth(boxes);
+        boxes.expect(QString(), remove ? ui::Yes : ui::No);
+        f->deleteVehicle();
+        ASSERT_TRUE(boxes.allConsumed());
+        const QString asked = boxes.calls.value(2).text;
+        EXPECT_TRUE(asked.contains(mine.at(0)) && asked.contains(mine.at(1))) << asked.toStdString();
+        EXPECT_FALSE(asked.contains(others));
+        EXPECT_FALSE(exists(QStringLiteral("TVNDATA/My Truck.gas")));
+        for (const QString &name : mine)
+            EXPECT_EQ(exists(QStringLiteral("TVNDATA/") + name), !remove) << name.toStdString();
+        EXPECT_TRUE(exists(QStringLiteral("TVNDATA/") + others));
+        ui::Unload(f);
+    }
+}
+
+// Twenty thousand lines of junk: a few are named and counted, in a box that
+// fits the screen, and a few are listed to be removed.
+TEST_F(SelectCarTest, aRegistryOfJunkNamesItsFirstLinesAndCountsTheRest)
+{
+    QByteArray junk = kThreeVehicles;
+    for (int i = 0; i < 20000; ++i)
+        junk += "junk line " + QByteArray::number(i) + ' ' + QByteArray(300, 'x') + "\r\n";
+    writeFile(QStringLiteral("TVNDATA/carinfo.dat"), junk);
+    MsgBoxScript boxes;
+    boxes.expect(QString());
+    SelectionWindow *f = open();
+    ASSERT_TRUE(boxes.allConsumed());
+    const QString told = boxes.calls.value(0).text;
+    EXPECT_LT(told.count(u'\n'), 25) << told.left(2000).toStdString();
+    EXPECT_LT(told.size(), 3000);
+    EXPECT_TRUE(told.contains(QStringLiteral("line 4:"))) << told.left(2000).toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("19990 more"))) << told.toStdString();
+    EXPECT_EQ(rows(f).size(), 3 + 10 + 1);
+}
+
 // The lines that cannot be used are told once while the program runs, not
 // on every return to the selection screen; a further one is told again.
 TEST_F(SelectCarTest, refusedLinesAreToldOnceWhileTheyStand)

@@ -100,4 +100,19 @@ TEST_F(StartupTest, conflictCopiesAndAnUntrustedJournalAreNamedAndKept)
         EXPECT_EQ(read(QStringLiteral("TVNDATA/") + name), QByteArray("another computer's entries\r\n"));
 }
 
+// Many copies: the first few are named and the rest counted, in a box that fits.
+TEST_F(StartupTest, manyConflictCopiesAreCounted)
+{
+    for (int i = 0; i < 40; ++i)
+        write(QStringLiteral("TVNDATA/Bob (conflicted copy 2026-12-%1).gas").arg(i, 2, 10, QLatin1Char('0')), "x\r\n");
+    MsgBoxScript boxes;
+    ui::fs::DataFolderClaim claim;
+    int exitCode = -1;
+    ASSERT_TRUE(PrepareDataFolder(claim, exitCode));
+    ASSERT_EQ(boxes.calls.size(), 1);
+    EXPECT_TRUE(boxes.calls[0].text.contains(QStringLiteral("2026-12-09")));
+    EXPECT_FALSE(boxes.calls[0].text.contains(QStringLiteral("2026-12-10")));
+    EXPECT_TRUE(boxes.calls[0].text.contains(QStringLiteral("30 more"))) << boxes.calls[0].text.toStdString();
+}
+
 } // namespace

@@ -180,26 +180,27 @@ const Table kDaysTable = {
     {In::Feb31, A(2)},                    {In::Month13, A(13)},                {In::Valid, A(30)},
 };
 
-// Gallons (five characters): the leading number must be above 0, and the
-// whole text must be a number.
+// Gallons (five characters): the leading number must be above 0, the whole
+// text must be a number, and no tank holds more than a few hundred.
 const Table kGallonsTable = {
     {In::Empty, R(Reason::NoGallons)},   {In::Blanks, R(Reason::NoGallons)},  {In::Plus, A(5)},
     {In::Minus, R(Reason::NoGallons)},   {In::Thousands, R(Reason::NotANumber)}, {In::Point, A(1.5)},
     {In::Letters, R(Reason::NoGallons)}, {In::Quote, R(Reason::NoGallons)},   {In::QuoteInText, R(Reason::NotANumber)},
     {In::Slash, R(Reason::NoGallons)},   {In::Umlaut, R(Reason::NoGallons)},  {In::Cjk, R(Reason::NoGallons)},
-    {In::Longest, A(9999999)},           {In::Longer, A(9999999)},            {In::Past32Bits, A(9999999)},
+    {In::Longest, R(Reason::TooLarge)},  {In::Longer, R(Reason::TooLarge)},   {In::Past32Bits, R(Reason::TooLarge)},
     {In::Feb31, R(Reason::NotANumber)},  {In::Month13, R(Reason::NotANumber)}, {In::Valid, A(10)},
 };
 
 // An optional amount of money: nothing is no amount; a number that is not
-// negative is one (here in the C locale, with its grouping comma).
+// negative and below the largest amount kept is one (here in the C locale,
+// with its grouping comma).
 const QVariant kNoAmount = QStringLiteral("no amount");
 const Table kMoneyTable = {
     {In::Empty, A(kNoAmount)},           {In::Blanks, A(kNoAmount)},          {In::Plus, A(5.0)},
     {In::Minus, R(Reason::NotAmount)},   {In::Thousands, A(1000.0)},          {In::Point, A(1.5)},
     {In::Letters, R(Reason::NotAmount)}, {In::Quote, R(Reason::NotAmount)},   {In::QuoteInText, R(Reason::NotAmount)},
     {In::Slash, R(Reason::NotAmount)},   {In::Umlaut, R(Reason::NotAmount)},  {In::Cjk, R(Reason::NotAmount)},
-    {In::Longest, A(999999999999.0)},    {In::Longer, A(999999999999.0)},     {In::Past32Bits, A(99999999999.0)},
+    {In::Longest, R(Reason::NotAmount)},  {In::Longer, R(Reason::NotAmount)},     {In::Past32Bits, A(99999999999.0)},
     {In::Feb31, R(Reason::NotAmount)},   {In::Month13, R(Reason::NotAmount)}, {In::Valid, BOX},
 };
 
@@ -965,6 +966,8 @@ public:
         Rules gallons;
         gallons.messages[Reason::NoGallons] = QStringLiteral("Error. Gallons used must be greater than zero");
         gallons.messages[Reason::NotANumber] = critical;
+        gallons.messages[Reason::TooLarge] =
+            QStringLiteral("Error. No tank holds that much fuel. Please check the amount you entered.");
         return {{"txtnewdate", Kind::Date, kNoLimit, "12/13/2026", date},
                 {"txtnewmi", Kind::Mileage, 7, "30000", mileage},
                 {"txtnewgas", Kind::Gallons, 7, "10", gallons},

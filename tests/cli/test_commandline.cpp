@@ -180,6 +180,7 @@ TEST_F(CommandLineTest, DueJsonCarriesTheSameRows)
         {QStringLiteral("overdue"), 2},
         {QStringLiteral("due"), 1},
         {QStringLiteral("dueSoon"), 1},
+        {QStringLiteral("conflictCopies"), QJsonArray{}},
         {QStringLiteral("vehicles"),
          QJsonArray{
              QJsonObject{{QStringLiteral("year"), QStringLiteral("1999")},

@@ -1,8 +1,15 @@
 #include "clitest.h"
 #include "duecases.h"
 
+#include "cli/due.h"
 #include "core/status/dueoverview.h"
+#include "core/store/datafiles.h"
 #include "core/transfer/tables.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTextStream>
 
 #include <gtest/gtest.h>
 
@@ -148,6 +155,38 @@ TEST_F(DueOverviewTest, UnreadableVehiclesAreReportedAndTheOthersStillAre)
     EXPECT_TRUE(o.vehicles[4].readable());
     ASSERT_EQ(o.vehicles[4].items.size(), 1);
     EXPECT_EQ(o.vehicles[4].items[0].dueClass, DueClass::DueSoon);
+}
+
+// --due names the copies a sync service left, as text and in the JSON,
+// also when the registry cannot be read; they change no status.
+TEST_F(DueOverviewTest, ConflictCopiesAreNamedInTextAndJson)
+{
+    addVehicle(QStringLiteral("1999"), QStringLiteral("Blueagon"), QStringLiteral("30000"), blankSchedule());
+    const QStringList names{QStringLiteral("Blueagon.sync-conflict-20261212-101010-ABCDEFG.gas"),
+                            QStringLiteral("Blueagon (conflicted copy 2026-12-12).log"),
+                            QStringLiteral("Old ckup_conflict-20261212-101010.log")};
+    for (const QString &name : names)
+        write(store::dataPath(name), "x\r\n");
+    const QStringList copies = store::conflictCopies();
+    ASSERT_EQ(copies.size(), 3);
+    for (const bool readable : {true, false}) {
+        if (!readable) {
+            ASSERT_TRUE(QFile::remove(store::registryPath()));
+        }
+        SCOPED_TRACE(readable);
+        const DueOverview o = dueOverview(kToday);
+        QString text, json, err;
+        QTextStream textOut(&text), jsonOut(&json), errOut(&err);
+        const int status = cli::printDue(o, kToday, false, textOut, errOut, copies);
+        EXPECT_EQ(cli::printDue(o, kToday, true, jsonOut, errOut, copies), status);
+        EXPECT_EQ(status, cli::printDue(o, kToday, false, errOut, errOut));
+        textOut.flush();
+        jsonOut.flush();
+        for (const QString &name : names)
+            EXPECT_TRUE(text.contains(u'\n' + QStringLiteral("  ") + name + u'\n')) << text.toStdString();
+        const QJsonArray listed = QJsonDocument::fromJson(json.toUtf8()).object().value(QStringLiteral("conflictCopies")).toArray();
+        EXPECT_EQ(listed.toVariantList(), QVariant(copies).toList());
+    }
 }
 
 TEST_F(DueOverviewTest, NoRegistryOrNoDataFolderIsAnError)

@@ -93,6 +93,38 @@ TEST_F(NotifyTest, PostsOnceUntilTheDueItemsChange)
     EXPECT_TRUE(m_err.isEmpty()) << m_err.toStdString();
 }
 
+// Copies a sync service left are told once, and again only when they change,
+// also when nothing is due.
+TEST_F(NotifyTest, ConflictCopiesAreToldOncePerChange)
+{
+    m_registry.clear();
+    addVehicle(QStringLiteral("1999"), QStringLiteral("Bob's Bomber LX"), QStringLiteral("30000"), blankSchedule());
+    const QString copy = QStringLiteral("TVNDATA/Bob'r LX.sync-conflict-20261212-101010-ABCDEFG.gas");
+    write(copy, "x\r\n");
+    EXPECT_EQ(notify(), 0);
+    ASSERT_EQ(m_notifier.posted.size(), 1);
+    EXPECT_EQ(m_notifier.posted[0].summary, QStringLiteral("Torvane: copies left by a sync service"));
+    EXPECT_TRUE(m_notifier.posted[0].body.contains(QStringLiteral("torvane --due"))) << m_notifier.posted[0].body.toStdString();
+    EXPECT_EQ(notify(), 0);
+    EXPECT_EQ(m_notifier.posted.size(), 1) << "the same copies, nothing said";
+
+    write(QStringLiteral("TVNDATA/Bob'r LX (conflicted copy 2026-12-12).log"), "x\r\n");
+    EXPECT_EQ(notify(), 0);
+    ASSERT_EQ(m_notifier.posted.size(), 2);
+    EXPECT_TRUE(m_notifier.posted[1].body.startsWith(QStringLiteral("2 "))) << m_notifier.posted[1].body.toStdString();
+
+    // Beside items due, in the same notification.
+    m_registry.clear();
+    store::Schedule bomber = blankSchedule();
+    track(bomber, 12, 0, 0, QDate(2026, 4, 1), 6);
+    addVehicle(QStringLiteral("1999"), QStringLiteral("Bob's Bomber LX"), QStringLiteral("30000"), bomber);
+    EXPECT_EQ(notify(), 0);
+    ASSERT_EQ(m_notifier.posted.size(), 3);
+    EXPECT_EQ(m_notifier.posted[2].summary, QStringLiteral("Torvane: service due"));
+    EXPECT_EQ(m_notifier.posted[2].body.count(u'\n'), 1) << m_notifier.posted[2].body.toStdString();
+    EXPECT_TRUE(m_err.isEmpty()) << m_err.toStdString();
+}
+
 TEST_F(NotifyTest, NothingDueIsSilentAndMakesTheNextDueSetNews)
 {
     EXPECT_EQ(notify(), 0);

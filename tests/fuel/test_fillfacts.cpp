@@ -242,6 +242,26 @@ TEST_F(FillFactsFile, AnUnreadableFileIsReportedOnceAndNeverReplaced)
     EXPECT_TRUE(read(fuel::fillFactsPath(kStem)).startsWith(damaged));
 }
 
+// A figure already in a file beyond what the program keeps is named, never
+// read as infinite or shown with forty digits.
+TEST_F(FillFactsFile, FiguresBeyondWhatIsKeptAreNamedNotRead)
+{
+    write(fuel::fuelLogPath(kStem), "#2026-01-15#,11150,3.8,0\r\n"
+                                    "#2026-01-22#,11400,1000000000000000000000000000000000000000,0\r\n");
+    const fuel::FuelLogRead log = fuel::readFuelLog(kStem);
+    EXPECT_FALSE(log.complete);
+    EXPECT_TRUE(log.error.contains(QStringLiteral("2026-01-22"))) << log.error.toStdString();
+    for (const fuel::FuelRecord &r : log.records)
+        EXPECT_TRUE(std::isfinite(r.Gallons));
+
+    for (const char *amount : {"1e300", "99999999999999999999"}) {
+        write(fuel::fillFactsPath(kStem), "#2026-01-15#,11150,3.8,\"NO\",\"NO\"," + QByteArray(amount) + ",\"\"\r\n");
+        const fuel::FillFactsRead facts = fuel::readFillFacts(kStem);
+        EXPECT_FALSE(facts.readable) << amount;
+        EXPECT_TRUE(facts.error.contains(QString::fromLatin1(amount))) << facts.error.toStdString();
+    }
+}
+
 TEST_F(FillFactsFile, WhenTheFactsCannotBeWrittenTheLogStaysAsItWas)
 {
     const QByteArray log = read(fuel::fuelLogPath(kStem));

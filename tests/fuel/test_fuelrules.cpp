@@ -378,6 +378,41 @@ TEST_F(FuelUpRules, aFullTankCountsEveryGallonSinceTheLastFullTank)
     EXPECT_EQ(r.result.record.Mpg, 0);
 }
 
+// A volume no tank holds is refused, as the import refuses it, in the
+// vehicle's units: an exponent no longer stores a figure that reads back
+// as infinite.
+TEST_F(FuelUpRules, aVolumeNoTankHoldsIsRefused)
+{
+    struct Case {
+        store::UnitSystem system;
+        const char *volume;
+        bool refused;
+    } cases[] = {
+        {store::UnitSystem::MilesUsGallons, "150", false},
+        {store::UnitSystem::MilesUsGallons, "150.001", true},
+        {store::UnitSystem::MilesUsGallons, "1e39", true},
+        {store::UnitSystem::MilesUsGallons, "1e400", false}, // no number at all: the invalid-input error
+        {store::UnitSystem::KilometresLitres, "600", false},
+        {store::UnitSystem::KilometresLitres, "600.5", true},
+    };
+    for (const Case &c : cases) {
+        fuel::FuelUpInput in = plain();
+        in.units.system = c.system;
+        in.gallonsText = QString::fromLatin1(c.volume);
+        const Checked r = run(in);
+        SCOPED_TRACE(c.volume);
+        EXPECT_EQ(r.prompts.contains(FuelUpPrompt::TooMuchFuel), c.refused);
+        if (c.refused) {
+            EXPECT_EQ(r.result.kind, FuelUpResult::Stopped);
+            EXPECT_EQ(r.result.focus, fuel::FuelUpField::Gallons);
+            EXPECT_TRUE(r.figures.constLast().contains(QString::number(fuel::largestFillUp(in.units))))
+                << r.figures.constLast().toStdString();
+        } else {
+            EXPECT_NE(r.result.kind, FuelUpResult::Stopped);
+        }
+    }
+}
+
 TEST_F(FuelUpRules, thePriceOrTheTotalGivesTheOther)
 {
     const std::optional<double> none;
@@ -398,6 +433,11 @@ TEST_F(FuelUpRules, thePriceOrTheTotalGivesTheOther)
         {"de_DE", "1.459", "", 1.459, 14.59, fuel::FuelUpField::None}, // a receipt's period, not a thousands point
         {"en_US", "abc", "", none, none, fuel::FuelUpField::Price},
         {"en_US", "", "-5", none, none, fuel::FuelUpField::Total},
+        // No amount Torvane keeps, typed or made from a price.
+        {"en_US", "1e300", "", none, none, fuel::FuelUpField::Price},
+        {"en_US", "", "99999999999999999999", none, none, fuel::FuelUpField::Total},
+        {"en_US", "9e10", "", none, none, fuel::FuelUpField::Price},
+        {"en_US", "", "99,999,999,999.99", 9999999999.999, 99999999999.99, fuel::FuelUpField::None},
     };
     for (const Case &c : cases) {
         fuel::FuelUpInput in = plain();

@@ -32,6 +32,10 @@ TEST(Money, ReadAsTypedInTheLocale)
         {"en_US", "abc", store::MoneyText::Invalid, 0},
         {"en_US", "12,34", store::MoneyText::Invalid, 0},
         {"en_US", "inf", store::MoneyText::Invalid, 0},
+        // Beyond every amount kept, whichever box takes it (a maintenance cost, a price).
+        {"en_US", "1e300", store::MoneyText::Invalid, 0},
+        {"de_DE", "100.000.000.000", store::MoneyText::Invalid, 0},
+        {"de_DE", "99.999.999.999,99", store::MoneyText::Amount, 99999999999.99},
     };
     for (const auto &c : cases) {
         double value = -1;

@@ -5,6 +5,7 @@
 #include "storetest.h"
 
 #include <string_view>
+#include <tuple>
 
 using namespace store;
 
@@ -299,6 +300,97 @@ TEST(VehicleStem, onlyPlainNamesOfTheDataFolderMakeFiles)
     }
     EXPECT_FALSE(Stem(QString(65, u'x')).isValid());
     EXPECT_TRUE(Stem(QString(64, u'x')).isValid());
+}
+
+// Stems whose files overlap: the same stem makes them all, a stem with a
+// suffix of the vehicle files ("Car.gas") makes the other's file its schedule.
+TEST(VehicleStem, stemsThatNameEachOthersFiles)
+{
+    struct Case {
+        const char *stem, *other, *shared;
+    };
+    const Case cases[] = {
+        {"Blueagon", "Blueagon", "Blueagon"},
+        {"blueagon", "BLUEAGON", "blueagon"},
+        {"Blueagon.gas", "Blueagon", "Blueagon.gas"},
+        {"Blueagon", "Blueagon.GAS", "Blueagon.GAS"},
+        {"Blueagon.est", "Blueagon", "Blueagon.est"},
+        {"Blueagon.gas.gas", "Blueagon.gas", "Blueagon.gas.gas"},
+        {"Blueagon.gas.gas", "Blueagon", ""}, // its files all end in a second suffix
+        {"Blueagon.txt", "Blueagon", ""},
+        {"Blueagon2", "Blueagon", ""},
+        {"Old ckup", "Blueagon", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.stem) + " / " + c.other);
+        const QString stem = QString::fromLatin1(c.stem), other = QString::fromLatin1(c.other);
+        EXPECT_EQ(sharedFileName(stem, other).toLower(), QString::fromLatin1(c.shared).toLower());
+        EXPECT_EQ(sharedFileName(other, stem).toLower(), QString::fromLatin1(c.shared).toLower());
+        // Checked against what the files are, not against the rule.
+        const QStringList names = vehicleFileNames(stem);
+        bool overlap = false;
+        for (const QString &name : vehicleFileNames(other))
+            overlap = overlap || names.contains(name, Qt::CaseInsensitive);
+        EXPECT_EQ(overlap, *c.shared != 0);
+    }
+}
+
+// Each service's copy is known as a copy of its original, and a vehicle's
+// copies are those of its own files.
+TEST_F(RegistryTest, conflictCopiesAreKnownByTheFileTheyCopy)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"Blueagon.sync-conflict-20261212-101010-ABCDEFG.gas", "Blueagon.gas"},
+        {"Blueagon.sync-conflict-20261212-101010-ABCDEFG", "Blueagon"},
+        {"Blueagon (conflicted copy 2026-12-12).log", "Blueagon.log"},
+        {"Blueagon (Pat's conflicted copy 2026-12-12 101010).uni", "Blueagon.uni"},
+        {"Blueagon (Case Conflict).gfc", "Blueagon.gfc"},
+        {"Old ckup_conflict-20261212-101010.log", "Old ckup.log"},
+        {"Old ckup_conflict-20261212-101010", "Old ckup"},
+        {"carinfo-LAPTOP.dat", ""},
+        {"Blueagon.gas", ""},
+    };
+    for (const auto &[copy, original] : cases)
+        EXPECT_EQ(conflictCopyOriginal(QString::fromLatin1(copy)), QString::fromLatin1(original)) << copy;
+
+    for (const char *name : {"Blueagon.sync-conflict-20261212-101010-ABCDEFG.gas",
+                             "Blueagon (conflicted copy 2026-12-12).log", "Blueagon2 (conflicted copy 2026-12-12).log",
+                             "Old ckup_conflict-20261212-101010.log", "Blueagon.gas"})
+        writeBytes(dataPath(QString::fromLatin1(name)), "x\r\n");
+    EXPECT_EQ(vehicleConflictCopies(Stem(QStringLiteral("blueagon"))),
+              (QStringList{QStringLiteral("Blueagon (conflicted copy 2026-12-12).log"),
+                           QStringLiteral("Blueagon.sync-conflict-20261212-101010-ABCDEFG.gas")}));
+    EXPECT_EQ(vehicleConflictCopies(Stem(QStringLiteral("Old ckup"))),
+              QStringList{QStringLiteral("Old ckup_conflict-20261212-101010.log")});
+}
+
+// A line whose stem would make another vehicle's file its own is refused and
+// named, whichever comes first: the vehicle whose files they are keeps them.
+TEST_F(RegistryTest, aStemThatNamesAnotherVehiclesFileIsRefused)
+{
+    const QByteArray blueagon = "\"2015\",\"Blueagon\",\"1000\",\"YES\",\"YES\",\"Blueagon\",#2026-12-01#\r\n";
+    const QByteArray strange = "\"2020\",\"Strange Car\",\"1000\",\"NO\",\"NO\",\"Blueagon.gas\",#2026-12-01#\r\n";
+    const QByteArray lower = "\"2020\",\"Strange Car\",\"1000\",\"NO\",\"NO\",\"blueagon.LFC\",#2026-12-01#\r\n";
+    for (const auto &[bytes, refusedLine, otherLine] :
+         {std::tuple{blueagon + strange, 2, 1}, std::tuple{strange + blueagon, 1, 2},
+          std::tuple{blueagon + lower, 2, 1}}) {
+        writeBytes(registryPath(), bytes);
+        RegistryLines file;
+        ASSERT_TRUE(readRegistryLines(file));
+        ASSERT_EQ(file.usable().size(), 1);
+        EXPECT_EQ(file.usable().at(0).Description, QStringLiteral("Blueagon"));
+        ASSERT_EQ(file.refused().size(), 1);
+        const QString why = file.refused().at(0);
+        EXPECT_TRUE(why.contains(QStringLiteral("line %1:").arg(refusedLine))) << why.toStdString();
+        EXPECT_TRUE(why.contains(QStringLiteral("vehicle on line %1").arg(otherLine))) << why.toStdString();
+        // Kept as it stands by every writer.
+        EXPECT_EQ(file.fileBytes(), bytes);
+    }
+    // Alone, such a stem names nobody else's files.
+    writeBytes(registryPath(), strange);
+    QList<VehicleRecord> records;
+    ASSERT_TRUE(readVehicles(records));
+    EXPECT_EQ(records.size(), 1);
 }
 
 // A line whose stem fails, or that is no vehicle's line, is named with its

@@ -180,6 +180,9 @@ TEST(FillUpColumns, readPartialAndMissedFillUpsAndTheirCosts)
         {{"", "", "", "", "1,234.50"}, true, true, false, none, 1234.5},
         // "1,234" reads two ways; this file's other amounts do not say which.
         {{"", "", "", "", "1,234"}, false, true, false, none, none},
+        // More than any amount kept: refused as the dialogs refuse it.
+        {{"", "", "", "", "99999999999999999999"}, false, true, false, none, none},
+        {{"", "", "", "", "99,999,999,999.99"}, true, true, false, none, 99999999999.99},
     };
     for (const auto &r : rows) {
         transfer::CsvRow row;

@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QSet>
 
 #include <algorithm>
 #include <tuple>
@@ -45,14 +46,24 @@ QStringList vehicleFiles(const store::VehicleRecord &record)
     return files;
 }
 
-store::VehicleEdit deleteVehicle(const QString &entry, QString *error)
+namespace {
+
+// What deleting a vehicle removes: its line, and its files unless another
+// line may name them.
+struct Deletion {
+    store::RegistryLines rest; // the registry without the vehicle's line
+    store::VehicleRecord gone;
+    QStringList files;  // the paths the deletion removes
+    QStringList copies; // the conflict copies left of those files (names)
+};
+
+store::VehicleEdit planDeletion(const QString &entry, Deletion &plan, QString *error)
 {
-    store::RegistryLines file;
-    if (!store::readRegistryLines(file, error))
+    if (!store::readRegistryLines(plan.rest, error))
         return store::VehicleEdit::Failed;
     qsizetype index = -1;
-    for (qsizetype i = 0; i < file.lines.size(); ++i) {
-        if (file.lines.at(i).refusal.isEmpty() && vehicleEntry(file.lines.at(i).record) == entry)
+    for (qsizetype i = 0; i < plan.rest.lines.size(); ++i) {
+        if (plan.rest.lines.at(i).refusal.isEmpty() && vehicleEntry(plan.rest.lines.at(i).record) == entry)
             index = i;
     }
     if (index < 0) {
@@ -61,39 +72,75 @@ store::VehicleEdit deleteVehicle(const QString &entry, QString *error)
                 "no such vehicle"));
         return store::VehicleEdit::NotFound;
     }
-    const store::VehicleRecord gone = file.lines.takeAt(index).record;
-    QList<store::FileChange> changes{{store::registryPath(), file.fileBytes()}};
-    // Every file of the vehicle goes with its line, or none does; files
-    // another line still names stay theirs, and so do files a refused line
-    // may name: it cannot be read, so any mention of the stem counts.
-    const QList<store::VehicleRecord> records = file.usable();
-    const bool shared = std::any_of(records.cbegin(), records.cend(), [&](const store::VehicleRecord &r) {
-        return r.FileStem.compare(gone.FileStem, Qt::CaseInsensitive) == 0;
-    }) || std::any_of(file.lines.cbegin(), file.lines.cend(), [&](const store::RegistryLines::Line &l) {
-        return !l.refusal.isEmpty() && store::decodeText(l.bytes).contains(gone.FileStem, Qt::CaseInsensitive);
-    });
-    if (!shared) {
-        using store::VehicleFile;
-        const store::Stem stem(gone.FileStem);
-        changes << store::removal(store::vehicleFilePath(stem, VehicleFile::Schedule))
-                << store::removal(store::vehicleFilePath(stem, VehicleFile::Units))
-                << store::removal(store::vehicleFilePath(stem, VehicleFile::Estimates));
-        // A log whose flag is off is not the vehicle's and stays with its
-        // facts; the facts of a log that is gone go, so that a later vehicle
-        // of the stem does not inherit them.
-        for (const auto &[log, facts, on] : {std::tuple{VehicleFile::FuelLog, VehicleFile::FuelFacts, gone.GasLog},
-                                             std::tuple{VehicleFile::MaintLog, VehicleFile::MaintFacts, gone.MaintLog}}) {
-            const QString logPath = store::vehicleFilePath(stem, log);
-            const bool own = on == QLatin1String("YES");
-            if (own)
-                changes << store::removal(logPath);
-            if (own || !QFileInfo::exists(logPath))
-                changes << store::removal(store::vehicleFilePath(stem, facts));
+    plan.gone = plan.rest.lines.takeAt(index).record;
+    const store::VehicleRecord &gone = plan.gone;
+    // A refused line cannot be read, so any mention of the stem counts:
+    // none of the files go.
+    if (std::any_of(plan.rest.lines.cbegin(), plan.rest.lines.cend(), [&](const store::RegistryLines::Line &l) {
+            return !l.refusal.isEmpty() && store::decodeText(l.bytes).contains(gone.FileStem, Qt::CaseInsensitive);
+        }))
+        return store::VehicleEdit::Done;
+    // Every file another line's stem makes stays that vehicle's.
+    QSet<QString> others;
+    for (const store::VehicleRecord &r : plan.rest.usable()) {
+        for (const QString &name : store::vehicleFileNames(store::Stem(r.FileStem)))
+            others.insert(name.toLower());
+    }
+    using store::VehicleFile;
+    const store::Stem stem(gone.FileStem);
+    QList<VehicleFile> kinds{VehicleFile::Schedule, VehicleFile::Units, VehicleFile::Estimates};
+    // A log whose flag is off is not the vehicle's and stays with its
+    // facts; the facts of a log that is gone go, so that a later vehicle of
+    // the stem does not inherit them.
+    for (const auto &[log, facts, on] : {std::tuple{VehicleFile::FuelLog, VehicleFile::FuelFacts, gone.GasLog},
+                                         std::tuple{VehicleFile::MaintLog, VehicleFile::MaintFacts, gone.MaintLog}}) {
+        const bool own = on == QLatin1String("YES");
+        if (own)
+            kinds << log;
+        if (own || !QFileInfo::exists(store::vehicleFilePath(stem, log)))
+            kinds << facts;
+    }
+    QStringList names;
+    for (VehicleFile kind : std::as_const(kinds)) {
+        const QString path = store::vehicleFilePath(stem, kind);
+        if (!path.isEmpty() && !others.contains(QFileInfo(path).fileName().toLower())) {
+            plan.files << path;
+            names << QFileInfo(path).fileName();
         }
+    }
+    for (const QString &copy : store::vehicleConflictCopies(stem)) {
+        if (names.contains(store::conflictCopyOriginal(copy), Qt::CaseInsensitive) && !others.contains(copy.toLower()))
+            plan.copies << copy;
+    }
+    return store::VehicleEdit::Done;
+}
+
+} // namespace
+
+QStringList vehicleConflictCopies(const QString &entry)
+{
+    Deletion plan;
+    return planDeletion(entry, plan, nullptr) == store::VehicleEdit::Done ? plan.copies : QStringList();
+}
+
+store::VehicleEdit deleteVehicle(const QString &entry, QString *error, const QStringList &conflictCopies)
+{
+    Deletion plan;
+    if (const store::VehicleEdit found = planDeletion(entry, plan, error); found != store::VehicleEdit::Done)
+        return found;
+    // Every file of the vehicle goes with its line, or none does.
+    QList<store::FileChange> changes{{store::registryPath(), plan.rest.fileBytes()}};
+    for (const QString &path : std::as_const(plan.files))
+        changes << store::removal(path);
+    // Only the copies the owner was shown, and only while they are still
+    // copies of this vehicle's files.
+    for (const QString &copy : std::as_const(plan.copies)) {
+        if (conflictCopies.contains(copy))
+            changes << store::removal(store::dataPath(copy));
     }
     const store::ChangeResult result =
         store::commitChanges(QCoreApplication::translate("Changes",
-                                                         "the deletion of %1").arg(gone.Description), changes);
+                                                         "the deletion of %1").arg(plan.gone.Description), changes);
     if (result.done())
         return store::VehicleEdit::Done;
     if (error) {
@@ -102,6 +149,16 @@ store::VehicleEdit deleteVehicle(const QString &entry, QString *error)
             : result.error;
     }
     return store::VehicleEdit::Failed;
+}
+
+QString firstOfMany(const QStringList &items, int shown, qsizetype longest)
+{
+    QStringList lines;
+    for (const QString &item : items.mid(0, shown))
+        lines << (item.size() > longest ? item.left(longest - 1) + u'\u2026' : item);
+    if (items.size() > shown)
+        lines << QCoreApplication::translate("Selection", "... and %n more", nullptr, int(items.size() - shown));
+    return lines.join(u'\n');
 }
 
 bool readHelpRows(const QString &path, QStringList &rows)

@@ -25,10 +25,22 @@ QStringList vehicleFiles(const store::VehicleRecord &record);
 // entry is `entry`, together with its files as one change: the schedule, the
 // units, each log its flag says it keeps, and the facts of each log that is
 // then gone. All of it goes, or nothing does (a stop in between is finished
-// or undone by the next start). Files of a stem another line still names
-// stay. Failed with error saying why.
+// or undone by the next start). A file that another line's stem makes stays,
+// and so do all of them when a line that cannot be read mentions the stem.
+// The conflict copies named in conflictCopies go too, those of them that
+// vehicleConflictCopies still gives. Failed with error saying why.
 // NotFound when no record gives that entry (the list is older than the file).
-store::VehicleEdit deleteVehicle(const QString &entry, QString *error = nullptr);
+store::VehicleEdit deleteVehicle(const QString &entry, QString *error = nullptr,
+                                 const QStringList &conflictCopies = {});
+
+// The conflict copies a sync service left of the files that deleting the
+// vehicle of this entry would remove (their names in the data folder).
+QStringList vehicleConflictCopies(const QString &entry);
+
+// The first `shown` of many items, one a line, each cut to `longest`
+// characters, and how many more there are: a message that named them all,
+// whole, would not fit the screen.
+QString firstOfMany(const QStringList &items, int shown, qsizetype longest = 160);
 
 // The rows of a help file: one per field, quotes not shown, numbers written
 // plainly. False when the file is missing or damaged (rows read so far stay).

@@ -42,9 +42,10 @@ QString fuelLogPath(const store::Stem &stem)
 FuelLogRead readFuelLog(const QString &stem, int maxRecords)
 {
     FuelLogRead result;
+    QString beyond;
     static_cast<store::RecordsRead &>(result) = store::readRecords(
         fuelLogPath(stem), maxRecords, QCoreApplication::translate("FuelLog", "records"),
-        [&result](store::RecordReader &reader) {
+        [&result, &beyond](store::RecordReader &reader) {
             FuelRecord record;
             double gallons = 0, mpg = 0;
             if (!reader.readDate(record.FuelDate) || !reader.readInt32(record.Mileage)
@@ -52,10 +53,22 @@ FuelLogRead readFuelLog(const QString &stem, int maxRecords)
                 return false;
             record.Gallons = static_cast<float>(gallons);
             record.Mpg = static_cast<float>(mpg);
+            // Held as a float, a figure past its range would be infinite on
+            // every screen and in every export.
+            if (!std::isfinite(record.Gallons) || !std::isfinite(record.Mpg)) {
+                beyond = QCoreApplication::translate("FuelLog", "the fuel-up of %1 at %2 holds a figure too large "
+                                                                "for any fuel-up: %3")
+                             .arg(record.FuelDate.toString(Qt::ISODate))
+                             .arg(record.Mileage)
+                             .arg(std::isfinite(record.Gallons) ? mpg : gallons, 0, 'g', 6);
+                return false;
+            }
             result.records.append(record);
             result.volumes.append(gallons);
             return true;
         });
+    if (!beyond.isEmpty())
+        result.error = store::fileError(fuelLogPath(stem), beyond);
     return result;
 }
 

@@ -62,6 +62,25 @@ QString implausibleFigures(double mpg, double avgMpg, const store::VehicleUnits 
         .arg(shown(mpg), shown(avgMpg));
 }
 
+double largestFillUp(const store::VehicleUnits &units)
+{
+    return double(store::roundNumber(store::convertVolume(kLargestFillUpGallons, {}, units)));
+}
+
+QString tooMuchFuelFigures(double volume, const store::VehicleUnits &units, const QLocale &locale)
+{
+    // The volume as typed may be any size; its figure is cut to a number a line holds.
+    const QString typed = volume < 1e9 ? volumeText(volume, locale) : locale.toString(volume, 'g', 3);
+    return store::byUnits(units,
+                          QCoreApplication::translate("FuelRules", "This fill-up: %1 gallons; the most: %2 gallons."),
+                          QCoreApplication::translate("FuelRules",
+                                                      "This fill-up: %1 imperial gallons; the most: %2 imperial "
+                                                      "gallons."),
+                          QCoreApplication::translate("FuelRules", "This fill-up: %1 litres; the most: %2 litres."),
+                          QCoreApplication::translate("FuelRules", "This fill-up: %1 litres; the most: %2 litres."))
+        .arg(typed, volumeText(largestFillUp(units), locale));
+}
+
 bool costsDisagree(const FillFacts &typed, double volume)
 {
     // Less than a cent is the pump's own rounding (some cut instead of round).
@@ -144,6 +163,12 @@ FuelUpResult checkFuelUp(const FuelUpInput &in, const FuelUpAsk &ask)
     }
     if (!whole)
         return invalid();
+    // A volume no tank holds: a typing slip, or an exponent ("1e39") that
+    // would store a figure the log cannot read back.
+    if (gallons > largestFillUp(in.units)) {
+        ask(FuelUpPrompt::TooMuchFuel, tooMuchFuelFigures(gallons, in.units, in.locale));
+        return stopAt(FuelUpField::Gallons);
+    }
 
     FillFacts facts;
     facts.full = in.full;
@@ -170,6 +195,11 @@ FuelUpResult checkFuelUp(const FuelUpInput &in, const FuelUpAsk &ask)
         && !ask(FuelUpPrompt::CostsDisagree, disagreeingCosts(facts, gallons, in.units, in.locale)))
         return stopAt(FuelUpField::Total);
     facts = withCost(facts, gallons);
+    // A price within the bound may still make a total beyond it.
+    if (facts.total && *facts.total >= store::kLargestAmount) {
+        ask(FuelUpPrompt::CostNotAmount, {});
+        return stopAt(FuelUpField::Price);
+    }
 
     const OpenTank tank = !in.log.isEmpty() ? openTankAt(in.log, in.logFacts, mileage)
                                             : in.tank.value_or(tankFrom(in.last.Mileage));

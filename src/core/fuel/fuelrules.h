@@ -16,6 +16,12 @@
 
 namespace fuel {
 
+// Fuel-ups larger than this (in US gallons; 600 L) no tank holds: the
+// fuel-up dialog and the import refuse them alike.
+constexpr double kLargestFillUpGallons = 150;
+// The largest fill-up in the vehicle's volume unit, a round number.
+double largestFillUp(const store::VehicleUnits &units);
+
 // What the owner typed into the fuel-up dialog and what it is checked against.
 struct FuelUpInput {
     QString dateText;
@@ -55,6 +61,7 @@ enum class FuelUpPrompt {
     BelowLastMileage,    // question
     FarAboveCurrent,     // question
     NoGallons,           // error
+    TooMuchFuel,         // error: more than any tank holds (largestFillUp)
     CostNotAmount,       // error: a price or total that is no amount of money
     CostsDisagree,       // question: the price and the total typed differ by a cent or more
     Implausible,         // question, only for a fill-up with a figure of its own
@@ -94,6 +101,10 @@ double mostPlausibleMpg(const store::VehicleUnits &units);
 // the fill-up's figure and the average (or the ceiling it passes).
 QString implausibleFigures(double mpg, double avgMpg, const store::VehicleUnits &units,
                            const QLocale &locale = QLocale());
+
+// What the error about too much fuel names: the volume typed and the most a
+// fill-up takes, in the vehicle's units.
+QString tooMuchFuelFigures(double volume, const store::VehicleUnits &units, const QLocale &locale = QLocale());
 
 // True when a typed price and total differ by more than a cent's rounding
 // (a cent or more).

@@ -98,8 +98,9 @@ bool stemTaken(const QString &stem, const QList<store::VehicleRecord> &registere
 {
     for (const store::VehicleRecord &r : registered) {
         // The stored stem too: a vehicle may keep files under another stem.
-        if (store::MakeFileStem(r.Description).compare(stem, Qt::CaseInsensitive) == 0
-            || r.FileStem.compare(stem, Qt::CaseInsensitive) == 0)
+        // A stem that names one of its files ("Car.gas") is taken as well.
+        if (!store::sharedFileName(store::MakeFileStem(r.Description), stem).isEmpty()
+            || !store::sharedFileName(r.FileStem, stem).isEmpty())
             return true;
     }
     return false;

@@ -68,6 +68,33 @@ bool isConflictCopyName(const QString &name)
     return false;
 }
 
+QString conflictCopyOriginal(const QString &name)
+{
+    if (!isConflictCopyName(name))
+        return {};
+    // "(conflicted copy ...)" and "(Case Conflict ...)" in parentheses after a blank.
+    for (const QLatin1String mark : {QLatin1String("conflicted copy"), QLatin1String("case conflict")}) {
+        const qsizetype at = name.indexOf(mark, 0, Qt::CaseInsensitive);
+        if (at < 0)
+            continue;
+        const qsizetype open = name.lastIndexOf(u'(', at), close = name.indexOf(u')', at);
+        if (open < 0 || close < 0)
+            return {};
+        const qsizetype from = open > 0 && name.at(open - 1) == u' ' ? open - 1 : open;
+        return name.left(from) + name.mid(close + 1);
+    }
+    // ".sync-conflict-<date>-<time>-<id>" and "_conflict-<date>..." before
+    // the extension, or at the end of a name without one.
+    for (const QLatin1String mark : {QLatin1String(".sync-conflict-"), QLatin1String("_conflict-")}) {
+        const qsizetype at = name.indexOf(mark, 0, Qt::CaseInsensitive);
+        if (at <= 0)
+            continue;
+        const qsizetype dot = name.indexOf(u'.', at + 1);
+        return name.left(at) + (dot < 0 ? QString() : name.mid(dot));
+    }
+    return {};
+}
+
 QStringList conflictCopies()
 {
     QStringList found;

@@ -59,6 +59,11 @@ QString writeRefusal(const QString &path);
 QStringList conflictCopies();
 // True for a name such a service gives its copies.
 bool isConflictCopyName(const QString &name);
+// The name of the file a conflict copy was made of, its service's mark taken
+// out ("Car.sync-conflict-20261212-101010-ABC.gas" and "Car (conflicted copy
+// 2026-12-12).gas" are copies of "Car.gas"); "" for a name that is none, or
+// whose original cannot be told (another computer's registry).
+QString conflictCopyOriginal(const QString &name);
 // The owner's message naming them, "" when there are none.
 QString conflictCopiesMessage(const QStringList &names);
 

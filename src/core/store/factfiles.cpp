@@ -1,6 +1,7 @@
 #include "core/store/factfiles.h"
 
 #include "core/store/datafiles.h"
+#include "core/store/money.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -19,7 +20,7 @@ bool readAmount(RecordReader &reader, std::optional<double> &out, QString &bad)
     Field field;
     if (!reader.readField(field))
         return false;
-    if (field.kind == Field::Number && std::isfinite(field.number) && field.number >= 0) {
+    if (field.kind == Field::Number && field.number >= 0 && field.number < kLargestAmount) {
         out = field.number;
         return true;
     }

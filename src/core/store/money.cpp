@@ -21,7 +21,7 @@ MoneyText readMoney(const QString &text, double &out, const QLocale &locale)
         const bool blank = std::all_of(t.begin(), t.end(), [](QChar c) { return c.isSpace(); });
         return blank ? MoneyText::Empty : MoneyText::Invalid;
     }
-    if (value < 0)
+    if (value < 0 || value >= kLargestAmount)
         return MoneyText::Invalid;
     out = value;
     return MoneyText::Amount;

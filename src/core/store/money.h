@@ -10,6 +10,12 @@ namespace store {
 
 enum class MoneyText { Empty, Amount, Invalid };
 
+// Every amount Torvane keeps is below this: more than any fill-up, repair or
+// vehicle costs in any currency, and few enough digits that a column of
+// them, and the sum of a full log, fit the screen and keep their cents.
+// Typed, imported or read from a file, a larger one is no amount.
+constexpr double kLargestAmount = 1e11;
+
 // Money paid, in whole cents (hundredths of the currency): a pump or a
 // garage charges no fraction of a cent, so a total worked out from a price
 // is rounded once, and every sum adds the same cents the rows show.
@@ -18,7 +24,8 @@ double wholeCents(double amount);
 // An amount as typed. The locale's currency symbol or code is ignored; the
 // rest is read as store::readDecimal reads a box, digit grouping allowed
 // ("1.234,50", and "1.37" typed under a German locale). A negative or
-// unreadable amount is Invalid; a text with nothing in it is Empty.
+// unreadable amount, or one of kLargestAmount or more, is Invalid; a text
+// with nothing in it is Empty.
 MoneyText readMoney(const QString &text, double &out, const QLocale &locale = QLocale());
 
 // The locale's currency form with its usual decimals: "$1,234.50", "1.234,50 €".

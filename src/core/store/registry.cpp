@@ -6,6 +6,7 @@
 #include "core/store/vehiclefiles.h"
 
 #include <QCoreApplication>
+#include <QHash>
 
 #include <algorithm>
 
@@ -54,6 +55,37 @@ bool readVehicles(QList<VehicleRecord> &out, QString *error)
 
 namespace {
 
+// A line whose stem is another line's with a suffix ("Car.gas" beside
+// "Car") would take that vehicle's file as its schedule: deleting it would
+// delete the other's log. The longer stem is refused, whichever line comes
+// first, so that the vehicle whose files they are keeps them. One look-up a
+// line: a registry of thousands of lines is read at once.
+void refuseSharedFiles(const QString &path, RegistryLines &file)
+{
+    QHash<QString, qsizetype> lineOfStem; // lowered stem: its first usable line
+    for (const RegistryLines::Line &line : std::as_const(file.lines)) {
+        if (line.refusal.isEmpty() && !lineOfStem.contains(line.record.FileStem.toLower()))
+            lineOfStem.insert(line.record.FileStem.toLower(), line.number);
+    }
+    for (RegistryLines::Line &line : file.lines) {
+        if (!line.refusal.isEmpty())
+            continue;
+        const QString shorter = shorterStemSharingFiles(line.record.FileStem);
+        const auto other = shorter.isEmpty() ? lineOfStem.cend() : lineOfStem.constFind(shorter);
+        if (other == lineOfStem.cend())
+            continue;
+        line.refusal = fileError(
+            path, QCoreApplication::translate("Registry", "line %1: %2")
+                      .arg(line.number)
+                      .arg(QCoreApplication::translate("VehicleFiles", "the vehicle's file name is refused: %1")
+                               .arg(QCoreApplication::translate("Registry",
+                                                                "\"%1\" is a file of the vehicle on line %2")
+                                        .arg(line.record.FileStem)
+                                        .arg(*other))));
+        line.record = {};
+    }
+}
+
 bool readLines(const QString &path, RegistryLines &out, QString *error)
 {
     out.lines.clear();
@@ -96,6 +128,7 @@ bool readLines(const QString &path, RegistryLines &out, QString *error)
         }
         out.lines.append(entry);
     }
+    refuseSharedFiles(path, out);
     return true;
 }
 

@@ -149,4 +149,39 @@ QStringList existingVehicleFiles(const Stem &stem)
     return found;
 }
 
+QString shorterStemSharingFiles(const QString &stem)
+{
+    const QString lowered = stem.toLower();
+    for (VehicleFile f : kAllFiles) {
+        const QLatin1String end = suffix(f);
+        if (end.size() > 0 && lowered.size() > end.size() && lowered.endsWith(end))
+            return lowered.chopped(end.size());
+    }
+    return {};
+}
+
+QString sharedFileName(const QString &stem, const QString &other)
+{
+    if (stem.compare(other, Qt::CaseInsensitive) == 0)
+        return stem;
+    // Only the longer can end in a suffix that makes its schedule the
+    // other's file: every other file name of it ends in a second suffix.
+    const QString &longer = stem.size() > other.size() ? stem : other;
+    const QString &shorter = stem.size() > other.size() ? other : stem;
+    return shorterStemSharingFiles(longer) == shorter.toLower() ? longer : QString();
+}
+
+QStringList vehicleConflictCopies(const Stem &stem)
+{
+    const QStringList own = vehicleFileNames(stem);
+    QStringList found;
+    if (own.isEmpty())
+        return found;
+    for (const QString &name : conflictCopies()) {
+        if (own.contains(conflictCopyOriginal(name), Qt::CaseInsensitive))
+            found << name;
+    }
+    return found;
+}
+
 } // namespace store

@@ -58,4 +58,20 @@ QStringList vehicleFilePaths(const Stem &stem);
 // letter case ignored (two such names are one file on many disks).
 QStringList existingVehicleFiles(const Stem &stem);
 
+// A file that both stems name, letter case ignored, "" when they name none:
+// one stem names all of the other's files, or a stem that is another's with
+// a suffix ("Car.gas") names that file of the other ("Car"'s fuel log) as
+// its schedule. Two vehicles of such stems would read, rewrite and delete
+// each other's files.
+QString sharedFileName(const QString &stem, const QString &other);
+// The shorter stem that shares a file with this one ("car" for "Car.gas"),
+// in lower case: the stem without the suffix it ends in, "" when it ends in
+// none. What a registry looks up for each line, instead of comparing every
+// two of them.
+QString shorterStemSharingFiles(const QString &stem);
+
+// The conflict copies a sync service left of this stem's files (their
+// names), in the order of conflictCopies().
+QStringList vehicleConflictCopies(const Stem &stem);
+
 } // namespace store

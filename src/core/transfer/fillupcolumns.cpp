@@ -1,6 +1,7 @@
 #include "core/transfer/fillupcolumns.h"
 
 #include "core/transfer/cells.h"
+#include "core/store/money.h"
 
 #include <QCoreApplication>
 
@@ -180,7 +181,10 @@ VolumeUnit priceUnit(const QStringList &header, const FillUpColumns &columns, Vo
     return named != VolumeUnit::Unnamed ? named : volume;
 }
 
-bool readMoneyCell(const QString &cell, std::optional<double> &out, DecimalMark mark, bool perUnit, QString *why)
+namespace {
+
+bool moneyCellAsWritten(const QString &cell, std::optional<double> &out, DecimalMark mark, bool perUnit,
+                        QString *why)
 {
     const MoneyCell money = readMoney(cell);
     out.reset();
@@ -208,6 +212,20 @@ bool readMoneyCell(const QString &cell, std::optional<double> &out, DecimalMark 
     if (why)
         *why = QCoreApplication::translate("Import", ", not an amount of money");
     return false;
+}
+
+} // namespace
+
+bool readMoneyCell(const QString &cell, std::optional<double> &out, DecimalMark mark, bool perUnit, QString *why)
+{
+    const bool read = moneyCellAsWritten(cell, out, mark, perUnit, why);
+    if (read && out && *out >= store::kLargestAmount) {
+        out.reset();
+        if (why)
+            *why = QCoreApplication::translate("Import", ", more than any amount Torvane keeps");
+        return false;
+    }
+    return read;
 }
 
 bool readFillFacts(const FillUpColumns &columns, const QStringList &header, const CsvRow &row,

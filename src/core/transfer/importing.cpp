@@ -590,11 +590,6 @@ int importLimit(LogKind kind)
     return kind == LogKind::Fuel ? fuel::kMaxFuelRecords : maintlog::kMaxLogEntries;
 }
 
-double largestFillUp(const store::VehicleUnits &units)
-{
-    return double(store::roundNumber(store::convertVolume(kLargestFillUpGallons, {}, units)));
-}
-
 ImportVehicle importVehicle(const QString &stem)
 {
     ImportVehicle vehicle;
@@ -765,7 +760,7 @@ QList<FuelRow> readFuelRows(const ImportFile &file, const ImportChoices &choices
     for (const auto &unused : fillUps.unused)
         reader.fileNote(columnNote(file.header, unused));
     const int volumeColumn = choices.columns.gallons;
-    const double largest = largestFillUp(units);
+    const double largest = fuel::largestFillUp(units);
 
     QList<FuelRow> rows;
     bool commaNoted = false;

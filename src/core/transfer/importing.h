@@ -142,10 +142,6 @@ ImportPreview previewMaintenanceImport(const ImportFile &file, const ImportChoic
                                        const ImportVehicle &vehicle, const QList<maintlog::LogEntry> &log,
                                        const QList<maintlog::EntryFacts> &logFacts = {});
 
-// Fuel-ups larger than this (in US gallons; 600 L) no tank holds.
-constexpr double kLargestFillUpGallons = 150;
-// The largest fill-up in the vehicle's volume unit, a round number.
-double largestFillUp(const store::VehicleUnits &units);
 // The smallest fill-up that the log's two decimals still show.
 constexpr double kSmallestFillUp = 0.01;
 

@@ -33,6 +33,8 @@ const char *const kAccessError =
     QT_TRANSLATE_NOOP("SelectionWindow", "Fatal Error. Could not access file. You may need to restore from backup.");
 const char *const kStaleEntry = QT_TRANSLATE_NOOP(
     "SelectionWindow", "Error: The selected vehicle is no longer in carinfo.dat. The list has been refreshed.");
+// How many lines a message names before it counts the rest.
+constexpr int kNamedLines = 10;
 const char *const kVehicleOpen = QT_TRANSLATE_NOOP("SelectionWindow", "Please close the open vehicle first.");
 
 // True while a screen that follows an open vehicle (its main screen and
@@ -153,17 +155,23 @@ void SelectionWindow::fillVehicleList()
     // A line that cannot be used hides none of the others, and is named
     // rather than called a missing file; once while the program runs, not
     // again on every return to this screen while the same lines stand.
-    if (!refused.isEmpty() && refused != m_program->RefusedLinesTold)
+    if (!refused.isEmpty() && refused != m_program->RefusedLinesTold) {
+        // A few, each cut short: the box fits the screen whatever the file holds.
         ui::showMessage(tr("Some lines of carinfo.dat cannot be used:\n\n%1\n\nTorvane never follows these lines "
                            "and keeps them as they are; the other vehicles can be used. Delete Vehicle removes such "
                            "a line alone and leaves the files it names as they are.")
-                            .arg(refused.join(u'\n')),
+                            .arg(app::firstOfMany(refused, kNamedLines)),
                         ui::Warning);
+    }
     m_program->RefusedLinesTold = refused;
-    // Listed so that the owner can remove it; its bytes find it again.
+    // Listed so that the owner can remove it; its bytes find it again. The
+    // first few: a file of junk would bury the vehicles under its lines.
+    int listed = 0;
     for (const store::RegistryLines::Line &line : std::as_const(file.lines)) {
         if (line.refusal.isEmpty())
             continue;
+        if (++listed > kNamedLines)
+            break;
         auto *item = new QListWidgetItem(tr("(line %1 of carinfo.dat cannot be used)").arg(line.number), lstCarlist);
         item->setData(Qt::UserRole, line.bytes);
     }
@@ -280,8 +288,18 @@ void SelectionWindow::deleteVehicle()
     if (ui::showMessage(tr("Are you REALLY SURE you want to delete the selected vehicle in the 'Select Vehicle' section?"),
                    ui::YesNo) != ui::Yes)
         return;
+    // Copies a sync service left of its files would outlive it, named to
+    // nobody.
+    QStringList copies = app::vehicleConflictCopies(entry);
+    if (!copies.isEmpty()
+        && ui::showMessage(tr("The data folder also holds copies of this vehicle's files that a sync service left "
+                              "beside them:\n\n%1\n\nDelete these copies too?")
+                               .arg(app::firstOfMany(copies, kNamedLines)),
+                           ui::YesNo | ui::Question)
+            != ui::Yes)
+        copies.clear();
     QString why;
-    switch (app::deleteVehicle(entry, &why)) {
+    switch (app::deleteVehicle(entry, &why, copies)) {
     case store::VehicleEdit::Done:
         fillVehicleList();
         // A file of the vehicle that stays would be taken over by a later

@@ -1,5 +1,6 @@
 #include "gui/app/startup.h"
 
+#include "core/app/selection.h"
 #include "core/platform/dates.h"
 #include "core/store/changes.h"
 #include "core/store/datafiles.h"
@@ -53,8 +54,9 @@ bool PrepareDataFolder(ui::fs::DataFolderClaim &claim, int &exitCode)
     }
     if (const std::optional<store::Recovery> recovery = store::recoverChanges())
         ui::showMessage(store::recoveryMessage(*recovery), recovery->complete ? ui::Information : ui::Warning);
-    if (const QString copies = store::conflictCopiesMessage(store::conflictCopies()); !copies.isEmpty())
-        ui::showMessage(copies, ui::Warning);
+    // The first few named: a folder of many copies still gives a box that fits the screen.
+    if (const QStringList copies = store::conflictCopies(); !copies.isEmpty())
+        ui::showMessage(store::conflictCopiesMessage({app::firstOfMany(copies, 10)}), ui::Warning);
     return true;
 }
 

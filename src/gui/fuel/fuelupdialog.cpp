@@ -99,6 +99,10 @@ PromptBox promptBox(fuel::FuelUpPrompt prompt, const store::VehicleUnits &units)
                     QCoreApplication::translate("FuelUpDialog", "Error. Litres used must be greater than zero"),
                     QCoreApplication::translate("FuelUpDialog", "Error. Litres used must be greater than zero")),
                 ui::Warning};
+    case fuel::FuelUpPrompt::TooMuchFuel:
+        return {QCoreApplication::translate("FuelUpDialog",
+                                            "Error. No tank holds that much fuel. Please check the amount you entered."),
+                ui::Warning};
     case fuel::FuelUpPrompt::CostNotAmount:
         return {QString(), ui::Warning}; // the money's own message, in the locale's form
     case fuel::FuelUpPrompt::CostsDisagree:
