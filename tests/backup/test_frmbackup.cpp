@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QPushButton>
 #include <csignal>
+#include <functional>
 #include <sys/resource.h>
 
 using backuptest::BackupFormTest;
@@ -197,24 +198,59 @@ TEST_F(FrmBackupTest, saveSettings_writesTheScreenThenReturnsToTheSelection)
     }
 }
 
-TEST_F(FrmBackupTest, aProfileThatCannotBeWritten_isNeverReportedAsSaved)
+TEST_F(FrmBackupTest, aProfileThatCannotBeWritten_isNeverReportedAsSaved_andIsNamed)
 {
-    ASSERT_TRUE(QDir().mkdir(dataDir() + QStringLiteral("/bkinfo.dat"))); // a folder where the file belongs
+    // What can stand where the profile belongs and must not be written: a
+    // folder, a link (to a file outside) and a file the owner made read-only.
+    const QString path = dataDir() + QStringLiteral("/bkinfo.dat");
+    const QString outside = cwd() + QStringLiteral("/outside.dat");
+    const QByteArray kept = "\"/media/usb/B\",\"damaged";
+    struct Case {
+        const char *name;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"folder", [&] { ASSERT_TRUE(QDir().mkdir(path)); }},
+        {"link",
+         [&] {
+             writeFile(QStringLiteral("outside.dat"), kept);
+             ASSERT_TRUE(QFile::link(outside, path));
+         }},
+        {"read-only",
+         [&] {
+             writeFile(QStringLiteral("TVNDATA/bkinfo.dat"), kept);
+             ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+         }},
+    };
     const QString target = cwd() + QStringLiteral("/TVNBACKUP");
-    BackupDialog *f = openBackup();
-    ASSERT_TRUE(f);
-    box(f, "txtdir")->setText(target);
-    MsgBoxScript boxes;
-    f->saveSettings();
-    EXPECT_EQ(boxes.firstLines(), QStringList{QStringLiteral("Error: Backup settings could not be saved.")});
-    EXPECT_NE(boxes.firstLines(), boxes.texts()) << "with the reason";
-    EXPECT_EQ(boxes.calls.value(0).style, int(ui::Critical));
-    EXPECT_EQ(backupScreen(), f) << "the screen stays so the settings are not lost";
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        QFile::remove(path);
+        QDir(path).removeRecursively();
+        QDir(target).removeRecursively();
+        c.make();
+        BackupDialog *f = openBackup();
+        ASSERT_TRUE(f);
+        box(f, "txtdir")->setText(target);
+        MsgBoxScript boxes;
+        f->saveSettings();
+        EXPECT_EQ(boxes.firstLines(), QStringList{QStringLiteral("Error: Backup settings could not be saved.")});
+        EXPECT_TRUE(boxes.texts().value(0).contains(path + QStringLiteral(": "))) << "names the profile";
+        EXPECT_EQ(boxes.calls.value(0).style, int(ui::Critical));
+        EXPECT_EQ(backupScreen(), f) << "the screen stays so the settings are not lost";
 
-    boxes.calls.clear();
-    f->backUpNow();
-    EXPECT_EQ(boxes.firstLines(), QStringList{backuptest::kBackupFailed}) << "the copy is made, the profile is not";
-    EXPECT_EQ(readFile(QStringLiteral("TVNBACKUP/carinfo.dat")), backuptest::kCars);
+        boxes.calls.clear();
+        f->backUpNow();
+        EXPECT_EQ(boxes.firstLines(), QStringList{backuptest::kBackupFailed}) << "the copy is made, the profile is not";
+        EXPECT_TRUE(boxes.texts().value(0).contains(path + QStringLiteral(": "))) << "names the profile";
+        EXPECT_EQ(readFile(QStringLiteral("TVNBACKUP/carinfo.dat")), backuptest::kCars);
+        if (QString(c.name) != QLatin1String("folder")) {
+            EXPECT_EQ(readFile(QStringLiteral("TVNDATA/bkinfo.dat")), kept) << "left as it is";
+            EXPECT_EQ(QFileInfo(path).isSymLink(), QString(c.name) == QLatin1String("link"));
+        }
+        ui::Unload(f);
+    }
 }
 
 TEST_F(FrmBackupTest, backupNow_intoAnExistingFolder_replacesSameNamesAndLeavesOthers)

@@ -2,6 +2,7 @@
 
 #include "core/backup/backupdir.h"
 #include "core/backup/profile.h"
+#include "core/store/datafiles.h"
 #include "core/platform/clock.h"
 #include "gui/widgets/controls.h"
 #include "core/platform/dates.h"
@@ -11,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -194,7 +196,14 @@ bool BackupDialog::saveProfile(const QString &backupDir, const QString &dataDir,
 {
     if (!chkbackup->isChecked())
         txtbkdays->setText(QStringLiteral("0"));
-    return backup::writeProfile({backupDir, dataDir, ui::today(), txtbkdays->text()}, error);
+    if (backup::writeProfile({backupDir, dataDir, ui::today(), txtbkdays->text()}, error))
+        return true;
+    // The reason alone ("the file is a link ...") would not say which file
+    // the owner has to look at.
+    if (error)
+        *error = store::fileError(QDir::toNativeSeparators(QFileInfo(backup::profilePath()).absoluteFilePath()),
+                                  *error);
+    return false;
 }
 
 void BackupDialog::saveSettings()
