@@ -374,7 +374,7 @@ Die ersetzten Datendateien sind unverändert aufbewahrt in:
 <context>
     <name>Catalogue</name>
     <message>
-        <location filename="../src/core/store/catalogue.cpp" line="+12" />
+        <location filename="../src/core/store/catalogue.cpp" line="+13" />
         <source>Change oil and replace filter</source>
         <translation>Ölwechsel mit Ölfilter</translation>
     </message>
@@ -716,7 +716,7 @@ Torvane versucht es beim nächsten Start erneut; bis dahin passen die in %3 gena
         <translation>Das Rückgängigmachen des Imports</translation>
     </message>
     <message>
-        <location filename="../src/core/status/vehicle.cpp" line="+158" />
+        <location filename="../src/core/status/vehicle.cpp" line="+159" />
         <source>the maintenance log entry of %1</source>
         <translation>Eintrag im Wartungsheft (%1)</translation>
     </message>
@@ -1278,7 +1278,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
 <context>
     <name>EntryFacts</name>
     <message>
-        <location filename="../src/core/maintlog/entryfacts.cpp" line="+59" />
+        <location filename="../src/core/maintlog/entryfacts.cpp" line="+58" />
         <source>The costs of this vehicle's maintenance log cannot be read, so its costs leave out maintenance. You may need to restore from backup.</source>
         <translation>Die Kosten im Wartungsheft dieses Fahrzeugs können nicht gelesen werden, daher fehlen in seinen Kosten die Wartungskosten. Möglicherweise müssen Sie eine Datensicherung wiederherstellen.</translation>
     </message>
@@ -1394,12 +1394,12 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
 <context>
     <name>FactFiles</name>
     <message>
-        <location filename="../src/core/store/factfiles.cpp" line="+30" />
+        <location filename="../src/core/store/factfiles.cpp" line="+32" />
         <source>not an amount: %1</source>
         <translation>kein Betrag: %1</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+17" />
         <source>not YES or NO: %1</source>
         <translation>nicht YES oder NO: %1</translation>
     </message>
@@ -1425,7 +1425,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
 <context>
     <name>FillFacts</name>
     <message>
-        <location filename="../src/core/fuel/fillfacts.cpp" line="+112" />
+        <location filename="../src/core/fuel/fillfacts.cpp" line="+109" />
         <source>The partial fill-ups and prices of this vehicle's gas log cannot be read, so its gas mileage counts every fill-up as a full tank and its costs leave out fuel. You may need to restore from backup.</source>
         <translation>Die Teilbetankungen und Preise im Tankbuch dieses Fahrzeugs können nicht gelesen werden; daher zählt der Verbrauch jeden Tankvorgang als Volltankung, und in den Kosten fehlt der Kraftstoff. Möglicherweise müssen Sie eine Datensicherung wiederherstellen.</translation>
     </message>
@@ -3414,7 +3414,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
 <context>
     <name>RecordLine</name>
     <message>
-        <location filename="../src/core/store/recordline.cpp" line="+308" />
+        <location filename="../src/core/store/recordline.cpp" line="+321" />
         <source>line %1: %2</source>
         <translation>Zeile %1: %2</translation>
     </message>
@@ -3435,7 +3435,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>ungültiges Datum #%1#</translation>
     </message>
     <message>
-        <location line="+47" />
+        <location line="+52" />
         <source>not a number: %1</source>
         <translation>keine Zahl: %1</translation>
     </message>
@@ -3449,6 +3449,11 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <location line="+21" />
         <source>not a date: %1</source>
         <translation>kein Datum: %1</translation>
+    </message>
+    <message>
+        <location line="+22" />
+        <source>a field is missing</source>
+        <translation>ein Feld fehlt</translation>
     </message>
 </context>
 <context>
@@ -3493,12 +3498,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>Zeile %1: ein Wert passt nicht in sein Feld</translation>
     </message>
     <message>
-        <location filename="../src/core/store/estimated.cpp" line="+38" />
-        <source>more than %1 items</source>
-        <translation>mehr als %1 Wartungspunkte</translation>
-    </message>
-    <message>
-        <location line="+4" />
+        <location filename="../src/core/store/estimated.cpp" line="+45" />
         <source>%1 is no catalogue item</source>
         <translation>%1 ist kein Wartungspunkt des Katalogs</translation>
     </message>
@@ -3882,32 +3882,7 @@ Torvane folgt diesen Zeilen nie und lässt sie, wie sie sind; die anderen Fahrze
         <translation>&gt;&gt; Weiter mit Phase I &gt;&gt;</translation>
     </message>
     <message>
-        <location line="+7" />
-        <source>Change oil and replace filter</source>
-        <translation>Ölwechsel mit Ölfilter</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Replace timing belt </source>
-        <translation>Zahnriemen erneuern </translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Replace air cleaner element and/or breather filter</source>
-        <translation>Luftfiltereinsatz und/oder Entlüftungsfilter erneuern</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Replace spark plugs / check timing (tune-up)</source>
-        <translation>Zündkerzen erneuern / Zündzeitpunkt prüfen (Inspektion)</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Replace fuel filter/inspect fuel system</source>
-        <translation>Kraftstofffilter erneuern / Kraftstoffanlage prüfen</translation>
-    </message>
-    <message>
-        <location line="+9" />
+        <location line="+20" />
         <source>Phase 1 -- Routine Inspection Setup</source>
         <translation>Phase 1 -- Einrichtung: regelmäßige Prüfungen</translation>
     </message>
@@ -3927,22 +3902,7 @@ Torvane folgt diesen Zeilen nie und lässt sie, wie sie sind; die anderen Fahrze
         <translation>Bremsen vorn und hinten prüfen oder erneuern; gesamte Bremsanlage prüfen</translation>
     </message>
     <message>
-        <location line="+1" />
-        <source>Inspect steering system and suspension components for wear</source>
-        <translation>Lenkung und Fahrwerksteile auf Verschleiß prüfen</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Inspect entire exhaust system for leaks </source>
-        <translation>Gesamte Abgasanlage auf Dichtheit prüfen </translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Inspect and test air conditioning system </source>
-        <translation>Klimaanlage prüfen und testen </translation>
-    </message>
-    <message>
-        <location line="+9" />
+        <location line="+12" />
         <source>Phase II -- Other Maintenance Items Setup</source>
         <translation>Phase II -- Einrichtung: weitere Wartungspunkte</translation>
     </message>
@@ -3952,27 +3912,7 @@ Torvane folgt diesen Zeilen nie und lässt sie, wie sie sind; die anderen Fahrze
         <translation>&gt;&gt; Weiter zu Phase III &gt;&gt;</translation>
     </message>
     <message>
-        <location line="+3" />
-        <source>Check operation of all lights and horn</source>
-        <translation>Beleuchtung und Hupe auf Funktion prüfen</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Replace windshield wiper blades</source>
-        <translation>Scheibenwischerblätter erneuern</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Wax/polish exterior, clean interior</source>
-        <translation>Außen wachsen/polieren, innen reinigen</translation>
-    </message>
-    <message>
-        <location line="+2" />
-        <source>Rotate tires and check air pressure  </source>
-        <translation>Reifen umsetzen und Reifendruck prüfen  </translation>
-    </message>
-    <message>
-        <location line="+8" />
+        <location line="+15" />
         <source>Phase III -- Fluid level checks setup</source>
         <translation>Phase III -- Einrichtung: Füllstandskontrollen</translation>
     </message>
@@ -4062,22 +4002,7 @@ Torvane folgt diesen Zeilen nie und lässt sie, wie sie sind; die anderen Fahrze
         <translation>Keilriemen und Schläuche prüfen/erneuern alle</translation>
     </message>
     <message>
-        <location line="+1" />
-        <source>Flush engine cooling system</source>
-        <translation>Motorkühlsystem spülen</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Check C/V boots, steering boots, and all rubber suspension seals</source>
-        <translation>Antriebswellen- und Lenkmanschetten sowie alle Gummilager des Fahrwerks prüfen</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Flush brake fluid</source>
-        <translation>Bremsflüssigkeit wechseln</translation>
-    </message>
-    <message>
-        <location line="+54" />
+        <location line="+57" />
         <source>TVN - Setup</source>
         <translation>TVN - Einrichtung</translation>
     </message>
@@ -4128,23 +4053,23 @@ Torvane folgt diesen Zeilen nie und lässt sie, wie sie sind; die anderen Fahrze
     </message>
     <message>
         <location line="+1" />
-        <location line="+135" />
+        <location line="+140" />
         <source>Increment (Miles)</source>
         <translation>Intervall (Meilen)</translation>
     </message>
     <message>
-        <location line="-133" />
-        <location line="+135" />
+        <location line="-138" />
+        <location line="+140" />
         <source>Last Serviced (Mileage)</source>
         <translation>Zuletzt gewartet (Tachostand)</translation>
     </message>
     <message>
-        <location line="-133" />
+        <location line="-138" />
         <source>Date Last Serviced (mm/yyyy)</source>
         <translation>Zuletzt gewartet (MM/JJJJ)</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+12" />
         <source>Your own service item</source>
         <translation>Eigener Wartungspunkt</translation>
     </message>
@@ -4214,7 +4139,7 @@ Torvane folgt diesen Zeilen nie und lässt sie, wie sie sind; die anderen Fahrze
         <translation>Dieses Fahrzeug auf %1 umstellen? Alle dafür gespeicherten Tachostände, Intervalle und Tankvorgänge werden jetzt umgerechnet, und Felder, die Sie auf diesem Bildschirm geändert haben, zeigen wieder die gespeicherten Werte.</translation>
     </message>
     <message>
-        <location filename="../src/gui/setup/setupscreen.h" line="+52" />
+        <location filename="../src/gui/setup/setupscreen.h" line="+56" />
         <source>-OR-</source>
         <translation>-ODER-</translation>
     </message>

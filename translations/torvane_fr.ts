@@ -374,7 +374,7 @@ Les fichiers de données qu'elle a remplacés sont conservés, dans leur état a
 <context>
     <name>Catalogue</name>
     <message>
-        <location filename="../src/core/store/catalogue.cpp" line="+12" />
+        <location filename="../src/core/store/catalogue.cpp" line="+13" />
         <source>Change oil and replace filter</source>
         <translation>Vidanger l'huile moteur et remplacer le filtre à huile</translation>
     </message>
@@ -716,7 +716,7 @@ Torvane réessaiera à son prochain démarrage ; d'ici là, les fichiers cités 
         <translation>Annulation de l'importation</translation>
     </message>
     <message>
-        <location filename="../src/core/status/vehicle.cpp" line="+158" />
+        <location filename="../src/core/status/vehicle.cpp" line="+159" />
         <source>the maintenance log entry of %1</source>
         <translation>l'entrée du carnet d'entretien de %1</translation>
     </message>
@@ -1278,7 +1278,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
 <context>
     <name>EntryFacts</name>
     <message>
-        <location filename="../src/core/maintlog/entryfacts.cpp" line="+59" />
+        <location filename="../src/core/maintlog/entryfacts.cpp" line="+58" />
         <source>The costs of this vehicle's maintenance log cannot be read, so its costs leave out maintenance. You may need to restore from backup.</source>
         <translation>Les coûts du carnet d'entretien de ce véhicule sont illisibles ; ses dépenses ne comprennent donc pas l'entretien. Vous devrez peut-être restaurer une sauvegarde.</translation>
     </message>
@@ -1394,12 +1394,12 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
 <context>
     <name>FactFiles</name>
     <message>
-        <location filename="../src/core/store/factfiles.cpp" line="+30" />
+        <location filename="../src/core/store/factfiles.cpp" line="+32" />
         <source>not an amount: %1</source>
         <translation>pas un montant : %1</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+17" />
         <source>not YES or NO: %1</source>
         <translation>ni YES ni NO : %1</translation>
     </message>
@@ -1425,7 +1425,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
 <context>
     <name>FillFacts</name>
     <message>
-        <location filename="../src/core/fuel/fillfacts.cpp" line="+112" />
+        <location filename="../src/core/fuel/fillfacts.cpp" line="+109" />
         <source>The partial fill-ups and prices of this vehicle's gas log cannot be read, so its gas mileage counts every fill-up as a full tank and its costs leave out fuel. You may need to restore from backup.</source>
         <translation>Les pleins partiels et les prix du journal des pleins de ce véhicule sont illisibles ; sa consommation compte donc chaque plein comme un plein complet et ses dépenses ne comprennent pas le carburant. Vous devrez peut-être restaurer une sauvegarde.</translation>
     </message>
@@ -3414,7 +3414,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
 <context>
     <name>RecordLine</name>
     <message>
-        <location filename="../src/core/store/recordline.cpp" line="+308" />
+        <location filename="../src/core/store/recordline.cpp" line="+321" />
         <source>line %1: %2</source>
         <translation>ligne %1 : %2</translation>
     </message>
@@ -3435,7 +3435,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation>date erronée #%1#</translation>
     </message>
     <message>
-        <location line="+47" />
+        <location line="+52" />
         <source>not a number: %1</source>
         <translation>pas un nombre : %1</translation>
     </message>
@@ -3449,6 +3449,11 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <location line="+21" />
         <source>not a date: %1</source>
         <translation>pas une date : %1</translation>
+    </message>
+    <message>
+        <location line="+22" />
+        <source>a field is missing</source>
+        <translation>un champ manque</translation>
     </message>
 </context>
 <context>
@@ -3493,12 +3498,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation>ligne %1 : une valeur ne tient pas dans son champ</translation>
     </message>
     <message>
-        <location filename="../src/core/store/estimated.cpp" line="+38" />
-        <source>more than %1 items</source>
-        <translation>plus de %1 opérations d'entretien</translation>
-    </message>
-    <message>
-        <location line="+4" />
+        <location filename="../src/core/store/estimated.cpp" line="+45" />
         <source>%1 is no catalogue item</source>
         <translation>%1 n'est pas une opération du catalogue</translation>
     </message>
@@ -3882,32 +3882,7 @@ Torvane ne suit jamais ces lignes et les garde telles quelles ; les autres véhi
         <translation>&gt;&gt; Continuer la configuration Phase I &gt;&gt;</translation>
     </message>
     <message>
-        <location line="+7" />
-        <source>Change oil and replace filter</source>
-        <translation>Vidanger l'huile moteur et remplacer le filtre à huile</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Replace timing belt </source>
-        <translation>Remplacer la courroie de distribution </translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Replace air cleaner element and/or breather filter</source>
-        <translation>Remplacer le filtre à air et/ou le filtre de reniflard</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Replace spark plugs / check timing (tune-up)</source>
-        <translation>Remplacer les bougies / contrôler l'allumage (réglage moteur)</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Replace fuel filter/inspect fuel system</source>
-        <translation>Remplacer le filtre à carburant / contrôler le circuit de carburant</translation>
-    </message>
-    <message>
-        <location line="+9" />
+        <location line="+20" />
         <source>Phase 1 -- Routine Inspection Setup</source>
         <translation>Phase 1 -- Configuration des contrôles courants</translation>
     </message>
@@ -3927,22 +3902,7 @@ Torvane ne suit jamais ces lignes et les garde telles quelles ; les autres véhi
         <translation>Contrôler ou remplacer les freins avant et arrière ; contrôler tous les organes de freinage</translation>
     </message>
     <message>
-        <location line="+1" />
-        <source>Inspect steering system and suspension components for wear</source>
-        <translation>Contrôler l'usure de la direction et des éléments de suspension</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Inspect entire exhaust system for leaks </source>
-        <translation>Contrôler l'étanchéité de toute la ligne d'échappement </translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Inspect and test air conditioning system </source>
-        <translation>Contrôler et tester la climatisation </translation>
-    </message>
-    <message>
-        <location line="+9" />
+        <location line="+12" />
         <source>Phase II -- Other Maintenance Items Setup</source>
         <translation>Phase II -- Configuration des autres opérations d'entretien</translation>
     </message>
@@ -3952,27 +3912,7 @@ Torvane ne suit jamais ces lignes et les garde telles quelles ; les autres véhi
         <translation>&gt;&gt; Passer à la configuration Phase III &gt;&gt;</translation>
     </message>
     <message>
-        <location line="+3" />
-        <source>Check operation of all lights and horn</source>
-        <translation>Contrôler le fonctionnement de l'éclairage et de l'avertisseur sonore</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Replace windshield wiper blades</source>
-        <translation>Remplacer les balais d'essuie-glace</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Wax/polish exterior, clean interior</source>
-        <translation>Lustrer la carrosserie, nettoyer l'habitacle</translation>
-    </message>
-    <message>
-        <location line="+2" />
-        <source>Rotate tires and check air pressure  </source>
-        <translation>Permuter les pneus et contrôler la pression  </translation>
-    </message>
-    <message>
-        <location line="+8" />
+        <location line="+15" />
         <source>Phase III -- Fluid level checks setup</source>
         <translation>Phase III -- Configuration du contrôle des niveaux</translation>
     </message>
@@ -4062,22 +4002,7 @@ Torvane ne suit jamais ces lignes et les garde telles quelles ; les autres véhi
         <translation>Contrôler/remplacer les courroies d'accessoires et les durites tous les</translation>
     </message>
     <message>
-        <location line="+1" />
-        <source>Flush engine cooling system</source>
-        <translation>Purger et rincer le circuit de refroidissement</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Check C/V boots, steering boots, and all rubber suspension seals</source>
-        <translation>Contrôler les soufflets de cardan, les soufflets de direction et tous les caoutchoucs de suspension</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Flush brake fluid</source>
-        <translation>Remplacer le liquide de frein</translation>
-    </message>
-    <message>
-        <location line="+54" />
+        <location line="+57" />
         <source>TVN - Setup</source>
         <translation>TVN - Configuration</translation>
     </message>
@@ -4128,23 +4053,23 @@ Torvane ne suit jamais ces lignes et les garde telles quelles ; les autres véhi
     </message>
     <message>
         <location line="+1" />
-        <location line="+135" />
+        <location line="+140" />
         <source>Increment (Miles)</source>
         <translation>Intervalle (miles)</translation>
     </message>
     <message>
-        <location line="-133" />
-        <location line="+135" />
+        <location line="-138" />
+        <location line="+140" />
         <source>Last Serviced (Mileage)</source>
         <translation>Dernier entretien (kilométrage)</translation>
     </message>
     <message>
-        <location line="-133" />
+        <location line="-138" />
         <source>Date Last Serviced (mm/yyyy)</source>
         <translation>Date du dernier entretien (mm/aaaa)</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+12" />
         <source>Your own service item</source>
         <translation>Votre propre opération d'entretien</translation>
     </message>
@@ -4214,7 +4139,7 @@ Torvane ne suit jamais ces lignes et les garde telles quelles ; les autres véhi
         <translation>Passer ce véhicule en %1 ? Chaque relevé du compteur, intervalle et plein enregistré pour lui est converti maintenant, et les champs modifiés sur cet écran reprennent les valeurs enregistrées.</translation>
     </message>
     <message>
-        <location filename="../src/gui/setup/setupscreen.h" line="+52" />
+        <location filename="../src/gui/setup/setupscreen.h" line="+56" />
         <source>-OR-</source>
         <translation>-OU-</translation>
     </message>
