@@ -143,7 +143,7 @@ struct OwnLinesRead {
     // False: the file's bytes cannot be read (a folder, a link, too large);
     // nothing may be written over it.
     bool readable = true;
-    QString error; // the file and why, naming each line that cannot be read
+    QString error; // the file and why, naming the first few lines that cannot be read
     // The lines that cannot be read, byte for byte with their line ends: a
     // rewrite keeps them, after its own lines.
     QList<QByteArray> kept;
