@@ -1,8 +1,9 @@
 // The two files of facts beside the logs: the same bytes read as a fuel
-// log's facts and as a maintenance log's. A file that reads is matched to
-// the fill-ups and entries its own lines name, each taking its own line's
-// facts, and is written and read back as the same facts; the economy of
-// those fill-ups is never NaN and its average stays between its stretches.
+// log's facts and as a maintenance log's. The lines that read are matched to
+// the fill-ups and entries they name, each taking its own line's facts, and
+// are written and read back as the same facts, the lines that do not read
+// kept as they were; the economy of those fill-ups is never NaN and its
+// average stays between its stretches.
 #include "fuzzsupport.h"
 
 #include "core/fuel/economy.h"
@@ -25,7 +26,7 @@ bool sameFacts(const QList<fuel::FillFacts> &a, const QList<fuel::FillFacts> &b)
 {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const fuel::FillFacts &x, const fuel::FillFacts &y) {
         return x.full == y.full && x.missedBefore == y.missedBefore && sameAmount(x.price, y.price)
-            && sameAmount(x.total, y.total);
+            && sameAmount(x.total, y.total) && x.more == y.more;
     });
 }
 
@@ -33,7 +34,7 @@ bool sameFacts(const QList<maintlog::EntryFacts> &a, const QList<maintlog::Entry
 {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const maintlog::EntryFacts &x,
                                                                  const maintlog::EntryFacts &y) {
-        return sameAmount(x.cost, y.cost);
+        return sameAmount(x.cost, y.cost) && x.more == y.more;
     });
 }
 
@@ -69,6 +70,7 @@ void fuelFacts()
     const fuel::FillFactsRead read = fuel::readFillFacts(fuzzsupport::stem());
     FUZZ_CHECK(read.exists);
     FUZZ_CHECK(read.readable || (!read.error.isEmpty() && read.lines.isEmpty()));
+    FUZZ_CHECK(!read.readable || read.kept.isEmpty() == read.error.isEmpty());
     if (!read.readable || read.lines.size() > 200)
         return;
     QList<fuel::FuelRecord> records;
@@ -85,7 +87,8 @@ void fuelFacts()
     QString error;
     FUZZ_CHECK(fuel::rewriteFillFacts(fuzzsupport::stem(), records, expected, &error));
     const fuel::LogFacts again = fuel::fillFactsOf(fuzzsupport::stem(), records);
-    FUZZ_CHECK(!again.unreadable);
+    FUZZ_CHECK(again.unreadable == !read.kept.isEmpty());
+    FUZZ_CHECK(fuel::readFillFacts(fuzzsupport::stem()).kept == read.kept);
     FUZZ_CHECK(sameFacts(again.facts, expected));
 }
 
@@ -93,6 +96,7 @@ void entryFacts()
 {
     const maintlog::EntryFactsRead read = maintlog::readEntryFacts(fuzzsupport::stem());
     FUZZ_CHECK(read.readable || (!read.error.isEmpty() && read.lines.isEmpty()));
+    FUZZ_CHECK(!read.readable || read.kept.isEmpty() == read.error.isEmpty());
     if (!read.readable || read.lines.size() > 200)
         return;
     QList<maintlog::LogEntry> entries;
@@ -109,7 +113,8 @@ void entryFacts()
     for (maintlog::LogEntry &e : written)
         e.Description = fuzzsupport::asWritten(e.Description);
     const maintlog::LogFacts again = maintlog::entryFactsOf(fuzzsupport::stem(), written);
-    FUZZ_CHECK(!again.unreadable);
+    FUZZ_CHECK(again.unreadable == !read.kept.isEmpty());
+    FUZZ_CHECK(maintlog::readEntryFacts(fuzzsupport::stem()).kept == read.kept);
     FUZZ_CHECK(sameFacts(again.facts, expected));
 }
 

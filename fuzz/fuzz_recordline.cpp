@@ -1,5 +1,8 @@
 // The record line reader: every typed read over the same file, and what the
-// reader hands back must survive being written and read again.
+// reader hands back must survive being written and read again. The same bytes
+// read a line at a time: every line not blank is read or kept whole, a line
+// read and written back with its rest reads the same, and the kept lines are
+// the file's own bytes.
 #include "fuzzsupport.h"
 
 #include "core/store/recordline.h"
@@ -105,6 +108,42 @@ void checkRoundTrip(const Field &field)
     fieldToDate(field, date);
 }
 
+// Reads the first `known` fields of each line, keeping the rest.
+void readOwnLinesOf(const QByteArray &bytes, int known)
+{
+    qsizetype read = 0;
+    const OwnLinesRead result = readOwnLineBytes(bytes, [&](LineRecord &line) {
+        QList<Field> fields;
+        for (int i = 0; i < known && !line.atEnd(); ++i) {
+            Field field;
+            if (!line.readField(field)) {
+                FUZZ_CHECK(line.failed() && line.errorString().startsWith(QStringLiteral("line ")));
+                return false;
+            }
+            fields << field;
+        }
+        ++read;
+        // The fields not known come back as they were written: read again,
+        // the line gives the same rest.
+        const QString rest = line.rest();
+        LineRecord again(RecordWriter().fields(rest).line().chopped(2), line.number());
+        FUZZ_CHECK(again.rest() == rest);
+        return true;
+    });
+    FUZZ_CHECK(result.exists && result.readable);
+    FUZZ_CHECK(result.kept.isEmpty() == result.error.isEmpty());
+    qsizetype nonBlank = 0;
+    for (const QByteArray &line : bytes.split('\n'))
+        nonBlank += decodeText(line).trimmed().isEmpty() ? 0 : 1;
+    FUZZ_CHECK(read + result.kept.size() == nonBlank);
+    for (const QByteArray &line : result.kept) {
+        FUZZ_CHECK(line.endsWith('\n'));
+        const QByteArray content = line.endsWith("\r\n") ? line.chopped(2) : line.chopped(1);
+        FUZZ_CHECK(bytes.contains(content));
+    }
+    FUZZ_CHECK(withKeptLines({}, result.kept).size() >= result.kept.size());
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -128,6 +167,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     readAll<qint32>(&RecordReader::readInt32);
     readAll<double>(&RecordReader::readReal);
     readAll<QDate>(&RecordReader::readDate);
+    const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    readOwnLinesOf(bytes, 0);
+    readOwnLinesOf(bytes, 3);
 
     // The helpers the readers build on, line by line.
     const QString text = decodeText(QByteArray::fromRawData(reinterpret_cast<const char *>(data),

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cmath>
@@ -220,26 +221,75 @@ TEST_F(FillFactsFile, AUnitChangeConvertsPricesPerVolumeAndKeepsEveryFact)
     EXPECT_FALSE(after.facts.facts.at(3).price); // none was given, none is made
 }
 
-TEST_F(FillFactsFile, AnUnreadableFileIsReportedOnceAndNeverReplaced)
+TEST_F(FillFactsFile, ALineThatCannotBeReadIsNamedAndKeptAndTheOthersAreRead)
 {
-    const QByteArray damaged = "#2026-01-15#,11150,3.8,\"NO\",\"NO\",1.5,5.7\r\n"
-                               "#2026-01-22#,11400,60,\"MAYBE\",\"NO\",\"\",\"\"\r\n";
-    write(fuel::fillFactsPath(kStem), damaged);
+    const QByteArray good = "#2026-01-15#,11150,3.8,\"NO\",\"NO\",1.5,5.7\r\n";
+    const QByteArray bad = "#2026-01-22#,11400,60,\"MAYBE\",\"NO\",\"\",\"\"\r\n";
+    write(fuel::fillFactsPath(kStem), good + bad);
     Read r = readBack();
     EXPECT_TRUE(r.facts.unreadable);
     EXPECT_TRUE(r.facts.error.startsWith(fuel::fillFactsPath(kStem))) << r.facts.error.toStdString();
     EXPECT_TRUE(r.facts.error.contains(QStringLiteral("line 2"))) << r.facts.error.toStdString();
-    EXPECT_EQ(r.facts.facts, QList<fuel::FillFacts>(5)) << "every fill-up counts as a full tank";
+    EXPECT_FALSE(r.facts.error.contains(QStringLiteral("line 1"))) << r.facts.error.toStdString();
+    EXPECT_EQ(r.facts.facts, (QList<fuel::FillFacts>{{}, {}, kFacts.at(2), {}, {}}))
+        << "the line that reads is used, the other fill-ups count as full tanks";
     EXPECT_FALSE(fuel::unreadableFillFactsMessage().isEmpty());
 
-    // A deletion rewrites the log and leaves the damaged file as it was;
-    // a new fill-up adds its line after what is there.
+    // A deletion rewrites the facts of the rows and keeps the line it could
+    // not read, byte for byte; a new fill-up adds its line after what is there.
+    r.records.removeAt(4);
+    ASSERT_TRUE(rewriteWithFacts(r.records, r.facts.facts.mid(0, 4)));
+    EXPECT_EQ(fuel::readFuelLog(kStem).records.size(), 4);
+    const QByteArray rewritten = read(fuel::fillFactsPath(kStem));
+    EXPECT_TRUE(rewritten.endsWith(bad)) << rewritten.constData();
+    EXPECT_EQ(rewritten.count(bad), 1);
+    ASSERT_TRUE(appendFillUp(kStem, {QDate(2026, 2, 5), 12300, 20, 0}, facts(false)));
+    EXPECT_TRUE(read(fuel::fillFactsPath(kStem)).startsWith(rewritten));
+    r = readBack();
+    EXPECT_EQ(r.facts.facts, (QList<fuel::FillFacts>{{}, {}, kFacts.at(2), {}, facts(false)}));
+    EXPECT_TRUE(r.facts.error.contains(QStringLiteral("line 5"))) << r.facts.error.toStdString();
+
+    // A file whose bytes cannot be read is never written over.
+    ASSERT_TRUE(QFile::remove(fuel::fillFactsPath(kStem)));
+    ASSERT_TRUE(QFile::link(fuel::fuelLogPath(kStem), fuel::fillFactsPath(kStem)));
+    r = readBack();
+    EXPECT_TRUE(r.facts.unreadable);
+    EXPECT_EQ(r.facts.facts, QList<fuel::FillFacts>(5));
     r.records.removeAt(4);
     ASSERT_TRUE(rewriteWithFacts(r.records, QList<fuel::FillFacts>(4)));
-    EXPECT_EQ(fuel::readFuelLog(kStem).records.size(), 4);
-    EXPECT_EQ(read(fuel::fillFactsPath(kStem)), damaged);
-    ASSERT_TRUE(appendFillUp(kStem, {QDate(2026, 2, 5), 12300, 20, 0}, facts(false)));
-    EXPECT_TRUE(read(fuel::fillFactsPath(kStem)).startsWith(damaged));
+    EXPECT_TRUE(QFileInfo(fuel::fillFactsPath(kStem)).isSymLink());
+}
+
+// A new fact (here a made-up station and time of day) goes at the end of the
+// line: what a newer build writes after the facts this one knows stays with
+// its fill-up through every rewrite, and an older build's shorter line takes
+// the defaults of what it leaves out.
+TEST_F(FillFactsFile, FieldsOfANewerBuildAreKeptAndMissingOnesTakeTheirDefaults)
+{
+    write(fuel::fillFactsPath(kStem), "#2026-01-15#,11150,3.8,\"NO\",\"NO\",1.5,5.7,\"Shell\",#2026-01-15 08:10:00#\r\n"
+                                      "#2026-01-22#,11400,60,\"YES\",\"YES\",\"\",90,\"\",,7\r\n"
+                                      "#2026-01-29#,11900,40,\"NO\"\r\n"
+                                      "#2026-01-08#,10600,48\n");
+    Read r = readBack();
+    EXPECT_FALSE(r.facts.unreadable) << r.facts.error.toStdString();
+    ASSERT_EQ(r.facts.facts.size(), 5);
+    EXPECT_EQ(r.facts.facts.at(2).more, QStringLiteral("\"Shell\",#2026-01-15 08:10:00#"));
+    EXPECT_EQ(*r.facts.facts.at(2).total, 5.7);
+    EXPECT_TRUE(r.facts.facts.at(3).missedBefore);
+    EXPECT_EQ(*r.facts.facts.at(3).total, 90);
+    EXPECT_FALSE(r.facts.facts.at(4).full);
+    EXPECT_FALSE(r.facts.facts.at(4).price);
+    EXPECT_TRUE(r.facts.facts.at(1).isDefault());
+
+    r.records.removeAt(1);
+    r.facts.facts.removeAt(1);
+    ASSERT_TRUE(rewriteWithFacts(r.records, r.facts.facts));
+    EXPECT_EQ(read(fuel::fillFactsPath(kStem)),
+              QByteArray("#2026-01-01#,10000,0,\"YES\",\"NO\",\"\",\"\"\r\n"
+                         "#2026-01-15#,11150,3.8,\"NO\",\"NO\",1.5,5.7,\"Shell\",#2026-01-15 08:10:00#\r\n"
+                         "#2026-01-22#,11400,60,\"YES\",\"YES\",\"\",90,\"\",,7\r\n"
+                         "#2026-01-29#,11900,40,\"NO\",\"NO\",\"\",\"\"\r\n"));
+    EXPECT_EQ(readBack().facts.facts, r.facts.facts);
 }
 
 // A figure already in a file beyond what the program keeps is named, never

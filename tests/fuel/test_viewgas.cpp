@@ -639,6 +639,39 @@ TEST_F(ViewGasTest, aWeekWithATopUpAndAMissedFillUp)
     EXPECT_EQ(kept, (QList<fuel::FillFacts>{facts[0], facts[1], facts[3], facts[4], facts[5]}));
 }
 
+// Facts a newer build wrote, one field more on each line (a made-up
+// station): shown as this build knows them, and a deletion in the viewer
+// writes every other line back with the field as it was.
+TEST_F(ViewGasTest, factsOfANewerBuildAreShownAndKeptThroughADeletion)
+{
+    writeFile(gasFile(), "#2026-12-01#,45000,0,0\r\n#2026-12-02#,45300,10,30\r\n#2026-12-03#,45400,2,0\r\n"
+                         "#2026-12-05#,45600,8,30\r\n");
+    const QString stem = QStringLiteral("My Truck");
+    const QByteArray first = "#2026-12-01#,45000,0,\"YES\",\"NO\",\"\",\"\",\"\"\r\n";
+    const QByteArray rest = "#2026-12-03#,45400,2,\"NO\",\"NO\",3.5,7,\"Aral\"\r\n"
+                            "#2026-12-05#,45600,8,\"YES\",\"NO\",\"\",28,\"Esso\"\r\n";
+    writeFile(fuel::fillFactsPath(stem), first + "#2026-12-02#,45300,10,\"YES\",\"NO\",3.5,35,\"Shell\"\r\n" + rest);
+    FuelLogView *f = open();
+    QTableView *g = grid(f);
+    auto column = [g](int col) {
+        QStringList texts;
+        for (int row = 0; row < g->model()->rowCount(); ++row)
+            texts << g->model()->index(row, col).data().toString();
+        return texts;
+    };
+    EXPECT_EQ(column(4), (QStringList{"", "Full", "Partial", "Full"}));
+    EXPECT_EQ(column(6).at(2), store::formatMoney(7));
+    EXPECT_EQ(column(6).at(3), store::formatMoney(28));
+
+    clickRow(g, 2);
+    MsgBoxScript boxes;
+    boxes.expect(kSure, ui::Yes);
+    f->deleteSelectedEntry();
+    EXPECT_TRUE(boxes.allConsumed()) << boxes.texts().join(u'|').toStdString();
+    EXPECT_EQ(column(4), (QStringList{"", "Partial", "Full"}));
+    EXPECT_EQ(readFile(fuel::fillFactsPath(stem)), first + rest);
+}
+
 TEST_F(ViewGasTest, aRowThatSortsBeforeTheBaselineByMistakeCanBeDeleted)
 {
     // An empty odometer box once stored a fill-up at 0.

@@ -321,7 +321,7 @@ TEST_F(PseudoTranslationTest, reasonsForAFailurePassThroughTheTranslation)
 
     writeFile(QStringLiteral("TVNDATA/") + kStem + QStringLiteral(".est"), QByteArray("1\r\n99\r\n"));
     QString why;
-    EXPECT_TRUE(store::readEstimatedItems(kStem, &why).isEmpty());
+    EXPECT_EQ(store::readEstimatedItems(kStem, &why), store::ItemSet{1});
     noteReason("estimated items", why);
 
     const QDateTime now(QDate(2026, 12, 14), QTime(9, 0));

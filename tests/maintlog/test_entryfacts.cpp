@@ -79,19 +79,35 @@ TEST_F(EntryFactsFile, ADeletionTakesItsEntrysCostAlong)
               (QList<maintlog::EntryFacts>{{}, costing(52.5), {}, {}}));
 }
 
-TEST_F(EntryFactsFile, AnUnreadableFileIsReportedAndKept)
+// Each line on its own: one that cannot be read is named and kept, one a
+// newer build wrote keeps its extra fields, one without its cost has none.
+TEST_F(EntryFactsFile, LinesAreReadOneAtATimeAndWhatIsNotKnownIsKept)
 {
-    const QByteArray damaged = "#2026-03-01#,\"Brakes\",45800,#2026-03-01#\r\n";
-    write(maintlog::entryFactsPath(kStem), damaged);
+    const QByteArray bad = "#2026-03-01#,\"Brakes\",45800,#2026-03-01#\r\n";
+    write(maintlog::entryFactsPath(kStem), "#2026-02-09#,\"Wipers, front and rear\",45400,12,\"receipt 7.pdf\"\r\n"
+                                           + bad
+                                           + "#2026-01-01#,\"Maintenance log started\",45000\r\n");
     QList<maintlog::LogEntry> rows = entries();
     const maintlog::LogFacts f = maintlog::entryFactsOf(kStem, rows);
     EXPECT_TRUE(f.unreadable);
     EXPECT_TRUE(f.error.startsWith(maintlog::entryFactsPath(kStem))) << f.error.toStdString();
-    EXPECT_EQ(f.facts, QList<maintlog::EntryFacts>(5));
-    rows.removeAt(4);
-    ASSERT_TRUE(maintlog::rewriteMaintLogWithFacts(QStringLiteral("a deletion"), kStem, rows, f.facts.mid(0, 4)).done());
+    EXPECT_TRUE(f.error.contains(QStringLiteral("line 2:"))) << f.error.toStdString();
+    ASSERT_EQ(f.facts.size(), 5);
+    EXPECT_EQ(f.facts.at(3).cost, 12);
+    EXPECT_EQ(f.facts.at(3).more, QStringLiteral("\"receipt 7.pdf\""));
+    EXPECT_EQ(f.facts.at(4), maintlog::EntryFacts()) << "its line could not be read";
+
+    rows.removeAt(1);
+    ASSERT_TRUE(maintlog::rewriteMaintLogWithFacts(QStringLiteral("a deletion"), kStem, rows,
+                                                   QList<maintlog::EntryFacts>{f.facts.at(0), f.facts.at(2),
+                                                                               f.facts.at(3), f.facts.at(4)})
+                    .done());
     EXPECT_EQ(entries().size(), 4);
-    EXPECT_EQ(read(maintlog::entryFactsPath(kStem)), damaged);
+    const QByteArray written = read(maintlog::entryFactsPath(kStem));
+    EXPECT_TRUE(written.contains("#2026-02-09#,\"Wipers, front and rear\",45400,12,\"receipt 7.pdf\"\r\n"))
+        << written.constData();
+    EXPECT_TRUE(written.endsWith(bad)) << written.constData();
+    EXPECT_EQ(maintlog::entryFactsOf(kStem, rows).facts.at(2).more, QStringLiteral("\"receipt 7.pdf\""));
 }
 
 TEST(EntryCost, OptionalAndInTheLocalesForm)

@@ -2,6 +2,7 @@
 
 #include "gui/app/helpviewer.h"
 #include "core/setup/unitchange.h"
+#include "core/store/catalogue.h"
 #include "core/store/schedule.h"
 #include "gui/widgets/msgbox.h"
 #include "gui/widgets/procedures.h"
@@ -138,6 +139,39 @@ TEST_F(SetupScreensTest, eachScreenHasItsCaptions)
             EXPECT_FALSE(labels.contains(QStringLiteral("-OR-")));
         ui::Unload(f);
     }
+}
+
+// A caption that names a catalogue item is the catalogue's text, translated
+// once with it (its trailing blank aside); the screen's own captions are its
+// own. The shipped catalogue holds no description the catalogue does not know.
+TEST_F(SetupScreensTest, catalogueCaptionsAreTheCataloguesOwnTexts)
+{
+    class German : public QTranslator {
+    public:
+        bool isEmpty() const override { return false; }
+        QString translate(const char *context, const char *source, const char *, int) const override
+        {
+            if (qstrcmp(context, "Catalogue") == 0 && qstrcmp(source, "Replace timing belt") == 0)
+                return QStringLiteral("Zahnriemen erneuern");
+            if (qstrcmp(context, "SetupScreen") == 0 && qstrcmp(source, "Check oil level every") == 0)
+                return QStringLiteral("Ölstand prüfen alle");
+            return {};
+        }
+    } german;
+    QCoreApplication::installTranslator(&german);
+    show(kPhase1);
+    EXPECT_EQ(ui::withoutMnemonic(check(kPhase1, 2)->text()), QStringLiteral("Zahnriemen erneuern"));
+    show(kPhase3);
+    EXPECT_EQ(ui::withoutMnemonic(check(kPhase3, 19)->text()), QStringLiteral("Ölstand prüfen alle"));
+    QCoreApplication::removeTranslator(&german);
+
+    QFile shipped(QStringLiteral(TORVANE_DATA_DIR "/TVNDATA/srcfile.txt"));
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    writeFile(QStringLiteral("TVNDATA/srcfile.txt"), shipped.readAll());
+    store::Schedule catalogue;
+    ASSERT_TRUE(store::readDefaultCatalogue(catalogue));
+    for (int n = 1; n <= store::kCatalogueItems; ++n)
+        EXPECT_TRUE(store::isCatalogueDescription(catalogue[n].Description)) << n;
 }
 
 TEST_F(SetupScreensTest, loadFillsTheBoxesFromTheSchedule)

@@ -144,7 +144,7 @@ TEST_F(MainScreenTest, DueRowsCarryTheirClassAsWordsMarkAndTint)
 }
 
 // A row whose last service was estimated at setup says so beside its class,
-// on both lists; a list that cannot be read shows no marks.
+// on both lists; a line of the list that cannot be read marks no row.
 TEST_F(MainScreenTest, RowsEstimatedAtSetupSaySo)
 {
     writeVehicle();
@@ -192,10 +192,8 @@ TEST_F(MainScreenTest, RowsEstimatedAtSetupSaySo)
     writeFile(QStringLiteral("TVNDATA/Bob'r LX.est"), "1\r\nfourteen\r\n");
     f = openMain();
     ASSERT_NE(f, nullptr);
-    for (const char *list : {"lstmi", "lstdt"}) {
-        for (int r = 0; r < child<QListWidget>(f, list)->count(); ++r)
-            EXPECT_FALSE(child<QListWidget>(f, list)->item(r)->toolTip().contains(estimate)) << list << r;
-    }
+    EXPECT_TRUE(child<QListWidget>(f, "lstmi")->item(0)->toolTip().contains(estimate)) << "item 1's line reads";
+    EXPECT_FALSE(child<QListWidget>(f, "lstmi")->item(3)->toolTip().contains(estimate)) << "item 14's does not";
 }
 
 // A window made larger gives its lists the room, and opens at that size again.

@@ -4,6 +4,8 @@
 
 #include "core/fuel/fillfacts.h"
 #include "core/status/vehicle.h"
+#include "core/store/changes.h"
+#include "core/store/schedule.h"
 #include "gui/fuel/fuellogview.h"
 #include "gui/fuel/fuelupdialog.h"
 #include "gui/status/costsview.h"
@@ -152,6 +154,28 @@ TEST_F(VehicleTest, AServiceOrAResetEndsTheItemsEstimate)
     ASSERT_TRUE(v->writeSchedule(s, kToday, nullptr, 3));
     EXPECT_FALSE(exists(QStringLiteral("TVNDATA/Bob'r LX.est"))) << "the last estimate takes the list along";
     EXPECT_TRUE(v->state().Estimated.isEmpty());
+}
+
+// A postponement or a reset is a change like any other: refused while an
+// earlier one is unfinished (the next start would put it right over it), and
+// it ends an estimate the list on disk holds, whatever was read at open.
+TEST_F(VehicleTest, APostponementOrAResetGoesThroughTheOneCommit)
+{
+    writeVehicle();
+    std::shared_ptr<Vehicle> v = readVehicle();
+    writeFile(QStringLiteral("TVNDATA/Bob'r LX.est"), "2\r\n5\r\n");
+    store::Schedule s = v->state().Schedule;
+    s[2].LastMileage += 100;
+    ASSERT_TRUE(v->writeSchedule(s, kToday, nullptr, 2));
+    EXPECT_EQ(readFile(QStringLiteral("TVNDATA/Bob'r LX.est")), QByteArray("5\r\n"));
+
+    const QByteArray schedule = readFile(store::scheduleFilePath(QStringLiteral("Bob'r LX")));
+    writeFile(store::changeJournalPath(), "an unfinished change");
+    s[2].LastMileage += 100;
+    QString why;
+    EXPECT_FALSE(v->writeSchedule(s, kToday, &why));
+    EXPECT_TRUE(why.contains(QStringLiteral("unfinished"))) << why.toStdString();
+    EXPECT_EQ(readFile(store::scheduleFilePath(QStringLiteral("Bob'r LX"))), schedule);
 }
 
 TEST_F(VehicleTest, AChangeNotStoredTellsNothingAndKeepsTheState)

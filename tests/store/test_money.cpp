@@ -3,7 +3,14 @@
 #include "core/store/units.h"
 #include "core/store/vehiclefiles.h"
 
+#include "core/store/values.h"
+
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <iomanip>
+#include <limits>
+#include <random>
 
 TEST(Money, ReadAsTypedInTheLocale)
 {
@@ -70,4 +77,66 @@ TEST(VehicleFiles, EveryFileOfAVehicleIsNamedAfterItsStem)
                                   "TVNDATA/Bob'r LX.gim", "TVNDATA/Bob'r LX.lim", "TVNDATA/Bob'r LX.est"}));
     EXPECT_EQ(store::scheduleFilePath(stem), paths.at(0));
     EXPECT_EQ(store::unitsFilePath(stem), paths.at(3));
+}
+
+// Money paid is rounded to the cent once, a half to the even cent, judged
+// on the amount written with 15 digits (2.675 is a half though the double
+// nearest it lies below). The results are those rounding through text gave.
+TEST(Money, WholeCentsOfTrickyHalves)
+{
+    const struct {
+        double amount;
+        double cents;
+    } cases[] = {
+        {0.125, 0.12},
+        {0.135, 0.14},
+        {1.005, 1},
+        {1.015, 1.02},
+        {2.675, 2.68},
+        {-2.675, -2.68},
+        {0.045, 0.04},
+        {0.285, 0.28},
+        {0.015, 0.02},
+        {0.025, 0.02},
+        {1.455 * 10, 14.55},
+        {5.5442, 5.54},
+        {3.459 * 12.5, 43.24},
+        {43.2375, 43.24},
+        {1.25 * 0.9, 1.12},
+        {0.1 + 0.2, 0.3},
+        {double(27.35f), 27.35},
+        {12345678.905, 12345678.9},
+        {99999999999.995, 1e11},
+        {999999999999.995, 1e12},
+        {4503599627370495.5, 4503599627370500},
+        {0.005, 0},
+        {-0.005, 0},
+        {1e-6, 0},
+        {0, 0},
+    };
+    for (const auto &c : cases) {
+        const double got = store::wholeCents(c.amount);
+        EXPECT_EQ(got, c.cents) << std::setprecision(17) << c.amount;
+        EXPECT_EQ(std::signbit(got), std::signbit(c.cents)) << std::setprecision(17) << c.amount;
+    }
+    EXPECT_TRUE(std::isnan(store::wholeCents(std::nan(""))));
+    EXPECT_EQ(store::wholeCents(-std::numeric_limits<double>::infinity()), -std::numeric_limits<double>::infinity());
+}
+
+// The same cents as rounding the amount's 15 digits as text, over the
+// amounts a log makes: prices times volumes, halves, single-precision
+// values and doubles of every magnitude.
+TEST(Money, WholeCentsAreTheCentsOfTheAmountsDigits)
+{
+    std::mt19937_64 random(7);
+    const auto up = [&](long long high) { return std::uniform_int_distribution<long long>(0, high)(random); };
+    for (int i = 0; i < 20000; ++i) {
+        const double price = double(up(99999)) / 1000;
+        const double volume = double(up(99999)) / 1000;
+        const double bits = std::ldexp(double(up(1LL << 53)), int(up(90)) - 80);
+        for (const double amount : {price * volume, -price * volume, double(up(100000000)) / 1000 + 0.005,
+                                    double(float(double(up(10000000)) / 1000)), bits}) {
+            EXPECT_EQ(store::wholeCents(amount), store::roundDecimal(amount, 2)) << std::setprecision(17) << amount;
+        }
+    }
 }

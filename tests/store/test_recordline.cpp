@@ -542,3 +542,63 @@ TEST_F(RecordFileTest, openingAMissingFileFailsWithAReason)
     EXPECT_FALSE(RecordReader::open(QStringLiteral("TVNDATA/nothing.dat"), reader, &error));
     EXPECT_FALSE(error.isEmpty());
 }
+
+// ---- a line at a time ----
+
+// The program's own files: a line is a whole record. A short line leaves the
+// fields it lacks missing (never taken from the next line), what follows the
+// known fields comes back as written, and a line that cannot be read is
+// named by its number and kept byte for byte while the others are read.
+TEST(LineRecords, eachLineIsAWholeRecord)
+{
+    const QByteArray bytes = "#2026-03-02#,45210,\"a newer field\",#2026-03-02 08:00:00#\r\n"
+                             "#2026-03-03#\r\n"
+                             "\r\n"
+                             "#2026-03-04#,45900\n"
+                             "#2026-13-40#,1\r\n"
+                             "#2026-03-05#,\xe9t\xe9";
+    struct Read {
+        int number;
+        QDate date;
+        qint32 mileage;
+        QString rest;
+    };
+    QList<Read> read;
+    const OwnLinesRead result = readOwnLineBytes(bytes, [&](LineRecord &line) {
+        Read r{line.number(), {}, -1, {}};
+        if (!line.readDate(r.date))
+            return false;
+        if (!line.atEnd() && !line.readInt32(r.mileage))
+            return false;
+        r.rest = line.rest();
+        read << r;
+        return true;
+    });
+    ASSERT_EQ(read.size(), 3);
+    EXPECT_EQ(read.at(0).mileage, 45210);
+    EXPECT_EQ(read.at(0).rest, QStringLiteral("\"a newer field\",#2026-03-02 08:00:00#"));
+    EXPECT_EQ(read.at(1).date, QDate(2026, 3, 3));
+    EXPECT_EQ(read.at(1).mileage, -1) << "a missing trailing field keeps its default";
+    EXPECT_EQ(read.at(2).number, 4);
+    EXPECT_EQ(read.at(2).mileage, 45900);
+    EXPECT_TRUE(read.at(2).rest.isEmpty());
+    EXPECT_EQ(result.kept, (QList<QByteArray>{"#2026-13-40#,1\r\n", "#2026-03-05#,\xe9t\xe9\r\n"}));
+    EXPECT_TRUE(result.error.startsWith(QStringLiteral("line 5: bad date"))) << result.error.toStdString();
+    EXPECT_TRUE(result.error.contains(QStringLiteral("; line 6: not a number: \u00e9t\u00e9")))
+        << result.error.toStdString();
+
+    // A required field the line lacks is missing, not the next line's.
+    LineRecord shortLine(QStringLiteral("#2026-03-03#"), 9);
+    QDate date;
+    qint32 mileage = 0;
+    EXPECT_TRUE(shortLine.readDate(date));
+    EXPECT_FALSE(shortLine.readInt32(mileage));
+    EXPECT_EQ(shortLine.errorString(), QStringLiteral("line 9: a field is missing"));
+
+    // Written back: the known fields, then the rest as it was.
+    EXPECT_EQ(RecordWriter().date(QDate(2026, 3, 2)).integer(45210).fields(read.at(0).rest).line(),
+              QStringLiteral("#2026-03-02#,45210,\"a newer field\",#2026-03-02 08:00:00#\r\n"));
+    EXPECT_EQ(RecordWriter().integer(1).fields(QString()).line(), QStringLiteral("1\r\n"));
+    EXPECT_EQ(withKeptLines({QStringLiteral("1\r\n")}, result.kept),
+              QByteArray("1\r\n#2026-13-40#,1\r\n#2026-03-05#,\xe9t\xe9\r\n"));
+}

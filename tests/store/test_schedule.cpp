@@ -346,9 +346,9 @@ TEST_F(DefaultCatalogueTest, failures)
     }
 }
 
-// The list of estimated items is only believed whole: anything but item
-// numbers, or more lines than the catalogue has, shows no marks at all.
-TEST_F(ScheduleFileTest, estimatedItemsAreReadOnlyFromAWellFormedList)
+// Each line of the list of estimated items is believed on its own: a line
+// that is not an item number is named and shows no mark, the others do.
+TEST_F(ScheduleFileTest, estimatedItemsAreReadALineAtATime)
 {
     const QString path = QStringLiteral("TVNDATA/My Truck.est");
     EXPECT_TRUE(readEstimatedItems(QStringLiteral("My Truck")).isEmpty()) << "an older folder has no file";
@@ -358,24 +358,40 @@ TEST_F(ScheduleFileTest, estimatedItemsAreReadOnlyFromAWellFormedList)
     const struct {
         QByteArray content;
         ItemSet items;
+        const char *error; // "" for none
     } cases[] = {
-        {"3\r\n12\n35\r\n", {3, 12, 35}},
-        {"", {}},
-        {all, allCatalogueItems()},
-        {all + "1\r\n", {}},
-        {"3\r\n36\r\n", {}},
-        {"0\r\n", {}},
-        {"3\r\n\"Oil\"\r\n", {}},
-        {"3,abc\r\n", {}},
-        {QByteArray("\x00\xff\xfe", 3), {}},
-        {"3" + QByteArray(5000, ' ') + "\r\n", {}}, // far larger than any list
+        {"3\r\n12\n35\r\n", {3, 12, 35}, ""},
+        {"", {}, ""},
+        {all, allCatalogueItems(), ""},
+        {all + "1\r\n", allCatalogueItems(), ""},
+        {"3\r\n36\r\n", {3}, "line 2: 36 is no catalogue item"},
+        {"0\r\n", {}, "line 1: 0 is no catalogue item"},
+        {"3\r\n\"Oil\"\r\n", {3}, "line 2: not a number: Oil"},
+        {"3,\"newer\"\r\n\r\n7\r\n", {3, 7}, ""},
+        {"abc,3\r\n", {}, "line 1: not a number: abc"},
+        {QByteArray("\x00\xff\xfe", 3), {}, "line 1"},
+        {"3" + QByteArray(5000, ' ') + "\r\n", {}, "larger"}, // far larger than any list
     };
     for (const auto &c : cases) {
         writeBytes(path, c.content);
         QString error;
         EXPECT_EQ(readEstimatedItems(QStringLiteral("My Truck"), &error), c.items) << c.content.toStdString();
-        EXPECT_EQ(error.isEmpty(), !c.items.isEmpty() || c.content.isEmpty()) << c.content.toStdString();
+        if (*c.error)
+            EXPECT_TRUE(error.startsWith(path) && error.contains(QLatin1String(c.error))) << error.toStdString();
+        else
+            EXPECT_TRUE(error.isEmpty()) << error.toStdString();
     }
+
+    // A newer build's fields stay with their item and a line that cannot be
+    // read stays as it is.
+    writeBytes(path, "3,\"newer\"\r\n7\r\nseven\n");
+    FileChange kept = estimatedItemsChange(QStringLiteral("My Truck"), {3, 12});
+    EXPECT_EQ(kept.bytes, std::optional<QByteArray>("3,\"newer\"\r\n12\r\nseven\n"));
+    QList<FileChange> changes;
+    addSettledItems(changes, QStringLiteral("My Truck"), {3});
+    ASSERT_EQ(changes.size(), 1);
+    EXPECT_EQ(changes.at(0).bytes, std::optional<QByteArray>("7\r\nseven\n"));
+    QFile::remove(path);
 
     // Written back as read; an empty list removes the file.
     FileChange change = estimatedItemsChange(QStringLiteral("My Truck"), {12, 3});

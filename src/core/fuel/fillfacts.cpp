@@ -36,7 +36,7 @@ QString withFacts(store::RecordWriter &writer, const FillFacts &facts)
     writer.text(store::yesNo(facts.full)).text(store::yesNo(facts.missedBefore));
     store::writeAmount(writer, facts.price);
     store::writeAmount(writer, facts.total);
-    return writer.line();
+    return writer.fields(facts.more).line();
 }
 
 } // namespace
@@ -44,7 +44,7 @@ QString withFacts(store::RecordWriter &writer, const FillFacts &facts)
 bool operator==(const FillFacts &a, const FillFacts &b)
 {
     return a.full == b.full && a.missedBefore == b.missedBefore && sameAmount(a.price, b.price)
-        && sameAmount(a.total, b.total);
+        && sameAmount(a.total, b.total) && a.more == b.more;
 }
 
 FillFacts withCost(FillFacts facts, double volume)
@@ -75,19 +75,16 @@ FillFactsRead readFillFacts(const QString &stem)
 {
     FillFactsRead result;
     static_cast<store::FactsRead &>(result) =
-        store::readFactsFile(fillFactsPath(stem), [&result](store::RecordReader &reader, QString &bad) {
+        store::readFactsFile(fillFactsPath(stem), [&result](store::LineRecord &record) {
             KeyedFillFacts line;
-            if (!reader.readDate(line.date) || !reader.readInt32(line.mileage) || !reader.readReal(line.volume)
-                || !store::readYesNo(reader, line.facts.full, bad)
-                || !store::readYesNo(reader, line.facts.missedBefore, bad)
-                || !store::readAmount(reader, line.facts.price, bad)
-                || !store::readAmount(reader, line.facts.total, bad))
+            if (!record.readDate(line.date) || !record.readInt32(line.mileage) || !record.readReal(line.volume)
+                || !store::readYesNo(record, line.facts.full) || !store::readYesNo(record, line.facts.missedBefore)
+                || !store::readAmount(record, line.facts.price) || !store::readAmount(record, line.facts.total))
                 return false;
+            line.facts.more = record.rest();
             result.lines.append(line);
             return true;
         });
-    if (!result.readable)
-        result.lines.clear();
     return result;
 }
 
@@ -155,7 +152,7 @@ bool rewriteFillFacts(const QString &stem, const QList<FuelRecord> &records, con
 {
     bool anyFacts = false;
     const QStringList lines = store::factsLines(records, facts, lineOf, anyFacts);
-    return store::rewriteFacts(fillFactsPath(stem), lines, anyFacts, error);
+    return store::rewriteFacts(fillFactsPath(stem), lines, anyFacts, readFillFacts(stem), error);
 }
 
 bool addFillUp(QList<store::FileChange> &changes, const QString &stem, const FuelUpRecord &record,
@@ -195,7 +192,7 @@ store::ChangeResult rewriteFuelLogWithFacts(const QString &label, const QString 
     bool anyFacts = false;
     const QStringList lines = store::factsLines(records, facts, lineOf, anyFacts);
     return store::rewriteLogWithFacts(label, fuelLogPath(stem), logLines, fillFactsPath(stem), lines, anyFacts,
-                                      readFillFacts(stem).readable);
+                                      readFillFacts(stem));
 }
 
 } // namespace fuel

@@ -8,6 +8,11 @@
 //   them), filled the tank, a fill-up before it missed, price per volume,
 //   total ("" where no price was given).
 //
+// Each line is read on its own: a line that ends early (an older build's)
+// takes the defaults for the facts it leaves out, the fields after the
+// total (a newer build's) are kept and written back with the fill-up's
+// facts, and a line that cannot be read is named and kept as it is.
+//
 // A line belongs to the fuel-up with the same date, odometer and volume, so
 // it stays with it whatever rewrites, sorts or merges the log; a fuel-up
 // without a line is a full tank with nothing missed and no price, which is
@@ -32,8 +37,10 @@ struct FillFacts {
     bool missedBefore = false; // "A fill-up before this one was not logged"
     std::optional<double> price; // per unit of volume, in the vehicle's units
     std::optional<double> total;
+    // The fields after these, as a newer build wrote them.
+    QString more;
 
-    bool isDefault() const { return full && !missedBefore && !price && !total; }
+    bool isDefault() const { return full && !missedBefore && !price && !total && more.isEmpty(); }
 };
 
 bool operator==(const FillFacts &a, const FillFacts &b);
@@ -60,7 +67,7 @@ struct KeyedFillFacts {
 };
 
 struct FillFactsRead : store::FactsRead {
-    QList<KeyedFillFacts> lines; // none when the file cannot be read
+    QList<KeyedFillFacts> lines; // those that could be read
 };
 
 FillFactsRead readFillFacts(const QString &stem);
@@ -71,8 +78,8 @@ FillFactsRead readFillFacts(const QString &stem);
 // the log are left out, records without a line take the defaults.
 QList<FillFacts> matchFillFacts(const QList<FuelRecord> &records, const QList<KeyedFillFacts> &lines);
 
-// The facts of a log's records as a screen or a command needs them; when
-// the file cannot be read, every fuel-up counts as a full tank with no price.
+// The facts of a log's records as a screen or a command needs them; a
+// fuel-up whose line cannot be read counts as a full tank with no price.
 using LogFacts = store::LogFacts<FillFacts>;
 LogFacts fillFactsOf(const QString &stem, const QList<FuelRecord> &records);
 
@@ -99,7 +106,8 @@ bool addFillUp(QList<store::FileChange> &changes, const QString &stem, const Fue
 
 // A viewer's deletion: the log rewritten with these records (in single
 // precision, each economy field its figure now) and the facts file with
-// their facts (rows and facts aligned), as one change; a facts file that cannot be read is left as it is.
+// their facts (rows and facts aligned) and its lines that cannot be read, as
+// one change; a facts file whose bytes cannot be read is left as it is.
 // `label` names the change for the owner.
 store::ChangeResult rewriteFuelLogWithFacts(const QString &label, const QString &stem,
                                             QList<FuelRecord> records, const QList<FillFacts> &facts);

@@ -14,7 +14,7 @@ namespace maintlog {
 
 bool operator==(const EntryFacts &a, const EntryFacts &b)
 {
-    return a.cost.has_value() == b.cost.has_value() && (!a.cost || *a.cost == *b.cost);
+    return a.cost.has_value() == b.cost.has_value() && (!a.cost || *a.cost == *b.cost) && a.more == b.more;
 }
 
 QString entryFactsPath(const store::Stem &stem)
@@ -26,16 +26,15 @@ EntryFactsRead readEntryFacts(const QString &stem)
 {
     EntryFactsRead result;
     static_cast<store::FactsRead &>(result) =
-        store::readFactsFile(entryFactsPath(stem), [&result](store::RecordReader &reader, QString &bad) {
+        store::readFactsFile(entryFactsPath(stem), [&result](store::LineRecord &record) {
             KeyedEntryFacts line;
-            if (!reader.readDate(line.entry.EntryDate) || !reader.readText(line.entry.Description)
-                || !reader.readInt32(line.entry.Mileage) || !store::readAmount(reader, line.facts.cost, bad))
+            if (!record.readDate(line.entry.EntryDate) || !record.readText(line.entry.Description)
+                || !record.readInt32(line.entry.Mileage) || !store::readAmount(record, line.facts.cost))
                 return false;
+            line.facts.more = record.rest();
             result.lines.append(line);
             return true;
         });
-    if (!result.readable)
-        result.lines.clear();
     return result;
 }
 
@@ -66,7 +65,7 @@ QString entryFactsLine(const LogEntry &entry, const EntryFacts &facts)
 {
     store::RecordWriter writer;
     writer.date(entry.EntryDate).text(entry.Description).integer(entry.Mileage);
-    return store::writeAmount(writer, facts.cost).line();
+    return store::writeAmount(writer, facts.cost).fields(facts.more).line();
 }
 
 bool rewriteEntryFacts(const QString &stem, const QList<LogEntry> &entries, const QList<EntryFacts> &facts,
@@ -74,7 +73,7 @@ bool rewriteEntryFacts(const QString &stem, const QList<LogEntry> &entries, cons
 {
     bool anyFacts = false;
     const QStringList lines = store::factsLines(entries, facts, entryFactsLine, anyFacts);
-    return store::rewriteFacts(entryFactsPath(stem), lines, anyFacts, error);
+    return store::rewriteFacts(entryFactsPath(stem), lines, anyFacts, readEntryFacts(stem), error);
 }
 
 bool addLogEntry(QList<store::FileChange> &changes, const QString &stem, const LogEntry &entry,
@@ -103,7 +102,7 @@ store::ChangeResult rewriteMaintLogWithFacts(const QString &label, const QString
     bool anyFacts = false;
     const QStringList lines = store::factsLines(entries, facts, entryFactsLine, anyFacts);
     return store::rewriteLogWithFacts(label, maintLogPath(stem), logLines, entryFactsPath(stem), lines, anyFacts,
-                                      readEntryFacts(stem).readable);
+                                      readEntryFacts(stem));
 }
 
 } // namespace maintlog

@@ -9,6 +9,9 @@
 // A line belongs to the entry with the same date, description and mileage,
 // so it stays with it whatever rewrites the log; an entry without a line has
 // no cost, which is how every log written before these facts reads.
+// Lines are read one at a time, as the fill-ups' facts are: a missing cost
+// is none, the fields after it (a newer build's) are kept and written back
+// with the entry's facts, a line that cannot be read is named and kept.
 #include "core/maintlog/maintlog.h"
 #include "core/store/changes.h"
 #include "core/store/vehiclefiles.h"
@@ -24,8 +27,10 @@ namespace maintlog {
 
 struct EntryFacts {
     std::optional<double> cost;
+    // The fields after the cost, as a newer build wrote them.
+    QString more;
 
-    bool isDefault() const { return !cost; }
+    bool isDefault() const { return !cost && more.isEmpty(); }
 };
 
 bool operator==(const EntryFacts &a, const EntryFacts &b);
@@ -39,7 +44,7 @@ struct KeyedEntryFacts {
 };
 
 struct EntryFactsRead : store::FactsRead {
-    QList<KeyedEntryFacts> lines; // none when the file cannot be read
+    QList<KeyedEntryFacts> lines; // those that could be read
 };
 
 EntryFactsRead readEntryFacts(const QString &stem);
@@ -49,7 +54,7 @@ EntryFactsRead readEntryFacts(const QString &stem);
 // matched; lines of entries no longer in the log are left out.
 QList<EntryFacts> matchEntryFacts(const QList<LogEntry> &entries, const QList<KeyedEntryFacts> &lines);
 
-// When the file cannot be read, no entry has a cost.
+// An entry whose line cannot be read has no cost.
 using LogFacts = store::LogFacts<EntryFacts>;
 LogFacts entryFactsOf(const QString &stem, const QList<LogEntry> &entries);
 
@@ -74,8 +79,8 @@ store::ChangeResult recordLogEntry(const QString &label, const QString &stem, co
                                    const EntryFacts &facts);
 
 // A viewer's deletion: the log and the facts file rewritten without the
-// entries removed, as one change; a facts file that cannot be read is left
-// as it is.
+// entries removed (and with the lines that cannot be read), as one change;
+// a facts file whose bytes cannot be read is left as it is.
 store::ChangeResult rewriteMaintLogWithFacts(const QString &label, const QString &stem,
                                              const QList<LogEntry> &entries, const QList<EntryFacts> &facts);
 

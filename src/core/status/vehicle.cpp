@@ -129,19 +129,20 @@ store::ChangeResult Vehicle::recordService(const store::Schedule &schedule, cons
 
 bool Vehicle::writeSchedule(const store::Schedule &schedule, const QDate &today, QString *why, int settledItem)
 {
+    // Through the one commit even when nothing was estimated: a change left
+    // unfinished must be put right before the schedule is written, and the
+    // list of estimates on disk, not the one read at open, says whether the
+    // reset item leaves it.
     const store::CurrentVehicleState &v = m_state.CurrentVehicle;
-    if (m_state.Estimated.contains(settledItem)) {
-        const store::ChangeResult result = recordSchedule(v.Description, v.FileStem, schedule, {settledItem});
-        if (!result.done()) {
-            if (why)
-                *why = result.error;
-            return false;
-        }
-        if (!result.warning.isEmpty())
-            emit warned(result.warning);
-    } else if (!store::writeScheduleFile(v.FileStem, schedule, why)) {
+    const store::ItemSet settled = settledItem > 0 ? store::ItemSet{settledItem} : store::ItemSet{};
+    const store::ChangeResult result = recordSchedule(v.Description, v.FileStem, schedule, settled);
+    if (!result.done()) {
+        if (why)
+            *why = result.error;
         return false;
     }
+    if (!result.warning.isEmpty())
+        emit warned(result.warning);
     refresh(Schedule, today);
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <iterator>
 
 namespace store {
@@ -56,15 +57,27 @@ QString translated(const char *context, const char *text, const QString &stored)
     return said == QLatin1String(text) ? stored : said;
 }
 
+// The schedule pads each description with blanks to its field's width.
+QStringView withoutTrailingBlanks(const QString &text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1) == u' ')
+        --end;
+    return QStringView(text).first(end);
+}
+
 } // namespace
+
+bool isCatalogueDescription(const QString &text)
+{
+    const QStringView trimmed = withoutTrailingBlanks(text);
+    return std::any_of(std::begin(kDescriptions), std::end(kDescriptions),
+                       [&](const char *description) { return trimmed == QLatin1String(description); });
+}
 
 QString shownDescription(const QString &stored)
 {
-    // The schedule pads each description with blanks to its field's width.
-    qsizetype end = stored.size();
-    while (end > 0 && stored.at(end - 1) == u' ')
-        --end;
-    const QStringView text = QStringView(stored).first(end);
+    const QStringView text = withoutTrailingBlanks(stored);
     for (const char *description : kDescriptions) {
         if (text == QLatin1String(description))
             return translated("Catalogue", description, stored);

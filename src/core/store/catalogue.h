@@ -13,4 +13,9 @@ namespace store {
 // is loaded; else the stored text.
 QString shownDescription(const QString &stored);
 
+// True when the text, blanks at its end aside, is one of the catalogue's
+// descriptions: the one place they are translated, for the due lists and
+// for the setup screens' captions that name them alike.
+bool isCatalogueDescription(const QString &text);
+
 } // namespace store

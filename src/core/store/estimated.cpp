@@ -5,7 +5,7 @@
 #include "core/store/schedule.h"
 
 #include <QCoreApplication>
-#include <QFile>
+#include <QHash>
 
 #include <algorithm>
 
@@ -19,58 +19,71 @@ ItemSet allCatalogueItems()
     return items;
 }
 
+namespace {
+
+// Every item on a line of its own is a few hundred bytes; anything far
+// larger is not this file and is not read at all.
+constexpr qint64 kMaxBytes = 4096;
+
+struct EstimatesRead {
+    OwnLinesRead file;
+    ItemSet items;
+    QHash<int, QString> more; // an item's fields after its number, a newer build's
+};
+
+EstimatesRead readEstimates(const Stem &stem)
+{
+    EstimatesRead result;
+    const QString path = vehicleFilePath(stem, VehicleFile::Estimates);
+    if (path.isEmpty())
+        return result;
+    result.file = readOwnLines(path, [&result](LineRecord &line) {
+        qint32 n = 0;
+        if (!line.readInt32(n))
+            return false;
+        if (n < 1 || n > kCatalogueItems)
+            return line.fail(QCoreApplication::translate("Schedule", "%1 is no catalogue item").arg(n));
+        result.items.insert(n);
+        if (!line.atEnd())
+            result.more.insert(n, line.rest());
+        return true;
+    }, kMaxBytes);
+    return result;
+}
+
+} // namespace
+
 ItemSet readEstimatedItems(const Stem &stem, QString *error)
 {
-    const QString path = vehicleFilePath(stem, VehicleFile::Estimates);
-    if (path.isEmpty() || !standsThere(path))
-        return {};
-    // Every item on a line of its own is a few hundred bytes; anything far
-    // larger is not this file and is not read at all.
-    constexpr qint64 kMaxBytes = 4096;
-    QByteArray bytes;
-    QString why;
-    if (readWholeFile(path, bytes, &why, kMaxBytes)) {
-        RecordReader reader(decodeText(bytes));
-        ItemSet items;
-        for (int lines = 0; why.isEmpty() && !reader.atEnd(); ++lines) {
-            qint32 n = 0;
-            if (lines == kCatalogueItems)
-                why = QCoreApplication::translate("Schedule", "more than %1 items").arg(kCatalogueItems);
-            else if (!reader.readInt32(n))
-                why = reader.errorString();
-            else if (n < 1 || n > kCatalogueItems)
-                why = QCoreApplication::translate("Schedule", "%1 is no catalogue item").arg(n);
-            else
-                items.insert(n);
-        }
-        if (why.isEmpty())
-            return items;
-    }
+    EstimatesRead read = readEstimates(stem);
     if (error)
-        *error = fileError(path, why);
-    return {};
+        *error = read.file.error;
+    return read.items;
 }
 
 FileChange estimatedItemsChange(const Stem &stem, const ItemSet &items)
 {
     const QString path = vehicleFilePath(stem, VehicleFile::Estimates);
-    if (items.isEmpty())
+    // What a newer build wrote beside an item, and the lines this one cannot
+    // read, stay.
+    const EstimatesRead now = readEstimates(stem);
+    const QList<QByteArray> kept = now.file.readable ? now.file.kept : QList<QByteArray>();
+    if (items.isEmpty() && kept.isEmpty())
         return removal(path);
     QList<int> sorted(items.cbegin(), items.cend());
     std::sort(sorted.begin(), sorted.end());
     QStringList lines;
     for (int n : std::as_const(sorted))
-        lines << RecordWriter().integer(n).line();
-    return replacement(path, lines);
+        lines << RecordWriter().integer(n).fields(now.more.value(n)).line();
+    return {path, withKeptLines(lines, kept)};
 }
 
 void addSettledItems(QList<FileChange> &changes, const Stem &stem, const ItemSet &settled)
 {
-    QString why;
-    const ItemSet items = readEstimatedItems(stem, &why);
-    if (!why.isEmpty() || !items.intersects(settled))
+    const EstimatesRead now = readEstimates(stem);
+    if (!now.file.readable || !now.items.intersects(settled))
         return;
-    changes << estimatedItemsChange(stem, items - settled);
+    changes << estimatedItemsChange(stem, now.items - settled);
 }
 
 } // namespace store

@@ -15,10 +15,12 @@ RecordWriter &writeAmount(RecordWriter &writer, const std::optional<double> &amo
     return amount ? writer.real(*amount) : writer.text(QString());
 }
 
-bool readAmount(RecordReader &reader, std::optional<double> &out, QString &bad)
+bool readAmount(LineRecord &line, std::optional<double> &out)
 {
+    if (line.atEnd())
+        return true;
     Field field;
-    if (!reader.readField(field))
+    if (!line.readField(field))
         return false;
     if (field.kind == Field::Number && field.number >= 0 && field.number < kLargestAmount) {
         out = field.number;
@@ -28,8 +30,7 @@ bool readAmount(RecordReader &reader, std::optional<double> &out, QString &bad)
         out.reset();
         return true;
     }
-    bad = QCoreApplication::translate("FactFiles", "not an amount: %1").arg(field.text);
-    return false;
+    return line.fail(QCoreApplication::translate("FactFiles", "not an amount: %1").arg(field.text));
 }
 
 QString yesNo(bool value)
@@ -37,55 +38,43 @@ QString yesNo(bool value)
     return value ? QStringLiteral("YES") : QStringLiteral("NO");
 }
 
-bool readYesNo(RecordReader &reader, bool &out, QString &bad)
+bool readYesNo(LineRecord &line, bool &out)
 {
+    if (line.atEnd())
+        return true;
     QString text;
-    if (!reader.readText(text))
+    if (!line.readText(text))
         return false;
     text = text.trimmed();
-    if (text != yesNo(true) && text != yesNo(false)) {
-        bad = QCoreApplication::translate("FactFiles", "not YES or NO: %1").arg(text);
-        return false;
-    }
+    if (text != yesNo(true) && text != yesNo(false))
+        return line.fail(QCoreApplication::translate("FactFiles", "not YES or NO: %1").arg(text));
     out = text == yesNo(true);
     return true;
 }
 
-FactsRead readFactsFile(const QString &path, const std::function<bool(RecordReader &, QString &bad)> &readLine)
+FactsRead readFactsFile(const QString &path, const std::function<bool(LineRecord &)> &readLine)
 {
-    FactsRead result;
-    result.exists = standsThere(path);
-    if (!result.exists)
-        return result;
-    QString bad;
-    int lines = 0;
-    const RecordsRead read = readRecords(path, -1, QStringLiteral("lines"), [&](RecordReader &reader) {
-        if (!readLine(reader, bad))
-            return false;
-        ++lines;
-        return true;
-    });
-    if (!read.complete) {
-        result.readable = false;
-        result.error = bad.isEmpty() ? read.error
-                                     : fileError(path, QStringLiteral("line %1: %2").arg(lines + 1).arg(bad));
-    }
-    return result;
+    return readOwnLines(path, readLine, kMaxDataFileBytes);
 }
 
-bool rewriteFacts(const QString &path, const QStringList &lines, bool anyFacts, QString *error)
+bool rewriteFacts(const QString &path, const QStringList &lines, bool anyFacts, const FactsRead &now,
+                  QString *error)
 {
-    if (!anyFacts && !QFile::exists(path))
+    if (!now.readable) {
+        if (error)
+            *error = now.error;
+        return false;
+    }
+    if (!anyFacts && now.kept.isEmpty() && !QFile::exists(path))
         return true;
     QString why;
-    if (!rewriteFile(path, lines, &why)) {
+    if (!rewriteBytes(path, withKeptLines(lines, now.kept), &why)) {
         if (error)
             *error = fileError(path, why);
         return false;
     }
     return true;
 }
-
 bool addFactsLine(QList<FileChange> &changes, const QString &path, const QString &line, bool isDefault,
                   QString *error)
 {
@@ -99,11 +88,11 @@ bool addFactsLine(QList<FileChange> &changes, const QString &path, const QString
 }
 
 void addFactsRewrite(QList<FileChange> &changes, const QString &path, const QStringList &lines, bool anyFacts,
-                     bool readable)
+                     const FactsRead &now)
 {
-    if (!readable || (!anyFacts && !QFile::exists(path)))
+    if (!now.readable || (!anyFacts && now.kept.isEmpty() && !QFile::exists(path)))
         return;
-    changes << replacement(path, lines);
+    changes << FileChange{path, withKeptLines(lines, now.kept)};
 }
 
 bool addLineWithFacts(QList<FileChange> &changes, const QString &logPath, const QString &logLine,
@@ -118,10 +107,10 @@ bool addLineWithFacts(QList<FileChange> &changes, const QString &logPath, const 
 
 ChangeResult rewriteLogWithFacts(const QString &label, const QString &logPath, const QStringList &logLines,
                                  const QString &factsPath, const QStringList &factsLines, bool anyFacts,
-                                 bool factsReadable)
+                                 const FactsRead &now)
 {
     QList<FileChange> changes{replacement(logPath, logLines)};
-    addFactsRewrite(changes, factsPath, factsLines, anyFacts, factsReadable);
+    addFactsRewrite(changes, factsPath, factsLines, anyFacts, now);
     return commitChanges(label, changes);
 }
 

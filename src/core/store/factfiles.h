@@ -19,26 +19,26 @@ namespace store {
 
 // An amount of money, or "" for none.
 RecordWriter &writeAmount(RecordWriter &writer, const std::optional<double> &amount);
-// False (the reader failed, or `bad` set) for anything but a number that is
-// not negative or an empty field.
-bool readAmount(RecordReader &reader, std::optional<double> &out, QString &bad);
+// A trailing field of facts: a line that ends before it (written by a build
+// that did not know it) leaves `out` as it is, the default. False (the line
+// failed) for anything but a number that is not negative or an empty field.
+bool readAmount(LineRecord &line, std::optional<double> &out);
 // "YES" or "NO".
-bool readYesNo(RecordReader &reader, bool &out, QString &bad);
+bool readYesNo(LineRecord &line, bool &out);
 QString yesNo(bool value);
 
-// How a facts file was read.
-struct FactsRead {
-    bool exists = false;
-    bool readable = true; // false: the file exists but cannot be read
-    QString error;        // the file and why
-};
-// Reads each line with readLine, which sets `bad` for a field that reads
-// but holds no fact.
-FactsRead readFactsFile(const QString &path, const std::function<bool(RecordReader &, QString &bad)> &readLine);
+// How a facts file was read: a line that cannot be read is named and kept,
+// the others are read.
+using FactsRead = OwnLinesRead;
+// Reads each line with readLine (see readOwnLines).
+FactsRead readFactsFile(const QString &path, const std::function<bool(LineRecord &)> &readLine);
 
-// Replaces a facts file with these lines, on its own; when none of them says
-// more than the defaults and there is no file yet, writes nothing.
-bool rewriteFacts(const QString &path, const QStringList &lines, bool anyFacts, QString *error);
+// Replaces a facts file with these lines and the lines of it that could not
+// be read (`now`), on its own; when none of them says more than the defaults
+// and there is no file yet, writes nothing. A file whose bytes cannot be read
+// is left as it is (false).
+bool rewriteFacts(const QString &path, const QStringList &lines, bool anyFacts, const FactsRead &now,
+                  QString *error);
 
 // A facts file's part in a change of its log. One line added: none when it
 // says no more than the defaults and there is no file yet; false when the
@@ -46,17 +46,20 @@ bool rewriteFacts(const QString &path, const QStringList &lines, bool anyFacts, 
 // do not parse) is only ever added to.
 bool addFactsLine(QList<FileChange> &changes, const QString &path, const QString &line, bool isDefault,
                   QString *error);
-// The file rewritten with these lines: none when none says more than the
-// defaults and there is no file yet, or when the file cannot be read (it
-// keeps what it holds; its lines of rows removed match nothing any more).
+// The file rewritten with these lines and those of it that could not be read
+// (`now`): none when none says more than the defaults and there is no file
+// yet, or when the file's bytes cannot be read (it keeps what it holds; its
+// lines of rows removed match nothing any more).
 void addFactsRewrite(QList<FileChange> &changes, const QString &path, const QStringList &lines, bool anyFacts,
-                     bool readable);
+                     const FactsRead &now);
 
 // A log's facts as read for its rows.
 template <class Facts> struct LogFacts {
     QList<Facts> facts; // aligned with the rows given
-    // The file exists but cannot be read: every row has the defaults, and
-    // nothing may be written over the file.
+    // Some of the file cannot be read: its bytes (every row has the
+    // defaults) or some of its lines (their rows have the defaults). A
+    // rewrite of the log keeps those lines; a change that cannot keep them
+    // is not made.
     bool unreadable = false;
     QString error; // the file and why
 };
@@ -64,7 +67,7 @@ template <class Facts> struct LogFacts {
 // A log's facts from a read of its file and the facts matched to its rows.
 template <class Facts> LogFacts<Facts> logFacts(const FactsRead &read, QList<Facts> matched)
 {
-    return {std::move(matched), !read.readable, read.error};
+    return {std::move(matched), !read.readable || !read.kept.isEmpty(), read.error};
 }
 
 // Gives each row the facts of a line that matches it: rows and lines of one
@@ -116,10 +119,11 @@ QStringList factsLines(const QList<Row> &rows, const QList<Facts> &facts, LineOf
 // a file cannot be read to add to.
 bool addLineWithFacts(QList<FileChange> &changes, const QString &logPath, const QString &logLine,
                       const QString &factsPath, const QString &factsLine, bool isDefault, QString *error);
-// A log rewritten with these lines and its facts file with theirs, as one
-// change; a facts file that cannot be read is left as it is.
+// A log rewritten with these lines and its facts file with theirs (and the
+// lines of it that could not be read, `now`), as one change; a facts file
+// whose bytes cannot be read is left as it is.
 ChangeResult rewriteLogWithFacts(const QString &label, const QString &logPath, const QStringList &logLines,
                                  const QString &factsPath, const QStringList &factsLines, bool anyFacts,
-                                 bool factsReadable);
+                                 const FactsRead &now);
 
 } // namespace store

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -268,6 +269,17 @@ RecordWriter &RecordWriter::dateTime(const QDateTime &value)
     return *this;
 }
 
+RecordWriter &RecordWriter::fields(const QString &written)
+{
+    if (written.isEmpty())
+        return *this;
+    if (!m_first)
+        m_line += u',';
+    m_first = false;
+    m_line += written;
+    return *this;
+}
+
 QString RecordWriter::line() const
 {
     return m_line + kLineEnd;
@@ -275,8 +287,9 @@ QString RecordWriter::line() const
 
 // ---- reader ----
 
-RecordReader::RecordReader(const QString &content)
+RecordReader::RecordReader(const QString &content, int firstLine)
     : m_text(content)
+    , m_firstLine(firstLine)
 {
 }
 
@@ -304,7 +317,7 @@ bool RecordReader::fail(const QString &why)
     if (!m_failed) {
         m_failed = true;
         const qsizetype upTo = std::min(m_pos, m_text.size());
-        const qsizetype line = QStringView(m_text).left(upTo).count(u'\n') + 1;
+        const qsizetype line = QStringView(m_text).left(upTo).count(u'\n') + m_firstLine;
         m_error = QCoreApplication::translate("RecordLine", "line %1: %2").arg(line).arg(why);
     }
     return false;
@@ -402,6 +415,11 @@ bool RecordReader::readField(Field &out)
     return nextRaw(out);
 }
 
+QStringView RecordReader::remaining() const
+{
+    return QStringView(m_text).mid(std::min(m_pos, m_text.size()));
+}
+
 bool RecordReader::readText(QString &out)
 {
     Field field;
@@ -460,6 +478,121 @@ bool RecordReader::readDateTime(QDate &out, QTime &time)
     if (!fieldToDate(field, out, &time))
         return fail(QCoreApplication::translate("RecordLine", "not a date: %1").arg(quotedField(field.text)));
     return true;
+}
+
+// ---- a line at a time ----
+
+LineRecord::LineRecord(const QString &text, int number)
+    : m_reader(text, number)
+    , m_number(number)
+{
+}
+
+bool LineRecord::atEnd() const
+{
+    return m_reader.atEnd();
+}
+
+bool LineRecord::present()
+{
+    if (m_reader.failed())
+        return false;
+    if (atEnd())
+        return m_reader.fail(QCoreApplication::translate("RecordLine", "a field is missing"));
+    return true;
+}
+
+bool LineRecord::readText(QString &out)
+{
+    return present() && m_reader.readText(out);
+}
+
+bool LineRecord::readInt32(qint32 &out)
+{
+    return present() && m_reader.readInt32(out);
+}
+
+bool LineRecord::readReal(double &out)
+{
+    return present() && m_reader.readReal(out);
+}
+
+bool LineRecord::readDate(QDate &out)
+{
+    return present() && m_reader.readDate(out);
+}
+
+bool LineRecord::readField(Field &out)
+{
+    return present() && m_reader.readField(out);
+}
+
+QString LineRecord::rest() const
+{
+    return atEnd() ? QString() : m_reader.remaining().toString();
+}
+
+OwnLinesRead readOwnLineBytes(const QByteArray &bytes, const std::function<bool(LineRecord &)> &readLine)
+{
+    // A damaged file may hold thousands of bad lines; the owner is told of
+    // the first few, and every one of them is kept.
+    constexpr int kNamed = 5;
+    OwnLinesRead result;
+    result.exists = true;
+    QStringList reasons;
+    QByteArrayView rest(bytes);
+    for (int number = 1; !rest.isEmpty(); ++number) {
+        const qsizetype end = rest.indexOf('\n');
+        const QByteArrayView whole = end < 0 ? rest : rest.first(end + 1);
+        rest = rest.sliced(whole.size());
+        QByteArrayView content = whole;
+        while (!content.isEmpty() && (content.back() == '\n' || content.back() == '\r'))
+            content.chop(1);
+        const QString text = decodeText(content.toByteArray());
+        if (text.trimmed().isEmpty())
+            continue;
+        LineRecord line(text, number);
+        if (readLine(line) && !line.failed())
+            continue;
+        if (reasons.size() < kNamed)
+            reasons << line.errorString();
+        else if (reasons.size() == kNamed)
+            reasons << QStringLiteral("…");
+        QByteArray kept = whole.toByteArray();
+        if (!kept.endsWith('\n'))
+            kept += "\r\n";
+        result.kept << kept;
+    }
+    if (!reasons.isEmpty())
+        result.error = reasons.join(QStringLiteral("; "));
+    return result;
+}
+
+OwnLinesRead readOwnLines(const QString &path, const std::function<bool(LineRecord &)> &readLine, qint64 maxBytes)
+{
+    OwnLinesRead result;
+    result.exists = standsThere(path);
+    if (!result.exists)
+        return result;
+    QByteArray bytes;
+    QString why;
+    if (!readWholeFile(path, bytes, &why, maxBytes)) {
+        result.readable = false;
+        result.error = fileError(path, why);
+        return result;
+    }
+    result = readOwnLineBytes(bytes, readLine);
+    if (!result.error.isEmpty())
+        result.error = fileError(path, result.error);
+    return result;
+}
+
+QByteArray withKeptLines(const QStringList &lines, const QList<QByteArray> &kept)
+{
+    QByteArray bytes = lines.join(QString()).toUtf8();
+    for (const QByteArray &line : kept)
+        bytes += line;
+    return bytes;
 }
 
 // ---- conversions ----

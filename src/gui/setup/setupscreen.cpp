@@ -94,11 +94,11 @@ SetupScreenLayout routineMaintenanceLayout()
     l.modificationNotice = true;
     l.instructions = routineMaintenanceInstructions;
     l.sections = {{true,
-                   {{1, QT_TRANSLATE_NOOP("SetupScreen", "Change oil and replace filter"), 2, 4, kLastMileageLength},
-                    {2, QT_TRANSLATE_NOOP("SetupScreen", "Replace timing belt "), 2, 6, kLastMileageLength},
-                    {3, QT_TRANSLATE_NOOP("SetupScreen", "Replace air cleaner element and/or breather filter"), 2, 5, kLastMileageLength},
-                    {4, QT_TRANSLATE_NOOP("SetupScreen", "Replace spark plugs / check timing (tune-up)"), 2, 6, kLastMileageLength},
-                    {5, QT_TRANSLATE_NOOP("SetupScreen", "Replace fuel filter/inspect fuel system"), 2, 6, kLastMileageLength},
+                   {{1, "Change oil and replace filter", 2, 4, kLastMileageLength},
+                    {2, "Replace timing belt ", 2, 6, kLastMileageLength},
+                    {3, "Replace air cleaner element and/or breather filter", 2, 5, kLastMileageLength},
+                    {4, "Replace spark plugs / check timing (tune-up)", 2, 6, kLastMileageLength},
+                    {5, "Replace fuel filter/inspect fuel system", 2, 6, kLastMileageLength},
                     {6, nullptr, 2, 6, kLastMileageLength}}}};
     return l;
 }
@@ -113,9 +113,9 @@ SetupScreenLayout routineInspectionLayout()
     l.orLabel = QT_TRANSLATE_NOOP("SetupScreen", "- OR -");
     l.sections = {{true,
                    {{7, QT_TRANSLATE_NOOP("SetupScreen", "Inspect or replace front and rear brakes; Inspect all braking components"), 2, 6, kLastMileageLength},
-                    {8, QT_TRANSLATE_NOOP("SetupScreen", "Inspect steering system and suspension components for wear"), 2, 6, kLastMileageLength},
-                    {9, QT_TRANSLATE_NOOP("SetupScreen", "Inspect entire exhaust system for leaks "), 2, 6, kLastMileageLength},
-                    {10, QT_TRANSLATE_NOOP("SetupScreen", "Inspect and test air conditioning system "), 2, 6, kLastMileageLength},
+                    {8, "Inspect steering system and suspension components for wear", 2, 6, kLastMileageLength},
+                    {9, "Inspect entire exhaust system for leaks ", 2, 6, kLastMileageLength},
+                    {10, "Inspect and test air conditioning system ", 2, 6, kLastMileageLength},
                     {11, nullptr, 2, 6, kLastMileageLength}}}};
     return l;
 }
@@ -128,11 +128,11 @@ SetupScreenLayout otherMaintenanceLayout()
     l.continueCaption = QCoreApplication::translate("SetupScreen", ">> Continue to Phase II Setup  >>");
     l.helpFile = QStringLiteral("rout3.txt");
     l.sections = {{true,
-                   {{12, QT_TRANSLATE_NOOP("SetupScreen", "Check operation of all lights and horn"), 2, 0, 0, true},
-                    {13, QT_TRANSLATE_NOOP("SetupScreen", "Replace windshield wiper blades"), 2, 0, 0, true},
-                    {15, QT_TRANSLATE_NOOP("SetupScreen", "Wax/polish exterior, clean interior"), 2, 0, 0, true},
+                   {{12, "Check operation of all lights and horn", 2, 0, 0, true},
+                    {13, "Replace windshield wiper blades", 2, 0, 0, true},
+                    {15, "Wax/polish exterior, clean interior", 2, 0, 0, true},
                     {16, nullptr, 2, 0, 0, true}}},
-                  {false, {{setup::kTireRotation, QT_TRANSLATE_NOOP("SetupScreen", "Rotate tires and check air pressure  "), 0, 6, kLastMileageLength}}}};
+                  {false, {{setup::kTireRotation, "Rotate tires and check air pressure  ", 0, 6, kLastMileageLength}}}};
     return l;
 }
 
@@ -171,9 +171,9 @@ SetupScreenLayout nonRoutineMaintenanceLayout()
                     {29, QT_TRANSLATE_NOOP("SetupScreen", "Replace thermostat every"), 0, 6, kLastMileageLength},
                     {30, QT_TRANSLATE_NOOP("SetupScreen", "Clean and repack front and/or rear wheel bearings every "), 0, 6, kLastMileageLength},
                     {31, QT_TRANSLATE_NOOP("SetupScreen", "Check/replace drivebelts and hoses every"), 0, 6, kLastMileageLength},
-                    {32, QT_TRANSLATE_NOOP("SetupScreen", "Flush engine cooling system"), 0, 6, kLastMileageLength},
-                    {33, QT_TRANSLATE_NOOP("SetupScreen", "Check C/V boots, steering boots, and all rubber suspension seals"), 0, 6, kLastMileageLength},
-                    {34, QT_TRANSLATE_NOOP("SetupScreen", "Flush brake fluid"), 0, 6, kLastMileageLength},
+                    {32, "Flush engine cooling system", 0, 6, kLastMileageLength},
+                    {33, "Check C/V boots, steering boots, and all rubber suspension seals", 0, 6, kLastMileageLength},
+                    {34, "Flush brake fluid", 0, 6, kLastMileageLength},
                     {35, nullptr, 0, 6, kLastMileageLength}}}};
     return l;
 }
@@ -388,7 +388,12 @@ void SetupScreen::addSection(QGridLayout *grid, const SetupSection &section)
     for (const SetupRow &row : section.rows) {
         const int n = row.item;
         RowControls c;
-        const QString caption = row.caption ? tr(row.caption) : QString();
+        // A caption that names a catalogue item is the catalogue's own text,
+        // translated once with it; the others are this screen's.
+        const QString caption = !row.caption ? QString()
+                                : store::isCatalogueDescription(QString::fromUtf8(row.caption))
+                                    ? store::shownDescription(QString::fromUtf8(row.caption))
+                                    : tr(row.caption);
         const QString itemName = row.caption ? caption.simplified() : tr("Your own service item");
         if (row.caption) {
             c.check = ui::makeCheckBox(frame, ui::arrayName(QStringLiteral("chk1"), n), caption);

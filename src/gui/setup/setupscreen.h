@@ -31,7 +31,11 @@ constexpr int kLastMileageLength = 7;
 // One item of a setup screen and the boxes it has (a length of 0: no box).
 struct SetupRow {
     int item = 0;
-    const char *caption = nullptr; // nullptr: the owner's own item, txtadd_own in its place
+    // nullptr: the owner's own item, txtadd_own in its place. A caption that
+    // is a catalogue description (store::isCatalogueDescription) is written
+    // plain and shown as the catalogue translates it; the screen's own
+    // captions are marked for translation here.
+    const char *caption = nullptr;
     int monthLength = 0;           // txtdate_inc
     int mileLength = 0;            // txtmi_inc
     int lastMiLength = 0;          // txtlast_mi
