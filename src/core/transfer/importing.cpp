@@ -102,6 +102,19 @@ QString dateOrderName(DateOrder order)
                                                                       "day first") : QCoreApplication::translate("Import", "month first");
 }
 
+// The order of day and month a date form names ("M/d/yyyy", "dd.MM.yyyy");
+// Unknown for one that starts with the year or names neither.
+DateOrder namedDateOrder(const QString &form)
+{
+    const QString f = form.toLower();
+    if (f.startsWith(u'y'))
+        return DateOrder::Unknown;
+    const qsizetype day = f.indexOf(u'd'), month = f.indexOf(u'm');
+    if (day < 0 || month < 0)
+        return DateOrder::Unknown;
+    return day < month ? DateOrder::DayFirst : DateOrder::MonthFirst;
+}
+
 // The first kListedRows items by line (then by the order added) of any
 // number added; the rest are only counted, and their text is never made.
 class Listing {
@@ -176,6 +189,9 @@ public:
     void finish();
 
     const FileUnits &units() const { return m_units; }
+    // The units of the row being read: its own unit cells where the file
+    // has them, else the header's.
+    const FileUnits &rowUnits() const { return m_rowUnits; }
 
     // Columns whose cells show the file's decimal mark (amounts and
     // volumes) and which of them hold money; a plain price column whose
@@ -197,6 +213,7 @@ private:
     bool chooseVehicle();
     bool readDate(const CsvRow &row, QDate &date);
     bool readOdometer(const CsvRow &row, qint32 &odometer);
+    bool readRowUnits(const CsvRow &row);
     void noteUnits();
 
     const ImportFile &m_file;
@@ -206,6 +223,8 @@ private:
     ImportPreview &m_preview;
     QDate m_today;
     FileUnits m_units;
+    UnitColumns m_unitColumns;
+    FileUnits m_rowUnits;
     int m_vehicleColumn = -1;
     QList<int> m_vehicleRows; // rows per value of the vehicle column
     int m_emptyVehicleRows = 0;
@@ -284,7 +303,14 @@ bool RowReader::start()
 
     const DateEvidence &dates = m_preview.dates;
     m_preview.dateOrder = dates.order();
-    if (dates.conflicting() || (dates.needsOrder() && m_preview.dateOrder == DateOrder::Unknown)) {
+    const DateOrder named = namedDateOrder(m_file.dateForm);
+    if (named != DateOrder::Unknown && m_choices.dateOrder == DateOrder::Unknown) {
+        m_preview.dateOrder = named;
+        fileNote(QCoreApplication::translate("Import", "Dates are read %1, as the file names their form (line %2: %3).")
+                     .arg(dateOrderName(named))
+                     .arg(m_file.dateFormLine)
+                     .arg(quoted(m_file.dateForm)));
+    } else if (dates.conflicting() || (dates.needsOrder() && m_preview.dateOrder == DateOrder::Unknown)) {
         m_preview.dateOrder = m_choices.dateOrder;
         if (m_preview.dateOrder == DateOrder::Unknown && dates.conflicting())
             return fail(QCoreApplication::translate("Import",
@@ -403,15 +429,28 @@ void RowReader::noteUnits()
 {
     const ColumnMap &map = m_choices.columns;
     m_units = fileUnits(m_file.header, map);
+    m_unitColumns = unitColumns(m_file.header);
+    if (m_kind != LogKind::Fuel)
+        m_unitColumns.volume = -1;
     const store::VehicleUnits &units = m_vehicle.units;
-    if (!sameUnit(m_units.distance, units))
+    const auto rowByRow = [&](int column, const QString &unit) {
+        fileNote(QCoreApplication::translate("Import",
+                                             "Column %1 names the unit of each row; figures in another unit are "
+                                             "converted to %2.")
+                     .arg(quoted(m_file.header.value(column)), unit));
+    };
+    if (m_unitColumns.distance >= 0)
+        rowByRow(m_unitColumns.distance, store::distanceUnit(units));
+    else if (!sameUnit(m_units.distance, units))
         fileNote(QCoreApplication::translate("Import",
                                              "Odometer readings are in %1, as column %2 shows, and are converted to "
                                              "%3.")
                      .arg(unitName(m_units.distance), quoted(m_units.distanceFrom), store::distanceUnit(units)));
     if (m_kind != LogKind::Fuel)
         return;
-    if (m_units.volume == VolumeUnit::Unnamed)
+    if (m_unitColumns.volume >= 0)
+        rowByRow(m_unitColumns.volume, volumeName(units));
+    else if (m_units.volume == VolumeUnit::Unnamed)
         fileNote(QCoreApplication::translate("Import",
                                              "The column %1 names no unit; its volumes are taken as %2, the vehicle's "
                                              "unit.")
@@ -456,13 +495,40 @@ bool RowReader::readDate(const CsvRow &row, QDate &date)
     return true;
 }
 
+bool RowReader::readRowUnits(const CsvRow &row)
+{
+    m_rowUnits = m_units;
+    const auto unknown = [&](int column) {
+        refuse(row.line, [&] {
+            return QCoreApplication::translate("Import", "column %1 names no unit known here: %2")
+                .arg(quoted(m_file.header.value(column)), shownCell(field(row, column)));
+        });
+        return false;
+    };
+    DistanceUnit distance = DistanceUnit::Unnamed;
+    if (m_unitColumns.distance >= 0) {
+        if (!readUnitCell(field(row, m_unitColumns.distance), distance))
+            return unknown(m_unitColumns.distance);
+        if (distance != DistanceUnit::Unnamed)
+            m_rowUnits.distance = distance;
+    }
+    VolumeUnit volume = VolumeUnit::Unnamed;
+    if (m_unitColumns.volume >= 0) {
+        if (!readUnitCell(field(row, m_unitColumns.volume), volume))
+            return unknown(m_unitColumns.volume);
+        if (volume != VolumeUnit::Unnamed)
+            m_rowUnits.volume = volume;
+    }
+    return true;
+}
+
 bool RowReader::readOdometer(const CsvRow &row, qint32 &odometer)
 {
     const QString text = field(row, m_choices.columns.odometer);
     double value = 0;
-    if (readOdometerCell(text, value)) {
-        if (!sameUnit(m_units.distance, m_vehicle.units))
-            value = store::convertDistance(value, unitsOf(m_units.distance), m_vehicle.units);
+    if (readOdometerCell(text, value, m_preview.amounts.mark())) {
+        if (!sameUnit(m_rowUnits.distance, m_vehicle.units))
+            value = store::convertDistance(value, unitsOf(m_rowUnits.distance), m_vehicle.units);
         if (store::toInt32(value, odometer))
             return true;
     }
@@ -514,7 +580,7 @@ void RowReader::forEachRow(const std::function<void(const CsvRow &, const QDate 
         }
         QDate date;
         qint32 odometer = 0;
-        if (readDate(row, date) && readOdometer(row, odometer))
+        if (readRowUnits(row) && readDate(row, date) && readOdometer(row, odometer))
             take(row, date, odometer);
         return true;
     });
@@ -634,30 +700,71 @@ bool readImportFile(const QByteArray &bytes, ImportFile &out, QString *problem, 
         QString title;
         int titleLine = 0;
         CsvRow header;
+        CsvRow firstRow; // below the header
         int endLine = 0;
+        bool afterBlank = false; // titled by a line of one cell after a blank line
     };
     QList<Section> sections{Section()};
     CsvRow firstRow; // the header of a file without any row of two cells
+    bool afterBlank = false;
     readCsvRows(out.text, out.separator, [&](const CsvRow &row) {
-        if (isSeparatorLine(row, out.separator) || isBlankRow(row))
+        if (isSeparatorLine(row, out.separator))
             return true;
+        if (isBlankRow(row)) {
+            afterBlank = firstRow.line > 0;
+            return true;
+        }
+        const bool titled = afterBlank;
+        afterBlank = false;
         if (firstRow.line == 0)
             firstRow = row;
         const bool oneCell = std::all_of(row.fields.begin() + 1, row.fields.end(),
                                          [](const QString &f) { return f.trimmed().isEmpty(); });
         const QString first = row.fields.constFirst().trimmed();
-        // "##Refuelling", "## Log": a lone "#" may start a note or a number.
-        if (oneCell && first.startsWith(QLatin1String("##"))) {
+        // "##Refuelling", "## Log", or a title set apart by a blank line
+        // ("Fill-Up Records"): a lone "#" may start a note or a number.
+        if (oneCell && !first.isEmpty() && (first.startsWith(QLatin1String("##")) || titled)) {
             sections.last().endLine = row.line;
             Section next;
             next.title = QString(first).remove(QRegularExpression(QStringLiteral("^#+"))).trimmed();
             next.titleLine = row.line;
+            next.afterBlank = !first.startsWith(QLatin1String("##"));
             sections << next;
         } else if (sections.last().header.line == 0 && row.fields.size() > 1) {
             sections.last().header = row;
+        } else if (sections.last().header.line > 0 && sections.last().firstRow.line == 0) {
+            sections.last().firstRow = row;
         }
         return true;
     });
+    // A cell alone after a blank line among the rows ("Oil change") is no
+    // title unless a header follows it: no row is lost to a blank line.
+    const auto isHeader = [](const CsvRow &row) {
+        return row.line > 0 && std::all_of(row.fields.begin(), row.fields.end(), [](const QString &f) {
+            double number = 0;
+            const QString t = f.trimmed();
+            return t.isEmpty()
+                   || (std::any_of(t.begin(), t.end(), [](QChar c) { return c.isLetter(); })
+                       && !readVolumeCell(t, number) && !readDateCell(t, DateOrder::DayFirst).isValid()
+                       && !readDateCell(t, DateOrder::MonthFirst).isValid());
+        });
+    };
+    for (qsizetype i = sections.size() - 1; i > 0; --i) {
+        if (sections.at(i).afterBlank && !isHeader(sections.at(i).header)) {
+            sections[i - 1].endLine = sections.at(i).endLine;
+            sections.removeAt(i);
+        }
+    }
+    // The form of the dates, where the file names it ("Date Format" then "M/d/yyyy").
+    for (const Section &s : std::as_const(sections)) {
+        for (qsizetype i = 0; i < s.header.fields.size() && out.dateFormLine == 0; ++i) {
+            if (headerWords(s.header.fields.at(i)) == QStringList{QStringLiteral("date"), QStringLiteral("format")}
+                && !s.firstRow.fields.value(i).trimmed().isEmpty()) {
+                out.dateForm = s.firstRow.fields.value(i).trimmed();
+                out.dateFormLine = s.firstRow.line;
+            }
+        }
+    }
     const auto placed = [kind](const Section &s) {
         const ColumnMap map = findColumns(s.header.fields, kind);
         return needs(kind).size() - unplaced(map, kind).size() + (s.header.line > 0 ? 1 : 0);
@@ -793,7 +900,7 @@ QList<FuelRow> readFuelRows(const ImportFile &file, const ImportChoices &choices
             reader.refuse(row.line, [&] { return reason; });
             skipped << std::pair{odometer, row.line};
         };
-        const FileUnits &fileUnits = reader.units();
+        const FileUnits &fileUnits = reader.rowUnits();
         const double gallons = sameUnit(fileUnits.volume, units)
                                    ? value
                                    : store::convertVolume(value, unitsOf(fileUnits.volume), units);
@@ -816,8 +923,9 @@ QList<FuelRow> readFuelRows(const ImportFile &file, const ImportChoices &choices
             skip(why);
             return;
         }
-        if (facts.price && !sameUnit(pricedIn, units))
-            facts.price = *facts.price / store::convertVolume(1.0, unitsOf(pricedIn), units);
+        const VolumeUnit rowPricedIn = priceUnit(file.header, fillUps, fileUnits.volume);
+        if (facts.price && !sameUnit(rowPricedIn, units))
+            facts.price = *facts.price / store::convertVolume(1.0, unitsOf(rowPricedIn), units);
         QString costDoubt;
         if (facts.price && facts.total) {
             // A receipt rounds its total; more than that is another price or unit.
@@ -972,6 +1080,11 @@ void mergeFuelRows(const QList<FuelRow> &kept, const QList<fuel::FuelRecord> &lo
         merged << Slot{kept.at(i).odometer, i, false};
     std::stable_sort(merged.begin(), merged.end(), [](const Slot &x, const Slot &y) { return x.odometer < y.odometer; });
     const QString gallonsWord = volumeWord(units);
+    // The log's lowest reading, which the rows below it come before.
+    const auto lowest = std::min_element(log.cbegin(), log.cend(), [](const fuel::FuelRecord &x,
+                                                                      const fuel::FuelRecord &y) {
+        return x.Mileage < y.Mileage;
+    });
     bool havePrevious = false;
     fuel::FuelUpRecord previous;
     int previousLine = 0; // 0 for the log's own
@@ -996,6 +1109,19 @@ void mergeFuelRows(const QList<FuelRow> &kept, const QList<fuel::FuelRecord> &lo
         }
         const FuelRow &r = kept.at(s.index);
         fuel::FuelUpRecord record(r.date, r.odometer, r.gallons, 0);
+        // The first fill-up after the log's reading without fuel: the tank
+        // there was not measured, so the stretch starts here unless the owner
+        // says it was full.
+        if (havePrevious && previousLine == 0 && previous.Gallons == 0 && r.gallons > 0
+            && preview.fuelLogFacts.constLast().full) {
+            preview.startReading = previous.Mileage;
+            preview.startDate = previous.FuelDate;
+            if (!choices.fullAtStart) {
+                preview.fuelLogFacts.last().full = false;
+                factLines.last() = fuel::fillFactsLine(preview.fuelLog.constLast(), preview.fuelLogFacts.constLast());
+                tank = fuel::OpenTank();
+            }
+        }
         QStringList doubts;
         if (blamed.contains(r.line))
             doubts << blamed.value(r.line);
@@ -1046,6 +1172,10 @@ void mergeFuelRows(const QList<FuelRow> &kept, const QList<fuel::FuelRecord> &lo
                                                                       "dated %1, before the log's fill-up at %2 (%3)")
                                               .arg(shownDate(r.date), previewNumber(previous.Mileage),
                                                    shownDate(previous.FuelDate)));
+        if (lowest != log.cend() && r.odometer < lowest->Mileage && r.date > lowest->FuelDate)
+            doubts << QCoreApplication::translate("Import", "dated %1, after the log's reading of %2 (%3), which is "
+                                                            "higher")
+                          .arg(shownDate(r.date), previewNumber(lowest->Mileage), shownDate(lowest->FuelDate));
         if (!r.costDoubt.isEmpty())
             doubts << r.costDoubt;
         if (!doubts.isEmpty()) {
@@ -1324,6 +1454,12 @@ void Import::setIncluded(int line, bool included)
 void Import::setPlainPriceIsTotal(bool total)
 {
     m_choices.plainPriceIsTotal = total;
+    rebuild();
+}
+
+void Import::setFullAtStart(bool full)
+{
+    m_choices.fullAtStart = full;
     rebuild();
 }
 
