@@ -639,14 +639,14 @@ QString economyDoubt(double mpg, double avgMpg, const store::VehicleUnits &units
     if (mpg > most) {
         return (units.consumption() ? QCoreApplication::translate("Import", "economy %1 %2: less than %3 %4")
                                     : QCoreApplication::translate("Import", "economy %1 %2: more than %3 %4"))
-            .arg(previewNumber(shown, 2), unit, previewNumber(store::displayedEconomy(most, units), 2), unit);
+            .arg(fuel::economyFigureText(shown), unit, fuel::economyFigureText(store::displayedEconomy(most, units)), unit);
     }
     const double average = store::displayedEconomy(avgMpg, units);
     return (shown > average ? QCoreApplication::translate("Import", "economy %1 %2: %3% above the average %4 %5")
                             : QCoreApplication::translate("Import", "economy %1 %2: %3% below the average %4 %5"))
-        .arg(previewNumber(shown, 2), unit)
+        .arg(fuel::economyFigureText(shown), unit)
         .arg(std::lround(std::abs(shown / average - 1) * 100))
-        .arg(previewNumber(average, 2), unit);
+        .arg(fuel::economyFigureText(average), unit);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "gui/transfer/importpreviewdialog.h"
 
+#include "core/fuel/fuelrules.h"
 #include "core/store/money.h"
 #include "core/store/units.h"
 #include "core/transfer/exportfile.h"
@@ -395,14 +396,14 @@ void ImportPreviewDialog::fill()
             const fuel::FuelUpRecord &r = p.fuelAdded.at(i);
             const fuel::FillFacts &f = p.fuelAddedFacts.at(i);
             // A starting point, a top-up or a fill-up after a missed one has no economy to show.
-            const QString economy = r.Mpg > 0 ? previewNumber(store::displayedEconomy(r.Mpg, units), 2) : QString();
+            const QString economy = fuel::economyText(r.Mpg, units);
             QString tank;
             if (f.missedBefore)
                 tank = f.full ? tr("full, one missed before") : tr("partial, one missed before");
             else
                 tank = f.full ? tr("full") : tr("partial");
             setRow(grdaccepted, i, {line, ui::formatShortDate(r.FuelDate), previewNumber(r.Mileage),
-                                    previewNumber(r.Gallons), economy, tank, unitPrice(f.price), money(f.total)});
+                                    fuel::volumeText(r.Gallons), economy, tank, unitPrice(f.price), money(f.total)});
         } else {
             const maintlog::LogEntry &e = p.entriesAdded.at(i);
             setRow(grdaccepted, i, {line, ui::formatShortDate(e.EntryDate), previewNumber(e.Mileage), e.Description,
