@@ -308,6 +308,24 @@ TEST_F(TransferTest, aBlankLineAmongTheRowsLosesNone)
     EXPECT_EQ(import.preview().refused.at(0).line, 4);
 }
 
+// The same export into the maintenance log reads its event block, never
+// the fill-ups beside it.
+TEST_F(TransferTest, aCarsEventsGoToTheMaintenanceLog)
+{
+    ASSERT_TRUE(store::writeVehicleUnits(kTruck, {store::UnitSystem::KilometresLitres, true}));
+    const QString path = at(QStringLiteral("acar.csv"));
+    write(path, fixture("acar/fill-ups.csv"));
+    Import import(LogKind::Maintenance, kTruck);
+    ASSERT_TRUE(import.open(path)) << import.problem().toStdString();
+    const transfer::ImportPreview &p = import.preview();
+    ASSERT_TRUE(p.ready) << p.problem.toStdString();
+    EXPECT_TRUE(p.notes.contains("The rows are read from the section \"Event Records\" (line 16)."))
+        << p.notes.join(u'\n').toStdString();
+    ASSERT_EQ(p.entriesAdded.size(), 1);
+    EXPECT_EQ(p.entriesAdded.at(0).EntryDate, QDate(2026, 11, 25));
+    EXPECT_EQ(p.entriesAdded.at(0).Mileage, 21300);
+}
+
 // A lone plain "Price" whose figures cannot tell: read as the price per
 // unit, said so, and taken as the total when the owner says.
 TEST_F(TransferTest, aPlainPriceTheFiguresCannotTellIsTheOwnersChoice)

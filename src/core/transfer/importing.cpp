@@ -767,7 +767,11 @@ bool readImportFile(const QByteArray &bytes, ImportFile &out, QString *problem, 
     }
     const auto placed = [kind](const Section &s) {
         const ColumnMap map = findColumns(s.header.fields, kind);
-        return needs(kind).size() - unplaced(map, kind).size() + (s.header.line > 0 ? 1 : 0);
+        qsizetype score = needs(kind).size() - unplaced(map, kind).size() + (s.header.line > 0 ? 1 : 0);
+        // Of two sections with a date, an odometer and notes, the fill-ups are not the maintenance.
+        if (kind == LogKind::Maintenance && findColumns(s.header.fields, LogKind::Fuel).gallons >= 0)
+            --score;
+        return score;
     };
     const auto best = std::max_element(sections.cbegin(), sections.cend(),
                                        [&](const Section &a, const Section &b) { return placed(a) < placed(b); });
