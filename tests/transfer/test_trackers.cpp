@@ -77,10 +77,12 @@ TEST_P(TrackerLayouts, giveEveryRowItsVolumeMarksAndMoney)
         const fuel::FillFacts &got = p.fuelAddedFacts.at(i);
         const std::string row = "row " + std::to_string(i + 1);
         EXPECT_NEAR(p.fuelAdded.at(i).Gallons, want.volume, 1e-9) << row;
-        if (want.odometer > 0)
+        if (want.odometer > 0) {
             EXPECT_EQ(p.fuelAdded.at(i).Mileage, want.odometer) << row;
-        if (want.date.isValid())
+        }
+        if (want.date.isValid()) {
             EXPECT_EQ(p.fuelAdded.at(i).FuelDate, want.date) << row;
+        }
         EXPECT_EQ(got.full, want.full) << row;
         EXPECT_EQ(got.missedBefore, want.missed) << row;
         EXPECT_TRUE(same(got.price, want.price)) << row << " price " << got.price.value_or(-1);

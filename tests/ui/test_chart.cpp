@@ -146,10 +146,11 @@ TEST(Chart, aMonthWithItsYearKeepsItsLabel)
         const QStringList shown = texts(chart.parts().xLabels);
         EXPECT_TRUE(shown.contains(QStringLiteral("Aug 2025"))) << width;
         EXPECT_TRUE(shown.contains(QStringLiteral("Jan 2026"))) << width << shown.join(u',').toStdString();
-        if (width == 1200)
+        if (width == 1200) {
             EXPECT_EQ(shown, names);
-        else
+        } else {
             EXPECT_LT(shown.size(), names.size());
+        }
     }
 }
 
