@@ -345,4 +345,9 @@ QString previewNumber(double value, int decimals)
     return own.toString(value, 'g', 7);
 }
 
+QString shownCell(const QString &text)
+{
+    return u'"' + (text.size() > 40 ? text.left(40) + QStringLiteral("...") : text) + u'"';
+}
+
 } // namespace transfer

@@ -77,6 +77,9 @@ struct DecimalEvidence {
 // reads as nothing, since it could be a decimal too.
 bool readOdometerCell(const QString &cell, double &out, DecimalMark mark = DecimalMark::Unknown);
 
+// A cell quoted in a sentence of the preview, cut where it is long.
+QString shownCell(const QString &text);
+
 // Every figure of the import preview, in its grids and in its sentences,
 // in the form of every figure on screen (store::decimalText): whole numbers
 // as digits, others with up to 7 significant digits (or with `decimals`
