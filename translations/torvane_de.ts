@@ -696,7 +696,7 @@ Torvane versucht es beim nächsten Start erneut; bis dahin passen die in %3 gena
         <translation>Torvane wurde während des Vorgangs „%1“ beendet. Die Änderung wurde rückgängig gemacht: Die Dateien sind wieder wie vorher.</translation>
     </message>
     <message>
-        <location filename="../src/core/transfer/importing.cpp" line="+1417" />
+        <location filename="../src/core/transfer/importing.cpp" line="+1418" />
         <source>the import into the %1 of %2</source>
         <translation>Import von %2 in das %1</translation>
     </message>
@@ -1044,7 +1044,7 @@ Hier angegebene Pfade gelten relativ zum aktuellen Ordner.</translation>
         <translation>Wartung</translation>
     </message>
     <message>
-        <location line="+27" />
+        <location line="+30" />
         <source>Cost per Month</source>
         <translation>Kosten pro Monat</translation>
     </message>
@@ -1473,60 +1473,60 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
     </message>
     <message>
         <location line="+6" />
-        <location line="+358" />
+        <location line="+357" />
         <source>DATE</source>
         <translation>DATUM</translation>
     </message>
     <message>
-        <location line="-357" />
-        <location line="+358" />
+        <location line="-356" />
+        <location line="+357" />
         <source>MILEAGE</source>
         <translation>TACHOSTAND</translation>
     </message>
     <message>
-        <location line="-357" />
-        <location line="+357" />
+        <location line="-356" />
+        <location line="+356" />
         <source>ODOMETER</source>
         <translation>TACHOSTAND</translation>
     </message>
     <message>
-        <location line="-356" />
+        <location line="-355" />
         <source>GALLONS</source>
         <translation>GALLONEN</translation>
     </message>
     <message>
         <location line="+1" />
-        <location line="+356" />
+        <location line="+355" />
         <source>IMP GAL</source>
         <translation>IMP. GAL</translation>
     </message>
     <message>
-        <location line="-355" />
+        <location line="-354" />
         <location line="+1" />
-        <location line="+354" />
+        <location line="+353" />
         <source>LITRES</source>
         <translation>LITER</translation>
     </message>
     <message>
-        <location line="-352" />
-        <location line="+355" />
+        <location line="-351" />
+        <location line="+354" />
         <source>FILL</source>
         <translation>FÜLLUNG</translation>
     </message>
     <message>
-        <location line="-354" />
-        <location line="+355" />
+        <location line="-353" />
+        <location line="+354" />
         <source>PRICE</source>
         <translation>PREIS</translation>
     </message>
     <message>
-        <location line="-354" />
-        <location line="+355" />
+        <location line="-353" />
+        <location line="+354" />
         <source>TOTAL</source>
         <translation>GESAMT</translation>
     </message>
     <message>
-        <location line="-348" />
+        <location line="-347" />
         <source>The chart of miles per gallon needs at least two fuel-ups.</source>
         <translation>Das Diagramm Meilen pro Gallone braucht mindestens zwei Tankvorgänge.</translation>
     </message>
@@ -1645,7 +1645,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>Verbrauchsdiagramm</translation>
     </message>
     <message>
-        <location line="+113" />
+        <location line="+112" />
         <source>Gas Mileage</source>
         <translation>Verbrauch</translation>
     </message>
@@ -1735,7 +1735,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>GAL.</translation>
     </message>
     <message>
-        <location line="+29" />
+        <location line="+28" />
         <source>Average Gas Mileage: %1</source>
         <translation>Durchschnittsverbrauch: %1</translation>
     </message>
@@ -1759,7 +1759,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
 <context>
     <name>FuelRules</name>
     <message>
-        <location filename="../src/core/fuel/fuelrules.cpp" line="+56" />
+        <location filename="../src/core/fuel/fuelrules.cpp" line="+55" />
         <source>This fill-up: %1, less than %2.</source>
         <translation>Dieser Tankvorgang: %1, weniger als %2.</translation>
     </message>
@@ -1795,7 +1795,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>Der Preis %1 für %2 Liter ergibt %3, nicht den Gesamtbetrag %4.</translation>
     </message>
     <message>
-        <location line="+162" />
+        <location line="+143" />
         <source>gas log</source>
         <translation>Tankbuch</translation>
     </message>
@@ -1832,7 +1832,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
 <context>
     <name>FuelSummary</name>
     <message>
-        <location filename="../src/core/fuel/fuelsummary.cpp" line="+19" />
+        <location filename="../src/core/fuel/fuelsummary.cpp" line="+20" />
         <location line="+22" />
         <source>FALLING </source>
         <translation>FALLEND </translation>
@@ -1850,7 +1850,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
     </message>
     <message>
         <location line="+45" />
-        <location line="+46" />
+        <location line="+41" />
         <source>N/A</source>
         <translation>k. A.</translation>
     </message>
@@ -2188,7 +2188,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
 <context>
     <name>Import</name>
     <message>
-        <location filename="../src/core/transfer/columns.cpp" line="+269" />
+        <location filename="../src/core/transfer/columns.cpp" line="+305" />
         <source>km</source>
         <translation>km</translation>
     </message>
@@ -2199,7 +2199,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
     </message>
     <message>
         <location line="+6" />
-        <location filename="../src/core/transfer/importing.cpp" line="-1344" />
+        <location filename="../src/core/transfer/importing.cpp" line="-1358" />
         <location line="+1" />
         <source>litres</source>
         <translation>Liter</translation>
@@ -2216,7 +2216,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>US-Gallonen</translation>
     </message>
     <message>
-        <location filename="../src/core/transfer/csv.cpp" line="+250" />
+        <location filename="../src/core/transfer/csv.cpp" line="+251" />
         <source>semicolon</source>
         <translation>Semikolon</translation>
     </message>
@@ -2248,7 +2248,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
     </message>
     <message>
         <location line="+6" />
-        <location filename="../src/core/transfer/importing.cpp" line="+595" />
+        <location filename="../src/core/transfer/importfile.cpp" line="+118" />
         <source>The file holds only blank lines.</source>
         <translation>Die Datei enthält nur Leerzeilen.</translation>
     </message>
@@ -2275,7 +2275,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>, weder ja noch nein</translation>
     </message>
     <message>
-        <location filename="../src/core/transfer/importing.cpp" line="-596" />
+        <location filename="../src/core/transfer/importing.cpp" line="-1" />
         <source>gallons</source>
         <translation>Gallonen</translation>
     </message>
@@ -2295,12 +2295,12 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>mit dem Monat zuerst</translation>
     </message>
     <message>
-        <location line="+70" />
+        <location line="+83" />
         <source>line %1: %2</source>
         <translation>Zeile %1: %2</translation>
     </message>
     <message>
-        <location line="+60" />
+        <location line="+66" />
         <source>Choose the column that holds: %1.</source>
         <translation>Wählen Sie die Spalte mit: %1.</translation>
     </message>
@@ -2310,7 +2310,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>Die Datei enthält unter der Kopfzeile keine Zeilen.</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+16" />
         <source>The dates of this file are written both day first (line %1: %2) and month first (line %3: %4). Choose the order in which to read them; a date that cannot be read so is refused.</source>
         <translation>Die Datumsangaben dieser Datei sind teils mit dem Tag zuerst (Zeile %1: %2), teils mit dem Monat zuerst (Zeile %3: %4) geschrieben. Wählen Sie die Reihenfolge, in der sie gelesen werden; ein Datum, das sich so nicht lesen lässt, wird abgelehnt.</translation>
     </message>
@@ -2360,12 +2360,12 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>Nur die Zeilen von %1 (Spalte %2) werden gelesen: %3 von %4.</translation>
     </message>
     <message>
-        <location line="+45" />
+        <location line="+56" />
         <source>Odometer readings are in %1, as column %2 shows, and are converted to %3.</source>
         <translation>Tachostände sind in %1 angegeben, wie Spalte %2 zeigt, und werden in %3 umgerechnet.</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+9" />
         <source>The column %1 names no unit; its volumes are taken as %2, the vehicle's unit.</source>
         <translation>Die Spalte %1 nennt keine Einheit; ihre Mengen werden als %2 gelesen, die Einheit des Fahrzeugs.</translation>
     </message>
@@ -2395,7 +2395,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>mit Datum %1, mehr als ein Jahr vor dem Baujahr %2 des Fahrzeugs</translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+47" />
         <source>unreadable odometer %1</source>
         <translation>Tachostand unlesbar: %1</translation>
     </message>
@@ -2430,7 +2430,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation> (eine Tabellenkalkulation hat %1.%2 vielleicht als %3 gelesen)</translation>
     </message>
     <message>
-        <location line="+128" />
+        <location filename="../src/core/transfer/importfile.cpp" line="+5" />
         <source>The file has one column, whose cells hold whole lines (%1): each line was saved as one quoted text. Save it again as CSV with the %2 as separator.</source>
         <translation>Die Datei hat nur eine Spalte, deren Zellen ganze Zeilen enthalten (%1): Jede Zeile wurde als ein Text in Anführungszeichen gespeichert. Speichern Sie sie erneut als CSV mit %2 als Trennzeichen.</translation>
     </message>
@@ -2440,7 +2440,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>Die Datei hat nur eine Spalte: Ihre erste Zeile (%1) enthält kein Komma, Semikolon oder Tabulatorzeichen zwischen den Spaltennamen.</translation>
     </message>
     <message>
-        <location line="+23" />
+        <location filename="../src/core/transfer/importing.cpp" line="+76" />
         <source>Column %1 is not read: column %2 gives the same.</source>
         <translation>Spalte %1 wird nicht gelesen: Spalte %2 enthält dasselbe.</translation>
     </message>
@@ -2460,12 +2460,17 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>Spalte %1 enthält %2, wie ausgewählt.</translation>
     </message>
     <message>
-        <location line="-343" />
+        <location line="-302" />
         <source>Amounts are read with a decimal point, as line %1 shows (%2): %3 on line %4 is %5.</source>
         <translation>Beträge werden mit Dezimalpunkt gelesen, wie Zeile %1 zeigt (%2): %3 in Zeile %4 ist %5.</translation>
     </message>
     <message>
-        <location line="-16" />
+        <location line="-109" />
+        <source>Dates are read %1, as the file names their form (line %2: %3).</source>
+        <translation>Datumsangaben werden %1 gelesen, wie die Datei ihre Form angibt (Zeile %2: %3).</translation>
+    </message>
+    <message>
+        <location line="+93" />
         <source>Amounts are written with a decimal point (line %1: %2) and with a decimal comma (line %3: %4); one that reads both ways, as “1,234” does, is refused.</source>
         <translation>Beträge sind teils mit Dezimalpunkt (Zeile %1: %2), teils mit Dezimalkomma (Zeile %3: %4) geschrieben; ein Betrag, der sich auf beide Arten lesen lässt, wie „1,234“, wird abgelehnt.</translation>
     </message>
@@ -2475,7 +2480,17 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>Beträge werden mit Dezimalkomma gelesen, wie Zeile %1 zeigt (%2): %3 in Zeile %4 ist %5.</translation>
     </message>
     <message>
-        <location line="+180" />
+        <location line="+17" />
+        <source>Column %1 names the unit of each row; figures in another unit are converted to %2.</source>
+        <translation>Spalte %1 nennt die Einheit jeder Zeile; Werte in einer anderen Einheit werden in %2 umgerechnet.</translation>
+    </message>
+    <message>
+        <location line="+66" />
+        <source>column %1 names no unit known here: %2</source>
+        <translation>Spalte %1 nennt keine hier bekannte Einheit: %2</translation>
+    </message>
+    <message>
+        <location line="+137" />
         <source>economy %1 %2: less than %3 %4</source>
         <translation>Verbrauch %1 %2: weniger als %3 %4</translation>
     </message>
@@ -2495,7 +2510,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>Verbrauch %1 %2: %3 % unter dem Durchschnitt (%4 %5)</translation>
     </message>
     <message>
-        <location line="+158" />
+        <location line="+77" />
         <source>Column %1 holds %2: its figures follow the volumes.</source>
         <translation>Spalte %1 enthält %2: Die Zahlen wachsen mit den Mengen.</translation>
     </message>
@@ -2540,7 +2555,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>kein Tank fasst %1 %2</translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+21" />
         <source>its price %1 for %2 %3 makes %4, not its total %5</source>
         <translation>ihr Preis %1 für %2 %3 ergibt %4, nicht ihren Gesamtbetrag %5</translation>
     </message>
@@ -2566,12 +2581,12 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
     </message>
     <message>
         <location line="+11" />
-        <location line="+307" />
+        <location line="+329" />
         <source>repeats line %1; added once</source>
         <translation>wiederholt Zeile %1; einmal hinzugefügt</translation>
     </message>
     <message>
-        <location line="-304" />
+        <location line="-326" />
         <source>the same odometer as line %1</source>
         <translation>derselbe Tachostand wie Zeile %1</translation>
     </message>
@@ -2581,7 +2596,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>Tankvorgänge</translation>
     </message>
     <message>
-        <location line="+128" />
+        <location line="+146" />
         <source>its %1 %2 bring line %3 to %4%5</source>
         <translation>ihre %1 %2 bringen Zeile %3 auf %4%5</translation>
     </message>
@@ -2601,7 +2616,12 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>mit Datum %1, vor dem Tankvorgang des Tankbuchs bei %2 (%3)</translation>
     </message>
     <message>
-        <location line="+97" />
+        <location line="+5" />
+        <source>dated %1, after the log's reading of %2 (%3), which is higher</source>
+        <translation>mit Datum %1, nach dem höheren Tachostand %2 des Tankbuchs (%3)</translation>
+    </message>
+    <message>
+        <location line="+96" />
         <source>double quotes in the description become apostrophes</source>
         <translation>doppelte Anführungszeichen in der Beschreibung werden zu Apostrophen</translation>
     </message>
@@ -2667,7 +2687,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>Die Kosten des Wartungshefts können nicht gelesen werden, daher kann nichts hinzugefügt werden: %1</translation>
     </message>
     <message>
-        <location line="+66" />
+        <location line="+72" />
         <source>There are no rows to add.</source>
         <translation>Es gibt keine Zeilen zum Hinzufügen.</translation>
     </message>
@@ -4799,7 +4819,7 @@ Diese Wartungsintervalle werden in den neuen Einheiten gerundet:
 <context>
     <name>transfer::ImportPreviewDialog</name>
     <message>
-        <location filename="../src/gui/transfer/importpreviewdialog.cpp" line="+32" />
+        <location filename="../src/gui/transfer/importpreviewdialog.cpp" line="+37" />
         <source>CSV files (*.csv);;All files (*)</source>
         <translation>CSV-Dateien (*.csv);;Alle Dateien (*)</translation>
     </message>
@@ -4934,12 +4954,12 @@ Diese Wartungsintervalle werden in den neuen Einheiten gerundet:
     </message>
     <message>
         <location line="+12" />
-        <location line="+145" />
+        <location line="+171" />
         <source>(choose)</source>
         <translation>(auswählen)</translation>
     </message>
     <message>
-        <location line="-144" />
+        <location line="-170" />
         <source>Day first (31.12.2026)</source>
         <translation>Tag zuerst (31.12.2026)</translation>
     </message>
@@ -4979,7 +4999,7 @@ Diese Wartungsintervalle werden in den neuen Einheiten gerundet:
         <translation>Gesamtbetrag</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+23" />
         <source>&lt;LINE|&lt;DATE        |&lt;MILEAGE  |&lt;GALLONS|&lt;MPG   |&lt;TANK|&lt;PRICE|&lt;TOTAL</source>
         <extracomment>Column headings: keep the "|" and "&lt;" marks.</extracomment>
         <translation>&lt;ZEILE|&lt;DATUM       |&lt;TACHOSTAND|&lt;GALLONEN|&lt;MPG   |&lt;TANK|&lt;PREIS|&lt;GESAMT</translation>
@@ -5050,7 +5070,7 @@ Diese Wartungsintervalle werden in den neuen Einheiten gerundet:
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+32" />
+        <location line="+50" />
         <source>Column for date:</source>
         <translation>Spalte für Datum:</translation>
     </message>
@@ -5090,7 +5110,12 @@ Diese Wartungsintervalle werden in den neuen Einheiten gerundet:
         <translation> %1 zu prüfen.</translation>
     </message>
     <message>
-        <location line="+19" />
+        <location line="+18" />
+        <source>The tank was full at the log's start, %1 on %2</source>
+        <translation>Der Tank war zu Beginn des Tankbuchs voll (Tachostand %1 am %2)</translation>
+    </message>
+    <message>
+        <location line="+12" />
         <source>Column “%1” holds:</source>
         <translation>Spalte „%1“ enthält:</translation>
     </message>

@@ -696,7 +696,7 @@ Torvane réessaiera à son prochain démarrage ; d'ici là, les fichiers cités 
         <translation>Torvane a été arrêté pendant %1. La modification a été annulée : les fichiers sont revenus à leur état antérieur.</translation>
     </message>
     <message>
-        <location filename="../src/core/transfer/importing.cpp" line="+1417" />
+        <location filename="../src/core/transfer/importing.cpp" line="+1418" />
         <source>the import into the %1 of %2</source>
         <translation>l'importation dans le %1 de %2</translation>
     </message>
@@ -1044,7 +1044,7 @@ Les chemins donnés ici partent du dossier où vous vous trouvez.</translation>
         <translation>Entretien</translation>
     </message>
     <message>
-        <location line="+27" />
+        <location line="+30" />
         <source>Cost per Month</source>
         <translation>Coût par mois</translation>
     </message>
@@ -1473,60 +1473,60 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
     </message>
     <message>
         <location line="+6" />
-        <location line="+358" />
+        <location line="+357" />
         <source>DATE</source>
         <translation>DATE</translation>
     </message>
     <message>
-        <location line="-357" />
-        <location line="+358" />
+        <location line="-356" />
+        <location line="+357" />
         <source>MILEAGE</source>
         <translation>KILOMÉTRAGE</translation>
     </message>
     <message>
-        <location line="-357" />
-        <location line="+357" />
+        <location line="-356" />
+        <location line="+356" />
         <source>ODOMETER</source>
         <translation>KILOMÉTRAGE</translation>
     </message>
     <message>
-        <location line="-356" />
+        <location line="-355" />
         <source>GALLONS</source>
         <translation>GALLONS</translation>
     </message>
     <message>
         <location line="+1" />
-        <location line="+356" />
+        <location line="+355" />
         <source>IMP GAL</source>
         <translation>GAL IMP</translation>
     </message>
     <message>
-        <location line="-355" />
+        <location line="-354" />
         <location line="+1" />
-        <location line="+354" />
+        <location line="+353" />
         <source>LITRES</source>
         <translation>LITRES</translation>
     </message>
     <message>
-        <location line="-352" />
-        <location line="+355" />
+        <location line="-351" />
+        <location line="+354" />
         <source>FILL</source>
         <translation>PLEIN</translation>
     </message>
     <message>
-        <location line="-354" />
-        <location line="+355" />
+        <location line="-353" />
+        <location line="+354" />
         <source>PRICE</source>
         <translation>PRIX</translation>
     </message>
     <message>
-        <location line="-354" />
-        <location line="+355" />
+        <location line="-353" />
+        <location line="+354" />
         <source>TOTAL</source>
         <translation>TOTAL</translation>
     </message>
     <message>
-        <location line="-348" />
+        <location line="-347" />
         <source>The chart of miles per gallon needs at least two fuel-ups.</source>
         <translation>Le graphique des miles par gallon nécessite au moins deux pleins.</translation>
     </message>
@@ -1645,7 +1645,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation>Graphique de la consommation</translation>
     </message>
     <message>
-        <location line="+113" />
+        <location line="+112" />
         <source>Gas Mileage</source>
         <translation>Consommation</translation>
     </message>
@@ -1735,7 +1735,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation>GAL</translation>
     </message>
     <message>
-        <location line="+29" />
+        <location line="+28" />
         <source>Average Gas Mileage: %1</source>
         <translation>Consommation moyenne : %1</translation>
     </message>
@@ -1759,7 +1759,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
 <context>
     <name>FuelRules</name>
     <message>
-        <location filename="../src/core/fuel/fuelrules.cpp" line="+56" />
+        <location filename="../src/core/fuel/fuelrules.cpp" line="+55" />
         <source>This fill-up: %1, less than %2.</source>
         <translation>Ce plein : %1, inférieur à %2.</translation>
     </message>
@@ -1795,7 +1795,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation>Le prix %1 pour %2 litres donne %3, et non le total %4.</translation>
     </message>
     <message>
-        <location line="+162" />
+        <location line="+143" />
         <source>gas log</source>
         <translation>journal des pleins</translation>
     </message>
@@ -1832,7 +1832,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
 <context>
     <name>FuelSummary</name>
     <message>
-        <location filename="../src/core/fuel/fuelsummary.cpp" line="+19" />
+        <location filename="../src/core/fuel/fuelsummary.cpp" line="+20" />
         <location line="+22" />
         <source>FALLING </source>
         <translation>EN BAISSE </translation>
@@ -1850,7 +1850,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
     </message>
     <message>
         <location line="+45" />
-        <location line="+46" />
+        <location line="+41" />
         <source>N/A</source>
         <translation>N/D</translation>
     </message>
@@ -2188,7 +2188,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
 <context>
     <name>Import</name>
     <message>
-        <location filename="../src/core/transfer/columns.cpp" line="+269" />
+        <location filename="../src/core/transfer/columns.cpp" line="+305" />
         <source>km</source>
         <translation>km</translation>
     </message>
@@ -2199,7 +2199,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
     </message>
     <message>
         <location line="+6" />
-        <location filename="../src/core/transfer/importing.cpp" line="-1344" />
+        <location filename="../src/core/transfer/importing.cpp" line="-1358" />
         <location line="+1" />
         <source>litres</source>
         <translation>litres</translation>
@@ -2216,7 +2216,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation>gallons US</translation>
     </message>
     <message>
-        <location filename="../src/core/transfer/csv.cpp" line="+250" />
+        <location filename="../src/core/transfer/csv.cpp" line="+251" />
         <source>semicolon</source>
         <translation>point-virgule</translation>
     </message>
@@ -2248,7 +2248,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
     </message>
     <message>
         <location line="+6" />
-        <location filename="../src/core/transfer/importing.cpp" line="+595" />
+        <location filename="../src/core/transfer/importfile.cpp" line="+118" />
         <source>The file holds only blank lines.</source>
         <translation>Le fichier ne contient que des lignes vides.</translation>
     </message>
@@ -2275,7 +2275,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation>, ni oui ni non</translation>
     </message>
     <message>
-        <location filename="../src/core/transfer/importing.cpp" line="-596" />
+        <location filename="../src/core/transfer/importing.cpp" line="-1" />
         <source>gallons</source>
         <translation>gallons</translation>
     </message>
@@ -2295,12 +2295,12 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation>mois en premier</translation>
     </message>
     <message>
-        <location line="+70" />
+        <location line="+83" />
         <source>line %1: %2</source>
         <translation>ligne %1 : %2</translation>
     </message>
     <message>
-        <location line="+60" />
+        <location line="+66" />
         <source>Choose the column that holds: %1.</source>
         <translation>Choisissez la colonne qui contient : %1.</translation>
     </message>
@@ -2310,7 +2310,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation>Le fichier ne contient aucune ligne sous son en-tête.</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+16" />
         <source>The dates of this file are written both day first (line %1: %2) and month first (line %3: %4). Choose the order in which to read them; a date that cannot be read so is refused.</source>
         <translation>Les dates de ce fichier sont écrites tantôt jour en premier (ligne %1 : %2), tantôt mois en premier (ligne %3 : %4). Choisissez l'ordre de lecture ; une date illisible dans cet ordre est refusée.</translation>
     </message>
@@ -2360,12 +2360,12 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation>Seules les lignes de %1 (colonne %2) sont lues : %3 sur %4.</translation>
     </message>
     <message>
-        <location line="+45" />
+        <location line="+56" />
         <source>Odometer readings are in %1, as column %2 shows, and are converted to %3.</source>
         <translation>Les relevés du compteur sont en %1, comme le montre la colonne %2, et sont convertis en %3.</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+9" />
         <source>The column %1 names no unit; its volumes are taken as %2, the vehicle's unit.</source>
         <translation>La colonne %1 n'indique pas d'unité ; ses volumes sont pris en %2, l'unité du véhicule.</translation>
     </message>
@@ -2395,7 +2395,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation>daté du %1, plus d'un an avant l'année du modèle du véhicule %2</translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+47" />
         <source>unreadable odometer %1</source>
         <translation>kilométrage illisible %1</translation>
     </message>
@@ -2430,7 +2430,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation> (un tableur a peut-être lu %1.%2 comme %3)</translation>
     </message>
     <message>
-        <location line="+128" />
+        <location filename="../src/core/transfer/importfile.cpp" line="+5" />
         <source>The file has one column, whose cells hold whole lines (%1): each line was saved as one quoted text. Save it again as CSV with the %2 as separator.</source>
         <translation>Le fichier n'a qu'une colonne, dont les cellules contiennent des lignes entières (%1) : chaque ligne a été enregistrée comme un seul texte entre guillemets. Enregistrez-le à nouveau en CSV avec le %2 comme séparateur.</translation>
     </message>
@@ -2440,7 +2440,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation>Le fichier n'a qu'une colonne : sa première ligne (%1) ne contient ni virgule, ni point-virgule, ni tabulation entre les noms de ses colonnes.</translation>
     </message>
     <message>
-        <location line="+23" />
+        <location filename="../src/core/transfer/importing.cpp" line="+76" />
         <source>Column %1 is not read: column %2 gives the same.</source>
         <translation>La colonne %1 n'est pas lue : la colonne %2 donne la même chose.</translation>
     </message>
@@ -2460,12 +2460,17 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation>La colonne %1 contient %2, comme choisi.</translation>
     </message>
     <message>
-        <location line="-343" />
+        <location line="-302" />
         <source>Amounts are read with a decimal point, as line %1 shows (%2): %3 on line %4 is %5.</source>
         <translation>Les montants sont lus avec un point décimal, comme le montre la ligne %1 (%2) : %3 à la ligne %4 vaut %5.</translation>
     </message>
     <message>
-        <location line="-16" />
+        <location line="-109" />
+        <source>Dates are read %1, as the file names their form (line %2: %3).</source>
+        <translation>Les dates sont lues %1, comme le fichier en nomme la forme (ligne %2 : %3).</translation>
+    </message>
+    <message>
+        <location line="+93" />
         <source>Amounts are written with a decimal point (line %1: %2) and with a decimal comma (line %3: %4); one that reads both ways, as “1,234” does, is refused.</source>
         <translation>Les montants sont écrits avec un point décimal (ligne %1 : %2) et avec une virgule décimale (ligne %3 : %4) ; un montant qui se lit des deux façons, comme “1,234”, est refusé.</translation>
     </message>
@@ -2475,7 +2480,17 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation>Les montants sont lus avec une virgule décimale, comme le montre la ligne %1 (%2) : %3 à la ligne %4 vaut %5.</translation>
     </message>
     <message>
-        <location line="+180" />
+        <location line="+17" />
+        <source>Column %1 names the unit of each row; figures in another unit are converted to %2.</source>
+        <translation>La colonne %1 nomme l'unité de chaque ligne ; les valeurs dans une autre unité sont converties en %2.</translation>
+    </message>
+    <message>
+        <location line="+66" />
+        <source>column %1 names no unit known here: %2</source>
+        <translation>la colonne %1 ne nomme aucune unité connue ici : %2</translation>
+    </message>
+    <message>
+        <location line="+137" />
         <source>economy %1 %2: less than %3 %4</source>
         <translation>consommation %1 %2 : moins de %3 %4</translation>
     </message>
@@ -2495,7 +2510,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation>consommation %1 %2 : %3 % en dessous de la moyenne %4 %5</translation>
     </message>
     <message>
-        <location line="+158" />
+        <location line="+77" />
         <source>Column %1 holds %2: its figures follow the volumes.</source>
         <translation>La colonne %1 contient %2 : ses valeurs suivent les volumes.</translation>
     </message>
@@ -2540,7 +2555,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation>aucun réservoir ne contient %1 %2</translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+21" />
         <source>its price %1 for %2 %3 makes %4, not its total %5</source>
         <translation>son prix %1 pour %2 %3 donne %4, et non son total %5</translation>
     </message>
@@ -2566,12 +2581,12 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
     </message>
     <message>
         <location line="+11" />
-        <location line="+307" />
+        <location line="+329" />
         <source>repeats line %1; added once</source>
         <translation>répète la ligne %1 ; ajoutée une seule fois</translation>
     </message>
     <message>
-        <location line="-304" />
+        <location line="-326" />
         <source>the same odometer as line %1</source>
         <translation>le même kilométrage que la ligne %1</translation>
     </message>
@@ -2581,7 +2596,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation>pleins</translation>
     </message>
     <message>
-        <location line="+128" />
+        <location line="+146" />
         <source>its %1 %2 bring line %3 to %4%5</source>
         <translation>ses %1 %2 portent la ligne %3 à %4%5</translation>
     </message>
@@ -2601,7 +2616,12 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation>daté du %1, avant le plein du carnet à %2 (%3)</translation>
     </message>
     <message>
-        <location line="+97" />
+        <location line="+5" />
+        <source>dated %1, after the log's reading of %2 (%3), which is higher</source>
+        <translation>daté du %1, après le relevé du carnet à %2 (%3), qui est plus élevé</translation>
+    </message>
+    <message>
+        <location line="+96" />
         <source>double quotes in the description become apostrophes</source>
         <translation>les guillemets doubles de la description deviennent des apostrophes</translation>
     </message>
@@ -2667,7 +2687,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation>Les coûts du carnet d'entretien sont illisibles, rien ne peut donc y être ajouté : %1</translation>
     </message>
     <message>
-        <location line="+66" />
+        <location line="+72" />
         <source>There are no rows to add.</source>
         <translation>Aucune ligne à ajouter.</translation>
     </message>
@@ -4799,7 +4819,7 @@ Ces intervalles d'entretien deviennent des nombres ronds dans les nouvelles unit
 <context>
     <name>transfer::ImportPreviewDialog</name>
     <message>
-        <location filename="../src/gui/transfer/importpreviewdialog.cpp" line="+32" />
+        <location filename="../src/gui/transfer/importpreviewdialog.cpp" line="+37" />
         <source>CSV files (*.csv);;All files (*)</source>
         <translation>Fichiers CSV (*.csv);;Tous les fichiers (*)</translation>
     </message>
@@ -4934,12 +4954,12 @@ Ces intervalles d'entretien deviennent des nombres ronds dans les nouvelles unit
     </message>
     <message>
         <location line="+12" />
-        <location line="+145" />
+        <location line="+171" />
         <source>(choose)</source>
         <translation>(choisir)</translation>
     </message>
     <message>
-        <location line="-144" />
+        <location line="-170" />
         <source>Day first (31.12.2026)</source>
         <translation>Jour en premier (31.12.2026)</translation>
     </message>
@@ -4979,7 +4999,7 @@ Ces intervalles d'entretien deviennent des nombres ronds dans les nouvelles unit
         <translation>le montant payé</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+23" />
         <source>&lt;LINE|&lt;DATE        |&lt;MILEAGE  |&lt;GALLONS|&lt;MPG   |&lt;TANK|&lt;PRICE|&lt;TOTAL</source>
         <extracomment>Column headings: keep the "|" and "&lt;" marks.</extracomment>
         <translation>&lt;LIGNE|&lt;DATE        |&lt;KILOMÉTR.|&lt;GALLONS|&lt;MPG   |&lt;PLEIN|&lt;PRIX|&lt;TOTAL</translation>
@@ -5050,7 +5070,7 @@ Ces intervalles d'entretien deviennent des nombres ronds dans les nouvelles unit
         <translation>Annuler</translation>
     </message>
     <message>
-        <location line="+32" />
+        <location line="+50" />
         <source>Column for date:</source>
         <translation>Colonne de la date :</translation>
     </message>
@@ -5090,7 +5110,12 @@ Ces intervalles d'entretien deviennent des nombres ronds dans les nouvelles unit
         <translation> %1 à vérifier.</translation>
     </message>
     <message>
-        <location line="+19" />
+        <location line="+18" />
+        <source>The tank was full at the log's start, %1 on %2</source>
+        <translation>Le réservoir était plein au début du journal des pleins (%1 le %2)</translation>
+    </message>
+    <message>
+        <location line="+12" />
         <source>Column “%1” holds:</source>
         <translation>La colonne “%1” contient :</translation>
     </message>
