@@ -259,21 +259,27 @@ TEST_F(FuelUpRules, acceptedRecordCarriesTheComputedMilesPerGallon)
     EXPECT_DOUBLE_EQ(r.result.record.Mpg, 315.0 / 11.5);
 }
 
-TEST(FuelNumberForms, gridAndReportPatterns)
+// An economy reads alike in the grid, the printout and the main screen:
+// two places in the owner's form and the vehicle's units, nothing for none
+// or for a log's start.
+TEST(FuelNumberForms, anEconomyHasOneForm)
 {
-    struct Case {
-        double value;
-        const char *hashPoint;
-        const char *zeroPoint;
+    const store::VehicleUnits mpg, per100{store::UnitSystem::KilometresLitres, true};
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const struct {
+        std::optional<double> figure;
+        store::VehicleUnits units;
+        QLocale locale;
+        const char *text;
     } cases[] = {
-        {0, ".00", "00.00"},        {0.5, ".50", "00.50"},        {11.5, "11.50", "11.50"},
-        {5.5, "5.50", "05.50"},     {27.391304, "27.39", "27.39"}, {123.456, "123.46", "123.46"},
-        {1234.5, "1234.50", "1234.50"}, {-5.5, "-5.50", "-05.50"},
+        {std::nullopt, mpg, QLocale::c(), ""},  {0.0, mpg, QLocale::c(), ""},
+        {27.391304, mpg, QLocale::c(), "27.39"}, {5.5, mpg, QLocale::c(), "5.50"},
+        {0.5, mpg, QLocale::c(), "0.50"},        {30.0, mpg, QLocale::c(), "30.00"},
+        {5.625, mpg, QLocale::c(), "5.62"},      {1234.5, mpg, german, "1234,50"},
+        {12.5, per100, german, "8,00"},          {100 / 7.31, per100, german, "7,31"},
     };
-    for (const Case &c : cases) {
-        EXPECT_EQ(fuel::formatHashPoint00(c.value), QString::fromLatin1(c.hashPoint)) << c.value;
-        EXPECT_EQ(fuel::formatZeroPoint00(c.value), QString::fromLatin1(c.zeroPoint)) << c.value;
-    }
+    for (const auto &c : cases)
+        EXPECT_EQ(fuel::economyText(c.figure, c.units, c.locale), QString::fromLatin1(c.text)) << c.text;
 }
 
 TEST(FuelNumberForms, aVolumeShowsAsItWasTyped)
@@ -516,9 +522,9 @@ TEST(FuelUpCosts, ThePlausibilityQuestionNamesTheFigureAndTheAverage)
 {
     const store::VehicleUnits per100{store::UnitSystem::KilometresLitres, true};
     const QLocale c = QLocale::c(), de(QLocale::German, QLocale::Germany);
-    EXPECT_EQ(fuel::implausibleFigures(42.5, 27, {}, c), QStringLiteral("This fill-up: 42.5 MPG; the average: 27 MPG."));
-    EXPECT_EQ(fuel::implausibleFigures(85, 27, {}, c), QStringLiteral("This fill-up: 85 MPG, more than 80 MPG."));
-    EXPECT_EQ(fuel::implausibleFigures(25, 0, {}, c), QStringLiteral("This fill-up: 25 MPG; no average yet."));
+    EXPECT_EQ(fuel::implausibleFigures(42.5, 27, {}, c), QStringLiteral("This fill-up: 42.50 MPG; the average: 27.00 MPG."));
+    EXPECT_EQ(fuel::implausibleFigures(85, 27, {}, c), QStringLiteral("This fill-up: 85.00 MPG, more than 80.00 MPG."));
+    EXPECT_EQ(fuel::implausibleFigures(25, 0, {}, c), QStringLiteral("This fill-up: 25.00 MPG; no average yet."));
     EXPECT_EQ(fuel::implausibleFigures(20, 12.5, per100, de),
-              QStringLiteral("This fill-up: 5 L/100 km; the average: 8 L/100 km."));
+              QStringLiteral("This fill-up: 5,00 L/100 km; the average: 8,00 L/100 km."));
 }

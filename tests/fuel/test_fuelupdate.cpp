@@ -264,7 +264,7 @@ TEST_F(FuelUpdateTest, stopsThatWriteNothing)
         {"empty odometer", "", "4", {{"Error. Please enter the mileage.", 0}}},
         {"raise cancelled", "45100", "7.5", {{kRaise, ui::Cancel}}},
         {"implausible answered No", "45000", "20",
-         {{"Are you sure the values you entered are correct?\n\nThis fill-up: 5.2 MPG; the average: 27 MPG.", ui::No}}},
+         {{"Are you sure the values you entered are correct?\n\nThis fill-up: 5.25 MPG; the average: 27.00 MPG.", ui::No}}},
     };
     for (const Case &c : cases) {
         FuelUpDialog *f = open();

@@ -64,9 +64,9 @@ TEST_F(ViewGasTest, showsTheLogInOdometerOrder)
     // A row for each fill-up, none empty.
     EXPECT_EQ(g->model()->rowCount(), 3);
     // A log without facts: every fill-up a full tank, the baseline none.
-    EXPECT_EQ(rowTexts(g, 1), (QStringList{"10/1/2026", "45000", ".00", ".00", "", "", ""}));
-    EXPECT_EQ(rowTexts(g, 2), (QStringList{"11/1/2026", "45300", "10.00", "30.00", "Full", "", ""}));
-    EXPECT_EQ(rowTexts(g, 3), (QStringList{"11/20/2026", "45615", "11.50", "27.39", "Full", "", ""}));
+    EXPECT_EQ(rowTexts(g, 1), (QStringList{"10/1/2026", "45000", "0", "", "", "", ""}));
+    EXPECT_EQ(rowTexts(g, 2), (QStringList{"11/1/2026", "45300", "10", "30.00", "Full", "", ""}));
+    EXPECT_EQ(rowTexts(g, 3), (QStringList{"11/20/2026", "45615", "11.5", "27.39", "Full", "", ""}));
     EXPECT_EQ(f->FuelGridRow(), 3);
     EXPECT_FALSE(f->FuelGridClicked());
     EXPECT_LT(f->minimumSize().width(), f->maximumSize().width()) << "the owner can enlarge the window";
@@ -325,7 +325,7 @@ TEST_F(ViewGasTest, aDeletionNeverWritesBackRowsLoadedBeforeTheFileChanged)
     EXPECT_TRUE(boxes.allConsumed()) << boxes.texts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(boxes.calls.value(0).style, 48);
     EXPECT_EQ(readFile(gasFile()), kThreeRecords + added);
-    EXPECT_EQ(rowTexts(grid(f), 4), (QStringList{"12/1/2026", "45900", "10.00", "28.50", "Full", "", ""}));
+    EXPECT_EQ(rowTexts(grid(f), 4), (QStringList{"12/1/2026", "45900", "10", "28.50", "Full", "", ""}));
     EXPECT_EQ(f->FuelGridRow(), 4);
 
     // Picked again, the row goes and the new fuel-up stays.
@@ -376,7 +376,7 @@ TEST_F(ViewGasTest, printsTheFuelUsageReport)
         "",
         zones({"DATE", "MILEAGE", "GALS", "MPG"}),
         QString(62, u'-'),
-        zones({"10/1/2026", " 45000 ", " 0 ", "00.00"}),
+        zones({"10/1/2026", " 45000 ", " 0 ", ""}),
         zones({"11/1/2026", " 45300 ", " 10 ", "30.00"}),
         zones({"11/20/2026", " 45615 ", " 11.5 ", "27.39"}),
         "",
@@ -489,7 +489,7 @@ TEST_F(ViewGasTest, chartFollowsEachDeletion)
     EXPECT_EQ(chartLine(f, QStringLiteral("Earlier half")), (QList<QPointF>{{10300, 30}, {11200, 30}}));
     QString legend;
     EXPECT_EQ(chartLine(f, QStringLiteral("Later half"), &legend), (QList<QPointF>{{11500, 25}, {12400, 25}}));
-    EXPECT_EQ(legend, QStringLiteral("Later half: 25"));
+    EXPECT_EQ(legend, QStringLiteral("Later half: 25.00"));
     EXPECT_FALSE(saysNoChart(f));
 
     // Deleting the 11200 fuel-up redraws at once: nine records, new groups.
@@ -504,7 +504,7 @@ TEST_F(ViewGasTest, chartFollowsEachDeletion)
     // 11500 now closes 600 miles on 12 gallons (50). Groups 10300-10600 at
     // 30, 10900-11500 at 40, 11800-12100 at 25 and 12400-12700 at 28.5.
     EXPECT_EQ(chartLine(f, QStringLiteral("Earlier half"), &legend), (QList<QPointF>{{10300, 35}, {11500, 35}}));
-    EXPECT_EQ(legend, QStringLiteral("Earlier half: 35"));
+    EXPECT_EQ(legend, QStringLiteral("Earlier half: 35.00"));
     EXPECT_EQ(chartLine(f, QStringLiteral("Later half")), (QList<QPointF>{{11800, 26.75}, {12700, 26.75}}));
 
     // Eight records have no trend, so no halves.
@@ -610,7 +610,7 @@ TEST_F(ViewGasTest, aWeekWithATopUpAndAMissedFillUp)
     };
     // The top-up and the stretch with the missed fill-up show no figure;
     // the full tank after the top-up counts every gallon since 45300.
-    EXPECT_EQ(column(3), (QStringList{".00", "30.00", "", "30.00", "", "25.00"}));
+    EXPECT_EQ(column(3), (QStringList{"", "30.00", "", "30.00", "", "25.00"}));
     EXPECT_EQ(column(4), (QStringList{"", "Full", "Partial", "Full", "Full (missed before)", "Full"}));
     EXPECT_EQ(column(5).at(2), store::formatUnitPrice(3.5));
     EXPECT_EQ(column(6).at(2), store::formatMoney(7));
@@ -632,7 +632,7 @@ TEST_F(ViewGasTest, aWeekWithATopUpAndAMissedFillUp)
     boxes.expect(kSure, ui::Yes);
     f->deleteSelectedEntry();
     EXPECT_TRUE(boxes.allConsumed()) << boxes.texts().join(u'|').toStdString();
-    EXPECT_EQ(column(3).mid(0, 5), (QStringList{".00", "30.00", "37.50", "", "25.00"}));
+    EXPECT_EQ(column(3).mid(0, 5), (QStringList{"", "30.00", "37.50", "", "25.00"}));
     EXPECT_EQ(column(4).mid(0, 5), (QStringList{"", "Full", "Full", "Full (missed before)", "Full"}));
     QList<fuel::FuelRecord> left = fuel::readFuelLog(stem).records;
     const QList<fuel::FillFacts> kept = fuel::fillFactsOf(stem, left).facts;
@@ -700,7 +700,7 @@ TEST_F(ViewGasTest, underAGermanLocaleEveryFigureHasTheDecimalComma)
     writeFile(gasFile(), log);
     FuelLogView *f = open();
     QTableView *g = grid(f);
-    EXPECT_EQ(g->model()->index(1, 2).data().toString(), QStringLiteral("42,50"));
+    EXPECT_EQ(g->model()->index(1, 2).data().toString(), QStringLiteral("42,5"));
     EXPECT_EQ(g->model()->index(1, 3).data().toString(), QStringLiteral("8,00"));
     EXPECT_EQ(g->model()->index(2, 3).data().toString(), QStringLiteral("8,08"));
     auto *chart = f->findChild<ui::Chart *>(QStringLiteral("chtfuel"));
@@ -719,10 +719,35 @@ TEST_F(ViewGasTest, underAGermanLocaleEveryFigureHasTheDecimalComma)
     f->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
     const QStringList printed = m_printer->texts();
     QLocale::setDefault(before);
-    EXPECT_EQ(printed.value(7), zones({"11/1/2026", " 45531 ", " 42,5 ", "08,00"}));
-    EXPECT_EQ(printed.value(8), zones({"11/20/2026", " 46031 ", " 40,4 ", "08,08"}));
-    EXPECT_EQ(printed.value(10), QStringLiteral("Average Fuel Use: 08,04 L/100 km"));
+    EXPECT_EQ(printed.value(7), zones({"11/1/2026", " 45531 ", " 42,5 ", "8,00"}));
+    EXPECT_EQ(printed.value(8), zones({"11/20/2026", " 46031 ", " 40,4 ", "8,08"}));
+    EXPECT_EQ(printed.value(10), QStringLiteral("Average Fuel Use: 8,04 L/100 km"));
     EXPECT_EQ(readFile(gasFile()), log);
+}
+
+// A volume reads as typed and an economy to two places, alike in the grid,
+// the printout and on the main screen; the log's start has no figure.
+TEST_F(ViewGasTest, eachFigureReadsAlikeOnScreenAndOnPaper)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    writeFile(gasFile(), "#2026-10-01#,45000,0,0\r\n#2026-11-01#,45300,10.125,29.6296296\r\n");
+    FuelLogView *f = open();
+    QTableView *g = grid(f);
+    EXPECT_EQ(rowTexts(g, 1).mid(2, 2), (QStringList{"0", ""}));
+    EXPECT_EQ(rowTexts(g, 2).mid(2, 2), (QStringList{"10,125", "29,63"}));
+    MsgBoxScript boxes;
+    boxes.expect(kPrinterReady, ui::Ok);
+    f->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+    const QStringList printed = m_printer->texts();
+    status::FuelSummary summary;
+    ASSERT_TRUE(m_state.summariseFuel(summary));
+    QLocale::setDefault(before);
+    EXPECT_EQ(printed.value(6), zones({"10/1/2026", " 45000 ", " 0 ", ""}));
+    EXPECT_EQ(printed.value(7), zones({"11/1/2026", " 45300 ", " 10,125 ", "29,63"}));
+    EXPECT_EQ(printed.value(9), QStringLiteral("Average Gas Mileage: 29,63"));
+    EXPECT_EQ(summary.current, QStringLiteral("29,63"));
+    EXPECT_EQ(summary.average, QStringLiteral("29,63"));
 }
 
 TEST_F(ViewGasTest, aKilometreVehicleShowsAndPrintsLitresAndLitresPer100Kilometres)
@@ -739,7 +764,7 @@ TEST_F(ViewGasTest, aKilometreVehicleShowsAndPrintsLitresAndLitresPer100Kilometr
     EXPECT_EQ(headings, (QStringList{"DATE", "ODOMETER", "LITRES", "L/100 km", "FILL", "PRICE", "TOTAL"}));
     EXPECT_EQ(g->model()->index(1, 3).data().toString(), QStringLiteral("8.00"));
     EXPECT_EQ(g->model()->index(2, 3).data().toString(), QStringLiteral("10.00"));
-    EXPECT_EQ(g->model()->index(0, 3).data().toString(), QStringLiteral(".00")); // the baseline has no use to show
+    EXPECT_EQ(g->model()->index(0, 3).data().toString(), QString()); // the baseline has no use to show
 
     MsgBoxScript boxes;
     boxes.expect(kPrinterReady, ui::Ok);
@@ -751,11 +776,11 @@ TEST_F(ViewGasTest, aKilometreVehicleShowsAndPrintsLitresAndLitresPer100Kilometr
         "",
         zones({"DATE", "ODOMETER", "LITRES", "L/100 km"}),
         QString(62, u'-'),
-        zones({"10/1/2026", " 45000 ", " 0 ", "00.00"}),
-        zones({"11/1/2026", " 45500 ", " 40 ", "08.00"}),
+        zones({"10/1/2026", " 45000 ", " 0 ", ""}),
+        zones({"11/1/2026", " 45500 ", " 40 ", "8.00"}),
         zones({"11/20/2026", " 46000 ", " 50 ", "10.00"}),
         "",
-        "Average Fuel Use: 09.00 L/100 km",
+        "Average Fuel Use: 9.00 L/100 km",
     };
     EXPECT_EQ(m_printer->texts(), expected);
     const QString all = m_printer->texts().join(u'\n');
@@ -784,16 +809,16 @@ TEST_F(ViewGasTest, deletingTopUpsLeavesEveryFigureRight)
             texts << g->model()->index(row, 3).data().toString();
         return texts;
     };
-    EXPECT_EQ(figures(), (QStringList{".00", "8.00", "", "", "6.29", "", "6.92"}));
+    EXPECT_EQ(figures(), (QStringList{"", "8.00", "", "", "6.29", "", "6.92"}));
 
     const struct {
         int row; // of the top-up, in the grid as it then stands
         QStringList figures;
         QString average;
     } steps[] = {
-        {3, {".00", "8.00", "", "4.85", "", "6.92"}, "6.05"},
-        {5, {".00", "8.00", "", "4.85", "5.38"}, "5.60"},
-        {3, {".00", "8.00", "3.92", "5.38"}, "5.12"},
+        {3, {"", "8.00", "", "4.85", "", "6.92"}, "6.05"},
+        {5, {"", "8.00", "", "4.85", "5.38"}, "5.60"},
+        {3, {"", "8.00", "3.92", "5.38"}, "5.12"},
     };
     MsgBoxScript boxes;
     for (const auto &s : steps) {
@@ -806,20 +831,20 @@ TEST_F(ViewGasTest, deletingTopUpsLeavesEveryFigureRight)
         const QList<fuel::FuelRecord> stored = fuel::readFuelLog(stem).records;
         for (qsizetype i = 1; i < stored.size(); ++i) {
             const QString shown = s.figures.at(i);
-            EXPECT_EQ(shown.isEmpty() ? QString() : fuel::formatHashPoint00(100 / stored.at(i).Mpg), shown)
+            EXPECT_EQ(shown.isEmpty() ? QString() : fuel::economyFigureText(100 / stored.at(i).Mpg), shown)
                 << "line " << i + 1 << " after " << s.average.toStdString();
         }
         boxes.expect(kPrinterReady, ui::Ok);
         f->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
         const QStringList printed = m_printer->texts().filter(QStringLiteral("Average Fuel Use:"));
-        EXPECT_EQ(printed, QStringList{QStringLiteral("Average Fuel Use: 0%1 L/100 km").arg(s.average)});
+        EXPECT_EQ(printed, QStringList{QStringLiteral("Average Fuel Use: %1 L/100 km").arg(s.average)});
     }
     // The main screen, read afresh: the last stretch and the average
     // between the stretches (5.12 lies between 3.92 and 8).
     status::FuelSummary summary;
     ASSERT_TRUE(m_state.summariseFuel(summary));
-    EXPECT_EQ(summary.current, QStringLiteral("5.4"));
-    EXPECT_EQ(summary.average, QStringLiteral("5.1"));
+    EXPECT_EQ(summary.current, QStringLiteral("5.38"));
+    EXPECT_EQ(summary.average, QStringLiteral("5.12"));
 }
 
 // Why there is no chart, in true words: too few fill-ups, or fill-ups that

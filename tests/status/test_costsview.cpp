@@ -139,11 +139,17 @@ TEST_F(CostsViewTest, showsEachYearAndAllTimeInTheOwnersLocale)
         EXPECT_TRUE(chart->accessibleDescription().startsWith(QStringLiteral("Money spent each month from ")))
             << chart->accessibleDescription().toStdString();
         EXPECT_EQ(f->costs().months.size(), 10);
-        // A label beneath each month's own bar.
+        // A label beneath each month's own bar; the first and January with
+        // their year, across the New Year.
         const QList<ui::Chart::Category> months = chart->categories();
         ASSERT_EQ(months.size(), 10);
-        EXPECT_EQ(months.first(), (ui::Chart::Category{QLocale().toString(QDate(2025, 8, 1), QStringLiteral("MMM")), 0, 0}));
-        EXPECT_EQ(months.last(), (ui::Chart::Category{QLocale().toString(QDate(2026, 5, 1), QStringLiteral("MMM")), 9, 9}));
+        const auto label = [](int year, int month, const char *form) {
+            return QLocale().toString(QDate(year, month, 1), QString::fromLatin1(form));
+        };
+        EXPECT_EQ(months.first(), (ui::Chart::Category{label(2025, 8, "MMM yyyy"), 0, 0}));
+        EXPECT_EQ(months.at(4), (ui::Chart::Category{label(2025, 12, "MMM"), 4, 4}));
+        EXPECT_EQ(months.at(5), (ui::Chart::Category{label(2026, 1, "MMM yyyy"), 5, 5}));
+        EXPECT_EQ(months.last(), (ui::Chart::Category{label(2026, 5, "MMM"), 9, 9}));
 
         testsupport::FileDialogScript files;
         const QString out = QDir::current().filePath(QStringLiteral("costs %1.csv").arg(QLatin1String(c.locale)));

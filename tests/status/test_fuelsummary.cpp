@@ -1,3 +1,4 @@
+#include "core/fuel/fuelrules.h"
 #include "core/fuel/fuelsummary.h"
 
 #include <gtest/gtest.h>
@@ -35,20 +36,19 @@ SummaryRun summarise(const QList<FuelRecord> &records, double avgBefore = 42)
 
 } // namespace
 
-TEST(FuelFigures, OneDecimalHalvesToEven)
+TEST(FuelFigures, TwoPlacesHalvesToEven)
 {
     const struct {
         double value;
         int digits;
         const char *text;
     } cases[] = {
-        {27.25, 15, "27.2"},         {double(27.35f), 7, "27.4"},  {25, 15, "25"},
-        {30.0, 15, "30"},            {double(27.45f), 7, "27.4"},  {double(27.55f), 7, "27.6"},
-        {29.96, 15, "30"},           {0.05, 15, "0"},              {-3.25, 15, "-3.2"},
-        {27.3913043478261, 15, "27.4"}, {double(31.04f), 7, "31"},
+        {27.245, 15, "27.24"},        {double(27.355f), 7, "27.36"}, {double(27.355f), 15, "27.35"},
+        {25, 15, "25.00"},            {29.996, 15, "30.00"},         {0.004, 15, "0.00"},
+        {-3.245, 15, "-3.24"},        {27.3913043478261, 15, "27.39"}, {double(31.04f), 7, "31.04"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(oneDecimal(c.value, c.digits), QString::fromLatin1(c.text)) << c.value;
+        EXPECT_EQ(fuel::economyFigureText(c.value, QLocale::c(), c.digits), QString::fromLatin1(c.text)) << c.value;
 }
 
 TEST(FuelTrend, HalvesAndTheirColours)
@@ -118,8 +118,8 @@ TEST(FuelSummary, TwoRecords)
 {
     const SummaryRun r = summarise({{QDate(2026, 1, 1), 10000, 0, 0}, {QDate(2026, 1, 9), 10300, 10, 30}});
     ASSERT_TRUE(r.ok);
-    EXPECT_EQ(r.summary.current, QStringLiteral("30"));
-    EXPECT_EQ(r.summary.average, QStringLiteral("30"));
+    EXPECT_EQ(r.summary.current, QStringLiteral("30.00"));
+    EXPECT_EQ(r.summary.average, QStringLiteral("30.00"));
     EXPECT_DOUBLE_EQ(r.avg, 30.0);
 }
 
@@ -137,8 +137,8 @@ TEST(FuelSummary, OdometerOrderForTheFiguresAndTheLog)
     double avg = 0;
     FuelSummary summary;
     ASSERT_TRUE(summariseFuelLog(file, {log, count, avg}, summary, {store::UnitSystem::KilometresLitres, true}));
-    EXPECT_EQ(summary.current, QStringLiteral("8"));
-    EXPECT_EQ(summary.average, QStringLiteral("8")); // not 500 km over 80 L (16)
+    EXPECT_EQ(summary.current, QStringLiteral("8.00"));
+    EXPECT_EQ(summary.average, QStringLiteral("8.00")); // not 500 km over 80 L (16)
     EXPECT_DOUBLE_EQ(avg, 12.5);
     ASSERT_EQ(log.size(), 3);
     EXPECT_EQ(log.at(1).Mileage, 10500);
@@ -181,8 +181,8 @@ TEST(FuelSummary, AKilometreVehicleInLitresPer100KilometresAndKilometresPerLitre
         const char *current, *average, *trend;
         qint64 colour;
     } cases[] = {
-        {per100, "10", "8.7", "RISING ", kTrendRed},
-        {kmPerLitre, "10", "11.5", "FALLING ", kTrendRed},
+        {per100, "10.00", "8.67", "RISING ", kTrendRed},
+        {kmPerLitre, "10.00", "11.54", "FALLING ", kTrendRed},
     };
     for (const auto &c : cases) {
         QList<FuelRecord> log;
@@ -257,13 +257,13 @@ TEST(FuelSummaryByTanks, WorkedLogsInEveryUnitSystem)
         const char *current, *average;       // MPG, MPG (imp.), km/L
         const char *current100, *average100; // L/100 km
     } cases[] = {
-        {"a top-up between two full tanks", "12.5", "12.5", "8", "8"},
-        {"a forgotten fill-up", "10", "11.2", "10", "8.9"},             // 11.25; 100 / 11.25 = 8.89
-        {"a forgotten fill-up before a top-up", "10", "11.4", "10", "8.8"}, // 800/70 = 11.43; 8.75
+        {"a top-up between two full tanks", "12.50", "12.50", "8.00", "8.00"},
+        {"a forgotten fill-up", "10.00", "11.25", "10.00", "8.89"}, // 100 / 11.25 = 8.89
+        {"a forgotten fill-up before a top-up", "10.00", "11.43", "10.00", "8.75"}, // 800/70; 8.75
         {"nothing but top-ups", nullptr, nullptr, nullptr, nullptr},
         {"top-ups alone, not even a full tank to start from", nullptr, nullptr, nullptr, nullptr},
-        {"figures of per fill-up averaging would leave the range", "12", "12.8", "8.3", "7.8"},
-        {"the last fill-up a top-up: current is the last measured stretch", "8", "8.8", "12.5", "11.4"},
+        {"figures of per fill-up averaging would leave the range", "12.00", "12.82", "8.33", "7.80"},
+        {"the last fill-up a top-up: current is the last measured stretch", "8.00", "8.75", "12.50", "11.43"},
     };
     const auto text = [&](const char *figure) { return figure ? QString::fromLatin1(figure) : none; };
     ASSERT_EQ(std::size(cases), size_t(workedlogs::workedLogs().size()));
@@ -315,9 +315,9 @@ TEST(FuelSummaryByTanks, TheTrendComparesMeasuredStretchesAndSkipsTheMissed)
         ASSERT_TRUE(r.ok);
         EXPECT_EQ(r.summary.trend.text, QString::fromLatin1(c.trend));
         EXPECT_EQ(r.summary.trend.colour, c.colour);
-        EXPECT_EQ(r.summary.current, c.units.consumption() ? QStringLiteral("8.3") : QStringLiteral("12"));
+        EXPECT_EQ(r.summary.current, c.units.consumption() ? QStringLiteral("8.33") : QStringLiteral("12.00"));
         // 2400 on 80 + 100 = 13.33 MPG; 7.5 L/100 km.
-        EXPECT_EQ(r.summary.average, c.units.consumption() ? QStringLiteral("7.5") : QStringLiteral("13.3"));
+        EXPECT_EQ(r.summary.average, c.units.consumption() ? QStringLiteral("7.50") : QStringLiteral("13.33"));
     }
 }
 

@@ -147,17 +147,15 @@ TEST_F(LogFileTest, FuelFiguresOfAFileAreThoseOfItsSinglePrecisionValues)
     ASSERT_TRUE(log.complete) << log.error.toStdString();
     ASSERT_EQ(log.records.size(), 3);
     const fuel::FuelRecord &r = log.records.at(1);
-    EXPECT_EQ(fuel::formatHashPoint00(r.Gallons), QStringLiteral("1.07")) << "grid";
-    EXPECT_EQ(fuel::formatHashPoint00(r.Mpg), QStringLiteral("20.06")) << "grid";
-    EXPECT_EQ(fuel::formatZeroPoint00(r.Mpg), QStringLiteral("20.06")) << "report";
-    EXPECT_EQ(fuel::volumeText(r.Gallons), QStringLiteral("1.065")) << "report";
+    EXPECT_EQ(fuel::volumeText(r.Gallons), QStringLiteral("1.065"));
+    EXPECT_EQ(fuel::economyText(r.Mpg, {}), QStringLiteral("20.06"));
 
     QList<fuel::FuelRecord> sorted;
     int count = 0;
     double average = 0;
     status::FuelSummary summary;
     ASSERT_TRUE(status::summariseFuelLog(log.records, {sorted, count, average}, summary, {}));
-    EXPECT_EQ(summary.current, QStringLiteral("27.3")) << "27.3499951 is 27.34999 in single precision";
+    EXPECT_EQ(summary.current, QStringLiteral("27.35")) << "300 miles on 10.97 gallons, whatever the line stores";
 
     // Earlier half 31.5 (315 miles on 10 gallons), later half 30, whatever
     // the lines stored: 31.5 / 30 is 1.05.

@@ -71,8 +71,8 @@ TEST_F(MainScreenTest, LoadShowsListsInDueOrderNoticeAndFuelSummary)
     EXPECT_EQ(f->SelectedDueIndex(VehicleWindow::DueList::Mileage), -1);
     EXPECT_EQ(f->SelectedDueIndex(VehicleWindow::DueList::Date), -1);
 
-    EXPECT_EQ(caption(f, "lblcurgasmi"), QStringLiteral("37.5"));
-    EXPECT_EQ(caption(f, "lblavggasmi"), QStringLiteral("28")); // 3300 miles on 118 gallons
+    EXPECT_EQ(caption(f, "lblcurgasmi"), QStringLiteral("37.50"));
+    EXPECT_EQ(caption(f, "lblavggasmi"), QStringLiteral("27.97")); // 3300 miles on 118 gallons
     EXPECT_EQ(caption(f, "lblgasstat"), QStringLiteral("RISING "));
     EXPECT_EQ(child<QLabel>(f, "lblgasstat")->palette().color(QPalette::WindowText), QColor(Qt::white));
     // White on the screen's light grey could not be read: it stands on a dark ground.
@@ -256,7 +256,7 @@ TEST_F(MainScreenTest, FuelFiguresCountFullTanksAndFallBackWhenTheirFactsCannotB
         QList<int> partial;
         const char *current, *average;
     } cases[] = {
-        {"a top-up before the last full tank", {10}, "37.5", "28"},
+        {"a top-up before the last full tank", {10}, "37.50", "27.97"},
         {"every fill-up a top-up", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, "Not yet measured", "Not yet measured"},
     };
     for (const auto &c : cases) {
@@ -285,8 +285,8 @@ TEST_F(MainScreenTest, FuelFiguresCountFullTanksAndFallBackWhenTheirFactsCannotB
     VehicleWindow *f = openMain();
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(boxes.allConsumed());
-    EXPECT_EQ(caption(f, "lblcurgasmi"), QStringLiteral("37.5"));
-    EXPECT_EQ(caption(f, "lblavggasmi"), QStringLiteral("28"));
+    EXPECT_EQ(caption(f, "lblcurgasmi"), QStringLiteral("37.50"));
+    EXPECT_EQ(caption(f, "lblavggasmi"), QStringLiteral("27.97"));
     // Not again each time a dialog hands the screen back.
     f->reload();
     EXPECT_EQ(boxes.calls.size(), 1);

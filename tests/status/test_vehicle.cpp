@@ -223,7 +223,7 @@ TEST_F(VehicleTest, ImportedFillUpsReachTheMainScreenAndTheNextFuelUp)
     ASSERT_EQ(importPreview(), nullptr) << boxes.texts().join(u'|').toStdString();
     // Shown at once, while the viewer is still open.
     EXPECT_EQ(caption(main, "lblCurMi"), QStringLiteral("010600"));
-    EXPECT_EQ(caption(main, "lblcurgasmi"), QStringLiteral("30"));
+    EXPECT_EQ(caption(main, "lblcurgasmi"), QStringLiteral("30.00"));
     EXPECT_EQ(viewer->FuelGridRow(), 2);
     viewer->returnToVehicle();
     processEvents();
@@ -243,7 +243,7 @@ TEST_F(VehicleTest, ImportedFillUpsReachTheMainScreenAndTheNextFuelUp)
     EXPECT_EQ(ui::FindAs<FuelUpDialog>(), nullptr) << boxes.texts().join(u'|').toStdString();
     EXPECT_TRUE(readFile(gasFile()).endsWith(",10900,10,30\r\n")) << readFile(gasFile()).constData();
     EXPECT_EQ(caption(main, "lblCurMi"), QStringLiteral("010900"));
-    EXPECT_EQ(caption(main, "lblcurgasmi"), QStringLiteral("30"));
+    EXPECT_EQ(caption(main, "lblcurgasmi"), QStringLiteral("30.00"));
     EXPECT_EQ(caption(main, "lblcurgasunit"), QStringLiteral("MPG"));
 }
 
@@ -277,8 +277,8 @@ TEST_F(VehicleTest, ADeletionInTheViewerReachesEveryOpenScreen)
     remove(2);
     EXPECT_EQ(ui::FindAs<FuelLogView>(), viewer);
     EXPECT_EQ(viewer->FuelGridRow(), 11);
-    EXPECT_EQ(average, QStringLiteral("28"));
-    EXPECT_EQ(caption(main, "lblavggasmi"), QStringLiteral("31.1"));
+    EXPECT_EQ(average, QStringLiteral("27.97"));
+    EXPECT_EQ(caption(main, "lblavggasmi"), QStringLiteral("31.13"));
     EXPECT_EQ(main->session().FuelLog.size(), 11);
     // The last fill-up goes: the next one is measured from the one before.
     remove(11);

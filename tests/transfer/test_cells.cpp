@@ -99,15 +99,40 @@ TEST(NumberCells, volumesWithAPointOrACommaOdometersWhole)
             EXPECT_DOUBLE_EQ(out, *v.value) << v.cell;
         }
     }
+    // An odometer is whole: where the file's decimal mark is a comma, a dot
+    // between groups of three groups digits; a blank of any kind always does.
+    using transfer::DecimalMark;
     const struct {
         const char *cell;
+        DecimalMark mark;
         std::optional<double> value;
-    } odometers[] = {{"45210", 45210}, {"045210", 45210}, {"45210.0", 45210}, {"4.5e4", 45000},
-                     {"45,950", {}},   {"45.000", {}},    {"45.5", {}},       {"-5", {}},
-                     {"", {}}};
+    } odometers[] = {{"45210", DecimalMark::Unknown, 45210},
+                     {"045210", DecimalMark::Unknown, 45210},
+                     {"45210.0", DecimalMark::Unknown, 45210},
+                     {"4.5e4", DecimalMark::Unknown, 45000},
+                     {"45,950", DecimalMark::Unknown, {}},
+                     {"45,950", DecimalMark::Point, {}},
+                     {"45.000", DecimalMark::Unknown, {}},
+                     {"45.000", DecimalMark::Point, {}},
+                     {"12.500", DecimalMark::Comma, 12500},
+                     {"1.012.500", DecimalMark::Comma, 1012500},
+                     {"12.5", DecimalMark::Comma, {}},
+                     {"12.5000", DecimalMark::Comma, {}},
+                     {"1234.500", DecimalMark::Comma, {}},
+                     {"14 100", DecimalMark::Unknown, 14100},
+                     {"14\u00a0100", DecimalMark::Comma, 14100},
+                     {" 14\u202f100 ", DecimalMark::Comma, 14100},
+                     {"1 014 100", DecimalMark::Point, 1014100},
+                     {"14 10", DecimalMark::Comma, {}},
+                     {"14 100,5", DecimalMark::Comma, {}},
+                     {"-14 100", DecimalMark::Comma, {}},
+                     {"45.5", DecimalMark::Unknown, {}},
+                     {"-5", DecimalMark::Unknown, {}},
+                     {"", DecimalMark::Unknown, {}}};
     for (const auto &o : odometers) {
         double out = 0;
-        EXPECT_EQ(transfer::readOdometerCell(QString::fromLatin1(o.cell), out), o.value.has_value()) << o.cell;
+        const QString cell = QString::fromUtf8(o.cell);
+        EXPECT_EQ(transfer::readOdometerCell(cell, out, o.mark), o.value.has_value()) << o.cell;
         if (o.value) {
             EXPECT_DOUBLE_EQ(out, *o.value) << o.cell;
         }

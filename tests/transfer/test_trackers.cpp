@@ -23,12 +23,20 @@ using transfer::LogKind;
 namespace {
 
 struct Row {
-    double volume;
+    double volume; // in the vehicle's unit
     bool full;
     bool missed;
     std::optional<double> price;
     std::optional<double> total;
+    qint32 odometer = 0; // in the vehicle's unit; 0: not compared
+    QDate date = {};     // null: not compared
 };
+
+QByteArray fixture(const char *name)
+{
+    QFile file(QStringLiteral(TRANSFER_FIXTURES "/") + QString::fromLatin1(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 struct Layout {
     const char *name;
@@ -60,6 +68,7 @@ TEST_P(TrackerLayouts, giveEveryRowItsVolumeMarksAndMoney)
     for (const QString &note : l.notes)
         EXPECT_TRUE(p.notes.contains(note)) << note.toStdString() << "\n  in: " << p.notes.join(u'\n').toStdString();
     ASSERT_EQ(p.fuelAdded.size(), l.rows.size());
+    ASSERT_FALSE(l.csv.isEmpty());
     const auto same = [](std::optional<double> a, std::optional<double> b) {
         return a.has_value() == b.has_value() && (!a || std::abs(*a - *b) < 1e-9);
     };
@@ -67,7 +76,13 @@ TEST_P(TrackerLayouts, giveEveryRowItsVolumeMarksAndMoney)
         const Row &want = l.rows.at(i);
         const fuel::FillFacts &got = p.fuelAddedFacts.at(i);
         const std::string row = "row " + std::to_string(i + 1);
-        EXPECT_DOUBLE_EQ(p.fuelAdded.at(i).Gallons, want.volume) << row;
+        EXPECT_NEAR(p.fuelAdded.at(i).Gallons, want.volume, 1e-9) << row;
+        if (want.odometer > 0) {
+            EXPECT_EQ(p.fuelAdded.at(i).Mileage, want.odometer) << row;
+        }
+        if (want.date.isValid()) {
+            EXPECT_EQ(p.fuelAdded.at(i).FuelDate, want.date) << row;
+        }
         EXPECT_EQ(got.full, want.full) << row;
         EXPECT_EQ(got.missedBefore, want.missed) << row;
         EXPECT_TRUE(same(got.price, want.price)) << row << " price " << got.price.value_or(-1);
@@ -133,6 +148,42 @@ INSTANTIATE_TEST_SUITE_P(
                 {4.2, false, false, 3.459, 14.53},
                 {9.25, true, true, 3.399, 31.44}},
                {"Column \"Price\" holds the price per US gallon: its figures do not follow the volumes."}},
+        // aCar's export: titled blocks set apart by blank lines, the date
+        // form named in its metadata (every date here reads either way),
+        // and each row's units in cells of their own.
+        Layout{"aCarIntoLitres", kLitres, fixture("acar/fill-ups.csv"),
+               {{40.5, true, false, 1.789, 72.45, 20400, {2026, 11, 2}},
+                {15.2, false, false, 1.799, 27.34, 20610, {2026, 11, 9}},
+                {10.5 * store::kLitresPerUsGallon, true, false, 6.49 / store::kLitresPerUsGallon, 68.15, 21301,
+                 {2026, 11, 12}},
+                {38, true, true, 1.749, 66.46, 21900, {2026, 12, 1}}},
+               {"The rows are read from the section \"Fill-Up Records\" (line 9).",
+                "Dates are read month first, as the file names their form (line 3: \"M/d/yyyy\").",
+                "Column \"Distance Unit\" names the unit of each row; figures in another unit are converted to km.",
+                "Column \"Volume Unit\" names the unit of each row; figures in another unit are converted to "
+                "litres."}},
+        Layout{"aCarIntoGallons", kGallons, fixture("acar/fill-ups.csv"),
+               {{40.5 / store::kLitresPerUsGallon, true, false, 1.789 * store::kLitresPerUsGallon, 72.45, 12676},
+                {15.2 / store::kLitresPerUsGallon, false, false, 1.799 * store::kLitresPerUsGallon, 27.34, 12806},
+                {10.5, true, false, 6.49, 68.15, 13236},
+                {38 / store::kLitresPerUsGallon, true, true, 1.749 * store::kLitresPerUsGallon, 66.46, 13608}}},
+        // LibreOffice Calc in German groups the odometer's thousands with a
+        // dot once the column has a thousands format; in French with a
+        // narrow no-break space, a no-break space or a blank.
+        Layout{"calcGermanGroupedOdometer", kLitres,
+               "Datum;Kilometerstand;Liter;Preis/l;Betrag;Volltankung\n"
+               "01.11.2026;12.500;40,50;1,789;72,45;ja\n"
+               "15.11.2026;13.100;20,00;1,790;35,80;nein\n"
+               "29.11.2026;13.700;38,20;1,790;68,38;ja\n",
+               {{40.5, true, false, 1.789, 72.45, 12500}, {20, false, false, 1.79, 35.80, 13100},
+                {38.2, true, false, 1.79, 68.38, 13700}}},
+        Layout{"calcFrenchGroupedOdometer", kLitres,
+               "Date;Kilom\u00e9trage;Quantit\u00e9;Prix au litre;Montant;Plein\n"
+               "01/11/2026;14\u202f100;40,5;1,789;72,45;oui\n"
+               "15/11/2026;14\u00a0700;20;1,790;35,80;non\n"
+               "29/11/2026;15 300;38,2;1,790;68,38;oui\n",
+               {{40.5, true, false, 1.789, 72.45, 14100}, {20, false, false, 1.79, 35.80, 14700},
+                {38.2, true, false, 1.79, 68.38, 15300}}},
         Layout{"aCarLike", kGallons,
                "Date,Odometer Reading,Volume,Price per Volume Unit,Total Cost,Partial Fill-Up?,Previous Missed "
                "Fill-Ups?\n"
@@ -166,6 +217,116 @@ INSTANTIATE_TEST_SUITE_P(
                "2026-11-01;20000;40,5;1,789;72,45;1;\n",
                {{40.5, true, false, 1.789, 72.45}},
                {"Column \"Montant\" is not read: column \"Co\u00fbt total\" gives the same."}}));
+
+// Every tracker starts its figures at its first fill-up: imported after the
+// registration's reading, whose tank nobody measured, that fill-up starts
+// the first stretch, in the preview, in the stored figures and in the one
+// economy, unless the owner says the tank was full there.
+TEST_F(TransferTest, anImportedHistoryStartsItsFiguresAtItsFirstFillUp)
+{
+    const QString gas = at(QStringLiteral("TVNDATA/My Truck.gas"));
+    write(gas, "#2026-10-01#,20000,0,0\r\n");
+    const QString path = at(QStringLiteral("lube.csv"));
+    write(path, "Date,Odometer,FuelConsumed,IsFillToFull\n"
+                "2026-10-08,20400,10.5,True\n2026-10-15,20610,4.2,False\n"
+                "2026-10-22,20700,3.0,True\n2026-10-29,21000,7.2,True\n");
+    const auto figures = [](const QList<fuel::FuelRecord> &log, const QList<fuel::FillFacts> &facts) {
+        const fuel::FuelEconomy e = fuel::fuelEconomy(log, facts);
+        QList<std::optional<double>> byRow;
+        for (qsizetype i = 0; i < log.size(); ++i)
+            byRow << e.figureOf(i);
+        return std::pair{byRow, e.average};
+    };
+    {
+        Import import(LogKind::Fuel, kTruck);
+        ASSERT_TRUE(import.open(path));
+        import.setFullAtStart(true);
+        const transfer::ImportPreview &p = import.preview();
+        EXPECT_EQ(p.startReading, 20000);
+        EXPECT_DOUBLE_EQ(p.fuelAdded.at(0).Mpg, 400 / 10.5);
+        EXPECT_DOUBLE_EQ(*figures(p.fuelLog, p.fuelLogFacts).second, 1000 / 24.9);
+    }
+    Import import(LogKind::Fuel, kTruck);
+    ASSERT_TRUE(import.open(path));
+    const transfer::ImportPreview &p = import.preview();
+    EXPECT_EQ(p.startReading, 20000);
+    EXPECT_EQ(p.startDate, QDate(2026, 10, 1));
+    EXPECT_EQ(p.fuelAdded.at(0).Mpg, 0);
+    const auto [rows, average] = figures(p.fuelLog, p.fuelLogFacts);
+    EXPECT_EQ(rows.at(1), std::nullopt);
+    EXPECT_DOUBLE_EQ(*rows.at(3), 300 / 7.2);
+    EXPECT_DOUBLE_EQ(*average, 600 / 14.4);
+    QString why;
+    ASSERT_TRUE(import.commit(&why)) << why.toStdString();
+
+    fuel::FuelLogRead stored = fuel::readFuelLog(kTruck, -1);
+    ASSERT_TRUE(stored.complete);
+    const fuel::LogFacts facts = fuel::fillFactsOf(kTruck, stored.records);
+    EXPECT_EQ(figures(stored.records, facts.facts), std::pair(rows, average));
+    EXPECT_FALSE(fuel::withFiguresStored(stored.records, facts.facts)) << "a stored figure differs";
+    // The fuel-up after it measures from the last full tank, as always.
+    EXPECT_TRUE(fuel::openTank(stored.records, facts.facts).started);
+
+    // A history that ends below the log's reading starts itself.
+    QFile::remove(transfer::lastImportPath(LogKind::Fuel, kTruck));
+    write(gas, "#2026-11-30#,20000,0,0\r\n");
+    QFile::remove(at(QStringLiteral("TVNDATA/My Truck.gfc")));
+    write(path, "Data,Odo,Gallons,Full\n2026-11-10,18000,10,1\n2026-11-20,18450,10,1\n");
+    Import below(LogKind::Fuel, kTruck);
+    ASSERT_TRUE(below.open(path));
+    EXPECT_EQ(below.preview().startReading, -1);
+}
+
+// Rows below the log's lowest reading dated after it belong to another
+// vehicle or another odometer: each is listed to check.
+TEST_F(TransferTest, rowsBelowTheLogDatedAfterItAreListedToCheck)
+{
+    write(at(QStringLiteral("TVNDATA/My Truck.gas")), "#2026-11-30#,20000,0,0\r\n");
+    write(at(QStringLiteral("fuelio.csv")), "Data,Odo,Gallons,Full\n"
+                                            "2026-11-10,18000,10,1\n"
+                                            "2026-12-02,18450,10,1\n"
+                                            "2026-12-05,18900,10,1\n"
+                                            "2026-12-09,20400,10,1\n");
+    Import import(LogKind::Fuel, kTruck);
+    ASSERT_TRUE(import.open(at(QStringLiteral("fuelio.csv"))));
+    QStringList listed;
+    for (const transfer::Check &check : import.preview().checks)
+        listed << QStringLiteral("%1: %2").arg(check.line).arg(check.reason);
+    EXPECT_EQ(listed, (QStringList{"3: dated 12/2/2026, after the log's reading of 20000 (11/30/2026), which is higher",
+                                   "4: dated 12/5/2026, after the log's reading of 20000 (11/30/2026), which is higher"}));
+    EXPECT_EQ(import.preview().fuelAdded.size(), 4);
+}
+
+// A line of one cell after a blank line is a section's title only when a
+// header follows it; among the rows it ends nothing.
+TEST_F(TransferTest, aBlankLineAmongTheRowsLosesNone)
+{
+    write(at(QStringLiteral("log.csv")), "Date,Odometer,Gallons\n2026-11-01,45300,10\n\nOil change\n"
+                                         "2026-11-10,45600,10\n");
+    Import import(LogKind::Fuel, kTruck);
+    ASSERT_TRUE(import.open(at(QStringLiteral("log.csv"))));
+    EXPECT_EQ(import.preview().acceptedLines, (QList<int>{2, 5}));
+    ASSERT_EQ(import.preview().refused.size(), 1);
+    EXPECT_EQ(import.preview().refused.at(0).line, 4);
+}
+
+// The same export into the maintenance log reads its event block, never
+// the fill-ups beside it.
+TEST_F(TransferTest, aCarsEventsGoToTheMaintenanceLog)
+{
+    ASSERT_TRUE(store::writeVehicleUnits(kTruck, {store::UnitSystem::KilometresLitres, true}));
+    const QString path = at(QStringLiteral("acar.csv"));
+    write(path, fixture("acar/fill-ups.csv"));
+    Import import(LogKind::Maintenance, kTruck);
+    ASSERT_TRUE(import.open(path)) << import.problem().toStdString();
+    const transfer::ImportPreview &p = import.preview();
+    ASSERT_TRUE(p.ready) << p.problem.toStdString();
+    EXPECT_TRUE(p.notes.contains("The rows are read from the section \"Event Records\" (line 16)."))
+        << p.notes.join(u'\n').toStdString();
+    ASSERT_EQ(p.entriesAdded.size(), 1);
+    EXPECT_EQ(p.entriesAdded.at(0).EntryDate, QDate(2026, 11, 25));
+    EXPECT_EQ(p.entriesAdded.at(0).Mileage, 21300);
+}
 
 // A lone plain "Price" whose figures cannot tell: read as the price per
 // unit, said so, and taken as the total when the owner says.

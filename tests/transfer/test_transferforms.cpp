@@ -8,10 +8,13 @@
 #include "testsupport.h"
 #include "core/transfer/importing.h"
 #include "core/transfer/tables.h"
+#include "gui/widgets/controls.h"
 #include "gui/widgets/forms.h"
 #include "gui/widgets/msgbox.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QScreen>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
@@ -239,9 +242,24 @@ TEST_F(TransferFormTest, fuelImportShowsAndKeepsPartialFillUpsAndPrices)
             cells << accepted->item(r, c)->text();
         return cells;
     };
-    // The top-up has no economy; the full tank counts both: 600 / 10.
+    // The top-up has no economy; nor has the full tank while the tank at
+    // the log's start is unknown. Once the owner says it was full, the full
+    // tank counts both: 600 / 10.
     EXPECT_EQ(row(0), (QStringList{"", "partial", "$3.250", "$13.00"}));
+    EXPECT_EQ(row(1), (QStringList{"", "full", "$3.300", "$19.80"}));
+    auto *fullAtStart = dialog->findChild<QCheckBox *>(QStringLiteral("chkfullatstart"));
+    ASSERT_NE(fullAtStart, nullptr);
+    EXPECT_TRUE(fullAtStart->isVisibleTo(dialog));
+    EXPECT_FALSE(fullAtStart->isChecked());
+    EXPECT_EQ(ui::withoutMnemonic(fullAtStart->text()), "The tank was full at the log's start, 44000 on 1/5/2026");
+    fullAtStart->click();
     EXPECT_EQ(row(1), (QStringList{"60.00", "full", "$3.300", "$19.80"}));
+    // Its buttons stay on the screen, the rest scrolls.
+    const QRect room = dialog->screen()->availableGeometry();
+    EXPECT_LE(dialog->minimumSizeHint().height(), room.height());
+    EXPECT_LE(dialog->height(), room.height());
+    auto *importButton = dialog->findChild<QPushButton *>(QStringLiteral("cmdImport"));
+    EXPECT_TRUE(dialog->rect().contains(importButton->geometry()));
     dialog->findChild<QPushButton *>(QStringLiteral("cmdImport"))->click();
     processEvents();
     const fuel::FuelLogRead log = fuel::readFuelLog(kTruck);

@@ -128,6 +128,32 @@ TEST(Chart, centresCategoryLabelsUnderTheirBars)
     EXPECT_NEAR(l.xLabels.at(1).rect.center().x(), l.plot.left() + share * 7, 2);
 }
 
+// Where the months' labels crowd, a month with its year stays and the
+// plain month before it gives way: the year is never the label lost.
+TEST(Chart, aMonthWithItsYearKeepsItsLabel)
+{
+    ui::Chart chart;
+    ui::Chart::Series bars{QStringLiteral("Fuel"), Qt::red, {}};
+    QList<ui::Chart::Category> months;
+    const QStringList names{"Aug 2025", "Sep", "Oct", "Nov", "Dec", "Jan 2026", "Feb", "Mar", "Apr", "May", "Jun", "Jul"};
+    for (int i = 0; i < names.size(); ++i) {
+        bars.points << QPointF(i, 10);
+        months << ui::Chart::Category{names.at(i), i, i, names.at(i).contains(u' ')};
+    }
+    chart.setStackedBars({bars}, months, Axis::nice(0, 10));
+    for (const int width : {1200, 330}) {
+        chart.resize(width, 300);
+        const QStringList shown = texts(chart.parts().xLabels);
+        EXPECT_TRUE(shown.contains(QStringLiteral("Aug 2025"))) << width;
+        EXPECT_TRUE(shown.contains(QStringLiteral("Jan 2026"))) << width << shown.join(u',').toStdString();
+        if (width == 1200) {
+            EXPECT_EQ(shown, names);
+        } else {
+            EXPECT_LT(shown.size(), names.size());
+        }
+    }
+}
+
 // On a dark palette the ground is the palette's and the series are
 // lightened halfway to the text colour, in the key and in the picture.
 TEST(Chart, drawsInThePalettesColours)

@@ -64,6 +64,10 @@ FuelEconomy fuelEconomy(const QList<FuelRecord> &fileOrder, const QList<FillFact
         }
         if (!f.full && !withoutFuel)
             continue;
+        // A reading without fuel at which the tank was not known full (an
+        // imported history's start) ends the stretch before it and starts
+        // none: the next full tank does.
+        const bool startsNone = !f.full && withoutFuel;
         if (!start) {
             // The first full tank only starts the first stretch.
             if (row == 0)
@@ -85,7 +89,7 @@ FuelEconomy fuelEconomy(const QList<FuelRecord> &fileOrder, const QList<FillFact
             }
             e.segments.append(s);
         }
-        start = row;
+        start = startsNone ? std::nullopt : std::optional<qsizetype>(row);
         sinceStart = 0;
         missedSinceStart = false;
     }
@@ -156,6 +160,9 @@ OpenTank afterFillUp(OpenTank tank, qint32 mileage, double volume, const FillFac
 {
     if (facts.full)
         return {true, mileage, 0, false};
+    // A reading without fuel, the tank not known full: nothing to measure from.
+    if (!(volume > 0))
+        return {};
     if (tank.started) {
         tank.volume += volume;
         tank.missed = tank.missed || facts.missedBefore;

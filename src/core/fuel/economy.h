@@ -5,6 +5,9 @@
 // fill-up has none of its own; a stretch holding a missed fill-up has none
 // and counts nowhere; the average is the known stretches' distance over
 // their volume, so it lies between the lowest and the highest of them.
+// A reading without fuel (a log's start) measures from a full tank unless
+// its facts say the tank was not known full there (an imported history):
+// then the first full fill-up after it starts the first stretch.
 // Every figure comes from the readings and volumes in odometer order, never
 // from the figure a record stored when it was entered.
 #include "core/fuel/fillfacts.h"
@@ -81,7 +84,8 @@ OpenTank openTank(const QList<FuelRecord> &fileOrder, const QList<FillFacts> &fa
 // reading: only the fill-ups up to it count.
 OpenTank openTankAt(const QList<FuelRecord> &fileOrder, const QList<FillFacts> &facts, qint32 mileage);
 // The tank after one more fill-up, the highest reading so far: a full tank
-// starts it again, a partial one adds its volume (none before a first full tank).
+// starts it again, a partial one adds its volume (none before a first full
+// tank), a reading without fuel not known full leaves none started.
 OpenTank afterFillUp(OpenTank tank, qint32 mileage, double volume, const FillFacts &facts);
 
 // The economy a new fill-up records in its economy field: by the stretch it

@@ -49,8 +49,7 @@ QString implausibleFigures(double mpg, double avgMpg, const store::VehicleUnits 
 {
     const QString unit = store::economyUnit(units);
     const auto shown = [&](double figure) {
-        return store::decimalText(store::displayedEconomy(figure, units), 1, store::Places::UpTo, locale) + u' '
-            + unit;
+        return economyFigureText(store::displayedEconomy(figure, units), locale) + u' ' + unit;
     };
     if (mpg > mostPlausibleMpg(units))
         return (units.consumption() ? QCoreApplication::translate("FuelRules", "This fill-up: %1, less than %2.")
@@ -223,35 +222,16 @@ FuelUpResult checkFuelUp(const FuelUpInput &in, const FuelUpAsk &ask)
     return result;
 }
 
-namespace {
-
-// A figure's text without the zero before its decimal separator.
-QString withoutLeadingZero(QString text, const QLocale &locale)
+QString economyText(const std::optional<double> &figure, const store::VehicleUnits &units, const QLocale &locale)
 {
-    const QString zero = locale.zeroDigit() + locale.decimalPoint();
-    const QString minus = locale.negativeSign();
-    if (text.startsWith(zero))
-        text.remove(0, locale.zeroDigit().size());
-    else if (text.startsWith(minus + zero))
-        text.remove(minus.size(), locale.zeroDigit().size());
-    return text;
+    if (!figure || *figure == 0)
+        return {};
+    return economyFigureText(store::displayedEconomy(*figure, units), locale);
 }
 
-} // namespace
-
-QString formatHashPoint00(double value, const QLocale &locale)
+QString economyFigureText(double displayed, const QLocale &locale, int significantDigits)
 {
-    return withoutLeadingZero(store::decimalText(value, 2, store::Places::Exactly, locale), locale);
-}
-
-QString formatZeroPoint00(double value, const QLocale &locale)
-{
-    QString text = store::decimalText(std::abs(value), 2, store::Places::Exactly, locale);
-    if (text.indexOf(locale.decimalPoint()) < 2 * locale.zeroDigit().size())
-        text.prepend(locale.zeroDigit());
-    if (value < 0 && store::roundDecimal(value, 2) != 0)
-        text.prepend(locale.negativeSign());
-    return text;
+    return store::decimalText(displayed, 2, store::Places::Exactly, locale, significantDigits);
 }
 
 QString volumeText(double volume, const QLocale &locale)

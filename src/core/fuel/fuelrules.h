@@ -117,15 +117,23 @@ QString disagreeingCosts(const FillFacts &typed, double volume, const store::Veh
 // false when it is not a number.
 bool readWholeNumber(const QString &text, double &out);
 
-// The grid's and the report's number forms, in the locale's form and
-// rounded as every figure is (store::decimalText). "###.00": two decimals,
-// no leading zero (0.5 as .50, 0 as .00).
-QString formatHashPoint00(double value, const QLocale &locale = QLocale());
-// "00.00": at least two digits before the point (5.5 as 05.50).
-QString formatZeroPoint00(double value, const QLocale &locale = QLocale());
-// A volume as the owner typed it: to the thousandth at most (the finest a
+// The one form of each fuel figure wherever the owner reads it (the grid,
+// the printout, the main screen, the chart's key, the import preview), in
+// the owner's number form and rounded as every figure is
+// (store::decimalText); the CSV export writes its own, locale-free forms.
+//
+// An economy: in the vehicle's units (store::displayedEconomy), to two
+// places exactly ("7.31", "30.00"), which tells one stretch from the next
+// and lines the column up; empty for none, and for the 0 a log's start
+// stores, which is no figure.
+QString economyText(const std::optional<double> &figure, const store::VehicleUnits &units,
+                    const QLocale &locale = QLocale());
+// The same for a figure already in the vehicle's units (the chart's).
+QString economyFigureText(double displayed, const QLocale &locale = QLocale(), int significantDigits = 15);
+// A volume: as the owner typed it, to the thousandth at most (the finest a
 // pump shows, and the most the gallons box takes), no trailing zeros, so
-// that 8.9 litres converted to gallons and back (8.899999) shows as 8.9.
+// that 10.125 shows whole, 8.9 litres converted to gallons and back
+// (8.899999) as 8.9, and a log's start as 0.
 QString volumeText(double volume, const QLocale &locale = QLocale());
 
 // The record a viewer may never delete: the log's baseline, the first

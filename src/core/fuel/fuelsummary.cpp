@@ -1,5 +1,6 @@
 #include "core/fuel/fuelsummary.h"
 
+#include "core/fuel/fuelrules.h"
 #include "core/store/values.h"
 
 #include <QCoreApplication>
@@ -78,11 +79,6 @@ bool fuelTrend(const QList<fuel::FuelRecord> &sorted, Trend &out)
     return trendFromHalves(groups.earlier, groups.later, out);
 }
 
-QString oneDecimal(double value, int significantDigits)
-{
-    return store::decimalText(value, 1, store::Places::UpTo, QLocale(), significantDigits);
-}
-
 QString notMeasuredText()
 {
     return QCoreApplication::translate("FuelSummary", "Not yet measured");
@@ -123,7 +119,7 @@ bool summariseFuelLog(const QList<fuel::FuelRecord> &fileOrder, const QList<fuel
     state.avgMpg = economy.average.value_or(0);
     if (n > 1) {
         const auto shown = [&](const std::optional<double> &figure) {
-            return figure ? oneDecimal(store::displayedEconomy(*figure, units)) : notMeasuredText();
+            return figure ? fuel::economyText(figure, units) : notMeasuredText();
         };
         summary.current = shown(economy.current);
         summary.average = shown(economy.average);

@@ -49,11 +49,6 @@ bool fuelTrendGroups(const QList<fuel::FuelRecord> &sorted, TrendGroups &out);
 // The trend of records sorted by odometer ("N/A" for eight or fewer).
 bool fuelTrend(const QList<fuel::FuelRecord> &sorted, Trend &out);
 
-// A figure rounded to one decimal, halves to the even digit, judged on the
-// value as written with that many significant digits; a whole value shows no
-// decimals; the locale's decimal separator (store::decimalText).
-QString oneDecimal(double value, int significantDigits = 15);
-
 // The shared fuel state the summary fills.
 struct FuelState {
     QList<fuel::FuelRecord> &log;

@@ -186,15 +186,39 @@ bool readVolumeCell(const QString &cell, double &out)
     return fuel::readWholeNumber(point, out);
 }
 
-bool readOdometerCell(const QString &cell, double &out)
+bool readOdometerCell(const QString &cell, double &out, DecimalMark mark)
 {
-    const QString t = cell.trimmed();
+    QString t = cell.trimmed();
+    // A group separator no file writes as a decimal mark: a blank of any kind.
+    const auto isBlank = [](QChar c) { return c.isSpace() || c == u'\u00a0' || c == u'\u202f'; };
+    QChar group;
+    if (std::any_of(t.begin(), t.end(), isBlank))
+        group = u' ';
+    else if (mark == DecimalMark::Comma && t.contains(u'.'))
+        group = u'.';
+    if (!group.isNull()) {
+        if (group == u' ') {
+            for (QChar &c : t) {
+                if (isBlank(c))
+                    c = u' ';
+            }
+        }
+        const QStringList parts = t.split(group);
+        // Groups of three after a first group of one to three: "1 23 456" is no number.
+        for (qsizetype i = 0; i < parts.size(); ++i) {
+            const QString &p = parts.at(i);
+            if (p.isEmpty() || p.size() > 3 || (i > 0 && p.size() != 3)
+                || !std::all_of(p.begin(), p.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+                return false;
+        }
+        return plainDecimal(parts.join(QString()), u'.', out);
+    }
     // "45.000" is 45000 to a German and 45 to an American.
-    const qsizetype mark = std::max(t.indexOf(u'.'), t.indexOf(u','));
+    const qsizetype at = std::max(t.indexOf(u'.'), t.indexOf(u','));
     const auto digits = [&t](qsizetype from, qsizetype to) {
         return std::all_of(t.begin() + from, t.begin() + to, [](QChar c) { return c.isDigit(); });
     };
-    if (mark > 0 && mark <= 3 && t.size() == mark + 4 && digits(0, mark) && digits(mark + 1, t.size()))
+    if (at > 0 && at <= 3 && t.size() == at + 4 && digits(0, at) && digits(at + 1, t.size()))
         return false;
     double value = 0;
     if (!plainDecimal(t, u'.', value) && !fuel::readWholeNumber(t, value))
@@ -319,6 +343,11 @@ QString previewNumber(double value, int decimals)
     QLocale own;
     own.setNumberOptions(QLocale::OmitGroupSeparator);
     return own.toString(value, 'g', 7);
+}
+
+QString shownCell(const QString &text)
+{
+    return u'"' + (text.size() > 40 ? text.left(40) + QStringLiteral("...") : text) + u'"';
 }
 
 } // namespace transfer

@@ -70,10 +70,15 @@ struct DecimalEvidence {
     bool conflicting() const { return pointLine > 0 && commaLine > 0; }
 };
 
-// An odometer reading: a whole number of at least zero. One that could be
-// thousands grouped ("45,950", "45.000") reads as nothing, since it could be
-// a decimal too.
-bool readOdometerCell(const QString &cell, double &out);
+// An odometer reading: a whole number of at least zero. Groups of three
+// digits may stand apart by a blank ("14 100", a no-break or narrow
+// no-break space too), or by a dot where the file's decimal mark is a comma
+// ("12.500"). Otherwise one that could be grouped ("45,950", "45.000")
+// reads as nothing, since it could be a decimal too.
+bool readOdometerCell(const QString &cell, double &out, DecimalMark mark = DecimalMark::Unknown);
+
+// A cell quoted in a sentence of the preview, cut where it is long.
+QString shownCell(const QString &text);
 
 // Every figure of the import preview, in its grids and in its sentences,
 // in the form of every figure on screen (store::decimalText): whole numbers

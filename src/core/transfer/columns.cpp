@@ -236,6 +236,42 @@ FileUnits fileUnits(const QStringList &header, const ColumnMap &map)
     return units;
 }
 
+UnitColumns unitColumns(const QStringList &header)
+{
+    UnitColumns columns;
+    for (int i = 0; i < header.size(); ++i) {
+        const Words w = wordsOf(header.at(i));
+        // "Price per Volume Unit" is money, not a unit.
+        if ((!w.has({"unit", "units"}) && !w.compact.endsWith(QLatin1String("unit"))) || isMoney(w))
+            continue;
+        if (columns.distance < 0 && w.has({"distance", "odometer", "mileage", "distanceunit", "odometerunit"}))
+            columns.distance = i;
+        else if (columns.volume < 0 && w.has({"volume", "fuel", "volumeunit", "fuelunit"}))
+            columns.volume = i;
+    }
+    return columns;
+}
+
+bool readUnitCell(const QString &cell, DistanceUnit &out)
+{
+    if (cell.trimmed().isEmpty()) {
+        out = DistanceUnit::Unnamed;
+        return true;
+    }
+    out = distanceIn(wordsOf(cell));
+    return out != DistanceUnit::Unnamed;
+}
+
+bool readUnitCell(const QString &cell, VolumeUnit &out)
+{
+    if (cell.trimmed().isEmpty()) {
+        out = VolumeUnit::Unnamed;
+        return true;
+    }
+    out = volumeIn(wordsOf(cell));
+    return out != VolumeUnit::Unnamed;
+}
+
 store::VehicleUnits unitsOf(DistanceUnit unit)
 {
     store::VehicleUnits u;

@@ -54,6 +54,18 @@ struct FileUnits {
 };
 FileUnits fileUnits(const QStringList &header, const ColumnMap &map);
 
+// Columns that name each row's unit ("Distance Unit", "Volume Unit"), -1
+// where none: a row's cell there outweighs what the header says.
+struct UnitColumns {
+    int distance = -1;
+    int volume = -1;
+};
+UnitColumns unitColumns(const QStringList &header);
+// A unit cell: "MILE", "KILOMETER", "km"; "US_GALLON", "IMPERIAL_GALLON",
+// "LITER", "l". An empty cell is Unnamed; false for one that names no unit.
+bool readUnitCell(const QString &cell, DistanceUnit &out);
+bool readUnitCell(const QString &cell, VolumeUnit &out);
+
 // A named unit as the vehicle units whose figures are in it, for the
 // conversions of store/units.h.
 store::VehicleUnits unitsOf(DistanceUnit unit);

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <optional>
 
 namespace transfer {
@@ -299,6 +300,13 @@ CsvText decodeCsvFile(const QByteArray &bytes)
                                                                           "The file holds only blank lines."));
     result.ok = true;
     return result;
+}
+
+bool isBlankRow(const CsvRow &row)
+{
+    return std::all_of(row.fields.begin(), row.fields.end(), [](const QString &f) {
+        return std::all_of(f.begin(), f.end(), [](QChar c) { return c.isSpace(); });
+    });
 }
 
 } // namespace transfer

@@ -52,6 +52,8 @@ QList<CsvRow> parseCsv(const QString &text, QChar separator = u',');
 QChar detectSeparator(QStringView text);
 // True for the first record of a file that names its separator ("sep=;").
 bool isSeparatorLine(const CsvRow &row, QChar separator);
+// A row whose cells hold nothing but blanks.
+bool isBlankRow(const CsvRow &row);
 // "comma", "semicolon" or "tab".
 QString separatorName(QChar separator);
 

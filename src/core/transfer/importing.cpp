@@ -42,22 +42,9 @@ QString quoted(const QString &text)
     return u'"' + text + u'"';
 }
 
-// A cell quoted in a sentence, cut where it is long.
-QString shownCell(const QString &text)
-{
-    return quoted(text.size() > 40 ? text.left(40) + QStringLiteral("...") : text);
-}
-
 QString field(const CsvRow &row, int column)
 {
     return column >= 0 && column < row.fields.size() ? row.fields.at(column) : QString();
-}
-
-bool isBlankRow(const CsvRow &row)
-{
-    return std::all_of(row.fields.begin(), row.fields.end(), [](const QString &f) {
-        return std::all_of(f.begin(), f.end(), [](QChar c) { return c.isSpace(); });
-    });
 }
 
 bool sameEntry(const maintlog::LogEntry &a, const maintlog::LogEntry &b)
@@ -100,6 +87,19 @@ QString dateOrderName(DateOrder order)
 {
     return order == DateOrder::DayFirst ? QCoreApplication::translate("Import",
                                                                       "day first") : QCoreApplication::translate("Import", "month first");
+}
+
+// The order of day and month a date form names ("M/d/yyyy", "dd.MM.yyyy");
+// Unknown for one that starts with the year or names neither.
+DateOrder namedDateOrder(const QString &form)
+{
+    const QString f = form.toLower();
+    if (f.startsWith(u'y'))
+        return DateOrder::Unknown;
+    const qsizetype day = f.indexOf(u'd'), month = f.indexOf(u'm');
+    if (day < 0 || month < 0)
+        return DateOrder::Unknown;
+    return day < month ? DateOrder::DayFirst : DateOrder::MonthFirst;
 }
 
 // The first kListedRows items by line (then by the order added) of any
@@ -176,6 +176,9 @@ public:
     void finish();
 
     const FileUnits &units() const { return m_units; }
+    // The units of the row being read: its own unit cells where the file
+    // has them, else the header's.
+    const FileUnits &rowUnits() const { return m_rowUnits; }
 
     // Columns whose cells show the file's decimal mark (amounts and
     // volumes) and which of them hold money; a plain price column whose
@@ -197,6 +200,7 @@ private:
     bool chooseVehicle();
     bool readDate(const CsvRow &row, QDate &date);
     bool readOdometer(const CsvRow &row, qint32 &odometer);
+    bool readRowUnits(const CsvRow &row);
     void noteUnits();
 
     const ImportFile &m_file;
@@ -206,6 +210,8 @@ private:
     ImportPreview &m_preview;
     QDate m_today;
     FileUnits m_units;
+    UnitColumns m_unitColumns;
+    FileUnits m_rowUnits;
     int m_vehicleColumn = -1;
     QList<int> m_vehicleRows; // rows per value of the vehicle column
     int m_emptyVehicleRows = 0;
@@ -284,7 +290,14 @@ bool RowReader::start()
 
     const DateEvidence &dates = m_preview.dates;
     m_preview.dateOrder = dates.order();
-    if (dates.conflicting() || (dates.needsOrder() && m_preview.dateOrder == DateOrder::Unknown)) {
+    const DateOrder named = namedDateOrder(m_file.dateForm);
+    if (named != DateOrder::Unknown && m_choices.dateOrder == DateOrder::Unknown) {
+        m_preview.dateOrder = named;
+        fileNote(QCoreApplication::translate("Import", "Dates are read %1, as the file names their form (line %2: %3).")
+                     .arg(dateOrderName(named))
+                     .arg(m_file.dateFormLine)
+                     .arg(quoted(m_file.dateForm)));
+    } else if (dates.conflicting() || (dates.needsOrder() && m_preview.dateOrder == DateOrder::Unknown)) {
         m_preview.dateOrder = m_choices.dateOrder;
         if (m_preview.dateOrder == DateOrder::Unknown && dates.conflicting())
             return fail(QCoreApplication::translate("Import",
@@ -403,15 +416,28 @@ void RowReader::noteUnits()
 {
     const ColumnMap &map = m_choices.columns;
     m_units = fileUnits(m_file.header, map);
+    m_unitColumns = unitColumns(m_file.header);
+    if (m_kind != LogKind::Fuel)
+        m_unitColumns.volume = -1;
     const store::VehicleUnits &units = m_vehicle.units;
-    if (!sameUnit(m_units.distance, units))
+    const auto rowByRow = [&](int column, const QString &unit) {
+        fileNote(QCoreApplication::translate("Import",
+                                             "Column %1 names the unit of each row; figures in another unit are "
+                                             "converted to %2.")
+                     .arg(quoted(m_file.header.value(column)), unit));
+    };
+    if (m_unitColumns.distance >= 0)
+        rowByRow(m_unitColumns.distance, store::distanceUnit(units));
+    else if (!sameUnit(m_units.distance, units))
         fileNote(QCoreApplication::translate("Import",
                                              "Odometer readings are in %1, as column %2 shows, and are converted to "
                                              "%3.")
                      .arg(unitName(m_units.distance), quoted(m_units.distanceFrom), store::distanceUnit(units)));
     if (m_kind != LogKind::Fuel)
         return;
-    if (m_units.volume == VolumeUnit::Unnamed)
+    if (m_unitColumns.volume >= 0)
+        rowByRow(m_unitColumns.volume, volumeName(units));
+    else if (m_units.volume == VolumeUnit::Unnamed)
         fileNote(QCoreApplication::translate("Import",
                                              "The column %1 names no unit; its volumes are taken as %2, the vehicle's "
                                              "unit.")
@@ -456,13 +482,40 @@ bool RowReader::readDate(const CsvRow &row, QDate &date)
     return true;
 }
 
+bool RowReader::readRowUnits(const CsvRow &row)
+{
+    m_rowUnits = m_units;
+    const auto unknown = [&](int column) {
+        refuse(row.line, [&] {
+            return QCoreApplication::translate("Import", "column %1 names no unit known here: %2")
+                .arg(quoted(m_file.header.value(column)), shownCell(field(row, column)));
+        });
+        return false;
+    };
+    DistanceUnit distance = DistanceUnit::Unnamed;
+    if (m_unitColumns.distance >= 0) {
+        if (!readUnitCell(field(row, m_unitColumns.distance), distance))
+            return unknown(m_unitColumns.distance);
+        if (distance != DistanceUnit::Unnamed)
+            m_rowUnits.distance = distance;
+    }
+    VolumeUnit volume = VolumeUnit::Unnamed;
+    if (m_unitColumns.volume >= 0) {
+        if (!readUnitCell(field(row, m_unitColumns.volume), volume))
+            return unknown(m_unitColumns.volume);
+        if (volume != VolumeUnit::Unnamed)
+            m_rowUnits.volume = volume;
+    }
+    return true;
+}
+
 bool RowReader::readOdometer(const CsvRow &row, qint32 &odometer)
 {
     const QString text = field(row, m_choices.columns.odometer);
     double value = 0;
-    if (readOdometerCell(text, value)) {
-        if (!sameUnit(m_units.distance, m_vehicle.units))
-            value = store::convertDistance(value, unitsOf(m_units.distance), m_vehicle.units);
+    if (readOdometerCell(text, value, m_preview.amounts.mark())) {
+        if (!sameUnit(m_rowUnits.distance, m_vehicle.units))
+            value = store::convertDistance(value, unitsOf(m_rowUnits.distance), m_vehicle.units);
         if (store::toInt32(value, odometer))
             return true;
     }
@@ -514,7 +567,7 @@ void RowReader::forEachRow(const std::function<void(const CsvRow &, const QDate 
         }
         QDate date;
         qint32 odometer = 0;
-        if (readDate(row, date) && readOdometer(row, odometer))
+        if (readRowUnits(row) && readDate(row, date) && readOdometer(row, odometer))
             take(row, date, odometer);
         return true;
     });
@@ -573,14 +626,14 @@ QString economyDoubt(double mpg, double avgMpg, const store::VehicleUnits &units
     if (mpg > most) {
         return (units.consumption() ? QCoreApplication::translate("Import", "economy %1 %2: less than %3 %4")
                                     : QCoreApplication::translate("Import", "economy %1 %2: more than %3 %4"))
-            .arg(previewNumber(shown, 2), unit, previewNumber(store::displayedEconomy(most, units), 2), unit);
+            .arg(fuel::economyFigureText(shown), unit, fuel::economyFigureText(store::displayedEconomy(most, units)), unit);
     }
     const double average = store::displayedEconomy(avgMpg, units);
     return (shown > average ? QCoreApplication::translate("Import", "economy %1 %2: %3% above the average %4 %5")
                             : QCoreApplication::translate("Import", "economy %1 %2: %3% below the average %4 %5"))
-        .arg(previewNumber(shown, 2), unit)
+        .arg(fuel::economyFigureText(shown), unit)
         .arg(std::lround(std::abs(shown / average - 1) * 100))
-        .arg(previewNumber(average, 2), unit);
+        .arg(fuel::economyFigureText(average), unit);
 }
 
 } // namespace
@@ -606,87 +659,6 @@ ImportVehicle importVehicle(const QString &stem)
     // Without a readable units file the import counts in miles, as the log does.
     store::readVehicleUnits(stem, vehicle.units);
     return vehicle;
-}
-
-bool readImportFile(const QByteArray &bytes, ImportFile &out, QString *problem, LogKind kind)
-{
-    const auto fail = [problem](const QString &why) {
-        if (problem)
-            *problem = why;
-        return false;
-    };
-    const CsvText text = decodeCsvFile(bytes);
-    if (!text.ok)
-        return fail(text.problem);
-    out = ImportFile();
-    out.text = text.text;
-    out.utf16 = text.utf16;
-    out.separator = detectSeparator(out.text);
-
-    // Each section: its title, its header (the first row of more than one
-    // cell after title lines) and where it ends.
-    struct Section {
-        QString title;
-        int titleLine = 0;
-        CsvRow header;
-        int endLine = 0;
-    };
-    QList<Section> sections{Section()};
-    CsvRow firstRow; // the header of a file without any row of two cells
-    readCsvRows(out.text, out.separator, [&](const CsvRow &row) {
-        if (isSeparatorLine(row, out.separator) || isBlankRow(row))
-            return true;
-        if (firstRow.line == 0)
-            firstRow = row;
-        const bool oneCell = std::all_of(row.fields.begin() + 1, row.fields.end(),
-                                         [](const QString &f) { return f.trimmed().isEmpty(); });
-        const QString first = row.fields.constFirst().trimmed();
-        // "##Refuelling", "## Log": a lone "#" may start a note or a number.
-        if (oneCell && first.startsWith(QLatin1String("##"))) {
-            sections.last().endLine = row.line;
-            Section next;
-            next.title = QString(first).remove(QRegularExpression(QStringLiteral("^#+"))).trimmed();
-            next.titleLine = row.line;
-            sections << next;
-        } else if (sections.last().header.line == 0 && row.fields.size() > 1) {
-            sections.last().header = row;
-        }
-        return true;
-    });
-    const auto placed = [kind](const Section &s) {
-        const ColumnMap map = findColumns(s.header.fields, kind);
-        return needs(kind).size() - unplaced(map, kind).size() + (s.header.line > 0 ? 1 : 0);
-    };
-    const auto best = std::max_element(sections.cbegin(), sections.cend(),
-                                       [&](const Section &a, const Section &b) { return placed(a) < placed(b); });
-    const CsvRow &header = best->header.line > 0 ? best->header : firstRow;
-    out.header = header.fields;
-    out.headerLine = header.line;
-    out.wide = header.cut;
-    if (best->header.line > 0) {
-        out.endLine = best->endLine;
-        out.section = best->title;
-        out.sectionLine = best->titleLine;
-    }
-    if (out.headerLine == 0)
-        return fail(QCoreApplication::translate("Import", "The file holds only blank lines."));
-    if (out.header.size() == 1) {
-        const QString only = out.header.constFirst();
-        for (const QChar separator : {u';', u',', u'\t'}) {
-            if (only.contains(separator))
-                return fail(QCoreApplication::translate("Import",
-                                                        "The file has one column, whose cells hold whole lines (%1): "
-                                                        "each line was "
-                                           "saved as one quoted text. Save it again as CSV with the %2 as separator.")
-                                .arg(shownCell(only), separatorName(separator)));
-        }
-        return fail(QCoreApplication::translate("Import",
-                                                "The file has one column: its first line (%1) holds no comma, "
-                                                "semicolon or tab "
-                                   "between the names of its columns.")
-                        .arg(shownCell(only)));
-    }
-    return true;
 }
 
 namespace {
@@ -788,7 +760,7 @@ QList<FuelRow> readFuelRows(const ImportFile &file, const ImportChoices &choices
             reader.refuse(row.line, [&] { return reason; });
             skipped << std::pair{odometer, row.line};
         };
-        const FileUnits &fileUnits = reader.units();
+        const FileUnits &fileUnits = reader.rowUnits();
         const double gallons = sameUnit(fileUnits.volume, units)
                                    ? value
                                    : store::convertVolume(value, unitsOf(fileUnits.volume), units);
@@ -811,8 +783,9 @@ QList<FuelRow> readFuelRows(const ImportFile &file, const ImportChoices &choices
             skip(why);
             return;
         }
-        if (facts.price && !sameUnit(pricedIn, units))
-            facts.price = *facts.price / store::convertVolume(1.0, unitsOf(pricedIn), units);
+        const VolumeUnit rowPricedIn = priceUnit(file.header, fillUps, fileUnits.volume);
+        if (facts.price && !sameUnit(rowPricedIn, units))
+            facts.price = *facts.price / store::convertVolume(1.0, unitsOf(rowPricedIn), units);
         QString costDoubt;
         if (facts.price && facts.total) {
             // A receipt rounds its total; more than that is another price or unit.
@@ -967,6 +940,11 @@ void mergeFuelRows(const QList<FuelRow> &kept, const QList<fuel::FuelRecord> &lo
         merged << Slot{kept.at(i).odometer, i, false};
     std::stable_sort(merged.begin(), merged.end(), [](const Slot &x, const Slot &y) { return x.odometer < y.odometer; });
     const QString gallonsWord = volumeWord(units);
+    // The log's lowest reading, which the rows below it come before.
+    const auto lowest = std::min_element(log.cbegin(), log.cend(), [](const fuel::FuelRecord &x,
+                                                                      const fuel::FuelRecord &y) {
+        return x.Mileage < y.Mileage;
+    });
     bool havePrevious = false;
     fuel::FuelUpRecord previous;
     int previousLine = 0; // 0 for the log's own
@@ -991,6 +969,19 @@ void mergeFuelRows(const QList<FuelRow> &kept, const QList<fuel::FuelRecord> &lo
         }
         const FuelRow &r = kept.at(s.index);
         fuel::FuelUpRecord record(r.date, r.odometer, r.gallons, 0);
+        // The first fill-up after the log's reading without fuel: the tank
+        // there was not measured, so the stretch starts here unless the owner
+        // says it was full.
+        if (havePrevious && previousLine == 0 && previous.Gallons == 0 && r.gallons > 0
+            && preview.fuelLogFacts.constLast().full) {
+            preview.startReading = previous.Mileage;
+            preview.startDate = previous.FuelDate;
+            if (!choices.fullAtStart) {
+                preview.fuelLogFacts.last().full = false;
+                factLines.last() = fuel::fillFactsLine(preview.fuelLog.constLast(), preview.fuelLogFacts.constLast());
+                tank = fuel::OpenTank();
+            }
+        }
         QStringList doubts;
         if (blamed.contains(r.line))
             doubts << blamed.value(r.line);
@@ -1041,6 +1032,10 @@ void mergeFuelRows(const QList<FuelRow> &kept, const QList<fuel::FuelRecord> &lo
                                                                       "dated %1, before the log's fill-up at %2 (%3)")
                                               .arg(shownDate(r.date), previewNumber(previous.Mileage),
                                                    shownDate(previous.FuelDate)));
+        if (lowest != log.cend() && r.odometer < lowest->Mileage && r.date > lowest->FuelDate)
+            doubts << QCoreApplication::translate("Import", "dated %1, after the log's reading of %2 (%3), which is "
+                                                            "higher")
+                          .arg(shownDate(r.date), previewNumber(lowest->Mileage), shownDate(lowest->FuelDate));
         if (!r.costDoubt.isEmpty())
             doubts << r.costDoubt;
         if (!doubts.isEmpty()) {
@@ -1319,6 +1314,12 @@ void Import::setIncluded(int line, bool included)
 void Import::setPlainPriceIsTotal(bool total)
 {
     m_choices.plainPriceIsTotal = total;
+    rebuild();
+}
+
+void Import::setFullAtStart(bool full)
+{
+    m_choices.fullAtStart = full;
     rebuild();
 }
 

@@ -49,6 +49,8 @@ struct ImportFile {
     int endLine = 0;    // the first line past the data, 0 for the end of the file
     QString section;    // the title of the section read ("Log" of "## Log"), if the file has sections
     int sectionLine = 0;
+    QString dateForm;   // the form of its dates where a section names it ("M/d/yyyy" of "Date Format")
+    int dateFormLine = 0;
     bool wide = false;  // the header has more than kMaxColumns columns
     bool utf16 = false;
 
@@ -57,9 +59,11 @@ struct ImportFile {
 };
 // False with a sentence for the owner when the bytes are no CSV file, or a
 // file whose header has but one column. A file in sections ("##Refuelling",
-// "## Vehicle" then "## Log") is read from the section whose header names
-// most of what the log of `kind` needs; title lines of one cell before a
-// header are passed over.
+// "## Vehicle" then "## Log", or a title of one cell after a blank line:
+// "Metadata", "Vehicles", "Fill-Up Records") is read from the section whose
+// header names most of what the log of `kind` needs; title lines of one cell
+// before a header are passed over. A section with a "Date Format" column
+// names the form of the file's dates.
 bool readImportFile(const QByteArray &bytes, ImportFile &out, QString *problem, LogKind kind = LogKind::Fuel);
 
 // What the owner decides in the preview.
@@ -71,6 +75,9 @@ struct ImportChoices {
     // Whether a column named only "price" holds the total paid; none while
     // its figures decide.
     std::optional<bool> plainPriceIsTotal;
+    // Whether the tank was full at the log's reading without fuel that the
+    // first imported fill-up follows (ImportPreview::startReading).
+    bool fullAtStart = false;
 };
 
 struct Refusal {
@@ -104,6 +111,12 @@ struct ImportPreview {
     bool plainPriceIsTotal = false;
     bool plainPriceUnclear = false;
     DecimalEvidence amounts; // the decimal mark of the file's amounts and volumes
+    // The log's reading without fuel (the registration's) that the first
+    // imported fill-up follows, -1 for none. How full the tank was there is
+    // unknown, so that fill-up starts the first stretch and has no economy,
+    // as in the tracker that wrote it, unless the owner says the tank was full.
+    qint32 startReading = -1;
+    QDate startDate;
     QList<int> acceptedLines;
     // Fuel: the accepted fuel-ups with their Mpg, in odometer order (lines
     // in acceptedLines follow that order), and the whole log after the
@@ -128,7 +141,7 @@ struct ImportPreview {
 };
 
 // Checks every data row of a file against the log as it stands (with its
-// facts, aligned), the vehicle, today and the rows before it. A fuel row's
+// facts, aligned), the vehicle, today and the rows before it and after it. A fuel row's
 // economy is the fuel-up dialog's: a partial fill-up or one after a missed
 // fill-up has none (0 in its line) and nothing to question; a full tank
 // after top-ups counts every volume since the last full tank. It is compared
@@ -160,11 +173,13 @@ public:
     const ImportFile &file() const { return m_file; }
     QStringList header() const { return m_file.header; }
     const ColumnMap &columns() const { return m_choices.columns; }
+    const ImportChoices &choices() const { return m_choices; }
     void setColumn(Need need, int column);
     void setDateOrder(DateOrder order);
     void setVehicle(const QString &value);
     void setIncluded(int line, bool included);
     void setPlainPriceIsTotal(bool total);
+    void setFullAtStart(bool full);
     const ImportPreview &preview() const { return m_preview; }
     QString problem() const { return m_problem; }
 

@@ -130,10 +130,10 @@ QString chartSummary(const status::FuelChartSeries &s, const store::VehicleUnits
             .arg(qint64(s.points.first().x()))
             .arg(qint64(s.points.last().x()));
     if (s.hasAverage)
-        text += QCoreApplication::translate("FuelLogView", "; average %1").arg(status::oneDecimal(s.average.mpg));
+        text += QCoreApplication::translate("FuelLogView", "; average %1").arg(fuel::economyFigureText(s.average.mpg));
     if (s.hasHalves)
         text += QCoreApplication::translate("FuelLogView", "; earlier half %1, later half %2")
-                    .arg(status::oneDecimal(s.earlierHalf.mpg), status::oneDecimal(s.laterHalf.mpg));
+                    .arg(fuel::economyFigureText(s.earlierHalf.mpg), fuel::economyFigureText(s.laterHalf.mpg));
     return QCoreApplication::translate("FuelLogView", "%1.", "the chart's description, ended").arg(text);
 }
 
@@ -257,12 +257,11 @@ QString FuelLogView::cellText(int row, int column) const
     case 1:
         return QString::number(r.Mileage);
     case 2:
-        return fuel::formatHashPoint00(r.Gallons);
+        return fuel::volumeText(r.Gallons);
     case 3: {
         // A fill-up without a figure of its own shows none, never 0.
         const std::optional<double> figure = m_rowEconomy.value(row);
-        return figure ? fuel::formatHashPoint00(store::displayedEconomy(*figure, m_vehicle->current().Units))
-                      : QString();
+        return fuel::economyText(figure, m_vehicle->current().Units);
     }
     case 4:
         return factCells(r, m_fuelFacts.value(row)).fill;
@@ -303,12 +302,12 @@ void FuelLogView::showChart(const QList<fuel::FuelRecord> &fileOrder, const QLis
     QList<ui::Chart::Series> lines{{tr("Each fuel-up"), kPointColour, s.points, 1.5, Qt::SolidLine, true}};
     // The key gives each level's figure, written as the main screen writes it.
     if (s.hasAverage)
-        lines << levelLine(tr("Average: %1").arg(status::oneDecimal(s.average.mpg)), s.average, kAverageColour,
+        lines << levelLine(tr("Average: %1").arg(fuel::economyFigureText(s.average.mpg)), s.average, kAverageColour,
                            Qt::DashLine);
     if (s.hasHalves) {
-        lines << levelLine(tr("Earlier half: %1").arg(status::oneDecimal(s.earlierHalf.mpg)), s.earlierHalf,
+        lines << levelLine(tr("Earlier half: %1").arg(fuel::economyFigureText(s.earlierHalf.mpg)), s.earlierHalf,
                            kEarlierColour, Qt::SolidLine);
-        lines << levelLine(tr("Later half: %1").arg(status::oneDecimal(s.laterHalf.mpg)), s.laterHalf,
+        lines << levelLine(tr("Later half: %1").arg(fuel::economyFigureText(s.laterHalf.mpg)), s.laterHalf,
                            kLaterColour, Qt::SolidLine);
     }
 
@@ -436,8 +435,7 @@ void FuelLogView::printReport()
             .number(r.Mileage).zone()
             // The volume as typed, in a number's places.
             .text(QStringLiteral(" %1 ").arg(fuel::volumeText(r.Gallons))).zone()
-            .text(figure ? fuel::formatZeroPoint00(store::displayedEconomy(*figure, v.current().Units))
-                         : QString());
+            .text(fuel::economyText(figure, v.current().Units));
         if (withFacts) {
             const FactCells facts = factCells(r, m_fuelFacts.value(i - 1));
             line.zone().text(facts.fill.leftJustified(2 * ui::kPrintZoneWidth - 1)).zone()
@@ -450,7 +448,7 @@ void FuelLogView::printReport()
     p.print(ui::PrintLine().text(
         store::byUnits(units, tr("Average Gas Mileage: %1"), tr("Average Economy: %1"), tr("Average Fuel Use: %1"),
                        tr("Average Economy: %1"))
-            .arg(average ? fuel::formatZeroPoint00(store::displayedEconomy(*average, units)) + averageUnit(units)
+            .arg(average ? fuel::economyText(average, units) + averageUnit(units)
                          : status::notMeasuredText())));
     if (!p.endDoc())
         ui::showMessage(tr("Fatal Error: Unable to open fuel file, or printer is not ready or not available."),

@@ -239,18 +239,21 @@ void CostsView::showChart()
         highest = std::max(highest, m.fuel + m.maintenance);
     }
 
-    // A bar per month; a label per month for a year or less, else one
-    // beneath each year's months.
+    // A bar per month; a label per month for a year or less, the first and
+    // each January with its year, so that "Dec" and "Jan" across a New Year
+    // say which; else one label beneath each year's months.
     QList<ui::Chart::Category> labels;
     const bool byMonth = months.size() <= 12;
     for (int i = 0; i < int(months.size()); ++i) {
         const QDate &m = months.at(i).month;
-        if (byMonth)
-            labels << ui::Chart::Category{monthName(m, "MMM"), i, i};
-        else if (labels.isEmpty() || labels.last().label != QString::number(m.year()))
+        if (byMonth) {
+            const bool withYear = i == 0 || m.month() == 1;
+            labels << ui::Chart::Category{monthName(m, withYear ? "MMM yyyy" : "MMM"), i, i, withYear};
+        } else if (labels.isEmpty() || labels.last().label != QString::number(m.year())) {
             labels << ui::Chart::Category{QString::number(m.year()), i, i};
-        else
+        } else {
             labels.last().last = i;
+        }
     }
     ui::Chart::Axis y = ui::Chart::Axis::nice(0, highest > 0 ? highest * 1.1 : 1);
     const QString currency = QLocale().currencySymbol();

@@ -1,5 +1,6 @@
 #include "gui/transfer/importpreviewdialog.h"
 
+#include "core/fuel/fuelrules.h"
 #include "core/store/money.h"
 #include "core/store/units.h"
 #include "core/transfer/exportfile.h"
@@ -10,6 +11,7 @@
 #include "gui/widgets/filedialog.h"
 #include "gui/widgets/msgbox.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -19,6 +21,9 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -223,6 +228,14 @@ ImportPreviewDialog::ImportPreviewDialog(std::unique_ptr<Import> import, QString
     priceLabel->setObjectName(QStringLiteral("lblprice"));
     priceLabel->setBuddy(cboprice);
     m_choices->addRow(priceLabel, cboprice);
+    // Off unless the owner knows better: the tracker that wrote the file
+    // started its figures at its first fill-up, not at the registration.
+    chkfullatstart = ui::makeCheckBox(this, QStringLiteral("chkfullatstart"), QString());
+    connect(chkfullatstart, &QCheckBox::toggled, this, [this](bool full) {
+        m_import->setFullAtStart(full);
+        fill();
+    });
+    m_choices->addRow(chkfullatstart);
 
     // The headings, "|" between columns, each after "<" (aligned left) and
     // with blanks that widen its column.
@@ -279,7 +292,10 @@ ImportPreviewDialog::ImportPreviewDialog(std::unique_ptr<Import> import, QString
     buttons->addWidget(cmdImport);
     buttons->addWidget(cmdCancel);
 
-    auto *layout = new QVBoxLayout(this);
+    // Everything but the buttons scrolls, so that they stay on a small screen.
+    auto *body = new QWidget;
+    auto *layout = new QVBoxLayout(body);
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(title);
     layout->addLayout(m_choices);
     layout->addWidget(lblsummary);
@@ -291,13 +307,28 @@ ImportPreviewDialog::ImportPreviewDialog(std::unique_ptr<Import> import, QString
     layout->addWidget(grdrefused, 2);
     layout->addWidget(notesLabel);
     layout->addWidget(lstnotes);
-    layout->addLayout(buttons);
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("scrpreview"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(body);
+    scroll->setMinimumWidth(body->minimumSizeHint().width() + scroll->verticalScrollBar()->sizeHint().width());
+    auto *outer = new QVBoxLayout(this);
+    outer->addWidget(scroll, 1);
+    outer->addLayout(buttons);
     // Escape cancels; Enter imports only when the button has the focus.
     ui::setDefaultAndCancel(this, nullptr, cmdCancel);
-    resize(ui::twips(9000), ui::twips(8500));
     ui::completeForKeyboard(this);
     ui::makeResizable(this);
     fill();
+    // As tall as its contents, within the screen's room (its title bar too).
+    const QRect room = screen()->availableGeometry();
+    const QMargins margins = outer->contentsMargins();
+    const int whole = body->sizeHint().height() + outer->spacing() + buttons->sizeHint().height() + margins.top()
+                      + margins.bottom();
+    const int width = std::max(ui::twips(9000), minimumWidth());
+    resize(std::min(width, room.width()), std::max(minimumHeight(), std::min(whole, room.height() - ui::twips(600))));
 }
 
 QString ImportPreviewDialog::columnCaption(Need need) const
@@ -339,6 +370,17 @@ void ImportPreviewDialog::fill()
     for (const QString &v : p.vehicles)
         cbovehicle->addItem(v, v);
     cbovehicle->setCurrentIndex(std::max(0, cbovehicle->findData(p.vehicle)));
+    m_choices->setRowVisible(chkfullatstart, p.startReading >= 0);
+    if (p.startReading >= 0) {
+        const QString caption = tr("The tank was full at the log's start, %1 on %2")
+                                    .arg(previewNumber(p.startReading), ui::formatShortDate(p.startDate));
+        if (ui::withoutMnemonic(chkfullatstart->text()) != caption) {
+            chkfullatstart->setText(caption);
+            ui::completeForKeyboard(this);
+        }
+        const QSignalBlocker quiet(chkfullatstart);
+        chkfullatstart->setChecked(m_import->choices().fullAtStart);
+    }
     m_choices->setRowVisible(cboprice, p.plainPrice >= 0);
     if (p.plainPrice >= 0) {
         if (auto *label = qobject_cast<QLabel *>(m_choices->labelForField(cboprice)))
@@ -354,14 +396,14 @@ void ImportPreviewDialog::fill()
             const fuel::FuelUpRecord &r = p.fuelAdded.at(i);
             const fuel::FillFacts &f = p.fuelAddedFacts.at(i);
             // A starting point, a top-up or a fill-up after a missed one has no economy to show.
-            const QString economy = r.Mpg > 0 ? previewNumber(store::displayedEconomy(r.Mpg, units), 2) : QString();
+            const QString economy = fuel::economyText(r.Mpg, units);
             QString tank;
             if (f.missedBefore)
                 tank = f.full ? tr("full, one missed before") : tr("partial, one missed before");
             else
                 tank = f.full ? tr("full") : tr("partial");
             setRow(grdaccepted, i, {line, ui::formatShortDate(r.FuelDate), previewNumber(r.Mileage),
-                                    previewNumber(r.Gallons), economy, tank, unitPrice(f.price), money(f.total)});
+                                    fuel::volumeText(r.Gallons), economy, tank, unitPrice(f.price), money(f.total)});
         } else {
             const maintlog::LogEntry &e = p.entriesAdded.at(i);
             setRow(grdaccepted, i, {line, ui::formatShortDate(e.EntryDate), previewNumber(e.Mileage), e.Description,

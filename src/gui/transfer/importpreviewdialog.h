@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 
+class QCheckBox;
 class QComboBox;
 class QFormLayout;
 class QLabel;
@@ -38,7 +39,9 @@ void undoImportWithQuestion(LogKind kind, const QString &stem, std::function<voi
 // The preview: accepted rows, the rows to check (ticked: added), refused
 // rows with their line and reason, notes, a column picker for every column
 // the log needs, and the order of the dates, the vehicle or the meaning of
-// a plain price column where the file leaves them open.
+// a plain price column where the file leaves them open, and whether the tank
+// was full where an imported history starts. Its contents scroll, its
+// buttons stay in view.
 class ImportPreviewDialog : public QDialog {
     Q_OBJECT
 public:
@@ -59,6 +62,7 @@ private:
     QList<QComboBox *> m_pickers;
     QFormLayout *m_choices;
     QComboBox *cbodateorder, *cbovehicle, *cboprice;
+    QCheckBox *chkfullatstart;
     QTableWidget *grdaccepted, *grdrefused;
     QLabel *m_checkLabel;
     QListWidget *lstcheck, *lstnotes;

@@ -260,20 +260,30 @@ Chart::Parts Chart::parts() const
         }
     }
     // From the left, each label kept only clear of the one kept before.
-    const auto placeX = [&](const QString &text, double at) {
+    QList<bool> keys; // of the labels kept
+    const auto placeX = [&](const QString &text, double at, bool key) {
         const int x = area.left() + int(std::lround(along(m_x, at, area.width() - 1)));
         const int w = fm.horizontalAdvance(text);
         const QRect r(x - w / 2, xLabelTop, w, line);
-        const int clear = l.xLabels.isEmpty() ? whole.left() : l.xLabels.last().rect.right() + fm.averageCharWidth();
-        if (r.left() >= clear && r.right() <= whole.right())
+        const auto clear = [&] {
+            return l.xLabels.isEmpty() ? whole.left() : l.xLabels.last().rect.right() + fm.averageCharWidth();
+        };
+        // A key label pushes out the plain ones before it in its way.
+        while (key && r.left() < clear() && !keys.isEmpty() && !keys.last()) {
+            l.xLabels.removeLast();
+            keys.removeLast();
+        }
+        if (r.left() >= clear() && r.right() <= whole.right()) {
             l.xLabels << Label{text, r};
+            keys << key;
+        }
     };
     if (m_bars) {
         for (const Category &c : m_categories)
-            placeX(c.label, (c.first + c.last) / 2.0);
+            placeX(c.label, (c.first + c.last) / 2.0, c.key);
     } else {
         for (qsizetype i = 0; i < xValues.size(); ++i)
-            placeX(xTexts.at(i), xValues.at(i));
+            placeX(xTexts.at(i), xValues.at(i), false);
     }
     return l;
 }

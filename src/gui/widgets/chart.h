@@ -49,6 +49,9 @@ public:
         QString label;
         int first = 0;
         int last = 0;
+        // Shown before a plain label beside it that leaves no room for both
+        // (a month with its year).
+        bool key = false;
         bool operator==(const Category &o) const { return label == o.label && first == o.first && last == o.last; }
     };
 
