@@ -24,9 +24,13 @@ constexpr int kNamedVehicles = 5;
 
 // The notification of an overview: the totals when more than one vehicle
 // has items due, then the vehicles most urgent first, then what could not be
-// read. Empty summary when there is nothing to tell. told receives one
-// sorted line per due or overdue row and per vehicle that cannot be read.
-ui::Notification dueNotification(const status::DueOverview &overview, QStringList *told);
+// read, then the items only estimated to fall due soon, each named as an
+// estimate unless toldBefore (the last notification's lines) holds it
+// already. Empty summary when there is nothing to tell. told receives one
+// sorted line per due or overdue row, per item estimated to fall due soon
+// and per vehicle that cannot be read.
+ui::Notification dueNotification(const status::DueOverview &overview, QStringList *told,
+                                 const QStringList &toldBefore = {});
 
 // $XDG_STATE_HOME/torvane/notified (~/.local/state by default): what the
 // last notification told, one line each.

@@ -176,6 +176,11 @@ TEST(OdometerEstimate, manyReadingsAreThinnedNotLost)
 TEST(OdometerEstimate, readingsOfTheFiles)
 {
     store::Schedule schedule;
+    for (int n = 1; n <= 4; ++n)
+        schedule[n].Enabled = 1;
+    schedule[4].LastDate = QDate(2027, 1, 5); // not tracked
+    schedule[4].LastMileage = 40000;
+    schedule[4].Enabled = 0;
     schedule[1].LastDate = QDate(2027, 1, 10);
     schedule[1].LastMileage = 41000;
     schedule[2].LastDate = QDate(2026, 12, 1); // estimated at setup

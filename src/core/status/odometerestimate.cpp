@@ -204,8 +204,10 @@ QList<DatedReading> vehicleReadings(qint64 mileage, const QDate &mileageDate, co
     r.append({mileageDate, mileage, ReadingSource::Registry});
     for (int n = 1; n <= store::kCatalogueItems; ++n) {
         const store::ServiceItem &item = schedule[n];
-        // A service never done, or one the setup guessed, is no reading.
-        if (item.LastDate.isValid() && item.LastDate != store::zeroDate() && !estimated.contains(n))
+        // A service never done, one the setup guessed, or an item not
+        // tracked (whose fields the setup left as they came) is no reading.
+        if (item.Enabled == 1 && item.LastMileage > 0 && item.LastDate.isValid()
+            && item.LastDate != store::zeroDate() && !estimated.contains(n))
             r.append({item.LastDate, item.LastMileage, ReadingSource::Service});
     }
     for (const fuel::FuelRecord &f : fuelLog)

@@ -73,9 +73,9 @@ struct OdometerEstimate {
     QList<IgnoredReading> ignored; // in date order
 
     bool valid() const { return noEstimate == NoEstimateWhy::None; }
-    // The day the estimated reading reaches `mileage`: the newest reading's
-    // day when it is there already, none without an estimate, without
-    // driving, or further ahead than kHorizonDays from `today`.
+    // The day the estimated reading reaches `mileage`; none when the newest
+    // reading is there already, without an estimate, without driving, or
+    // further ahead than kHorizonDays from `todayDate`.
     std::optional<QDate> dateAt(qint64 mileage, const QDate &todayDate) const;
 };
 
@@ -85,8 +85,10 @@ OdometerEstimate estimateOdometer(const QList<DatedReading> &readings, const QDa
 
 // Every dated reading the vehicle's files hold: the registry's mileage on
 // its date, each fill-up, each entry of the maintenance log, and each
-// item's last service that the owner gave (not one the setup estimated,
-// nor one never done).
+// tracked item's last service that the owner gave (not one the setup
+// estimated, nor one never done). A service postponed or reset moves its
+// item's last service on without a reading; such a pair stands out of step
+// with the logs' readings or weighs little against them in the median.
 QList<DatedReading> vehicleReadings(qint64 mileage, const QDate &mileageDate, const store::Schedule &schedule,
                                     const store::ItemSet &estimated, const QList<fuel::FuelRecord> &fuelLog,
                                     const QList<maintlog::LogEntry> &maintLog);
