@@ -75,6 +75,7 @@ VehicleDue vehicleDue(const store::VehicleRecord &record, qint32 mileage, const 
     v.mileage = mileage;
     v.units = units;
     v.estimate = estimate;
+    v.schedule = schedule;
     const DueListing l = listDue(schedule, mileage, today, units);
     if (!l.complete) {
         v.error = QCoreApplication::translate("DueReport", "a due mileage is out of range");

@@ -40,6 +40,7 @@ struct VehicleDue {
     DueCounts counts;
     ServiceNotice notice;
     OdometerEstimate estimate; // today's reading, or why there is none
+    store::Schedule schedule;  // as read, for the calendar
     // Overdue first, then due, then due soon, then the items only estimated
     // to fall due soon (class not due, likelyDue); each list in due order.
     QList<DueItem> items;
