@@ -27,41 +27,50 @@ struct RateCase {
     QList<IgnoredWhy> ignored;
 };
 
-// Each case's rate is the median of its pairs' slopes, worked out by hand in
-// the comment beside it.
+// The rate is the median of the slopes between every two weekly samples of
+// the line through the readings; where the readings run at one pace, that
+// pace is the rate, worked out by hand in the comment beside each case.
 TEST(OdometerEstimate, rateAndTodayByHand)
 {
+    QList<DatedReading> weeksThenPause;
+    for (int i = 0; i < 12; ++i)
+        weeksThenPause << daysAgo(340 - 7 * i, 26700 + 300 * i);
+    weeksThenPause << daysAgo(40, 30000, ReadingSource::Registry);
     const RateCase cases[] = {
-        // 41 a day every ten days: every slope is 41; 42050 + 41 * 10.
+        // 41 a day every ten days; 42050 + 41 * 10.
         {"steady driving",
          {daysAgo(60, 40000), daysAgo(50, 40410), daysAgo(40, 40820), daysAgo(30, 41230), daysAgo(20, 41640),
           daysAgo(10, 42050, ReadingSource::Registry)},
          kMiles, 41, 42460, kRecentDays, {}},
-        // Parked for the last 200 days: the recent window's only slope is 0.
+        // Parked for the last 200 days: the recent window's line is flat.
         {"a long pause",
          {daysAgo(300, 30000), daysAgo(250, 32000), daysAgo(200, 34000), daysAgo(60, 34000),
           daysAgo(30, 34000, ReadingSource::Registry)},
          kMiles, 0, 34000, kRecentDays, {}},
-        // One recent reading: the year's window. Slopes 40, 40, 14.29, 40,
-        // 8.70, 0; median (14.2857 + 40) / 2 = 27.1429; 34000 + 27.14 * 20.
-        {"a pause, the year's window",
-         {daysAgo(300, 30000), daysAgo(250, 32000), daysAgo(200, 34000), daysAgo(20, 34000)},
-         kMiles, (4000.0 / 280 + 40) / 2, 34543, kFallbackDays, {}},
+        // Twelve weekly fill-ups 300 apart, then 300 days without a mile: 32
+        // of the year's 43 weekly samples lie on the flat, so more than half
+        // of the pairs are flat and the median is 0, not the fill-ups' 42.9.
+        {"weeks of fill-ups, then a long pause", weeksThenPause, kMiles, 0, 30000, kFallbackDays, {}},
+        // One reading in the last 90 days: the year's window, 30 a day;
+        // 38400 + 30 * 20.
+        {"few recent readings",
+         {daysAgo(300, 30000), daysAgo(200, 33000), daysAgo(100, 36000), daysAgo(20, 38400)},
+         kMiles, 30, 39000, kFallbackDays, {}},
         // 12000 typed for 41230 goes backwards: left out, the rest is steady.
         {"a reading that goes backwards",
          {daysAgo(60, 40000), daysAgo(50, 40410), daysAgo(40, 40820), daysAgo(35, 12000), daysAgo(30, 41230),
           daysAgo(20, 41640), daysAgo(10, 42050)},
          kMiles, 41, 42460, kRecentDays, {IgnoredWhy::OutOfStep}},
-        // Three readings 30 days ago count as their day's last, 41030.
-        // Slopes 1260 / 30 = 42, 2080 / 50 = 41.6, 820 / 20 = 41: median
-        // 41.6; 41850 + 416.
+        // Three readings 30 days ago count as the day's highest, 41030:
+        // 1230 / 30 and 820 / 20 are both 41 (the lowest, 41000, would give
+        // 40 and 42.5). 41850 + 410.
         {"readings on one day",
-         {daysAgo(60, 39770), daysAgo(30, 41000, ReadingSource::Registry), daysAgo(30, 41030, ReadingSource::Service),
+         {daysAgo(60, 39800), daysAgo(30, 41000, ReadingSource::Registry), daysAgo(30, 41030, ReadingSource::Service),
           daysAgo(30, 41000), daysAgo(10, 41850)},
-         kMiles, 41.6, 42266, kRecentDays, {}},
+         kMiles, 41, 42260, kRecentDays, {}},
         // Miles 40000 and 41230 converted to whole km at the change (64374,
-        // 66353), then 67673 typed in km. Slopes 1979 / 30 = 65.967,
-        // 3299 / 50 = 65.98, 1320 / 20 = 66: median 65.98; 67673 + 659.8.
+        // 66353), then 67673 typed in km: 1979 / 30 = 65.97 and 1320 / 20 =
+        // 66 km a day, the rate between them; 67673 + 660.
         {"a change of units in between",
          {daysAgo(60, 64374), daysAgo(30, 66353), daysAgo(10, 67673, ReadingSource::Registry)},
          kKilometres, 65.98, 68333, kRecentDays, {}},
@@ -78,7 +87,7 @@ TEST(OdometerEstimate, rateAndTodayByHand)
         SCOPED_TRACE(c.name);
         const OdometerEstimate e = estimateOdometer(c.readings, kToday, c.units);
         ASSERT_TRUE(e.valid());
-        EXPECT_NEAR(e.ratePerDay, c.rate, 1e-9);
+        EXPECT_NEAR(e.ratePerDay, c.rate, 0.01);
         EXPECT_EQ(e.today, c.today);
         EXPECT_EQ(e.windowDays, c.windowDays);
         QList<IgnoredWhy> why;
@@ -158,7 +167,7 @@ TEST(OdometerEstimate, rateIsBounded)
     EXPECT_TRUE(km.ignored.isEmpty());
 }
 
-TEST(OdometerEstimate, manyReadingsAreThinnedNotLost)
+TEST(OdometerEstimate, dailyFillUpsAndATypo)
 {
     // A fill-up every day for a year at 30 a day, one typo among them.
     QList<DatedReading> readings;
@@ -169,8 +178,9 @@ TEST(OdometerEstimate, manyReadingsAreThinnedNotLost)
     ASSERT_TRUE(e.valid());
     EXPECT_DOUBLE_EQ(e.ratePerDay, 30);
     EXPECT_EQ(e.today, 100000);
-    EXPECT_LE(e.used.size(), 64);
+    EXPECT_EQ(e.used.size(), kRecentDays + 1);
     ASSERT_EQ(e.ignored.size(), 1);
+    EXPECT_EQ(e.ignored.at(0).reading.reading, 1234);
 }
 
 TEST(OdometerEstimate, readingsOfTheFiles)

@@ -41,6 +41,13 @@ CalendarVehicle calendarVehicle(const VehicleDue &v)
             v.units, v.schedule, v.estimate};
 }
 
+CalendarVehicle calendarVehicle(const Vehicle &v)
+{
+    const store::CurrentVehicleState &c = v.current();
+    return {c.FileStem, QString::number(c.Year) + u' ' + c.Description, c.Mileage, c.MileageDate, c.Units,
+            v.state().Schedule, v.estimate()};
+}
+
 QString escapedText(const QString &text)
 {
     QString out;

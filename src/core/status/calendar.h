@@ -15,6 +15,7 @@
 // written by every export, which --calendar, like --due, never writes.
 #include "core/status/dueoverview.h"
 #include "core/status/odometerestimate.h"
+#include "core/status/vehicle.h"
 #include "core/store/schedule.h"
 #include "core/store/units.h"
 
@@ -37,6 +38,7 @@ struct CalendarVehicle {
 };
 
 CalendarVehicle calendarVehicle(const VehicleDue &v);
+CalendarVehicle calendarVehicle(const Vehicle &v);
 
 struct CalendarEvent {
     QString uid;

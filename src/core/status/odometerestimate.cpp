@@ -2,6 +2,7 @@
 
 #include "core/fuel/fuellogfile.h"
 #include "core/maintlog/maintlogfile.h"
+#include "core/status/duelists.h"
 #include "core/store/values.h"
 
 #include <QCoreApplication>
@@ -15,9 +16,11 @@ namespace status {
 
 namespace {
 
-// Beyond this many days of readings a window is thinned to one a week, so
-// that the pairs stay a few thousand however often the owner fills up.
-constexpr int kMostPoints = 64;
+// The rate is measured on the readings' line sampled once a week, back from
+// the newest reading: each stretch of time then counts by its length, not by
+// how often the owner filled up, so that weeks of fill-ups before a long
+// pause do not outvote the pause.
+constexpr int kSampleDays = 7;
 
 bool earlier(const DatedReading &a, const DatedReading &b)
 {
@@ -87,14 +90,6 @@ std::vector<DatedReading> window(const std::vector<DatedReading> &kept, const QD
         else
             w.push_back(r);
     }
-    if (w.size() > size_t(kMostPoints)) {
-        std::vector<DatedReading> thin;
-        for (auto it = w.rbegin(); it != w.rend(); ++it)
-            if (thin.empty() || it->date.daysTo(thin.back().date) >= 7)
-                thin.push_back(*it);
-        std::reverse(thin.begin(), thin.end());
-        w.swap(thin);
-    }
     return w;
 }
 
@@ -103,13 +98,32 @@ bool enough(const std::vector<DatedReading> &w)
     return w.size() >= 2 && w.front().date.daysTo(w.back().date) >= kMinimumSpanDays;
 }
 
+// The median of the slopes between every two weekly samples of the line
+// through the readings (one reading a day, oldest first, at least two).
 double medianSlope(const std::vector<DatedReading> &w)
 {
+    const QDate first = w.front().date;
+    const qint64 span = first.daysTo(w.back().date);
+    std::vector<double> at; // the reading at day span, span - 7, ... from the first
+    size_t seg = w.size() - 1;
+    for (qint64 day = span; day >= 0; day -= kSampleDays) {
+        while (seg > 0 && first.daysTo(w[seg - 1].date) >= day)
+            --seg;
+        // Between reading seg - 1 and seg, or on the first reading.
+        if (seg == 0) {
+            at.push_back(double(w[0].reading));
+            continue;
+        }
+        const DatedReading &a = w[seg - 1], &b = w[seg];
+        const double da = double(first.daysTo(a.date)), db = double(first.daysTo(b.date));
+        at.push_back(double(a.reading) + double(b.reading - a.reading) * (double(day) - da) / (db - da));
+    }
     std::vector<double> slopes;
-    slopes.reserve(w.size() * (w.size() - 1) / 2);
-    for (size_t i = 0; i < w.size(); ++i)
-        for (size_t j = i + 1; j < w.size(); ++j)
-            slopes.push_back(double(w[j].reading - w[i].reading) / double(w[i].date.daysTo(w[j].date)));
+    slopes.reserve(at.size() * (at.size() - 1) / 2);
+    // at[i] is kSampleDays * i before the newest reading.
+    for (size_t i = 0; i < at.size(); ++i)
+        for (size_t j = i + 1; j < at.size(); ++j)
+            slopes.push_back((at[i] - at[j]) / double(kSampleDays * (j - i)));
     const size_t mid = slopes.size() / 2;
     std::nth_element(slopes.begin(), slopes.begin() + qsizetype(mid), slopes.end());
     double m = slopes[mid];
@@ -134,7 +148,8 @@ std::optional<QDate> OdometerEstimate::dateAt(qint64 mileage, const QDate &today
 {
     if (!valid() || mileage <= last.reading || ratePerDay <= 0)
         return std::nullopt;
-    const double days = std::ceil(double(mileage - last.reading) / ratePerDay);
+    // The day it is reached, not the one before: 14.0000001 days is 14.
+    const double days = std::ceil(double(mileage - last.reading) / ratePerDay - 1e-9);
     if (days > double(last.date.daysTo(todayDate) + kHorizonDays))
         return std::nullopt;
     return last.date.addDays(qint64(days));
@@ -281,6 +296,16 @@ QString likelyDueText(const QDate &date)
 {
     return QCoreApplication::translate("OdometerEstimate", "likely due by %1, estimated")
         .arg(QLocale::system().toString(date, QStringLiteral("d MMM")));
+}
+
+QString estimatedMileageRowText(qint32 dueMileage, const QString &description, const QDate &estimated, bool likely)
+{
+    if (!estimated.isValid())
+        return mileageRowText(dueMileage, description);
+    QString row = withSignPlace(dueMileage) + QStringLiteral(" ≈ ") + estimatedDateText(estimated) + u' ' + description;
+    if (likely)
+        row += QStringLiteral(" (") + likelyDueText(estimated) + u')';
+    return row;
 }
 
 bool likelyDueSoon(const QDate &estimated, const QDate &today)

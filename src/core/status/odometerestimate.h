@@ -4,9 +4,12 @@
 // entries), and when each item due by mileage will likely fall due. One rule
 // for the main screen, --due, the login reminder and the calendar.
 //
-// The rate is the median of the slopes between every two readings (Theil and
-// Sen) of the last 90 days, or of the last year when those are too few: a
-// mistyped reading moves a median little where it would tip a straight line.
+// The rate is the median of the slopes between every two points (Theil and
+// Sen) of the readings of the last 90 days, or of the last year when those
+// are too few: a mistyped reading moves a median little where it would tip a
+// straight line. The points are the readings' line sampled once a week, so
+// that a stretch of time counts by its length, not by how often the owner
+// filled up in it.
 // Readings the files cannot vouch for are left out and named: undated, dated
 // after today, out of step with the readings around them (lower than an
 // earlier one or higher than a later one), or driven faster than a car can.
@@ -110,6 +113,11 @@ QString estimatedDateText(const QDate &date);
 // "likely due by 12 Mar, estimated": the words of an item estimated to fall
 // due within the due-soon window.
 QString likelyDueText(const QDate &date);
+
+// A row of the due-by-mileage list with its estimated day beside the
+// mileage (" 45000 ≈ 12 Mar 2027 Change oil"), and for an item likely due
+// soon the words that say so; the plain row without an estimated day.
+QString estimatedMileageRowText(qint32 dueMileage, const QString &description, const QDate &estimated, bool likely);
 
 // Whether an item not yet due by its readings is estimated to fall due within
 // the due-soon window (a month from today, or already).
