@@ -302,10 +302,11 @@ QString estimatedMileageRowText(qint32 dueMileage, const QString &description, c
 {
     if (!estimated.isValid())
         return mileageRowText(dueMileage, description);
-    QString row = withSignPlace(dueMileage) + QStringLiteral(" ≈ ") + estimatedDateText(estimated) + u' ' + description;
+    // The words where the eye reads the mileage, not past the padded description.
     if (likely)
-        row += QStringLiteral(" (") + likelyDueText(estimated) + u')';
-    return row;
+        return withSignPlace(dueMileage) + QStringLiteral(" (") + likelyDueText(estimated) + QStringLiteral(") ")
+            + description;
+    return withSignPlace(dueMileage) + QStringLiteral(" ≈ ") + estimatedDateText(estimated) + u' ' + description;
 }
 
 bool likelyDueSoon(const QDate &estimated, const QDate &today)

@@ -115,8 +115,9 @@ QString estimatedDateText(const QDate &date);
 QString likelyDueText(const QDate &date);
 
 // A row of the due-by-mileage list with its estimated day beside the
-// mileage (" 45000 ≈ 12 Mar 2027 Change oil"), and for an item likely due
-// soon the words that say so; the plain row without an estimated day.
+// mileage (" 45000 ≈ 12 Mar 2027 Change oil"), or for an item likely due
+// soon the words that say so (" 45000 (likely due by 12 Mar, estimated)
+// Change oil"); the plain row without an estimated day.
 QString estimatedMileageRowText(qint32 dueMileage, const QString &description, const QDate &estimated, bool likely);
 
 // Whether an item not yet due by its readings is estimated to fall due within
