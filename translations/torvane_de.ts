@@ -372,6 +372,63 @@ Die ersetzten Datendateien sind unverändert aufbewahrt in:
     </message>
 </context>
 <context>
+    <name>Calendar</name>
+    <message>
+        <location filename="../src/core/status/calendar.cpp" line="+31" />
+        <source>%1 miles</source>
+        <translation>%1 Meilen</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 km</source>
+        <translation>%1 km</translation>
+    </message>
+    <message>
+        <location line="+79" />
+        <source>%1: %2 (due at %3, reached)</source>
+        <translation>%1: %2 (fällig bei %3, erreicht)</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>%1: %2 (estimated from %3)</source>
+        <translation>%1: %2 (geschätzt aus %3)</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Due at %1.</source>
+        <translation>Fällig bei %1.</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>Due by date on %1.</source>
+        <translation>Nach Datum fällig am %1.</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarCommand</name>
+    <message>
+        <location filename="../src/cli/calendarcommand.cpp" line="+22" />
+        <location line="+49" />
+        <source>the file could not be written: %1</source>
+        <translation>die Datei konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <location line="-29" />
+        <source>no vehicle "%1"; the vehicles are:</source>
+        <translation>kein Fahrzeug "%1"; vorhandene Fahrzeuge:</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>"%1" names more than one vehicle; give its year too:</source>
+        <translation>"%1" bezeichnet mehr als ein Fahrzeug; geben Sie auch das Baujahr an:</translation>
+    </message>
+</context>
+<context>
     <name>Catalogue</name>
     <message>
         <location filename="../src/core/store/catalogue.cpp" line="+12" />
@@ -716,7 +773,7 @@ Torvane versucht es beim nächsten Start erneut; bis dahin passen die in %3 gena
         <translation>Das Rückgängigmachen des Imports</translation>
     </message>
     <message>
-        <location filename="../src/core/status/vehicle.cpp" line="+158" />
+        <location filename="../src/core/status/vehicle.cpp" line="+178" />
         <source>the maintenance log entry of %1</source>
         <translation>Eintrag im Wartungsheft (%1)</translation>
     </message>
@@ -734,24 +791,24 @@ Torvane versucht es beim nächsten Start erneut; bis dahin passen die in %3 gena
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="+42" />
+        <location filename="../src/cli/commandline.cpp" line="+44" />
         <source>With --due: print JSON.</source>
         <translation>Mit --due: JSON ausgeben.</translation>
     </message>
     <message>
-        <location line="+2" />
-        <source>With --export: the vehicle, by its description or its year and description.</source>
-        <translation>Mit --export: das Fahrzeug, angegeben durch seine Bezeichnung oder durch Baujahr und Bezeichnung.</translation>
-    </message>
-    <message>
-        <location line="+2" />
+        <location line="+5" />
         <source>NAME</source>
         <translation>NAME</translation>
     </message>
     <message>
-        <location line="+2" />
-        <source>With --export: write the CSV to FILE instead of standard output. A file is replaced whole or not at all; a pipe or a device is written into. A file in the data folder is refused.</source>
-        <translation>Mit --export: CSV in DATEI statt in die Standardausgabe schreiben. Eine Datei wird ganz oder gar nicht ersetzt; in eine Pipe oder ein Gerät wird hineingeschrieben. Eine Datei im Datenordner wird abgelehnt.</translation>
+        <location line="-3" />
+        <source>With --export or --calendar: the vehicle, by its description or its year and description.</source>
+        <translation>Mit --export oder --calendar: das Fahrzeug, angegeben durch seine Bezeichnung oder durch Baujahr und Bezeichnung.</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>With --export or --calendar: write to FILE instead of standard output. A file is replaced whole or not at all; a pipe or a device is written into. A file in the data folder is refused.</source>
+        <translation>Mit --export oder --calendar: in DATEI statt in die Standardausgabe schreiben. Eine Datei wird ganz oder gar nicht ersetzt; in eine Pipe oder ein Gerät wird hineingeschrieben. Eine Datei im Datenordner wird abgelehnt.</translation>
     </message>
     <message>
         <location line="+4" />
@@ -785,6 +842,11 @@ Torvane versucht es beim nächsten Start erneut; bis dahin passen die in %3 gena
     </message>
     <message>
         <location line="+13" />
+        <source>Write the due dates of every vehicle, or of the one --vehicle names, as an iCalendar file for your calendar and exit: status 0 when written, 2 when a vehicle cannot be read or is unknown, 3 when the output cannot be written.</source>
+        <translation>Die Fälligkeiten aller Fahrzeuge, oder des mit --vehicle genannten, als iCalendar-Datei für Ihren Kalender schreiben und beenden: Status 0, wenn geschrieben, 2, wenn ein Fahrzeug nicht lesbar oder unbekannt ist, 3, wenn die Ausgabe nicht geschrieben werden kann.</translation>
+    </message>
+    <message>
+        <location line="+18" />
         <source>Choose the language Torvane speaks from its next start: en (English), de (German), fr (French), or system (the desktop's language).</source>
         <translation>Wählt die Sprache, die Torvane ab dem nächsten Start verwendet: en (Englisch), de (Deutsch), fr (Französisch) oder system (die Sprache der Arbeitsumgebung).</translation>
     </message>
@@ -1211,7 +1273,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>bei %1 km</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+6" />
         <source>in %1</source>
         <translation>im %1</translation>
     </message>
@@ -1221,7 +1283,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>kann nicht gelesen werden: %1</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+17" />
         <source>1 vehicle: %1 overdue, %2 due, %3 due soon</source>
         <translation>1 Fahrzeug: %1 überfällig, %2 fällig, %3 bald fällig</translation>
     </message>
@@ -1234,7 +1296,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         </translation>
     </message>
     <message>
-        <location filename="../src/core/status/dueoverview.cpp" line="+43" />
+        <location filename="../src/core/status/dueoverview.cpp" line="+44" />
         <source>overdue</source>
         <translation>überfällig</translation>
     </message>
@@ -1254,12 +1316,12 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>nicht fällig</translation>
     </message>
     <message>
-        <location line="+24" />
+        <location line="+32" />
         <source>a due mileage is out of range</source>
         <translation>ein fälliger Tachostand liegt außerhalb des gültigen Bereichs</translation>
     </message>
     <message>
-        <location line="+31" />
+        <location line="+34" />
         <source>no data folder %1 in %2; start Torvane once to make one</source>
         <translation>kein Datenordner %1 in %2; starten Sie Torvane einmal, um ihn anzulegen</translation>
     </message>
@@ -1354,29 +1416,29 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
 <context>
     <name>ExportCommand</name>
     <message>
-        <location filename="../src/cli/exportcommand.cpp" line="+25" />
-        <location line="+68" />
+        <location filename="../src/cli/exportcommand.cpp" line="+38" />
+        <location line="+61" />
         <source>the file could not be written: %1</source>
         <translation>die Datei konnte nicht geschrieben werden: %1</translation>
     </message>
     <message>
-        <location line="-62" />
+        <location line="-55" />
         <source>unknown table "%1"; choose fuel, maintenance or schedule</source>
         <translation>unbekannte Tabelle "%1"; wählen Sie fuel, maintenance oder schedule</translation>
     </message>
     <message>
         <location line="+8" />
-        <location line="+35" />
+        <location line="+28" />
         <source>the vehicle registry could not be read: %1</source>
         <translation>das Fahrzeugverzeichnis konnte nicht gelesen werden: %1</translation>
     </message>
     <message>
-        <location line="-29" />
+        <location line="-22" />
         <source>a line of the vehicle registry is left out: %1</source>
         <translation>eine Zeile des Fahrzeugverzeichnisses wird ausgelassen: %1</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+4" />
         <source>no vehicle "%1"; the vehicles are:</source>
         <translation>kein Fahrzeug "%1"; vorhandene Fahrzeuge:</translation>
     </message>
@@ -3236,7 +3298,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
 <context>
     <name>Notification</name>
     <message>
-        <location filename="../src/cli/notify.cpp" line="+26" />
+        <location filename="../src/cli/notify.cpp" line="+27" />
         <source>%1 overdue</source>
         <translation>%1 überfällig</translation>
     </message>
@@ -3251,12 +3313,17 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location line="+84" />
+        <location line="+100" />
         <source>its folder cannot be made</source>
         <translation>sein Ordner kann nicht angelegt werden</translation>
     </message>
+    <message>
+        <location line="+26" />
+        <source>%1: %2 %3</source>
+        <translation>%1: %2 %3</translation>
+    </message>
     <message numerus="yes">
-        <location line="+33" />
+        <location line="+18" />
         <source>%n vehicles: %1</source>
         <translation>
             <numerusform>%n Fahrzeug: %1</numerusform>
@@ -3269,7 +3336,12 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>und %1 weitere</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+4" />
+        <source>and %1 more likely due, estimated</source>
+        <translation>und %1 weitere wahrscheinlich fällig, geschätzt</translation>
+    </message>
+    <message>
+        <location line="+3" />
         <source>Some vehicles could not be read (torvane --due says why)</source>
         <translation>Einige Fahrzeuge konnten nicht gelesen werden (torvane --due nennt den Grund)</translation>
     </message>
@@ -3287,22 +3359,27 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         </translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+6" />
+        <source>Torvane: service likely due soon (estimated)</source>
+        <translation>Torvane: Wartung wahrscheinlich bald fällig (geschätzt)</translation>
+    </message>
+    <message>
+        <location line="+1" />
         <source>Torvane: vehicles could not be read</source>
         <translation>Torvane: Fahrzeuge konnten nicht gelesen werden</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="-2" />
         <source>Torvane: service due</source>
         <translation>Torvane: Wartung fällig</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+6" />
         <source>Open Torvane</source>
         <translation>Torvane öffnen</translation>
     </message>
     <message>
-        <location line="+36" />
+        <location line="+41" />
         <source>no reminder shown: %1</source>
         <translation>keine Erinnerung angezeigt: %1</translation>
     </message>
@@ -3328,6 +3405,64 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <location line="+29" />
         <source>the notification service refused it (%1)</source>
         <translation>der Benachrichtigungsdienst hat sie abgelehnt (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>OdometerEstimate</name>
+    <message>
+        <location filename="../src/core/status/odometerestimate.cpp" line="+140" />
+        <source>about %1 mi a day</source>
+        <translation>etwa %1 Meilen am Tag</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>about %1 km a day</source>
+        <translation>etwa %1 km am Tag</translation>
+    </message>
+    <message>
+        <location line="+113" />
+        <source>No estimate of today's reading: fewer than two readings in the last year</source>
+        <translation>Keine Schätzung des heutigen Tachostands: weniger als zwei Tachostände im letzten Jahr</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>No estimate of today's reading: the readings of the last year lie less than %1 days apart</source>
+        <translation>Keine Schätzung des heutigen Tachostands: die Tachostände des letzten Jahres liegen weniger als %1 Tage auseinander</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>≈ %1 today, not driven lately</source>
+        <translation>≈ %1 heute, zuletzt nicht gefahren</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>≈ %1 today, %2</source>
+        <translation>≈ %1 heute, %2</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>%1 has no date</source>
+        <translation>%1 hat kein Datum</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>%1 on %2 is dated after today</source>
+        <translation>%1 am %2 ist nach heute datiert</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>%1 on %2 is out of step with the readings before and after it</source>
+        <translation>%1 am %2 passt nicht zu den Tachoständen davor und danach</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>%1 on %2 is further from the readings around it than a car is driven</source>
+        <translation>%1 am %2 liegt weiter von den Tachoständen daneben entfernt, als ein Auto fährt</translation>
+    </message>
+    <message>
+        <location line="+14" />
+        <source>likely due by %1, estimated</source>
+        <translation>wahrscheinlich fällig bis %1, geschätzt</translation>
     </message>
 </context>
 <context>
@@ -4548,7 +4683,7 @@ Diese Wartungsintervalle werden in den neuen Einheiten gerundet:
 <context>
     <name>VehicleWindow</name>
     <message>
-        <location filename="../src/gui/status/vehiclewindow.cpp" line="+44" />
+        <location filename="../src/gui/status/vehiclewindow.cpp" line="+49" />
         <source>Fatal Error: Needed files are probably missing. You may need to restore from a backup.</source>
         <translation>Schwerer Fehler: Benötigte Dateien fehlen vermutlich. Möglicherweise müssen Sie eine Datensicherung wiederherstellen.</translation>
     </message>
@@ -4582,12 +4717,12 @@ Diese Wartungsintervalle werden in den neuen Einheiten gerundet:
     </message>
     <message>
         <location line="+67" />
-        <location line="+103" />
+        <location line="+110" />
         <source>Update</source>
         <translation>Eintragen</translation>
     </message>
     <message>
-        <location line="-60" />
+        <location line="-62" />
         <source>Add entry to maintenance log</source>
         <translation>Eintrag ins Wartungsheft</translation>
     </message>
@@ -4615,6 +4750,16 @@ Diese Wartungsintervalle werden in den neuen Einheiten gerundet:
         <location line="+1" />
         <source>Export the schedule with its due values as a CSV file</source>
         <translation>Wartungsplan mit den Fälligkeiten als CSV-Datei exportieren</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Calendar...</source>
+        <translation>Kalender...</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Write the due dates as a file for your calendar</source>
+        <translation>Die Fälligkeiten als Datei für Ihren Kalender schreiben</translation>
     </message>
     <message>
         <location line="+1" />
@@ -4652,12 +4797,19 @@ Diese Wartungsintervalle werden in den neuen Einheiten gerundet:
         <translation>Wartungsinformationen zum Fahrzeug</translation>
     </message>
     <message>
-        <location line="+118" />
+        <location line="+119" />
         <source>cannot be read as a picture</source>
         <translation>kann nicht als Bild gelesen werden</translation>
     </message>
     <message>
-        <location line="+48" />
+        <location line="+51" />
+        <source>Readings left out of the estimate:
+%1</source>
+        <translation>Nicht in die Schätzung einbezogene Tachostände:
+%1</translation>
+    </message>
+    <message>
+        <location line="+7" />
         <source>Mileage last updated on:</source>
         <translation>Tachostand zuletzt aktualisiert am:</translation>
     </message>
@@ -4790,10 +4942,37 @@ Diese Wartungsintervalle werden in den neuen Einheiten gerundet:
         <translation>Wartung für den ausgewählten Punkt in „%1“ eintragen</translation>
     </message>
     <message>
-        <location line="+75" />
+        <location line="+82" />
         <source>%1 %2, %3 %4, %5 %6</source>
         <comment>counts of the overdue, due and due soon items</comment>
         <translation>%1 %2, %3 %4, %5 %6</translation>
+    </message>
+    <message>
+        <location line="+190" />
+        <source>Write the due dates for your calendar</source>
+        <translation>Fälligkeiten für Ihren Kalender schreiben</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 due dates.ics</source>
+        <translation>%1 Fälligkeiten.ics</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>iCalendar files (*.ics);;All files (*)</source>
+        <translation>iCalendar-Dateien (*.ics);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Error: The calendar could not be written. Nothing was written.
+%1</source>
+        <translation>Fehler: Der Kalender konnte nicht geschrieben werden. Es wurde nichts geschrieben.
+%1</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>The due dates were written to %1. Import the file into your calendar; importing it again later moves the events instead of adding them twice.</source>
+        <translation>Die Fälligkeiten wurden in %1 geschrieben. Importieren Sie die Datei in Ihren Kalender; ein späterer erneuter Import verschiebt die Termine, statt sie doppelt anzulegen.</translation>
     </message>
 </context>
 <context>

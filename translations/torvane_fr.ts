@@ -372,6 +372,63 @@ Les fichiers de données qu'elle a remplacés sont conservés, dans leur état a
     </message>
 </context>
 <context>
+    <name>Calendar</name>
+    <message>
+        <location filename="../src/core/status/calendar.cpp" line="+31" />
+        <source>%1 miles</source>
+        <translation>%1 miles</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 km</source>
+        <translation>%1 km</translation>
+    </message>
+    <message>
+        <location line="+79" />
+        <source>%1: %2 (due at %3, reached)</source>
+        <translation>%1 : %2 (à faire à %3, atteint)</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>%1: %2 (estimated from %3)</source>
+        <translation>%1 : %2 (estimé d'après %3)</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Due at %1.</source>
+        <translation>À faire à %1.</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>Due by date on %1.</source>
+        <translation>À faire selon la date le %1.</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarCommand</name>
+    <message>
+        <location filename="../src/cli/calendarcommand.cpp" line="+22" />
+        <location line="+49" />
+        <source>the file could not be written: %1</source>
+        <translation>le fichier n'a pas pu être écrit : %1</translation>
+    </message>
+    <message>
+        <location line="-29" />
+        <source>no vehicle "%1"; the vehicles are:</source>
+        <translation>aucun véhicule « %1 » ; les véhicules sont :</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>"%1" names more than one vehicle; give its year too:</source>
+        <translation>« %1 » désigne plusieurs véhicules ; indiquez aussi son année :</translation>
+    </message>
+</context>
+<context>
     <name>Catalogue</name>
     <message>
         <location filename="../src/core/store/catalogue.cpp" line="+12" />
@@ -716,7 +773,7 @@ Torvane réessaiera à son prochain démarrage ; d'ici là, les fichiers cités 
         <translation>Annulation de l'importation</translation>
     </message>
     <message>
-        <location filename="../src/core/status/vehicle.cpp" line="+158" />
+        <location filename="../src/core/status/vehicle.cpp" line="+178" />
         <source>the maintenance log entry of %1</source>
         <translation>l'entrée du carnet d'entretien de %1</translation>
     </message>
@@ -734,24 +791,24 @@ Torvane réessaiera à son prochain démarrage ; d'ici là, les fichiers cités 
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="+42" />
+        <location filename="../src/cli/commandline.cpp" line="+44" />
         <source>With --due: print JSON.</source>
         <translation>Avec --due : affiche du JSON.</translation>
     </message>
     <message>
-        <location line="+2" />
-        <source>With --export: the vehicle, by its description or its year and description.</source>
-        <translation>Avec --export : le véhicule, désigné par sa description ou par son année et sa description.</translation>
-    </message>
-    <message>
-        <location line="+2" />
+        <location line="+5" />
         <source>NAME</source>
         <translation>NOM</translation>
     </message>
     <message>
-        <location line="+2" />
-        <source>With --export: write the CSV to FILE instead of standard output. A file is replaced whole or not at all; a pipe or a device is written into. A file in the data folder is refused.</source>
-        <translation>Avec --export : écrit le CSV dans FICHIER au lieu de la sortie standard. Un fichier est remplacé entièrement ou pas du tout ; un tube ou un périphérique est écrit directement. Un fichier du dossier de données est refusé.</translation>
+        <location line="-3" />
+        <source>With --export or --calendar: the vehicle, by its description or its year and description.</source>
+        <translation>Avec --export ou --calendar : le véhicule, désigné par sa description ou par son année et sa description.</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>With --export or --calendar: write to FILE instead of standard output. A file is replaced whole or not at all; a pipe or a device is written into. A file in the data folder is refused.</source>
+        <translation>Avec --export ou --calendar : écrit dans FICHIER au lieu de la sortie standard. Un fichier est remplacé entièrement ou pas du tout ; un tube ou un périphérique est écrit directement. Un fichier du dossier de données est refusé.</translation>
     </message>
     <message>
         <location line="+4" />
@@ -785,6 +842,11 @@ Torvane réessaiera à son prochain démarrage ; d'ici là, les fichiers cités 
     </message>
     <message>
         <location line="+13" />
+        <source>Write the due dates of every vehicle, or of the one --vehicle names, as an iCalendar file for your calendar and exit: status 0 when written, 2 when a vehicle cannot be read or is unknown, 3 when the output cannot be written.</source>
+        <translation>Écrit les échéances de chaque véhicule, ou de celui que nomme --vehicle, dans un fichier iCalendar pour votre agenda et quitte : état 0 une fois écrit, 2 si un véhicule est illisible ou inconnu, 3 si la sortie ne peut pas être écrite.</translation>
+    </message>
+    <message>
+        <location line="+18" />
         <source>Choose the language Torvane speaks from its next start: en (English), de (German), fr (French), or system (the desktop's language).</source>
         <translation>Choisit la langue de Torvane à partir de son prochain démarrage : en (anglais), de (allemand), fr (français) ou system (la langue du bureau).</translation>
     </message>
@@ -1211,7 +1273,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation>à %1 km</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+6" />
         <source>in %1</source>
         <translation>en %1</translation>
     </message>
@@ -1221,7 +1283,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation>illisible : %1</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+17" />
         <source>1 vehicle: %1 overdue, %2 due, %3 due soon</source>
         <translation>1 véhicule : %1 en retard, %2 à faire, %3 bientôt à faire</translation>
     </message>
@@ -1234,7 +1296,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         </translation>
     </message>
     <message>
-        <location filename="../src/core/status/dueoverview.cpp" line="+43" />
+        <location filename="../src/core/status/dueoverview.cpp" line="+44" />
         <source>overdue</source>
         <translation>en retard</translation>
     </message>
@@ -1254,12 +1316,12 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation>pas encore à faire</translation>
     </message>
     <message>
-        <location line="+24" />
+        <location line="+32" />
         <source>a due mileage is out of range</source>
         <translation>un kilométrage d'échéance est hors limites</translation>
     </message>
     <message>
-        <location line="+31" />
+        <location line="+34" />
         <source>no data folder %1 in %2; start Torvane once to make one</source>
         <translation>aucun dossier de données %1 dans %2 ; lancez Torvane une fois pour le créer</translation>
     </message>
@@ -1354,29 +1416,29 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
 <context>
     <name>ExportCommand</name>
     <message>
-        <location filename="../src/cli/exportcommand.cpp" line="+25" />
-        <location line="+68" />
+        <location filename="../src/cli/exportcommand.cpp" line="+38" />
+        <location line="+61" />
         <source>the file could not be written: %1</source>
         <translation>le fichier n'a pas pu être écrit : %1</translation>
     </message>
     <message>
-        <location line="-62" />
+        <location line="-55" />
         <source>unknown table "%1"; choose fuel, maintenance or schedule</source>
         <translation>table "%1" inconnue ; choisissez fuel, maintenance ou schedule</translation>
     </message>
     <message>
         <location line="+8" />
-        <location line="+35" />
+        <location line="+28" />
         <source>the vehicle registry could not be read: %1</source>
         <translation>le registre des véhicules n'a pas pu être lu : %1</translation>
     </message>
     <message>
-        <location line="-29" />
+        <location line="-22" />
         <source>a line of the vehicle registry is left out: %1</source>
         <translation>une ligne du registre des véhicules est ignorée : %1</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+4" />
         <source>no vehicle "%1"; the vehicles are:</source>
         <translation>aucun véhicule "%1" ; les véhicules sont :</translation>
     </message>
@@ -3236,7 +3298,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
 <context>
     <name>Notification</name>
     <message>
-        <location filename="../src/cli/notify.cpp" line="+26" />
+        <location filename="../src/cli/notify.cpp" line="+27" />
         <source>%1 overdue</source>
         <translation>%1 en retard</translation>
     </message>
@@ -3251,12 +3313,17 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation>%1 : %2</translation>
     </message>
     <message>
-        <location line="+84" />
+        <location line="+100" />
         <source>its folder cannot be made</source>
         <translation>son dossier ne peut pas être créé</translation>
     </message>
+    <message>
+        <location line="+26" />
+        <source>%1: %2 %3</source>
+        <translation>%1 : %2 %3</translation>
+    </message>
     <message numerus="yes">
-        <location line="+33" />
+        <location line="+18" />
         <source>%n vehicles: %1</source>
         <translation>
             <numerusform>%n véhicule : %1</numerusform>
@@ -3269,7 +3336,12 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation>et %1 autres</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+4" />
+        <source>and %1 more likely due, estimated</source>
+        <translation>et %1 autres probablement à faire, estimé</translation>
+    </message>
+    <message>
+        <location line="+3" />
         <source>Some vehicles could not be read (torvane --due says why)</source>
         <translation>Certains véhicules n'ont pas pu être lus (torvane --due indique pourquoi)</translation>
     </message>
@@ -3287,22 +3359,27 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         </translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+6" />
+        <source>Torvane: service likely due soon (estimated)</source>
+        <translation>Torvane : entretien probablement bientôt à faire (estimé)</translation>
+    </message>
+    <message>
+        <location line="+1" />
         <source>Torvane: vehicles could not be read</source>
         <translation>Torvane : des véhicules n'ont pas pu être lus</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="-2" />
         <source>Torvane: service due</source>
         <translation>Torvane : entretien à faire</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+6" />
         <source>Open Torvane</source>
         <translation>Ouvrir Torvane</translation>
     </message>
     <message>
-        <location line="+36" />
+        <location line="+41" />
         <source>no reminder shown: %1</source>
         <translation>aucun rappel affiché : %1</translation>
     </message>
@@ -3328,6 +3405,64 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <location line="+29" />
         <source>the notification service refused it (%1)</source>
         <translation>le service de notification l'a refusée (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>OdometerEstimate</name>
+    <message>
+        <location filename="../src/core/status/odometerestimate.cpp" line="+140" />
+        <source>about %1 mi a day</source>
+        <translation>environ %1 miles par jour</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>about %1 km a day</source>
+        <translation>environ %1 km par jour</translation>
+    </message>
+    <message>
+        <location line="+113" />
+        <source>No estimate of today's reading: fewer than two readings in the last year</source>
+        <translation>Pas d'estimation du kilométrage d'aujourd'hui : moins de deux relevés dans la dernière année</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>No estimate of today's reading: the readings of the last year lie less than %1 days apart</source>
+        <translation>Pas d'estimation du kilométrage d'aujourd'hui : les relevés de la dernière année sont à moins de %1 jours d'écart</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>≈ %1 today, not driven lately</source>
+        <translation>≈ %1 aujourd'hui, pas roulé ces derniers temps</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>≈ %1 today, %2</source>
+        <translation>≈ %1 aujourd'hui, %2</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>%1 has no date</source>
+        <translation>%1 n'a pas de date</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>%1 on %2 is dated after today</source>
+        <translation>%1 du %2 est daté d'après aujourd'hui</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>%1 on %2 is out of step with the readings before and after it</source>
+        <translation>%1 du %2 ne s'accorde pas avec les relevés d'avant et d'après</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>%1 on %2 is further from the readings around it than a car is driven</source>
+        <translation>%1 du %2 est plus loin des relevés voisins qu'une voiture ne roule</translation>
+    </message>
+    <message>
+        <location line="+14" />
+        <source>likely due by %1, estimated</source>
+        <translation>probablement à faire d'ici le %1, estimé</translation>
     </message>
 </context>
 <context>
@@ -4548,7 +4683,7 @@ Ces intervalles d'entretien deviennent des nombres ronds dans les nouvelles unit
 <context>
     <name>VehicleWindow</name>
     <message>
-        <location filename="../src/gui/status/vehiclewindow.cpp" line="+44" />
+        <location filename="../src/gui/status/vehiclewindow.cpp" line="+49" />
         <source>Fatal Error: Needed files are probably missing. You may need to restore from a backup.</source>
         <translation>Erreur fatale : des fichiers nécessaires manquent probablement. Vous devrez peut-être restaurer une sauvegarde.</translation>
     </message>
@@ -4582,12 +4717,12 @@ Ces intervalles d'entretien deviennent des nombres ronds dans les nouvelles unit
     </message>
     <message>
         <location line="+67" />
-        <location line="+103" />
+        <location line="+110" />
         <source>Update</source>
         <translation>Mettre à jour</translation>
     </message>
     <message>
-        <location line="-60" />
+        <location line="-62" />
         <source>Add entry to maintenance log</source>
         <translation>Ajouter une entrée au carnet d'entretien</translation>
     </message>
@@ -4615,6 +4750,16 @@ Ces intervalles d'entretien deviennent des nombres ronds dans les nouvelles unit
         <location line="+1" />
         <source>Export the schedule with its due values as a CSV file</source>
         <translation>Exporter le programme d'entretien avec ses échéances dans un fichier CSV</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Calendar...</source>
+        <translation>Agenda...</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Write the due dates as a file for your calendar</source>
+        <translation>Écrire les échéances dans un fichier pour votre agenda</translation>
     </message>
     <message>
         <location line="+1" />
@@ -4652,12 +4797,19 @@ Ces intervalles d'entretien deviennent des nombres ronds dans les nouvelles unit
         <translation>Informations d'entretien du véhicule</translation>
     </message>
     <message>
-        <location line="+118" />
+        <location line="+119" />
         <source>cannot be read as a picture</source>
         <translation>illisible en tant qu'image</translation>
     </message>
     <message>
-        <location line="+48" />
+        <location line="+51" />
+        <source>Readings left out of the estimate:
+%1</source>
+        <translation>Relevés écartés de l'estimation :
+%1</translation>
+    </message>
+    <message>
+        <location line="+7" />
         <source>Mileage last updated on:</source>
         <translation>Kilométrage mis à jour le :</translation>
     </message>
@@ -4790,10 +4942,37 @@ Ces intervalles d'entretien deviennent des nombres ronds dans les nouvelles unit
         <translation>Mettre à jour l'opération choisie dans %1</translation>
     </message>
     <message>
-        <location line="+75" />
+        <location line="+82" />
         <source>%1 %2, %3 %4, %5 %6</source>
         <comment>counts of the overdue, due and due soon items</comment>
         <translation>%1 %2, %3 %4, %5 %6</translation>
+    </message>
+    <message>
+        <location line="+190" />
+        <source>Write the due dates for your calendar</source>
+        <translation>Écrire les échéances pour votre agenda</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 due dates.ics</source>
+        <translation>%1 échéances.ics</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>iCalendar files (*.ics);;All files (*)</source>
+        <translation>Fichiers iCalendar (*.ics);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Error: The calendar could not be written. Nothing was written.
+%1</source>
+        <translation>Erreur : l'agenda n'a pas pu être écrit. Rien n'a été écrit.
+%1</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>The due dates were written to %1. Import the file into your calendar; importing it again later moves the events instead of adding them twice.</source>
+        <translation>Les échéances ont été écrites dans %1. Importez le fichier dans votre agenda ; l'importer à nouveau plus tard déplace les événements au lieu de les doubler.</translation>
     </message>
 </context>
 <context>
