@@ -76,26 +76,34 @@ QString escapedText(const QString &text)
 QByteArray foldedLine(const QByteArray &line)
 {
     QByteArray out;
+    appendFolded(out, line);
+    return out;
+}
+
+void appendFolded(QByteArray &out, QByteArrayView line)
+{
     qsizetype start = 0;
-    int room = kFoldAt;
+    qsizetype room = kFoldAt;
     while (line.size() - start > room) {
         qsizetype end = start + room;
         // Never between the bytes of one UTF-8 character.
         while (end > start && (uchar(line.at(end)) & 0xC0) == 0x80)
             --end;
-        out += line.mid(start, end - start);
+        out += line.sliced(start, end - start);
         out += "\r\n ";
         start = end;
         room = kFoldAt - 1; // the leading blank counts
     }
-    out += line.mid(start);
+    out += line.sliced(start);
     out += "\r\n";
-    return out;
 }
 
 QList<CalendarEvent> calendarEvents(const CalendarVehicle &v, const QDate &today)
 {
     QList<CalendarEvent> events;
+    // Said the same in every event of the vehicle: made once.
+    const QString estimate = estimateText(v.estimate, v.units);
+    const QString rate = v.estimate.valid() ? rateText(v.estimate.ratePerDay, v.units) : QString();
     for (int n = 1; n <= store::kCatalogueItems; ++n) {
         const store::ServiceItem &item = v.schedule[n];
         if (item.Enabled != 1)
@@ -113,7 +121,7 @@ QList<CalendarEvent> calendarEvents(const CalendarVehicle &v, const QDate &today
             } else if (const std::optional<QDate> when = v.estimate.dateAt(at, today)) {
                 e.date = *when;
                 e.summary = QCoreApplication::translate("Calendar", "%1: %2 (estimated from %3)")
-                                .arg(v.name, what, rateText(v.estimate.ratePerDay, v.units));
+                                .arg(v.name, what, rate);
             }
             byMileage = QCoreApplication::translate("Calendar", "Due at %1.").arg(distanceText(at, v.units));
         }
@@ -131,7 +139,7 @@ QList<CalendarEvent> calendarEvents(const CalendarVehicle &v, const QDate &today
             lines << byMileage;
         if (dateListHolds(n))
             lines << QCoreApplication::translate("Calendar", "Due by date on %1.").arg(ui::formatShortDate(dueDate(item)));
-        lines << estimateText(v.estimate, v.units);
+        lines << estimate;
         e.description = lines.join(u'\n');
         events.append(e);
     }
@@ -141,33 +149,30 @@ QList<CalendarEvent> calendarEvents(const CalendarVehicle &v, const QDate &today
 QString calendarText(const QList<CalendarEvent> &events, const QDateTime &stamp)
 {
     const QDateTime utc = stamp.toUTC();
-    const QString dtstamp = utc.toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
-    const qint64 sequence = QDate(2000, 1, 1).daysTo(utc.date());
+    // The same in every event: made once.
+    const QByteArray head = "DTSTAMP:" + utc.toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'")).toLatin1()
+        + "\r\nSEQUENCE:" + QByteArray::number(std::max<qint64>(0, QDate(2000, 1, 1).daysTo(utc.date())))
+        + "\r\n";
     QByteArray out;
-    const auto line = [&out](const QString &text) { out += foldedLine(text.toUtf8()); };
-    line(QStringLiteral("BEGIN:VCALENDAR"));
-    line(QStringLiteral("VERSION:2.0"));
-    line(QStringLiteral("PRODID:-//Torvane//Torvane//EN"));
-    line(QStringLiteral("CALSCALE:GREGORIAN"));
-    line(QStringLiteral("METHOD:PUBLISH"));
+    out.reserve(160 + events.size() * 640);
+    out += "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Torvane//Torvane//EN\r\nCALSCALE:GREGORIAN\r\n"
+           "METHOD:PUBLISH\r\n";
+    const auto text = [&out](const char *name, const QString &value) {
+        appendFolded(out, QByteArray(name) + escapedText(value).toUtf8());
+    };
     for (const CalendarEvent &e : events) {
-        line(QStringLiteral("BEGIN:VEVENT"));
-        line(QStringLiteral("UID:") + escapedText(e.uid));
-        line(QStringLiteral("DTSTAMP:") + dtstamp);
-        line(QStringLiteral("SEQUENCE:%1").arg(std::max<qint64>(0, sequence)));
-        line(QStringLiteral("DTSTART;VALUE=DATE:") + dateValue(e.date));
-        line(QStringLiteral("DTEND;VALUE=DATE:") + dateValue(e.date.addDays(1)));
-        line(QStringLiteral("SUMMARY:") + escapedText(e.summary));
-        line(QStringLiteral("DESCRIPTION:") + escapedText(e.description));
-        line(QStringLiteral("TRANSP:TRANSPARENT"));
-        line(QStringLiteral("BEGIN:VALARM"));
-        line(QStringLiteral("ACTION:DISPLAY"));
-        line(QStringLiteral("TRIGGER:-P7D"));
-        line(QStringLiteral("DESCRIPTION:") + escapedText(e.summary));
-        line(QStringLiteral("END:VALARM"));
-        line(QStringLiteral("END:VEVENT"));
+        out += "BEGIN:VEVENT\r\n";
+        text("UID:", e.uid);
+        out += head;
+        out += "DTSTART;VALUE=DATE:" + dateValue(e.date).toLatin1() + "\r\n";
+        out += "DTEND;VALUE=DATE:" + dateValue(e.date.addDays(1)).toLatin1() + "\r\n";
+        text("SUMMARY:", e.summary);
+        text("DESCRIPTION:", e.description);
+        out += "TRANSP:TRANSPARENT\r\nBEGIN:VALARM\r\nACTION:DISPLAY\r\nTRIGGER:-P7D\r\n";
+        text("DESCRIPTION:", e.summary);
+        out += "END:VALARM\r\nEND:VEVENT\r\n";
     }
-    line(QStringLiteral("END:VCALENDAR"));
+    out += "END:VCALENDAR\r\n";
     return QString::fromUtf8(out);
 }
 

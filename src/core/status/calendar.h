@@ -19,6 +19,7 @@
 #include "core/store/schedule.h"
 #include "core/store/units.h"
 
+#include <QByteArrayView>
 #include <QDate>
 #include <QDateTime>
 #include <QList>
@@ -61,5 +62,7 @@ QString calendarText(const QList<CalendarEvent> &events, const QDateTime &stamp)
 // comma, line break), and a content line folded.
 QString escapedText(const QString &text);
 QByteArray foldedLine(const QByteArray &line);
+// The same, added to `out`.
+void appendFolded(QByteArray &out, QByteArrayView line);
 
 } // namespace status

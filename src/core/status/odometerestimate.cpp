@@ -22,10 +22,10 @@ namespace {
 // pause do not outvote the pause.
 constexpr int kSampleDays = 7;
 
-bool earlier(const DatedReading &a, const DatedReading &b)
-{
+// Day, then reading: the day's readings rise within it.
+const auto earlier = [](const DatedReading &a, const DatedReading &b) {
     return a.date != b.date ? a.date < b.date : a.reading < b.reading;
-}
+};
 
 // The indexes of the longest run of readings (in date order) that never goes
 // down: the readings that agree with each other. A typo too low or too high
@@ -159,17 +159,21 @@ OdometerEstimate estimateOdometer(const QList<DatedReading> &readings, const QDa
                                   const store::VehicleUnits &units)
 {
     OdometerEstimate e;
+    static const QDate zero = store::zeroDate();
     std::vector<DatedReading> dated;
+    std::vector<IgnoredReading> afterToday;
     dated.reserve(size_t(readings.size()));
     for (const DatedReading &r : readings) {
-        if (!r.date.isValid() || r.date <= store::zeroDate())
+        if (!r.date.isValid() || r.date <= zero)
             e.ignored.append({r, IgnoredWhy::Undated});
         else if (r.date > today)
-            e.ignored.append({r, IgnoredWhy::AfterToday});
+            afterToday.push_back({r, IgnoredWhy::AfterToday});
         else
             dated.push_back(r);
     }
-    std::stable_sort(dated.begin(), dated.end(), earlier);
+    // The logs come in date order mostly: a sort that finds them so is cheap.
+    if (!std::is_sorted(dated.begin(), dated.end(), earlier))
+        std::stable_sort(dated.begin(), dated.end(), earlier);
 
     const std::vector<size_t> rising = longestRising(dated);
     const qint64 most = store::scaledDistance(kMostMilesADay, units);
@@ -189,8 +193,12 @@ OdometerEstimate estimateOdometer(const QList<DatedReading> &readings, const QDa
                 e.ignored.append({dated[i], inRising[i] ? IgnoredWhy::TooFast : IgnoredWhy::OutOfStep});
         }
     }
-    std::stable_sort(e.ignored.begin(), e.ignored.end(),
-                     [](const IgnoredReading &a, const IgnoredReading &b) { return a.reading.date < b.reading.date; });
+    // The undated first, then in date order: those left out of the dated
+    // readings are in it already.
+    const auto byDate = [](const IgnoredReading &a, const IgnoredReading &b) { return a.reading.date < b.reading.date; };
+    if (!std::is_sorted(afterToday.begin(), afterToday.end(), byDate))
+        std::stable_sort(afterToday.begin(), afterToday.end(), byDate);
+    e.ignored.append(QList<IgnoredReading>(afterToday.begin(), afterToday.end()));
 
     std::vector<DatedReading> w = window(kept, today, kRecentDays);
     e.windowDays = kRecentDays;
