@@ -384,7 +384,7 @@ Die ersetzten Datendateien sind unverändert aufbewahrt in:
         <translation>%1 km</translation>
     </message>
     <message>
-        <location line="+79" />
+        <location line="+87" />
         <source>%1: %2 (due at %3, reached)</source>
         <translation>%1: %2 (fällig bei %3, erreicht)</translation>
     </message>
@@ -3420,7 +3420,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>etwa %1 km am Tag</translation>
     </message>
     <message>
-        <location line="+113" />
+        <location line="+121" />
         <source>No estimate of today's reading: fewer than two readings in the last year</source>
         <translation>Keine Schätzung des heutigen Tachostands: weniger als zwei Tachostände im letzten Jahr</translation>
     </message>

@@ -384,7 +384,7 @@ Les fichiers de données qu'elle a remplacés sont conservés, dans leur état a
         <translation>%1 km</translation>
     </message>
     <message>
-        <location line="+79" />
+        <location line="+87" />
         <source>%1: %2 (due at %3, reached)</source>
         <translation>%1 : %2 (à faire à %3, atteint)</translation>
     </message>
@@ -3420,7 +3420,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation>environ %1 km par jour</translation>
     </message>
     <message>
-        <location line="+113" />
+        <location line="+121" />
         <source>No estimate of today's reading: fewer than two readings in the last year</source>
         <translation>Pas d'estimation du kilométrage d'aujourd'hui : moins de deux relevés dans la dernière année</translation>
     </message>
