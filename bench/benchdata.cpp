@@ -7,6 +7,7 @@
 #include "core/store/datafiles.h"
 #include "core/store/registry.h"
 #include "core/store/schedule.h"
+#include "core/store/vehiclefiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -141,6 +142,23 @@ QString LargestVehicle::stem() const
 QStringList LargestVehicle::files() const
 {
     return {store::registryPath(), store::scheduleFilePath(stem()), fuel::fuelLogPath(stem())};
+}
+
+void LargestVehicle::fillFleet() const
+{
+    QList<store::VehicleRecord> vehicles;
+    require(store::readVehicles(vehicles), "registry");
+    const QStringList names = store::vehicleFileNames(stem());
+    for (const store::VehicleRecord &v : vehicles) {
+        if (v.FileStem == stem())
+            continue;
+        const QStringList copies = store::vehicleFileNames(v.FileStem);
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            const QString from = store::dataPath(names.at(i));
+            if (QFile::exists(from))
+                require(QFile::copy(from, store::dataPath(copies.at(i))), "a vehicle of the fleet");
+        }
+    }
 }
 
 QString LargestVehicle::year() const

@@ -23,6 +23,9 @@ public:
     // The data files the main screen reads, relative to the working folder
     // (the maintenance log is read by its viewer only).
     QStringList files() const;
+    // Gives every other vehicle of the registry the same files as the
+    // largest one: the whole fleet at its logs' limits.
+    void fillFleet() const;
 
 private:
     QTemporaryDir m_dir;

@@ -1,5 +1,6 @@
 #include "cli/commandline.h"
 
+#include "cli/calendarcommand.h"
 #include "cli/due.h"
 #include "cli/notify.h"
 #include "core/status/dueoverview.h"
@@ -11,6 +12,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -42,13 +44,14 @@ std::vector<QCommandLineOption> modifiers()
         {QStringLiteral("json"), QCoreApplication::translate("CommandLine", "With --due: print JSON.")},
         {QStringLiteral("vehicle"),
          QCoreApplication::translate("CommandLine",
-                                     "With --export: the vehicle, by its description or its year and description."),
+                                     "With --export or --calendar: the vehicle, by its description or its year and "
+                                     "description."),
          QCoreApplication::translate("CommandLine", "NAME")},
         {QStringLiteral("output"),
          QCoreApplication::translate("CommandLine",
-                                     "With --export: write the CSV to FILE instead of standard output. A file is "
-                                     "replaced whole or not at all; a pipe or a device is written into. A file in "
-                                     "the data folder is refused."),
+                                     "With --export or --calendar: write to FILE instead of standard output. A "
+                                     "file is replaced whole or not at all; a pipe or a device is written into. A "
+                                     "file in the data folder is refused."),
          QCoreApplication::translate("CommandLine", "FILE")},
     };
 }
@@ -123,6 +126,24 @@ std::vector<Mode> modes()
                  output = QDir::cleanPath(QDir(c.ownerDir).absoluteFilePath(output));
              return transfer::exportCommand(p.value(QStringLiteral("export")), p.value(QStringLiteral("vehicle")),
                                             output, out, err);
+         }},
+        {{QStringLiteral("calendar"),
+          QCoreApplication::translate("CommandLine",
+                                      "Write the due dates of every vehicle, or of the one --vehicle names, as an "
+                                      "iCalendar file for your calendar and exit: status 0 when written, 2 when a "
+                                      "vehicle cannot be read or is unknown, 3 when the output cannot be written.")},
+         {QStringLiteral("vehicle"), QStringLiteral("output")},
+         [](const QCommandLineParser &p, const Context &c, QTextStream &out, QTextStream &err) {
+             if (!hasDataFolder(c)) {
+                 err << "torvane: " << noDataFolder(c) << '\n';
+                 return int(kCannotRead);
+             }
+             QString output = p.value(QStringLiteral("output"));
+             if (!output.isEmpty())
+                 output = QDir::cleanPath(QDir(c.ownerDir).absoluteFilePath(output));
+             QDateTime stamp = ui::now();
+             stamp.setDate(c.today);
+             return writeCalendar(overviewOf(c), p.value(QStringLiteral("vehicle")), output, stamp, out, err);
          }},
         {{QStringLiteral("language"),
           QCoreApplication::translate("CommandLine",

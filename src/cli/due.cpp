@@ -26,10 +26,14 @@ QString vehicleName(const status::VehicleDue &v)
 // writes it: what a row of that list falls due at.
 QString dueAt(const status::DueItem &item, const store::VehicleUnits &units)
 {
-    if (item.by == status::DueBy::Mileage)
-        return store::byUnits(units, QCoreApplication::translate("DueReport", "at %1 miles"),
-                              QCoreApplication::translate("DueReport", "at %1 km"))
-            .arg(item.dueMileage);
+    if (item.by == status::DueBy::Mileage) {
+        QString at = store::byUnits(units, QCoreApplication::translate("DueReport", "at %1 miles"),
+                                    QCoreApplication::translate("DueReport", "at %1 km"))
+                         .arg(item.dueMileage);
+        if (item.estimatedDate.isValid())
+            at += QStringLiteral(" ≈ ") + status::estimatedDateText(item.estimatedDate);
+        return at;
+    }
     return QCoreApplication::translate("DueReport", "in %1").arg(ui::formatMonthYear(item.dueDate));
 }
 
@@ -65,9 +69,14 @@ void printText(const status::DueOverview &o, QTextStream &out)
             continue;
         }
         out << v.notice.text << '\n';
-        for (const status::DueItem &item : v.items)
+        out << ' ' << status::estimateText(v.estimate, v.units) << '\n';
+        for (const status::DueItem &item : v.items) {
             out << "  " << status::shownDueClassName(item.dueClass).leftJustified(classWidth)
-                << dueAt(item, v.units).leftJustified(atWidth) << store::shownDescription(item.description) << '\n';
+                << dueAt(item, v.units).leftJustified(atWidth) << store::shownDescription(item.description);
+            if (item.likelyDue)
+                out << " (" << status::likelyDueText(item.estimatedDate) << ')';
+            out << '\n';
+        }
         out << '\n';
     }
     const Totals t = totals(o);
@@ -93,6 +102,27 @@ void printCopies(const QStringList &copies, QTextStream &out)
         out << "  " << name << '\n';
 }
 
+
+// Today's estimated reading and the rate behind every estimated date, or
+// why there is none ("too few readings", "too close"), with the readings
+// left out and why.
+QJsonObject estimateJson(const status::OdometerEstimate &e)
+{
+    QJsonArray ignored;
+    for (const status::IgnoredReading &r : e.ignored)
+        ignored.append(status::ignoredText(r));
+    const char *none = e.noEstimate == status::NoEstimateWhy::TooFewReadings ? "too few readings"
+        : e.noEstimate == status::NoEstimateWhy::TooClose                    ? "too close"
+                                                                              : nullptr;
+    QJsonObject o{{QStringLiteral("today"), e.valid() ? QJsonValue(e.today) : QJsonValue()},
+                  {QStringLiteral("rate_per_day"), e.valid() ? QJsonValue(e.ratePerDay) : QJsonValue()},
+                  {QStringLiteral("window_days"), e.valid() ? QJsonValue(e.windowDays) : QJsonValue()},
+                  {QStringLiteral("readings_used"), int(e.used.size())},
+                  {QStringLiteral("no_estimate"), none ? QJsonValue(QLatin1String(none)) : QJsonValue()},
+                  {QStringLiteral("ignored"), ignored}};
+    return o;
+}
+
 void printJson(const status::DueOverview &o, const QDate &today, const QStringList &copies, QTextStream &out)
 {
     QJsonArray vehicles;
@@ -102,7 +132,7 @@ void printJson(const status::DueOverview &o, const QDate &today, const QStringLi
         if (!v.readable()) {
             // The keys of every vehicle, unknown ones null, so that a reader
             // of the array need not tell the two kinds apart first.
-            for (const char *key : {"mileage", "distanceUnit", "notice", "overdue", "due", "dueSoon", "items"})
+            for (const char *key : {"mileage", "distanceUnit", "notice", "overdue", "due", "dueSoon", "estimate", "items"})
                 vehicle.insert(QLatin1String(key), QJsonValue());
             vehicle.insert(QStringLiteral("error"), v.error);
             vehicles.append(vehicle);
@@ -114,9 +144,11 @@ void printJson(const status::DueOverview &o, const QDate &today, const QStringLi
         vehicle.insert(QStringLiteral("overdue"), v.overdue());
         vehicle.insert(QStringLiteral("due"), v.due());
         vehicle.insert(QStringLiteral("dueSoon"), v.dueSoon());
+        vehicle.insert(QStringLiteral("estimate"), estimateJson(v.estimate));
         QJsonArray items;
         for (const status::DueItem &item : v.items) {
             const bool byMileage = item.by == status::DueBy::Mileage;
+            const bool estimated = byMileage && item.estimatedDate.isValid();
             items.append(QJsonObject{
                 {QStringLiteral("item"), item.itemNo},
                 {QStringLiteral("description"), item.description},
@@ -125,6 +157,10 @@ void printJson(const status::DueOverview &o, const QDate &today, const QStringLi
                 {QStringLiteral("dueMileage"), byMileage ? QJsonValue(item.dueMileage) : QJsonValue()},
                 {QStringLiteral("dueDate"),
                  byMileage ? QJsonValue() : QJsonValue(item.dueDate.toString(Qt::ISODate))},
+                {QStringLiteral("estimated_due_date"),
+                 estimated ? QJsonValue(item.estimatedDate.toString(Qt::ISODate)) : QJsonValue()},
+                {QStringLiteral("estimated_rate_per_day"), estimated ? QJsonValue(v.estimate.ratePerDay) : QJsonValue()},
+                {QStringLiteral("likely_due"), item.likelyDue},
             });
         }
         vehicle.insert(QStringLiteral("items"), items);

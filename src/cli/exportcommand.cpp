@@ -17,6 +17,19 @@
 
 namespace transfer {
 
+QList<int> vehiclesNamed(const QList<store::VehicleRecord> &records, const QString &wanted)
+{
+    const QString name = wanted.trimmed();
+    QList<int> matches;
+    for (int i = 0; i < records.size(); ++i) {
+        const store::VehicleRecord &r = records.at(i);
+        if (r.Description.trimmed().compare(name, Qt::CaseInsensitive) == 0
+            || app::vehicleEntry(r).trimmed().compare(name, Qt::CaseInsensitive) == 0)
+            matches << i;
+    }
+    return matches;
+}
+
 int exportCommand(const QString &tableName, const QString &vehicle, const QString &output, QTextStream &out,
                   QTextStream &err)
 {
@@ -43,14 +56,7 @@ int exportCommand(const QString &tableName, const QString &vehicle, const QStrin
     for (const QString &line : std::as_const(refused))
         err << "torvane: "
             << QCoreApplication::translate("ExportCommand", "a line of the vehicle registry is left out: %1").arg(line) << '\n';
-    const QString wanted = vehicle.trimmed();
-    QList<int> matches;
-    for (int i = 0; i < records.size(); ++i) {
-        const store::VehicleRecord &r = records.at(i);
-        if (r.Description.trimmed().compare(wanted, Qt::CaseInsensitive) == 0
-            || app::vehicleEntry(r).trimmed().compare(wanted, Qt::CaseInsensitive) == 0)
-            matches << i;
-    }
+    const QList<int> matches = vehiclesNamed(records, vehicle);
     if (matches.isEmpty()) {
         err << "torvane: "
             << QCoreApplication::translate("ExportCommand", "no vehicle \"%1\"; the vehicles are:").arg(vehicle) << '\n';

@@ -1,10 +1,19 @@
 #pragma once
 // The export as a command: no window, the CSV on standard output or in a
 // file.
+#include <QList>
 #include <QString>
 #include <QTextStream>
 
+namespace store {
+struct VehicleRecord;
+}
+
 namespace transfer {
+
+// The indexes of the records that `wanted` names: by description, or by
+// year and description, case ignored, blanks around it left out.
+QList<int> vehiclesNamed(const QList<store::VehicleRecord> &records, const QString &wanted);
 
 // Exports one table ("fuel", "maintenance" or "schedule") of the vehicle
 // named by its description or by its year and description (case ignored),

@@ -2,6 +2,7 @@
 
 #include "cli/status.h"
 #include "core/status/dueoverview.h"
+#include "core/store/catalogue.h"
 #include "core/store/datafiles.h"
 #include "core/store/registry.h"
 #include "core/platform/notifier.h"
@@ -96,6 +97,22 @@ bool isEarlierForm(const QStringList &state)
     });
 }
 
+// The line of an item only estimated to fall due soon, known, like a due
+// mileage row, by its last service: the estimate is told once, not again
+// each time the rate moves its day.
+QString likelyLine(const status::VehicleDue &v, const status::DueItem &item)
+{
+    QString at = QStringLiteral("serviced ") + item.lastDate.toString(Qt::ISODate);
+    if (item.lastTime.isValid())
+        at += u'T' + item.lastTime.toString(Qt::ISODate);
+    return QStringLiteral("%1\t%2\tmileage\t%3\tlikely due").arg(v.record.FileStem).arg(item.itemNo).arg(at);
+}
+
+bool isLikelyOnly(const status::DueItem &item)
+{
+    return item.likelyDue && item.dueClass == status::DueClass::NotDue;
+}
+
 QString unreadableLine(const QString &what)
 {
     return what + QStringLiteral("\tcannot be read");
@@ -132,8 +149,10 @@ bool writeState(const QString &path, const QStringList &lines, QString *why)
 
 } // namespace
 
-ui::Notification dueNotification(const status::DueOverview &o, QStringList *told, const QStringList &conflictCopies)
+ui::Notification dueNotification(const status::DueOverview &o, QStringList *told, const QStringList &toldBefore,
+                                 const QStringList &conflictCopies)
 {
+    QStringList likely;
     QList<const status::VehicleDue *> due;
     int unreadable = 0;
     int overdue = 0, dueNow = 0;
@@ -142,6 +161,16 @@ ui::Notification dueNotification(const status::DueOverview &o, QStringList *told
             ++unreadable;
             *told << unreadableLine(v.record.FileStem);
             continue;
+        }
+        for (const status::DueItem &item : v.items) {
+            if (!isLikelyOnly(item))
+                continue;
+            const QString line = likelyLine(v, item);
+            *told << line;
+            if (!toldBefore.contains(line))
+                likely << QCoreApplication::translate("Notification", "%1: %2 %3")
+                              .arg(v.record.Description, store::shownDescription(item.description),
+                                   status::likelyDueText(item.estimatedDate));
         }
         if (v.overdue() + v.due() == 0)
             continue;
@@ -167,6 +196,11 @@ ui::Notification dueNotification(const status::DueOverview &o, QStringList *told
         body << countsLine(*due.at(i));
     if (due.size() > kNamedVehicles)
         body << QCoreApplication::translate("Notification", "and %1 more").arg(due.size() - kNamedVehicles);
+    for (qsizetype i = 0; i < likely.size() && i < kNamedVehicles; ++i)
+        body << likely.at(i);
+    if (likely.size() > kNamedVehicles)
+        body << QCoreApplication::translate("Notification", "and %1 more likely due, estimated")
+                    .arg(likely.size() - kNamedVehicles);
     if (!o.registryError.isEmpty())
         body << QCoreApplication::translate("Notification", "Some vehicles could not be read (torvane --due says why)");
     else if (unreadable > 0)
@@ -184,7 +218,8 @@ ui::Notification dueNotification(const status::DueOverview &o, QStringList *told
                                             nullptr, int(conflictCopies.size()));
     if (body.isEmpty())
         return n;
-    n.summary = !due.isEmpty() ? QCoreApplication::translate("Notification", "Torvane: service due")
+    n.summary = !due.isEmpty()  ? QCoreApplication::translate("Notification", "Torvane: service due")
+        : !likely.isEmpty()    ? QCoreApplication::translate("Notification", "Torvane: service likely due soon (estimated)")
         : unread               ? QCoreApplication::translate("Notification", "Torvane: vehicles could not be read")
                                : QCoreApplication::translate("Notification", "Torvane: copies left by a sync service");
     n.body = body.join(u'\n');
@@ -216,13 +251,18 @@ int notifyDue(const QDate &today, ui::Notifier &notifier, const QString &stateFi
 
     QStringList told;
     const QStringList copies = store::conflictCopies();
-    const ui::Notification n = dueNotification(o, &told, copies);
     const QStringList before = readState(stateFile);
+    const ui::Notification n = dueNotification(o, &told, before, copies);
     if (before == told || (isEarlierForm(before) && copies.isEmpty() && before == earlierToldLines(o)))
         return status;
     if (n.summary.isEmpty()) {
-        // Nothing to tell now: whatever comes due next is news again.
-        QFile::remove(stateFile);
+        // Nothing to tell now: whatever comes due next is news again, while
+        // an estimate told before stays told.
+        QString why;
+        if (told.isEmpty())
+            QFile::remove(stateFile);
+        else
+            writeState(stateFile, told, &why);
         return status;
     }
     QString why;

@@ -24,12 +24,14 @@ constexpr int kNamedVehicles = 5;
 
 // The notification of an overview: the totals when more than one vehicle
 // has items due, then the vehicles most urgent first, then what could not be
-// read, then the conflict copies a sync service left in the data folder
+// read, then the items only estimated to fall due soon, each named as an
+// estimate unless toldBefore (the last notification's lines) holds it
+// already, then the conflict copies a sync service left in the data folder
 // (counted; --due names them). Empty summary when there is nothing to tell.
-// told receives one sorted line per due or overdue row, per vehicle that
-// cannot be read and per conflict copy.
+// told receives one sorted line per due or overdue row, per item estimated
+// to fall due soon, per vehicle that cannot be read and per conflict copy.
 ui::Notification dueNotification(const status::DueOverview &overview, QStringList *told,
-                                 const QStringList &conflictCopies = {});
+                                 const QStringList &toldBefore = {}, const QStringList &conflictCopies = {});
 
 // $XDG_STATE_HOME/torvane/notified (~/.local/state by default): what the
 // last notification told, one line each.

@@ -119,7 +119,7 @@ TEST_F(KeyboardTest, tabFollowsTheVisualOrderOnEveryForm)
                                 + row(35, {"txtadd_own", "txtmi_inc", "txtlast_mi"}) + helpThenContinue},
         // The left column top to bottom, then the right one.
         {"frmMainScreen", {"Command1", "Command10", "Command2", "Command3", "Command8", "Command11", "Command4",
-                           "cmdExport", "Command9", "Command7", "lstmi", "btnDueByMi", "lstdt", "btnDueByDate"}},
+                           "cmdExport", "cmdCalendar", "Command9", "Command7", "lstmi", "btnDueByMi", "lstdt", "btnDueByDate"}},
         {"frmServiceUpdate", {"optservice", "txtdt", "txtmi", "txtcost", "optmi", "optdt", "opti", "Command1", "Command2"}},
         {"frmmiupdate", {"txtnewmi", "cmdupdategas", "cmdok", "cmdcancel"}},
         {"frmfuelupdate", {"txtnewdate", "txtnewmi", "txtnewgas", "chkfull", "chkmissed", "txtprice", "txttotal", "Command1", "Command2"}},
@@ -453,7 +453,7 @@ TEST_F(KeyboardTest, dueListsWorkWithArrowsAndEnter)
 
     // Tab from the first control to the mileage list, as the owner would.
     focus(main, "Command1");
-    for (int i = 0; i < 10; ++i)
+    for (int i = 0; i < 11; ++i)
         press(main, Qt::Key_Tab);
     ASSERT_EQ(main->focusWidget(), lstmi);
     EXPECT_EQ(main->SelectedDueIndex(List::Mileage), -1); // reaching the list selects nothing

@@ -125,6 +125,7 @@ TEST_F(CommandLineTest, DuePrintsEveryVehicleAndSaysSomethingIsDue)
     EXPECT_EQ(r.status, 1) << r.err.toStdString();
     EXPECT_EQ(r.out, QStringLiteral("1999 Bob's Bomber LX\n"
                                     " 2 service item(s) are OVERDUE!\n"
+                                    " No estimate of today's reading: fewer than two readings in the last year\n"
                                     "  overdue  at 29000 miles   Service item 1\n"
                                     "  overdue  in %1%2Service item 12\n"
                                     "  due      at 30000 miles   Service item 2\n"
@@ -132,6 +133,7 @@ TEST_F(CommandLineTest, DuePrintsEveryVehicleAndSaysSomethingIsDue)
                                     "\n"
                                     "2010 Blue Wagon\n"
                                     "No service items are due\n"
+                                    " No estimate of today's reading: fewer than two readings in the last year\n"
                                     "\n"
                                     "2 vehicles: 2 overdue, 1 due, 1 due soon\n")
                          .arg(month(m_overdueMonth), QString(14 - month(m_overdueMonth).size(), u' '),
@@ -173,7 +175,10 @@ TEST_F(CommandLineTest, DueJsonCarriesTheSameRows)
                            {QStringLiteral("class"), QString::fromLatin1(cls)},
                            {QStringLiteral("reason"), QString::fromLatin1(reason)},
                            {QStringLiteral("dueMileage"), miles},
-                           {QStringLiteral("dueDate"), date}};
+                           {QStringLiteral("dueDate"), date},
+                           {QStringLiteral("estimated_due_date"), QJsonValue()},
+                           {QStringLiteral("estimated_rate_per_day"), QJsonValue()},
+                           {QStringLiteral("likely_due"), false}};
     };
     const QJsonObject expected{
         {QStringLiteral("today"), QDate::currentDate().toString(Qt::ISODate)},
@@ -206,7 +211,19 @@ TEST_F(CommandLineTest, DueJsonCarriesTheSameRows)
                          {QStringLiteral("dueSoon"), 0},
                          {QStringLiteral("items"), QJsonArray{}}}}},
     };
-    EXPECT_EQ(root, expected) << r.out.toStdString();
+    // Neither car has readings enough for an estimate: the estimate says
+    // why, and no item has an estimated day.
+    QJsonObject rows = root;
+    QJsonArray vehicles = rows.value(QStringLiteral("vehicles")).toArray();
+    for (qsizetype i = 0; i < vehicles.size(); ++i) {
+        QJsonObject v = vehicles.at(i).toObject();
+        const QJsonObject estimate = v.take(QStringLiteral("estimate")).toObject();
+        EXPECT_EQ(estimate.value(QStringLiteral("no_estimate")).toString(), QStringLiteral("too few readings"));
+        EXPECT_TRUE(estimate.value(QStringLiteral("today")).isNull());
+        vehicles.replace(i, v);
+    }
+    rows.insert(QStringLiteral("vehicles"), vehicles);
+    EXPECT_EQ(rows, expected) << r.out.toStdString();
 }
 
 TEST_F(CommandLineTest, ExitStatusFollowsWhatIsDueAndWhatCanBeRead)
@@ -251,7 +268,7 @@ TEST(CommandLine, OptionsItDoesNotKnowAreRefused)
         {{QStringLiteral("--json")}, "torvane: --json works only with --due\n"},
         {{QStringLiteral("--notify"), QStringLiteral("--json")}, "torvane: --json works only with --due\n"},
         {{QStringLiteral("--due"), QStringLiteral("--output"), QStringLiteral("a.csv")},
-         "torvane: --output works only with --export\n"},
+         "torvane: --output works only with --export or --calendar\n"},
         {{QStringLiteral("--due"), QStringLiteral("car")}, "torvane: unexpected argument 'car'\n"},
     };
     for (const auto &c : cases) {
@@ -406,6 +423,39 @@ TEST_F(CommandLineTest, ExportRefusesTargetsInTheDataFolder)
     EXPECT_EQ(snapshot(), before);
 }
 
+// The calendar goes where the export may go: a file outside the data
+// folder (or standard output), never into it, not through a link either.
+TEST_F(CommandLineTest, CalendarIsWrittenOutsideTheDataFolderOnly)
+{
+    Ran r = torvane({QStringLiteral("--calendar"), QStringLiteral("--vehicle"), QStringLiteral("bob's bomber lx"),
+                     QStringLiteral("--output"), QStringLiteral("due.ics")});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    const QByteArray ics = read(at(QStringLiteral("due.ics")));
+    EXPECT_TRUE(ics.startsWith("BEGIN:VCALENDAR\r\n")) << ics.toStdString();
+    EXPECT_EQ(ics.count("BEGIN:VEVENT\r\n"), 4) << "items 1, 2, 12 and 13";
+    EXPECT_TRUE(ics.contains("UID:item-12-Bob%27r%20LX@torvane\r\n"));
+
+    r = torvane({QStringLiteral("--calendar")});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out.toUtf8().count("BEGIN:VEVENT\r\n"), 4) << "the wagon has no day to stand on yet";
+
+    r = torvane({QStringLiteral("--calendar"), QStringLiteral("--vehicle"), QStringLiteral("Red Van")});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(r.err.startsWith(QStringLiteral("torvane: no vehicle \"Red Van\"; the vehicles are:\n"))) << r.err.toStdString();
+
+    ASSERT_TRUE(QFile::link(at(QStringLiteral("TVNDATA")), at(QStringLiteral("data link"))));
+    ASSERT_TRUE(QFile::link(at(QStringLiteral("TVNDATA/carinfo.dat")), at(QStringLiteral("registry.ics"))));
+    const QMap<QString, QByteArray> before = snapshot();
+    for (const QString &target : {QStringLiteral("TVNDATA/carinfo.dat"), QStringLiteral("TVNDATA/due.ics"),
+                                  QStringLiteral("data link/due.ics"), QStringLiteral("registry.ics")}) {
+        SCOPED_TRACE(target.toStdString());
+        r = torvane({QStringLiteral("--calendar"), QStringLiteral("--output"), target});
+        EXPECT_EQ(r.status, 3);
+        EXPECT_TRUE(r.err.contains(QStringLiteral(" is in Torvane's data folder "))) << r.err.toStdString();
+    }
+    EXPECT_EQ(snapshot(), before);
+}
+
 // The installed command names the working folder and leaves the owner where
 // they stand.
 TEST_F(CommandLineTest, PathsAreTakenFromWhereTheOwnerStands)
@@ -537,6 +587,7 @@ TEST_F(CommandLineTest, DueSpeaksAKilometreVehiclesUnitsAndBands)
     const Ran r = torvane({QStringLiteral("--due")});
     EXPECT_TRUE(r.out.contains(QStringLiteral("2019 Golf Variant\n"
                                               " 1 service item(s) are DUE!\n"
+                                              " No estimate of today's reading: fewer than two readings in the last year\n"
                                               "  due      at 30000 km      Service item 14\n")))
         << r.out.toStdString();
     const Ran json = torvane({QStringLiteral("--due"), QStringLiteral("--json")});

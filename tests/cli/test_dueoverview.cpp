@@ -2,6 +2,9 @@
 #include "duecases.h"
 
 #include "cli/due.h"
+#include "cli/notify.h"
+#include "core/fuel/fuellogfile.h"
+#include "core/platform/notifier.h"
 #include "core/status/dueoverview.h"
 #include "core/store/datafiles.h"
 #include "core/transfer/tables.h"
@@ -19,7 +22,27 @@ namespace {
 
 const QDate kToday(2026, 12, 13);
 
-class DueOverviewTest : public clitest::VehiclesTest {};
+class DueOverviewTest : public clitest::VehiclesTest {
+protected:
+    // Driven 1,200 miles a month (40 a day), filled up every 15 days, the
+    // last reading 60 days old (14 Oct, 42400). Item 1, due at 43800, is
+    // reached 1400 / 40 = 35 days later, on 18 Nov: not due by the
+    // readings, likely due by the estimate. Item 14, due at 52000, 240 days
+    // on: 11 Jun 2027.
+    void addCommuter()
+    {
+        store::Schedule s = blankSchedule();
+        track(s, 1, 38800, 5000, QDate(2026, 7, 16), 12);
+        track(s, 14, 42000, 10000, QDate(2026, 10, 4), 0);
+        addVehicle(QStringLiteral("2018"), QStringLiteral("Commuter"), QStringLiteral("42400"), s);
+        m_registry.last().GasLog = QStringLiteral("YES");
+        m_registry.last().MileageDate = kToday.addDays(-60);
+        ASSERT_TRUE(store::WriteRegistry(m_registry));
+        for (int k = 0; k < 5; ++k)
+            ASSERT_TRUE(fuel::appendFuelRecord(m_registry.last().FileStem,
+                                               {kToday.addDays(-120 + 15 * k), 40000 + 600 * k, 12.5, 48}));
+    }
+};
 
 TEST_F(DueOverviewTest, MileageBandEdgesOneVehicleEach)
 {
@@ -127,6 +150,59 @@ TEST_F(DueOverviewTest, ItemsMostUrgentFirstWithTheMainScreensCounts)
     EXPECT_EQ(l.counts.dueByMileage(), 3);
     EXPECT_EQ(l.counts.dueByDate(), 2);
     EXPECT_EQ(serviceNotice(l.counts).text, v.notice.text);
+}
+
+// An item the readings do not call due is estimated from the owner's
+// driving, marked in words in --due and its JSON, and named once by the
+// login reminder as an estimate; its class stays the readings'.
+TEST_F(DueOverviewTest, MileageItemsCarryTheirEstimatedDay)
+{
+    addCommuter();
+    store::Schedule one = blankSchedule();
+    track(one, 14, 0, 30000, QDate(2026, 1, 1), 0);
+    addVehicle(QStringLiteral("2020"), QStringLiteral("One reading"), QStringLiteral("5000"), one);
+
+    const DueOverview o = dueOverview(kToday);
+    ASSERT_TRUE(o.complete());
+    const VehicleDue &v = o.vehicles[0];
+    ASSERT_TRUE(v.estimate.valid());
+    EXPECT_DOUBLE_EQ(v.estimate.ratePerDay, 40);
+    EXPECT_EQ(v.estimate.today, 44800);
+    ASSERT_EQ(v.items.size(), 1);
+    EXPECT_EQ(v.items[0].itemNo, 1);
+    EXPECT_EQ(v.items[0].dueClass, DueClass::NotDue);
+    EXPECT_EQ(v.items[0].estimatedDate, QDate(2026, 11, 18));
+    EXPECT_TRUE(v.items[0].likelyDue);
+    EXPECT_EQ(v.counts.dueByMileage() + v.dueSoon(), 0) << "no class claimed from an estimate";
+    EXPECT_FALSE(o.anythingDue());
+    EXPECT_EQ(v.estimate.dateAt(52000, kToday), QDate(2027, 6, 11));
+    EXPECT_EQ(o.vehicles[1].estimate.noEstimate, NoEstimateWhy::TooFewReadings);
+
+    QString text, json, err;
+    {
+        QTextStream out(&text), e(&err);
+        EXPECT_EQ(cli::printDue(o, kToday, false, out, e), 0);
+        QTextStream outJson(&json);
+        cli::printDue(o, kToday, true, outJson, e);
+    }
+    EXPECT_TRUE(text.contains(QStringLiteral("today, about 40 mi a day"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("at 43800 miles ≈ 18 Nov 2026"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Service item 1 (likely due by 18 Nov, estimated)")));
+    EXPECT_TRUE(text.contains(QStringLiteral("No estimate of today's reading: fewer than two readings")));
+    const QJsonObject vehicle = QJsonDocument::fromJson(json.toUtf8())[QStringLiteral("vehicles")][0].toObject();
+    const QJsonObject item = vehicle[QStringLiteral("items")][0].toObject();
+    EXPECT_EQ(item[QStringLiteral("class")].toString(), QStringLiteral("not due"));
+    EXPECT_EQ(item[QStringLiteral("estimated_due_date")].toString(), QStringLiteral("2026-11-18"));
+    EXPECT_EQ(item[QStringLiteral("estimated_rate_per_day")].toDouble(), 40);
+    EXPECT_EQ(vehicle[QStringLiteral("estimate")][QStringLiteral("today")].toInt(), 44800);
+
+    QStringList told;
+    const ui::Notification n = cli::dueNotification(o, &told);
+    EXPECT_EQ(n.summary, QStringLiteral("Torvane: service likely due soon (estimated)"));
+    EXPECT_EQ(n.body, QStringLiteral("Commuter: Service item 1 likely due by 18 Nov, estimated"));
+    QStringList again;
+    EXPECT_TRUE(cli::dueNotification(o, &again, told).summary.isEmpty()) << "said once";
+    EXPECT_EQ(again, told);
 }
 
 TEST_F(DueOverviewTest, UnreadableVehiclesAreReportedAndTheOthersStillAre)

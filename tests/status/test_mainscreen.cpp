@@ -4,12 +4,16 @@
 #include "core/fuel/fillfacts.h"
 #include "gui/setup/setupscreen.h"
 #include "core/status/duelists.h"
+#include "core/status/odometerestimate.h"
 #include "gui/status/mileagedialog.h"
 #include "gui/status/servicedialog.h"
 #include "gui/widgets/controls.h"
+#include "gui/widgets/filedialog.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QDirIterator>
+#include <QLocale>
 #include <QFile>
 #include <QMap>
 #include <QPlainTextEdit>
@@ -664,4 +668,54 @@ TEST_F(MainScreenTest, HelpSpeaksTheVehiclesUnits)
     const QStringList shown = text->toPlainText().split(u'\n');
     EXPECT_TRUE(shown.contains(QStringLiteral("* due soon from 1200 km before its due odometer reading")));
     EXPECT_FALSE(shown.join(u'\n').contains(QStringLiteral("Gas Usage")));
+}
+
+// Driven 40 a day (fill-ups on 3 and 18 Oct, the registry's 30000 on 2 Nov):
+// the screen says where the odometer stands today, and each mileage row
+// when it will likely be reached; the classes stay the readings'.
+TEST_F(MainScreenTest, TheEstimateStandsBesideTheMileage)
+{
+    writeVehicle();
+    ASSERT_TRUE(fuel::rewriteFuelLog(kStem, {{QDate(2026, 10, 3), 28800, 0, 0}, {QDate(2026, 10, 18), 29400, 15, 40}}));
+    testsupport::MsgBoxScript boxes;
+    VehicleWindow *f = openMain();
+    ASSERT_NE(f, nullptr);
+    // 30000 + 40 * 41 days.
+    EXPECT_EQ(caption(f, "lblEstimate"),
+              QStringLiteral("≈ %1 today, about 40 mi a day").arg(QLocale::system().toString(31640)));
+    const QStringList miles = rows(f, "lstmi");
+    ASSERT_EQ(miles.size(), 4);
+    // Item 3, due soon at 30600, is reached 600 / 40 = 15 days after 2 Nov.
+    EXPECT_EQ(miles.at(2), QStringLiteral(" 30600 (") + status::likelyDueText(QDate(2026, 11, 17)) + u')'
+                               + u' ' + description(3));
+    // Item 14 at 50000: 500 days on.
+    EXPECT_EQ(miles.at(3), QStringLiteral(" 50000 ≈ ") + status::estimatedDateText(QDate(2028, 3, 16)) + u' '
+                               + description(14));
+    EXPECT_EQ(caption(f, "lbldumi"), QStringLiteral("2")) << "no class claimed from an estimate";
+
+    // The calendar goes where the owner chooses, outside the data folder.
+    const QString chosen = QDir::current().absoluteFilePath(QStringLiteral("due.ics"));
+    const ui::FileDialogHandler before =
+        ui::setFileDialogHandler([&](ui::FileDialogMode, const QString &, const QString &, const QString &) { return chosen; });
+    child<QPushButton>(f, "cmdCalendar")->click();
+    ui::setFileDialogHandler(before);
+    QFile ics(chosen);
+    ASSERT_TRUE(ics.open(QIODevice::ReadOnly));
+    const QByteArray text = ics.readAll();
+    EXPECT_TRUE(text.contains("UID:item-14-Bob%27r%20LX@torvane\r\n"));
+    EXPECT_TRUE(text.contains("DTSTART;VALUE=DATE:20280316\r\n"));
+    ASSERT_FALSE(boxes.calls.isEmpty());
+    EXPECT_TRUE(boxes.calls.last().text.startsWith(QStringLiteral("The due dates were written to ")));
+}
+
+TEST_F(MainScreenTest, OneReadingGivesNoEstimateAndSaysWhy)
+{
+    for (int n : {1, 2, 3, 14})
+        schedule[n].Enabled = 0;
+    writeVehicle(QStringLiteral("30000"), false, false);
+    testsupport::MsgBoxScript boxes;
+    VehicleWindow *f = openMain();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(caption(f, "lblEstimate"),
+              QStringLiteral("No estimate of today's reading: fewer than two readings in the last year"));
 }

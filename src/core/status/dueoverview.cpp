@@ -13,8 +13,9 @@ namespace status {
 
 namespace {
 
-int urgency(DueClass c)
+int urgency(const DueItem &item)
 {
+    const DueClass c = item.dueClass;
     switch (c) {
     case DueClass::Overdue: return 0;
     case DueClass::Due: return 1;
@@ -48,6 +49,12 @@ QString shownDueClassName(DueClass c)
     return QCoreApplication::translate("DueReport", "not due");
 }
 
+int VehicleDue::likelyDue() const
+{
+    return int(std::count_if(items.cbegin(), items.cend(),
+                             [](const DueItem &i) { return i.likelyDue && i.dueClass == DueClass::NotDue; }));
+}
+
 bool DueOverview::complete() const
 {
     return registryError.isEmpty()
@@ -61,12 +68,14 @@ bool DueOverview::anythingDue() const
 }
 
 VehicleDue vehicleDue(const store::VehicleRecord &record, qint32 mileage, const store::Schedule &schedule,
-                      const QDate &today, const store::VehicleUnits &units)
+                      const QDate &today, const store::VehicleUnits &units, const OdometerEstimate &estimate)
 {
     VehicleDue v;
     v.record = record;
     v.mileage = mileage;
     v.units = units;
+    v.estimate = estimate;
+    v.schedule = schedule;
     const DueListing l = listDue(schedule, mileage, today, units);
     if (!l.complete) {
         v.error = QCoreApplication::translate("DueReport", "a due mileage is out of range");
@@ -76,11 +85,14 @@ VehicleDue vehicleDue(const store::VehicleRecord &record, qint32 mileage, const 
     v.notice = serviceNotice(l.counts);
     for (int k = 0; k <= l.due.DueMiLast; ++k) {
         const DueClass c = l.mileClass[size_t(k)];
-        if (c == DueClass::NotDue)
+        const qint32 at = l.due.DueMiValues[size_t(k)];
+        const QDate estimated = estimate.dateAt(at, today).value_or(QDate());
+        const bool likely = (c == DueClass::NotDue || c == DueClass::DueSoon) && likelyDueSoon(estimated, today);
+        if (c == DueClass::NotDue && !likely)
             continue;
         const qint16 n = l.due.DueMiItems[size_t(k)];
-        v.items.append({n, schedule[n].trimmedDescription(), c, DueBy::Mileage, l.due.DueMiValues[size_t(k)], {},
-                        schedule[n].LastDate, schedule[n].lastTimeOfDay()});
+        v.items.append({n, schedule[n].trimmedDescription(), c, DueBy::Mileage, at, {}, schedule[n].LastDate,
+                        schedule[n].lastTimeOfDay(), estimated, likely});
     }
     for (int k = 0; k <= l.due.DueDtLast; ++k) {
         const DueClass c = l.dateClass[size_t(k)];
@@ -88,10 +100,10 @@ VehicleDue vehicleDue(const store::VehicleRecord &record, qint32 mileage, const 
             continue;
         const qint16 n = l.due.DueDtItems[size_t(k)];
         v.items.append({n, schedule[n].trimmedDescription(), c, DueBy::Date, 0, l.due.DueDtValues[size_t(k)],
-                        schedule[n].LastDate, schedule[n].lastTimeOfDay()});
+                        schedule[n].LastDate, schedule[n].lastTimeOfDay(), {}, false});
     }
     std::stable_sort(v.items.begin(), v.items.end(), [](const DueItem &a, const DueItem &b) {
-        return urgency(a.dueClass) < urgency(b.dueClass);
+        return urgency(a) < urgency(b);
     });
     return v;
 }
@@ -141,7 +153,10 @@ DueOverview dueOverview(const QDate &today)
             o.vehicles.append(v);
             continue;
         }
-        o.vehicles.append(vehicleDue(record, mileage, schedule, today, units));
+        const QList<DatedReading> readings =
+            readVehicleReadings(record.FileStem, mileage, record.MileageDate, schedule,
+                                record.GasLog == QLatin1String("YES"), record.MaintLog == QLatin1String("YES"));
+        o.vehicles.append(vehicleDue(record, mileage, schedule, today, units, estimateOdometer(readings, today, units)));
     }
     return o;
 }

@@ -3,6 +3,7 @@
 // lists and classes: the one computation behind the command-line overview
 // and the login reminder.
 #include "core/status/duelists.h"
+#include "core/status/odometerestimate.h"
 #include "core/store/registry.h"
 
 #include <QDate>
@@ -24,6 +25,11 @@ struct DueItem {
     // The item's last service, which a change of units leaves as it is.
     QDate lastDate;
     QTime lastTime; // invalid when the service has no time of day
+    // By mileage: the day the estimated reading reaches the due mileage
+    // (null without one), and whether that lies within the due-soon window of
+    // an item the readings do not call due yet. Neither changes the class.
+    QDate estimatedDate;
+    bool likelyDue = false;
 };
 
 struct VehicleDue {
@@ -33,12 +39,17 @@ struct VehicleDue {
     store::VehicleUnits units; // of the mileage and every due mileage
     DueCounts counts;
     ServiceNotice notice;
-    QList<DueItem> items; // overdue first, then due, then due soon; each list in due order
+    OdometerEstimate estimate; // today's reading, or why there is none
+    store::Schedule schedule;  // as read, for the calendar
+    // Overdue first, then due, then due soon, then the items only estimated
+    // to fall due soon (class not due, likelyDue); each list in due order.
+    QList<DueItem> items;
 
     bool readable() const { return error.isEmpty(); }
     int overdue() const { return counts.mileOverdue + counts.dateOverdue; }
     int due() const { return counts.mileDue + counts.dateDue; }
     int dueSoon() const { return counts.mileSoon + counts.dateSoon; }
+    int likelyDue() const;
 };
 
 struct DueOverview {
@@ -54,9 +65,11 @@ struct DueOverview {
 // The overview of the data folder below the working directory.
 DueOverview dueOverview(const QDate &today);
 
-// The overview of one vehicle, its schedule already read.
+// The overview of one vehicle, its schedule already read. With an estimate,
+// each mileage row has its estimated date.
 VehicleDue vehicleDue(const store::VehicleRecord &record, qint32 mileage, const store::Schedule &schedule,
-                      const QDate &today, const store::VehicleUnits &units);
+                      const QDate &today, const store::VehicleUnits &units,
+                      const OdometerEstimate &estimate = OdometerEstimate());
 
 // "overdue", "due", "due soon" or "not due": the one name of each class in
 // what other programs read (--due --json, the notification's state file).

@@ -1,6 +1,7 @@
 #include "core/status/vehicle.h"
 
 #include "core/fuel/fuelupchange.h"
+#include "core/maintlog/maintlogfile.h"
 #include "core/status/servicechange.h"
 #include "core/store/datafiles.h"
 #include "core/store/schedule.h"
@@ -44,8 +45,25 @@ Vehicle::ReadResult Vehicle::read(const QDate &today)
             return ReadResult::Failed;
         result = ReadResult::FuelLogOverfull;
     }
+    readEstimate(today);
     m_read = true;
     return result;
+}
+
+void Vehicle::readEstimate(const QDate &today)
+{
+    // A change of a log alone names no day: the estimate keeps the last one.
+    if (today.isValid())
+        m_estimatedOn = today;
+    const store::CurrentVehicleState &c = m_state.CurrentVehicle;
+    // The maintenance log is read for its dates and readings alone: its
+    // viewer keeps its own rows.
+    const QList<maintlog::LogEntry> entries = c.MaintLogOn ? maintlog::readMaintLog(c.FileStem).entries
+                                                           : QList<maintlog::LogEntry>();
+    const QList<fuel::FuelRecord> fuelLog = c.GasLogOn ? m_state.FuelLog : QList<fuel::FuelRecord>();
+    m_estimate = estimateOdometer(
+        vehicleReadings(c.Mileage, c.MileageDate, m_state.Schedule, m_state.Estimated, fuelLog, entries),
+        m_estimatedOn, c.Units);
 }
 
 bool Vehicle::readDue(const QDate &today)
@@ -72,6 +90,8 @@ bool Vehicle::readParts(Parts parts, const QDate &today)
         read = m_state.summariseFuel(summary, &tooMany) || tooMany;
         m_fuelSummary = summary;
     }
+    if (read)
+        readEstimate(today);
     m_read = m_read && read;
     return read;
 }

@@ -7,6 +7,7 @@
 #include "core/fuel/fuellog.h"
 #include "core/maintlog/entryfacts.h"
 #include "core/maintlog/maintlog.h"
+#include "core/status/odometerestimate.h"
 #include "core/status/vehiclesession.h"
 #include "core/store/changes.h"
 
@@ -56,6 +57,10 @@ public:
     // Each due row's class with the counts, as of the last read.
     const DueListing &dueListing() const { return m_dueListing; }
     const FuelSummary &fuelSummary() const { return m_fuelSummary; }
+    // Today's reading estimated from every dated reading of the vehicle's
+    // files, as of the last read or change, and the day it was made for.
+    const OdometerEstimate &estimate() const { return m_estimate; }
+    const QDate &estimatedOn() const { return m_estimatedOn; }
 
     // The changes. Each stores through the rule that owns it, then reads
     // again what it touched and emits changed(); a change not stored leaves
@@ -104,12 +109,15 @@ private:
     // The name of a change for the owner: `what` with this vehicle's description.
     QString changeLabel(const char *what) const;
     bool readDue(const QDate &today);
+    void readEstimate(const QDate &today);
 
     VehicleSession m_state;
     // Nothing listed until a read lists the schedule.
     static DueListing notListed();
     DueListing m_dueListing = notListed();
     FuelSummary m_fuelSummary;
+    OdometerEstimate m_estimate;
+    QDate m_estimatedOn; // the day the estimate runs to
     QString m_factsTold;
     bool m_read = false;
 };

@@ -8,7 +8,11 @@
 #include "gui/maintlog/maintenanceentrydialog.h"
 #include "gui/maintlog/maintenancelogview.h"
 #include "gui/setup/wizard.h"
+#include "core/status/calendar.h"
 #include "core/status/dueoverview.h"
+#include "core/status/odometerestimate.h"
+#include "core/transfer/exportfile.h"
+#include "gui/widgets/filedialog.h"
 #include "core/store/units.h"
 #include "core/status/duelists.h"
 #include "gui/status/costsview.h"
@@ -24,6 +28,7 @@
 #include "core/version.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QPainter>
 
 #include <algorithm>
@@ -201,9 +206,14 @@ QWidget *VehicleWindow::buildMileageFrame()
     lblCurMi->setPalette(pal);
     lblCurMi->setAutoFillBackground(true);
     m_mileageButton = ui::makeButton(frameMileage, QStringLiteral("Command1"), tr("Update"));
-    auto *mileageLayout = new QHBoxLayout(frameMileage);
+    lblEstimate = ui::makeLabel(frameMileage, QStringLiteral("lblEstimate"), QString());
+    lblEstimate->setWordWrap(true);
+    auto *frameLayout = new QVBoxLayout(frameMileage);
+    auto *mileageLayout = new QHBoxLayout;
     mileageLayout->addWidget(lblCurMi, 1);
     mileageLayout->addWidget(m_mileageButton);
+    frameLayout->addLayout(mileageLayout);
+    frameLayout->addWidget(lblEstimate);
     return frameMileage;
 }
 
@@ -250,10 +260,12 @@ QLayout *VehicleWindow::buildLeftColumn()
     m_modifySetupButton = ui::makeButton(this, QStringLiteral("Command4"), tr("Modify Setup"));
     m_exportButton = ui::makeButton(this, QStringLiteral("cmdExport"), tr("Export..."));
     m_exportButton->setToolTip(tr("Export the schedule with its due values as a CSV file"));
+    m_calendarButton = ui::makeButton(this, QStringLiteral("cmdCalendar"), tr("Calendar..."));
+    m_calendarButton->setToolTip(tr("Write the due dates as a file for your calendar"));
     m_helpButton = ui::makeButton(this, QStringLiteral("Command9"), tr("HELP!"));
     m_returnButton = ui::makeButton(this, QStringLiteral("Command7"), tr("Return to Main Menu"));
     ui::setFont(m_returnButton, 9.75, true);
-    for (QPushButton *b : {m_addEntryButton, m_maintenanceLogButton, m_fuelLogButton, m_costsButton, m_modifySetupButton, m_exportButton, m_helpButton})
+    for (QPushButton *b : {m_addEntryButton, m_maintenanceLogButton, m_fuelLogButton, m_costsButton, m_modifySetupButton, m_exportButton, m_calendarButton, m_helpButton})
         left->addWidget(b);
     left->addStretch(1);
     left->addWidget(m_returnButton);
@@ -374,6 +386,7 @@ void VehicleWindow::connectActions()
     connect(m_costsButton, &QPushButton::clicked, this, &VehicleWindow::viewCosts);
     connect(m_modifySetupButton, &QPushButton::clicked, this, &VehicleWindow::modifySetup);
     connect(m_exportButton, &QPushButton::clicked, this, &VehicleWindow::exportSchedule);
+    connect(m_calendarButton, &QPushButton::clicked, this, &VehicleWindow::writeCalendar);
     connect(m_helpButton, &QPushButton::clicked, this, &VehicleWindow::showHelp);
     connect(m_returnButton, &QPushButton::clicked, this, &VehicleWindow::returnToSelection);
 }
@@ -458,7 +471,9 @@ void VehicleWindow::vehicleChanged(status::Vehicle::Parts parts)
 void VehicleWindow::showVehicle(status::Vehicle::Parts parts)
 {
     showHeading();
-    if (parts & (status::Vehicle::Mileage | status::Vehicle::Schedule))
+    // The estimated days move with every reading, the logs' too.
+    if (parts & (status::Vehicle::Mileage | status::Vehicle::Schedule | status::Vehicle::FuelLog
+                 | status::Vehicle::MaintenanceLog | status::Vehicle::Units))
         showDueLists();
     if (parts & status::Vehicle::FuelLog)
         showFuelSummary();
@@ -477,6 +492,14 @@ void VehicleWindow::showHeading()
     lblCarName->setText(v.Registry.at(v.CurrentVehicle.RegistryIndex - 1).Description);
     lblCurMi->setText(status::paddedMileage(v.CurrentVehicle.Mileage));
     lbllastdate->setText(ui::formatShortDate(v.CurrentVehicle.MileageDate));
+    const status::OdometerEstimate &e = m_vehicle->estimate();
+    lblEstimate->setText(status::estimateText(e, v.CurrentVehicle.Units));
+    // The readings left out, named, so that the owner can mend them.
+    QStringList ignored;
+    for (const status::IgnoredReading &r : e.ignored)
+        ignored << status::ignoredText(r);
+    lblEstimate->setToolTip(ignored.isEmpty() ? QString()
+                                              : tr("Readings left out of the estimate:\n%1").arg(ignored.join(u'\n')));
 }
 
 void VehicleWindow::showUnitCaptions(const store::VehicleUnits &units)
@@ -510,8 +533,8 @@ void VehicleWindow::enableActions()
 {
     const store::CurrentVehicleState &v = m_vehicle->current();
     const bool read = m_vehicle->isRead();
-    for (QPushButton *action : {m_mileageButton, m_modifySetupButton, m_exportButton, m_mileageServiceButton,
-                                m_dateServiceButton})
+    for (QPushButton *action : {m_mileageButton, m_modifySetupButton, m_exportButton, m_calendarButton,
+                                m_mileageServiceButton, m_dateServiceButton})
         action->setEnabled(read);
     m_addEntryButton->setEnabled(read && v.MaintLogOn);
     m_maintenanceLogButton->setEnabled(read && v.MaintLogOn);
@@ -557,8 +580,15 @@ void VehicleWindow::showDueLists()
     };
     fill(m_mileageList, due.DueMiLast + 1,
          [&](int k) {
-             return status::mileageRowText(due.DueMiValues[size_t(k)],
-                                           shownItemDescription(v.Schedule[due.DueMiItems[size_t(k)]].Description));
+             // The class stays the readings'; the estimate only adds its day.
+             const qint32 at = due.DueMiValues[size_t(k)];
+             const QDate when = m_vehicle->estimate().dateAt(at, m_vehicle->estimatedOn()).value_or(QDate());
+             const status::DueClass c = listing.mileClass[size_t(k)];
+             const bool likely = m_vehicle->dueListed()
+                 && (c == status::DueClass::NotDue || c == status::DueClass::DueSoon)
+                 && status::likelyDueSoon(when, m_vehicle->estimatedOn());
+             return status::estimatedMileageRowText(
+                 at, shownItemDescription(v.Schedule[due.DueMiItems[size_t(k)]].Description), when, likely);
          },
          due.DueMiItems, listing.mileClass, mileageItem);
     fill(m_dateList, due.DueDtLast + 1,
@@ -761,6 +791,29 @@ void VehicleWindow::exportSchedule()
 {
     if (m_vehicle->isRead())
         transfer::exportWithDialog(transfer::Table::Schedule, m_vehicle->current());
+}
+
+void VehicleWindow::writeCalendar()
+{
+    if (!m_vehicle->isRead())
+        return;
+    const store::CurrentVehicleState &v = m_vehicle->current();
+    const QString path = ui::getSaveFileName(tr("Write the due dates for your calendar"),
+                                             tr("%1 due dates.ics").arg(v.Description),
+                                             tr("iCalendar files (*.ics);;All files (*)"));
+    if (path.isEmpty())
+        return;
+    const QString text =
+        status::calendarText(status::calendarEvents(status::calendarVehicle(*m_vehicle), ui::today()), ui::now());
+    QString why;
+    if (!transfer::writeExportFile(path, text, &why)) {
+        ui::showMessage(tr("Error: The calendar could not be written. Nothing was written.\n%1").arg(why), ui::Critical);
+        return;
+    }
+    ui::showMessage(tr("The due dates were written to %1. Import the file into your calendar; importing it again "
+                       "later moves the events instead of adding them twice.")
+                        .arg(QDir::toNativeSeparators(path)),
+                    ui::Information);
 }
 
 void VehicleWindow::modifySetup()

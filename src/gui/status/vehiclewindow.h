@@ -57,6 +57,7 @@ public:
     void viewCosts(); // costs
     void modifySetup();  // Modify Setup
     void exportSchedule(); // the schedule as CSV
+    void writeCalendar();  // the due dates for the owner's calendar
     void returnToSelection();  // Return to Main Menu
     void showHelp();  // help
 
@@ -110,6 +111,7 @@ private:
     status::ServiceNotice m_notice;
 
     QLabel *lblCarName, *lbllastdate, *lblCurMi;
+    QLabel *lblEstimate; // today's reading estimated, or why there is none
     QLabel *m_lastUpdatedCaption, *m_currentEconomyCaption, *m_averageEconomyCaption, *m_economyTrendCaption,
         *m_dueByMileageCaption;
     QGroupBox *m_mileageFrame, *m_economyFrame, *m_mileageDueFrame, *m_dateDueFrame;
@@ -120,6 +122,6 @@ private:
     QLabel *imgstatus, *lblsvcnotice, *lbldumi, *lbldudt;
     QListWidget *m_mileageList, *m_dateList;
     QPushButton *m_mileageButton, *m_fuelUpButton, *m_addEntryButton, *m_maintenanceLogButton, *m_fuelLogButton, *m_costsButton, *m_modifySetupButton, *m_helpButton, *m_returnButton;
-    QPushButton *m_mileageServiceButton, *m_dateServiceButton, *m_exportButton;
+    QPushButton *m_mileageServiceButton, *m_dateServiceButton, *m_exportButton, *m_calendarButton;
     bool m_placed = false;
 };
