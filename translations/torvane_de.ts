@@ -210,7 +210,7 @@ Das Fahrzeugverzeichnis der Datensicherung kann nicht vollständig gelesen werde
 <context>
     <name>BackupDialog</name>
     <message>
-        <location filename="../src/gui/backup/backupdialog.cpp" line="+23" />
+        <location filename="../src/gui/backup/backupdialog.cpp" line="+25" />
         <source>Error: Invalid number of days between backup.</source>
         <translation>Fehler: Ungültige Anzahl von Tagen zwischen den Datensicherungen.</translation>
     </message>
@@ -315,7 +315,7 @@ Das Fahrzeugverzeichnis der Datensicherung kann nicht vollständig gelesen werde
         <translation>keine</translation>
     </message>
     <message>
-        <location line="+46" />
+        <location line="+53" />
         <source>Error: Backup settings could not be saved.</source>
         <translation>Fehler: Die Sicherungseinstellungen konnten nicht gespeichert werden.</translation>
     </message>
@@ -413,9 +413,66 @@ Die ersetzten Datendateien sind unverändert aufbewahrt in:
     </message>
 </context>
 <context>
+    <name>Calendar</name>
+    <message>
+        <location filename="../src/core/status/calendar.cpp" line="+31" />
+        <source>%1 miles</source>
+        <translation>%1 Meilen</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 km</source>
+        <translation>%1 km</translation>
+    </message>
+    <message>
+        <location line="+87" />
+        <source>%1: %2 (due at %3, reached)</source>
+        <translation>%1: %2 (fällig bei %3, erreicht)</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>%1: %2 (estimated from %3)</source>
+        <translation>%1: %2 (geschätzt aus %3)</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Due at %1.</source>
+        <translation>Fällig bei %1.</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>Due by date on %1.</source>
+        <translation>Nach Datum fällig am %1.</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarCommand</name>
+    <message>
+        <location filename="../src/cli/calendarcommand.cpp" line="+22" />
+        <location line="+49" />
+        <source>the file could not be written: %1</source>
+        <translation>die Datei konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <location line="-29" />
+        <source>no vehicle "%1"; the vehicles are:</source>
+        <translation>kein Fahrzeug "%1"; vorhandene Fahrzeuge:</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>"%1" names more than one vehicle; give its year too:</source>
+        <translation>"%1" bezeichnet mehr als ein Fahrzeug; geben Sie auch das Baujahr an:</translation>
+    </message>
+</context>
+<context>
     <name>Catalogue</name>
     <message>
-        <location filename="../src/core/store/catalogue.cpp" line="+12" />
+        <location filename="../src/core/store/catalogue.cpp" line="+13" />
         <source>Change oil and replace filter</source>
         <translation>Ölwechsel mit Ölfilter</translation>
     </message>
@@ -747,7 +804,7 @@ Torvane versucht es beim nächsten Start erneut; bis dahin passen die in %3 gena
         <translation>Torvane wurde während des Vorgangs „%1“ beendet. Die Änderung wurde rückgängig gemacht: Die Dateien sind wieder wie vorher.</translation>
     </message>
     <message>
-        <location filename="../src/core/transfer/importing.cpp" line="+1412" />
+        <location filename="../src/core/transfer/importing.cpp" line="+1413" />
         <source>the import into the %1 of %2</source>
         <translation>Import von %2 in das %1</translation>
     </message>
@@ -767,7 +824,7 @@ Torvane versucht es beim nächsten Start erneut; bis dahin passen die in %3 gena
         <translation>Das Rückgängigmachen des Imports</translation>
     </message>
     <message>
-        <location filename="../src/core/status/vehicle.cpp" line="+158" />
+        <location filename="../src/core/status/vehicle.cpp" line="+179" />
         <source>the maintenance log entry of %1</source>
         <translation>Eintrag im Wartungsheft (%1)</translation>
     </message>
@@ -785,24 +842,24 @@ Torvane versucht es beim nächsten Start erneut; bis dahin passen die in %3 gena
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="+42" />
+        <location filename="../src/cli/commandline.cpp" line="+44" />
         <source>With --due: print JSON.</source>
         <translation>Mit --due: JSON ausgeben.</translation>
     </message>
     <message>
-        <location line="+2" />
-        <source>With --export: the vehicle, by its description or its year and description.</source>
-        <translation>Mit --export: das Fahrzeug, angegeben durch seine Bezeichnung oder durch Baujahr und Bezeichnung.</translation>
-    </message>
-    <message>
-        <location line="+2" />
+        <location line="+5" />
         <source>NAME</source>
         <translation>NAME</translation>
     </message>
     <message>
-        <location line="+2" />
-        <source>With --export: write the CSV to FILE instead of standard output. A file is replaced whole or not at all; a pipe or a device is written into. A file in the data folder is refused.</source>
-        <translation>Mit --export: CSV in DATEI statt in die Standardausgabe schreiben. Eine Datei wird ganz oder gar nicht ersetzt; in eine Pipe oder ein Gerät wird hineingeschrieben. Eine Datei im Datenordner wird abgelehnt.</translation>
+        <location line="-3" />
+        <source>With --export or --calendar: the vehicle, by its description or its year and description.</source>
+        <translation>Mit --export oder --calendar: das Fahrzeug, angegeben durch seine Bezeichnung oder durch Baujahr und Bezeichnung.</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>With --export or --calendar: write to FILE instead of standard output. A file is replaced whole or not at all; a pipe or a device is written into. A file in the data folder is refused.</source>
+        <translation>Mit --export oder --calendar: in DATEI statt in die Standardausgabe schreiben. Eine Datei wird ganz oder gar nicht ersetzt; in eine Pipe oder ein Gerät wird hineingeschrieben. Eine Datei im Datenordner wird abgelehnt.</translation>
     </message>
     <message>
         <location line="+4" />
@@ -836,6 +893,11 @@ Torvane versucht es beim nächsten Start erneut; bis dahin passen die in %3 gena
     </message>
     <message>
         <location line="+13" />
+        <source>Write the due dates of every vehicle, or of the one --vehicle names, as an iCalendar file for your calendar and exit: status 0 when written, 2 when a vehicle cannot be read or is unknown, 3 when the output cannot be written.</source>
+        <translation>Die Fälligkeiten aller Fahrzeuge, oder des mit --vehicle genannten, als iCalendar-Datei für Ihren Kalender schreiben und beenden: Status 0, wenn geschrieben, 2, wenn ein Fahrzeug nicht lesbar oder unbekannt ist, 3, wenn die Ausgabe nicht geschrieben werden kann.</translation>
+    </message>
+    <message>
+        <location line="+18" />
         <source>Choose the language Torvane speaks from its next start: en (English), de (German), fr (French), or system (the desktop's language).</source>
         <translation>Wählt die Sprache, die Torvane ab dem nächsten Start verwendet: en (Englisch), de (Deutsch), fr (Französisch) oder system (die Sprache der Arbeitsumgebung).</translation>
     </message>
@@ -1095,7 +1157,7 @@ Hier angegebene Pfade gelten relativ zum aktuellen Ordner.</translation>
         <translation>Wartung</translation>
     </message>
     <message>
-        <location line="+27" />
+        <location line="+30" />
         <source>Cost per Month</source>
         <translation>Kosten pro Monat</translation>
     </message>
@@ -1262,7 +1324,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>bei %1 km</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+6" />
         <source>in %1</source>
         <translation>im %1</translation>
     </message>
@@ -1272,7 +1334,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>kann nicht gelesen werden: %1</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+17" />
         <source>1 vehicle: %1 overdue, %2 due, %3 due soon</source>
         <translation>1 Fahrzeug: %1 überfällig, %2 fällig, %3 bald fällig</translation>
     </message>
@@ -1290,7 +1352,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>Der Datenordner enthält Dateien, die ein Synchronisierungsdienst offenbar neben den echten abgelegt hat; Torvane liest sie nicht:</translation>
     </message>
     <message>
-        <location filename="../src/core/status/dueoverview.cpp" line="+43" />
+        <location filename="../src/core/status/dueoverview.cpp" line="+44" />
         <source>overdue</source>
         <translation>überfällig</translation>
     </message>
@@ -1310,12 +1372,12 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>nicht fällig</translation>
     </message>
     <message>
-        <location line="+24" />
+        <location line="+32" />
         <source>a due mileage is out of range</source>
         <translation>ein fälliger Tachostand liegt außerhalb des gültigen Bereichs</translation>
     </message>
     <message>
-        <location line="+31" />
+        <location line="+34" />
         <source>no data folder %1 in %2; start Torvane once to make one</source>
         <translation>kein Datenordner %1 in %2; starten Sie Torvane einmal, um ihn anzulegen</translation>
     </message>
@@ -1334,7 +1396,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
 <context>
     <name>EntryFacts</name>
     <message>
-        <location filename="../src/core/maintlog/entryfacts.cpp" line="+59" />
+        <location filename="../src/core/maintlog/entryfacts.cpp" line="+58" />
         <source>The costs of this vehicle's maintenance log cannot be read, so its costs leave out maintenance. You may need to restore from backup.</source>
         <translation>Die Kosten im Wartungsheft dieses Fahrzeugs können nicht gelesen werden, daher fehlen in seinen Kosten die Wartungskosten. Möglicherweise müssen Sie eine Datensicherung wiederherstellen.</translation>
     </message>
@@ -1410,29 +1472,29 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
 <context>
     <name>ExportCommand</name>
     <message>
-        <location filename="../src/cli/exportcommand.cpp" line="+25" />
-        <location line="+68" />
+        <location filename="../src/cli/exportcommand.cpp" line="+38" />
+        <location line="+61" />
         <source>the file could not be written: %1</source>
         <translation>die Datei konnte nicht geschrieben werden: %1</translation>
     </message>
     <message>
-        <location line="-62" />
+        <location line="-55" />
         <source>unknown table "%1"; choose fuel, maintenance or schedule</source>
         <translation>unbekannte Tabelle "%1"; wählen Sie fuel, maintenance oder schedule</translation>
     </message>
     <message>
         <location line="+8" />
-        <location line="+35" />
+        <location line="+28" />
         <source>the vehicle registry could not be read: %1</source>
         <translation>das Fahrzeugverzeichnis konnte nicht gelesen werden: %1</translation>
     </message>
     <message>
-        <location line="-29" />
+        <location line="-22" />
         <source>a line of the vehicle registry is left out: %1</source>
         <translation>eine Zeile des Fahrzeugverzeichnisses wird ausgelassen: %1</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+4" />
         <source>no vehicle "%1"; the vehicles are:</source>
         <translation>kein Fahrzeug "%1"; vorhandene Fahrzeuge:</translation>
     </message>
@@ -1450,12 +1512,12 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
 <context>
     <name>FactFiles</name>
     <message>
-        <location filename="../src/core/store/factfiles.cpp" line="+31" />
+        <location filename="../src/core/store/factfiles.cpp" line="+33" />
         <source>not an amount: %1</source>
         <translation>kein Betrag: %1</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+17" />
         <source>not YES or NO: %1</source>
         <translation>nicht YES oder NO: %1</translation>
     </message>
@@ -1481,7 +1543,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
 <context>
     <name>FillFacts</name>
     <message>
-        <location filename="../src/core/fuel/fillfacts.cpp" line="+112" />
+        <location filename="../src/core/fuel/fillfacts.cpp" line="+109" />
         <source>The partial fill-ups and prices of this vehicle's gas log cannot be read, so its gas mileage counts every fill-up as a full tank and its costs leave out fuel. You may need to restore from backup.</source>
         <translation>Die Teilbetankungen und Preise im Tankbuch dieses Fahrzeugs können nicht gelesen werden; daher zählt der Verbrauch jeden Tankvorgang als Volltankung, und in den Kosten fehlt der Kraftstoff. Möglicherweise müssen Sie eine Datensicherung wiederherstellen.</translation>
     </message>
@@ -1534,60 +1596,60 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
     </message>
     <message>
         <location line="+6" />
-        <location line="+358" />
+        <location line="+357" />
         <source>DATE</source>
         <translation>DATUM</translation>
     </message>
     <message>
-        <location line="-357" />
-        <location line="+358" />
+        <location line="-356" />
+        <location line="+357" />
         <source>MILEAGE</source>
         <translation>TACHOSTAND</translation>
     </message>
     <message>
-        <location line="-357" />
-        <location line="+357" />
+        <location line="-356" />
+        <location line="+356" />
         <source>ODOMETER</source>
         <translation>TACHOSTAND</translation>
     </message>
     <message>
-        <location line="-356" />
+        <location line="-355" />
         <source>GALLONS</source>
         <translation>GALLONEN</translation>
     </message>
     <message>
         <location line="+1" />
-        <location line="+356" />
+        <location line="+355" />
         <source>IMP GAL</source>
         <translation>IMP. GAL</translation>
     </message>
     <message>
-        <location line="-355" />
+        <location line="-354" />
         <location line="+1" />
-        <location line="+354" />
+        <location line="+353" />
         <source>LITRES</source>
         <translation>LITER</translation>
     </message>
     <message>
-        <location line="-352" />
-        <location line="+355" />
+        <location line="-351" />
+        <location line="+354" />
         <source>FILL</source>
         <translation>FÜLLUNG</translation>
     </message>
     <message>
-        <location line="-354" />
-        <location line="+355" />
+        <location line="-353" />
+        <location line="+354" />
         <source>PRICE</source>
         <translation>PREIS</translation>
     </message>
     <message>
-        <location line="-354" />
-        <location line="+355" />
+        <location line="-353" />
+        <location line="+354" />
         <source>TOTAL</source>
         <translation>GESAMT</translation>
     </message>
     <message>
-        <location line="-348" />
+        <location line="-347" />
         <source>The chart of miles per gallon needs at least two fuel-ups.</source>
         <translation>Das Diagramm Meilen pro Gallone braucht mindestens zwei Tankvorgänge.</translation>
     </message>
@@ -1706,7 +1768,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>Verbrauchsdiagramm</translation>
     </message>
     <message>
-        <location line="+113" />
+        <location line="+112" />
         <source>Gas Mileage</source>
         <translation>Verbrauch</translation>
     </message>
@@ -1796,7 +1858,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>GAL.</translation>
     </message>
     <message>
-        <location line="+29" />
+        <location line="+28" />
         <source>Average Gas Mileage: %1</source>
         <translation>Durchschnittsverbrauch: %1</translation>
     </message>
@@ -1820,7 +1882,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
 <context>
     <name>FuelRules</name>
     <message>
-        <location filename="../src/core/fuel/fuelrules.cpp" line="+56" />
+        <location filename="../src/core/fuel/fuelrules.cpp" line="+55" />
         <source>This fill-up: %1, less than %2.</source>
         <translation>Dieser Tankvorgang: %1, weniger als %2.</translation>
     </message>
@@ -1872,7 +1934,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>Der Preis %1 für %2 Liter ergibt %3, nicht den Gesamtbetrag %4.</translation>
     </message>
     <message>
-        <location line="+173" />
+        <location line="+154" />
         <source>gas log</source>
         <translation>Tankbuch</translation>
     </message>
@@ -1909,7 +1971,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
 <context>
     <name>FuelSummary</name>
     <message>
-        <location filename="../src/core/fuel/fuelsummary.cpp" line="+19" />
+        <location filename="../src/core/fuel/fuelsummary.cpp" line="+20" />
         <location line="+22" />
         <source>FALLING </source>
         <translation>FALLEND </translation>
@@ -1927,7 +1989,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
     </message>
     <message>
         <location line="+45" />
-        <location line="+46" />
+        <location line="+41" />
         <source>N/A</source>
         <translation>k. A.</translation>
     </message>
@@ -2270,7 +2332,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
 <context>
     <name>Import</name>
     <message>
-        <location filename="../src/core/transfer/columns.cpp" line="+269" />
+        <location filename="../src/core/transfer/columns.cpp" line="+305" />
         <source>km</source>
         <translation>km</translation>
     </message>
@@ -2281,7 +2343,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
     </message>
     <message>
         <location line="+6" />
-        <location filename="../src/core/transfer/importing.cpp" line="-1339" />
+        <location filename="../src/core/transfer/importing.cpp" line="-1353" />
         <location line="+1" />
         <source>litres</source>
         <translation>Liter</translation>
@@ -2298,7 +2360,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>US-Gallonen</translation>
     </message>
     <message>
-        <location filename="../src/core/transfer/csv.cpp" line="+250" />
+        <location filename="../src/core/transfer/csv.cpp" line="+251" />
         <source>semicolon</source>
         <translation>Semikolon</translation>
     </message>
@@ -2330,7 +2392,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
     </message>
     <message>
         <location line="+6" />
-        <location filename="../src/core/transfer/importing.cpp" line="+590" />
+        <location filename="../src/core/transfer/importfile.cpp" line="+118" />
         <source>The file holds only blank lines.</source>
         <translation>Die Datei enthält nur Leerzeilen.</translation>
     </message>
@@ -2362,7 +2424,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>, weder ja noch nein</translation>
     </message>
     <message>
-        <location filename="../src/core/transfer/importing.cpp" line="-591" />
+        <location filename="../src/core/transfer/importing.cpp" line="-1" />
         <source>gallons</source>
         <translation>Gallonen</translation>
     </message>
@@ -2382,12 +2444,12 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>mit dem Monat zuerst</translation>
     </message>
     <message>
-        <location line="+70" />
+        <location line="+83" />
         <source>line %1: %2</source>
         <translation>Zeile %1: %2</translation>
     </message>
     <message>
-        <location line="+60" />
+        <location line="+66" />
         <source>Choose the column that holds: %1.</source>
         <translation>Wählen Sie die Spalte mit: %1.</translation>
     </message>
@@ -2397,7 +2459,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>Die Datei enthält unter der Kopfzeile keine Zeilen.</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+16" />
         <source>The dates of this file are written both day first (line %1: %2) and month first (line %3: %4). Choose the order in which to read them; a date that cannot be read so is refused.</source>
         <translation>Die Datumsangaben dieser Datei sind teils mit dem Tag zuerst (Zeile %1: %2), teils mit dem Monat zuerst (Zeile %3: %4) geschrieben. Wählen Sie die Reihenfolge, in der sie gelesen werden; ein Datum, das sich so nicht lesen lässt, wird abgelehnt.</translation>
     </message>
@@ -2447,12 +2509,12 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>Nur die Zeilen von %1 (Spalte %2) werden gelesen: %3 von %4.</translation>
     </message>
     <message>
-        <location line="+45" />
+        <location line="+56" />
         <source>Odometer readings are in %1, as column %2 shows, and are converted to %3.</source>
         <translation>Tachostände sind in %1 angegeben, wie Spalte %2 zeigt, und werden in %3 umgerechnet.</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+9" />
         <source>The column %1 names no unit; its volumes are taken as %2, the vehicle's unit.</source>
         <translation>Die Spalte %1 nennt keine Einheit; ihre Mengen werden als %2 gelesen, die Einheit des Fahrzeugs.</translation>
     </message>
@@ -2482,7 +2544,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>mit Datum %1, mehr als ein Jahr vor dem Baujahr %2 des Fahrzeugs</translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+47" />
         <source>unreadable odometer %1</source>
         <translation>Tachostand unlesbar: %1</translation>
     </message>
@@ -2517,7 +2579,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation> (eine Tabellenkalkulation hat %1.%2 vielleicht als %3 gelesen)</translation>
     </message>
     <message>
-        <location line="+123" />
+        <location filename="../src/core/transfer/importfile.cpp" line="+5" />
         <source>The file has one column, whose cells hold whole lines (%1): each line was saved as one quoted text. Save it again as CSV with the %2 as separator.</source>
         <translation>Die Datei hat nur eine Spalte, deren Zellen ganze Zeilen enthalten (%1): Jede Zeile wurde als ein Text in Anführungszeichen gespeichert. Speichern Sie sie erneut als CSV mit %2 als Trennzeichen.</translation>
     </message>
@@ -2527,7 +2589,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>Die Datei hat nur eine Spalte: Ihre erste Zeile (%1) enthält kein Komma, Semikolon oder Tabulatorzeichen zwischen den Spaltennamen.</translation>
     </message>
     <message>
-        <location line="+23" />
+        <location filename="../src/core/transfer/importing.cpp" line="+71" />
         <source>Column %1 is not read: column %2 gives the same.</source>
         <translation>Spalte %1 wird nicht gelesen: Spalte %2 enthält dasselbe.</translation>
     </message>
@@ -2547,12 +2609,17 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>Spalte %1 enthält %2, wie ausgewählt.</translation>
     </message>
     <message>
-        <location line="-338" />
+        <location line="-297" />
         <source>Amounts are read with a decimal point, as line %1 shows (%2): %3 on line %4 is %5.</source>
         <translation>Beträge werden mit Dezimalpunkt gelesen, wie Zeile %1 zeigt (%2): %3 in Zeile %4 ist %5.</translation>
     </message>
     <message>
-        <location line="-16" />
+        <location line="-109" />
+        <source>Dates are read %1, as the file names their form (line %2: %3).</source>
+        <translation>Datumsangaben werden %1 gelesen, wie die Datei ihre Form angibt (Zeile %2: %3).</translation>
+    </message>
+    <message>
+        <location line="+93" />
         <source>Amounts are written with a decimal point (line %1: %2) and with a decimal comma (line %3: %4); one that reads both ways, as “1,234” does, is refused.</source>
         <translation>Beträge sind teils mit Dezimalpunkt (Zeile %1: %2), teils mit Dezimalkomma (Zeile %3: %4) geschrieben; ein Betrag, der sich auf beide Arten lesen lässt, wie „1,234“, wird abgelehnt.</translation>
     </message>
@@ -2562,7 +2629,17 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>Beträge werden mit Dezimalkomma gelesen, wie Zeile %1 zeigt (%2): %3 in Zeile %4 ist %5.</translation>
     </message>
     <message>
-        <location line="+180" />
+        <location line="+17" />
+        <source>Column %1 names the unit of each row; figures in another unit are converted to %2.</source>
+        <translation>Spalte %1 nennt die Einheit jeder Zeile; Werte in einer anderen Einheit werden in %2 umgerechnet.</translation>
+    </message>
+    <message>
+        <location line="+66" />
+        <source>column %1 names no unit known here: %2</source>
+        <translation>Spalte %1 nennt keine hier bekannte Einheit: %2</translation>
+    </message>
+    <message>
+        <location line="+137" />
         <source>economy %1 %2: less than %3 %4</source>
         <translation>Verbrauch %1 %2: weniger als %3 %4</translation>
     </message>
@@ -2582,7 +2659,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>Verbrauch %1 %2: %3 % unter dem Durchschnitt (%4 %5)</translation>
     </message>
     <message>
-        <location line="+153" />
+        <location line="+72" />
         <source>Column %1 holds %2: its figures follow the volumes.</source>
         <translation>Spalte %1 enthält %2: Die Zahlen wachsen mit den Mengen.</translation>
     </message>
@@ -2627,7 +2704,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>kein Tank fasst %1 %2</translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+21" />
         <source>its price %1 for %2 %3 makes %4, not its total %5</source>
         <translation>ihr Preis %1 für %2 %3 ergibt %4, nicht ihren Gesamtbetrag %5</translation>
     </message>
@@ -2653,12 +2730,12 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
     </message>
     <message>
         <location line="+11" />
-        <location line="+307" />
+        <location line="+329" />
         <source>repeats line %1; added once</source>
         <translation>wiederholt Zeile %1; einmal hinzugefügt</translation>
     </message>
     <message>
-        <location line="-304" />
+        <location line="-326" />
         <source>the same odometer as line %1</source>
         <translation>derselbe Tachostand wie Zeile %1</translation>
     </message>
@@ -2668,7 +2745,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>Tankvorgänge</translation>
     </message>
     <message>
-        <location line="+128" />
+        <location line="+146" />
         <source>its %1 %2 bring line %3 to %4%5</source>
         <translation>ihre %1 %2 bringen Zeile %3 auf %4%5</translation>
     </message>
@@ -2688,7 +2765,12 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>mit Datum %1, vor dem Tankvorgang des Tankbuchs bei %2 (%3)</translation>
     </message>
     <message>
-        <location line="+97" />
+        <location line="+5" />
+        <source>dated %1, after the log's reading of %2 (%3), which is higher</source>
+        <translation>mit Datum %1, nach dem höheren Tachostand %2 des Tankbuchs (%3)</translation>
+    </message>
+    <message>
+        <location line="+96" />
         <source>double quotes in the description become apostrophes</source>
         <translation>doppelte Anführungszeichen in der Beschreibung werden zu Apostrophen</translation>
     </message>
@@ -2754,7 +2836,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>Die Kosten des Wartungshefts können nicht gelesen werden, daher kann nichts hinzugefügt werden: %1</translation>
     </message>
     <message>
-        <location line="+66" />
+        <location line="+72" />
         <source>There are no rows to add.</source>
         <translation>Es gibt keine Zeilen zum Hinzufügen.</translation>
     </message>
@@ -3125,7 +3207,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
 <context>
     <name>Money</name>
     <message>
-        <location filename="../src/core/store/money.cpp" line="+53" />
+        <location filename="../src/core/store/money.cpp" line="+131" />
         <source>Error. Please enter an amount of money, such as %1, or leave the box empty.</source>
         <translation>Fehler. Bitte geben Sie einen Geldbetrag ein, z. B. %1, oder lassen Sie das Feld leer.</translation>
     </message>
@@ -3324,7 +3406,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
 <context>
     <name>Notification</name>
     <message>
-        <location filename="../src/cli/notify.cpp" line="+26" />
+        <location filename="../src/cli/notify.cpp" line="+27" />
         <source>%1 overdue</source>
         <translation>%1 überfällig</translation>
     </message>
@@ -3339,12 +3421,17 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location line="+93" />
+        <location line="+109" />
         <source>its folder cannot be made</source>
         <translation>sein Ordner kann nicht angelegt werden</translation>
     </message>
+    <message>
+        <location line="+27" />
+        <source>%1: %2 %3</source>
+        <translation>%1: %2 %3</translation>
+    </message>
     <message numerus="yes">
-        <location line="+34" />
+        <location line="+19" />
         <source>%n vehicles: %1</source>
         <translation>
             <numerusform>%n Fahrzeug: %1</numerusform>
@@ -3357,7 +3444,12 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>und %1 weitere</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+4" />
+        <source>and %1 more likely due, estimated</source>
+        <translation>und %1 weitere wahrscheinlich fällig, geschätzt</translation>
+    </message>
+    <message>
+        <location line="+3" />
         <source>Some vehicles could not be read (torvane --due says why)</source>
         <translation>Einige Fahrzeuge konnten nicht gelesen werden (torvane --due nennt den Grund)</translation>
     </message>
@@ -3384,16 +3476,21 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
     </message>
     <message>
         <location line="+7" />
+        <source>Torvane: service likely due soon (estimated)</source>
+        <translation>Torvane: Wartung wahrscheinlich bald fällig (geschätzt)</translation>
+    </message>
+    <message>
+        <location line="+1" />
         <source>Torvane: vehicles could not be read</source>
         <translation>Torvane: Fahrzeuge konnten nicht gelesen werden</translation>
     </message>
     <message>
-        <location line="-1" />
+        <location line="-2" />
         <source>Torvane: service due</source>
         <translation>Torvane: Wartung fällig</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+3" />
         <source>Torvane: copies left by a sync service</source>
         <translation>Torvane: Kopien eines Synchronisierungsdienstes</translation>
     </message>
@@ -3403,7 +3500,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>Torvane öffnen</translation>
     </message>
     <message>
-        <location line="+37" />
+        <location line="+42" />
         <source>no reminder shown: %1</source>
         <translation>keine Erinnerung angezeigt: %1</translation>
     </message>
@@ -3429,6 +3526,64 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <location line="+29" />
         <source>the notification service refused it (%1)</source>
         <translation>der Benachrichtigungsdienst hat sie abgelehnt (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>OdometerEstimate</name>
+    <message>
+        <location filename="../src/core/status/odometerestimate.cpp" line="+140" />
+        <source>about %1 mi a day</source>
+        <translation>etwa %1 Meilen am Tag</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>about %1 km a day</source>
+        <translation>etwa %1 km am Tag</translation>
+    </message>
+    <message>
+        <location line="+121" />
+        <source>No estimate of today's reading: fewer than two readings in the last year</source>
+        <translation>Keine Schätzung des heutigen Tachostands: weniger als zwei Tachostände im letzten Jahr</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>No estimate of today's reading: the readings of the last year lie less than %1 days apart</source>
+        <translation>Keine Schätzung des heutigen Tachostands: die Tachostände des letzten Jahres liegen weniger als %1 Tage auseinander</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>≈ %1 today, not driven lately</source>
+        <translation>≈ %1 heute, zuletzt nicht gefahren</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>≈ %1 today, %2</source>
+        <translation>≈ %1 heute, %2</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>%1 has no date</source>
+        <translation>%1 hat kein Datum</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>%1 on %2 is dated after today</source>
+        <translation>%1 am %2 ist nach heute datiert</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>%1 on %2 is out of step with the readings before and after it</source>
+        <translation>%1 am %2 passt nicht zu den Tachoständen davor und danach</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>%1 on %2 is further from the readings around it than a car is driven</source>
+        <translation>%1 am %2 liegt weiter von den Tachoständen daneben entfernt, als ein Auto fährt</translation>
+    </message>
+    <message>
+        <location line="+14" />
+        <source>likely due by %1, estimated</source>
+        <translation>wahrscheinlich fällig bis %1, geschätzt</translation>
     </message>
 </context>
 <context>
@@ -3515,7 +3670,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
 <context>
     <name>RecordLine</name>
     <message>
-        <location filename="../src/core/store/recordline.cpp" line="+308" />
+        <location filename="../src/core/store/recordline.cpp" line="+321" />
         <source>line %1: %2</source>
         <translation>Zeile %1: %2</translation>
     </message>
@@ -3536,7 +3691,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>ungültiges Datum #%1#</translation>
     </message>
     <message>
-        <location line="+47" />
+        <location line="+52" />
         <source>not a number: %1</source>
         <translation>keine Zahl: %1</translation>
     </message>
@@ -3550,6 +3705,11 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <location line="+21" />
         <source>not a date: %1</source>
         <translation>kein Datum: %1</translation>
+    </message>
+    <message>
+        <location line="+22" />
+        <source>a field is missing</source>
+        <translation>ein Feld fehlt</translation>
     </message>
 </context>
 <context>
@@ -3600,12 +3760,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>Zeile %1: ein Wert passt nicht in sein Feld</translation>
     </message>
     <message>
-        <location filename="../src/core/store/estimated.cpp" line="+38" />
-        <source>more than %1 items</source>
-        <translation>mehr als %1 Wartungspunkte</translation>
-    </message>
-    <message>
-        <location line="+4" />
+        <location filename="../src/core/store/estimated.cpp" line="+45" />
         <source>%1 is no catalogue item</source>
         <translation>%1 ist kein Wartungspunkt des Katalogs</translation>
     </message>
@@ -4010,32 +4165,7 @@ Diese Kopien ebenfalls löschen?</translation>
         <translation>&gt;&gt; Weiter mit Phase I &gt;&gt;</translation>
     </message>
     <message>
-        <location line="+7" />
-        <source>Change oil and replace filter</source>
-        <translation>Ölwechsel mit Ölfilter</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Replace timing belt </source>
-        <translation>Zahnriemen erneuern </translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Replace air cleaner element and/or breather filter</source>
-        <translation>Luftfiltereinsatz und/oder Entlüftungsfilter erneuern</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Replace spark plugs / check timing (tune-up)</source>
-        <translation>Zündkerzen erneuern / Zündzeitpunkt prüfen (Inspektion)</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Replace fuel filter/inspect fuel system</source>
-        <translation>Kraftstofffilter erneuern / Kraftstoffanlage prüfen</translation>
-    </message>
-    <message>
-        <location line="+9" />
+        <location line="+20" />
         <source>Phase 1 -- Routine Inspection Setup</source>
         <translation>Phase 1 -- Einrichtung: regelmäßige Prüfungen</translation>
     </message>
@@ -4055,22 +4185,7 @@ Diese Kopien ebenfalls löschen?</translation>
         <translation>Bremsen vorn und hinten prüfen oder erneuern; gesamte Bremsanlage prüfen</translation>
     </message>
     <message>
-        <location line="+1" />
-        <source>Inspect steering system and suspension components for wear</source>
-        <translation>Lenkung und Fahrwerksteile auf Verschleiß prüfen</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Inspect entire exhaust system for leaks </source>
-        <translation>Gesamte Abgasanlage auf Dichtheit prüfen </translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Inspect and test air conditioning system </source>
-        <translation>Klimaanlage prüfen und testen </translation>
-    </message>
-    <message>
-        <location line="+9" />
+        <location line="+12" />
         <source>Phase II -- Other Maintenance Items Setup</source>
         <translation>Phase II -- Einrichtung: weitere Wartungspunkte</translation>
     </message>
@@ -4080,27 +4195,7 @@ Diese Kopien ebenfalls löschen?</translation>
         <translation>&gt;&gt; Weiter zu Phase III &gt;&gt;</translation>
     </message>
     <message>
-        <location line="+3" />
-        <source>Check operation of all lights and horn</source>
-        <translation>Beleuchtung und Hupe auf Funktion prüfen</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Replace windshield wiper blades</source>
-        <translation>Scheibenwischerblätter erneuern</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Wax/polish exterior, clean interior</source>
-        <translation>Außen wachsen/polieren, innen reinigen</translation>
-    </message>
-    <message>
-        <location line="+2" />
-        <source>Rotate tires and check air pressure  </source>
-        <translation>Reifen umsetzen und Reifendruck prüfen  </translation>
-    </message>
-    <message>
-        <location line="+8" />
+        <location line="+15" />
         <source>Phase III -- Fluid level checks setup</source>
         <translation>Phase III -- Einrichtung: Füllstandskontrollen</translation>
     </message>
@@ -4190,22 +4285,7 @@ Diese Kopien ebenfalls löschen?</translation>
         <translation>Keilriemen und Schläuche prüfen/erneuern alle</translation>
     </message>
     <message>
-        <location line="+1" />
-        <source>Flush engine cooling system</source>
-        <translation>Motorkühlsystem spülen</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Check C/V boots, steering boots, and all rubber suspension seals</source>
-        <translation>Antriebswellen- und Lenkmanschetten sowie alle Gummilager des Fahrwerks prüfen</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Flush brake fluid</source>
-        <translation>Bremsflüssigkeit wechseln</translation>
-    </message>
-    <message>
-        <location line="+54" />
+        <location line="+57" />
         <source>TVN - Setup</source>
         <translation>TVN - Einrichtung</translation>
     </message>
@@ -4256,23 +4336,23 @@ Diese Kopien ebenfalls löschen?</translation>
     </message>
     <message>
         <location line="+1" />
-        <location line="+135" />
+        <location line="+140" />
         <source>Increment (Miles)</source>
         <translation>Intervall (Meilen)</translation>
     </message>
     <message>
-        <location line="-133" />
-        <location line="+135" />
+        <location line="-138" />
+        <location line="+140" />
         <source>Last Serviced (Mileage)</source>
         <translation>Zuletzt gewartet (Tachostand)</translation>
     </message>
     <message>
-        <location line="-133" />
+        <location line="-138" />
         <source>Date Last Serviced (mm/yyyy)</source>
         <translation>Zuletzt gewartet (MM/JJJJ)</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+12" />
         <source>Your own service item</source>
         <translation>Eigener Wartungspunkt</translation>
     </message>
@@ -4342,7 +4422,7 @@ Diese Kopien ebenfalls löschen?</translation>
         <translation>Dieses Fahrzeug auf %1 umstellen? Alle dafür gespeicherten Tachostände, Intervalle und Tankvorgänge werden jetzt umgerechnet, und Felder, die Sie auf diesem Bildschirm geändert haben, zeigen wieder die gespeicherten Werte.</translation>
     </message>
     <message>
-        <location filename="../src/gui/setup/setupscreen.h" line="+52" />
+        <location filename="../src/gui/setup/setupscreen.h" line="+56" />
         <source>-OR-</source>
         <translation>-ODER-</translation>
     </message>
@@ -4677,7 +4757,7 @@ Diese Wartungsintervalle werden in den neuen Einheiten gerundet:
 <context>
     <name>VehicleWindow</name>
     <message>
-        <location filename="../src/gui/status/vehiclewindow.cpp" line="+44" />
+        <location filename="../src/gui/status/vehiclewindow.cpp" line="+49" />
         <source>Fatal Error: Needed files are probably missing. You may need to restore from a backup.</source>
         <translation>Schwerer Fehler: Benötigte Dateien fehlen vermutlich. Möglicherweise müssen Sie eine Datensicherung wiederherstellen.</translation>
     </message>
@@ -4711,12 +4791,12 @@ Diese Wartungsintervalle werden in den neuen Einheiten gerundet:
     </message>
     <message>
         <location line="+67" />
-        <location line="+103" />
+        <location line="+110" />
         <source>Update</source>
         <translation>Eintragen</translation>
     </message>
     <message>
-        <location line="-60" />
+        <location line="-62" />
         <source>Add entry to maintenance log</source>
         <translation>Eintrag ins Wartungsheft</translation>
     </message>
@@ -4744,6 +4824,16 @@ Diese Wartungsintervalle werden in den neuen Einheiten gerundet:
         <location line="+1" />
         <source>Export the schedule with its due values as a CSV file</source>
         <translation>Wartungsplan mit den Fälligkeiten als CSV-Datei exportieren</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Calendar...</source>
+        <translation>Kalender...</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Write the due dates as a file for your calendar</source>
+        <translation>Die Fälligkeiten als Datei für Ihren Kalender schreiben</translation>
     </message>
     <message>
         <location line="+1" />
@@ -4781,12 +4871,19 @@ Diese Wartungsintervalle werden in den neuen Einheiten gerundet:
         <translation>Wartungsinformationen zum Fahrzeug</translation>
     </message>
     <message>
-        <location line="+118" />
+        <location line="+119" />
         <source>cannot be read as a picture</source>
         <translation>kann nicht als Bild gelesen werden</translation>
     </message>
     <message>
-        <location line="+48" />
+        <location line="+51" />
+        <source>Readings left out of the estimate:
+%1</source>
+        <translation>Nicht in die Schätzung einbezogene Tachostände:
+%1</translation>
+    </message>
+    <message>
+        <location line="+7" />
         <source>Mileage last updated on:</source>
         <translation>Tachostand zuletzt aktualisiert am:</translation>
     </message>
@@ -4919,16 +5016,43 @@ Diese Wartungsintervalle werden in den neuen Einheiten gerundet:
         <translation>Wartung für den ausgewählten Punkt in „%1“ eintragen</translation>
     </message>
     <message>
-        <location line="+75" />
+        <location line="+82" />
         <source>%1 %2, %3 %4, %5 %6</source>
         <comment>counts of the overdue, due and due soon items</comment>
         <translation>%1 %2, %3 %4, %5 %6</translation>
+    </message>
+    <message>
+        <location line="+190" />
+        <source>Write the due dates for your calendar</source>
+        <translation>Fälligkeiten für Ihren Kalender schreiben</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 due dates.ics</source>
+        <translation>%1 Fälligkeiten.ics</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>iCalendar files (*.ics);;All files (*)</source>
+        <translation>iCalendar-Dateien (*.ics);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Error: The calendar could not be written. Nothing was written.
+%1</source>
+        <translation>Fehler: Der Kalender konnte nicht geschrieben werden. Es wurde nichts geschrieben.
+%1</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>The due dates were written to %1. Import the file into your calendar; importing it again later moves the events instead of adding them twice.</source>
+        <translation>Die Fälligkeiten wurden in %1 geschrieben. Importieren Sie die Datei in Ihren Kalender; ein späterer erneuter Import verschiebt die Termine, statt sie doppelt anzulegen.</translation>
     </message>
 </context>
 <context>
     <name>transfer::ImportPreviewDialog</name>
     <message>
-        <location filename="../src/gui/transfer/importpreviewdialog.cpp" line="+32" />
+        <location filename="../src/gui/transfer/importpreviewdialog.cpp" line="+37" />
         <source>CSV files (*.csv);;All files (*)</source>
         <translation>CSV-Dateien (*.csv);;Alle Dateien (*)</translation>
     </message>
@@ -5063,12 +5187,12 @@ Diese Wartungsintervalle werden in den neuen Einheiten gerundet:
     </message>
     <message>
         <location line="+12" />
-        <location line="+145" />
+        <location line="+171" />
         <source>(choose)</source>
         <translation>(auswählen)</translation>
     </message>
     <message>
-        <location line="-144" />
+        <location line="-170" />
         <source>Day first (31.12.2026)</source>
         <translation>Tag zuerst (31.12.2026)</translation>
     </message>
@@ -5108,7 +5232,7 @@ Diese Wartungsintervalle werden in den neuen Einheiten gerundet:
         <translation>Gesamtbetrag</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+23" />
         <source>&lt;LINE|&lt;DATE        |&lt;MILEAGE  |&lt;GALLONS|&lt;MPG   |&lt;TANK|&lt;PRICE|&lt;TOTAL</source>
         <extracomment>Column headings: keep the "|" and "&lt;" marks.</extracomment>
         <translation>&lt;ZEILE|&lt;DATUM       |&lt;TACHOSTAND|&lt;GALLONEN|&lt;MPG   |&lt;TANK|&lt;PREIS|&lt;GESAMT</translation>
@@ -5179,7 +5303,7 @@ Diese Wartungsintervalle werden in den neuen Einheiten gerundet:
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+32" />
+        <location line="+50" />
         <source>Column for date:</source>
         <translation>Spalte für Datum:</translation>
     </message>
@@ -5219,7 +5343,12 @@ Diese Wartungsintervalle werden in den neuen Einheiten gerundet:
         <translation> %1 zu prüfen.</translation>
     </message>
     <message>
-        <location line="+19" />
+        <location line="+18" />
+        <source>The tank was full at the log's start, %1 on %2</source>
+        <translation>Der Tank war zu Beginn des Tankbuchs voll (Tachostand %1 am %2)</translation>
+    </message>
+    <message>
+        <location line="+12" />
         <source>Column “%1” holds:</source>
         <translation>Spalte „%1“ enthält:</translation>
     </message>

@@ -210,7 +210,7 @@ Le registre des véhicules de la sauvegarde ne peut pas être lu en entier ; rie
 <context>
     <name>BackupDialog</name>
     <message>
-        <location filename="../src/gui/backup/backupdialog.cpp" line="+23" />
+        <location filename="../src/gui/backup/backupdialog.cpp" line="+25" />
         <source>Error: Invalid number of days between backup.</source>
         <translation>Erreur : nombre de jours entre les sauvegardes non valide.</translation>
     </message>
@@ -315,7 +315,7 @@ Le registre des véhicules de la sauvegarde ne peut pas être lu en entier ; rie
         <translation>aucun</translation>
     </message>
     <message>
-        <location line="+46" />
+        <location line="+53" />
         <source>Error: Backup settings could not be saved.</source>
         <translation>Erreur : les réglages de sauvegarde n'ont pas pu être enregistrés.</translation>
     </message>
@@ -413,9 +413,66 @@ Les fichiers de données qu'elle a remplacés sont conservés, dans leur état a
     </message>
 </context>
 <context>
+    <name>Calendar</name>
+    <message>
+        <location filename="../src/core/status/calendar.cpp" line="+31" />
+        <source>%1 miles</source>
+        <translation>%1 miles</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 km</source>
+        <translation>%1 km</translation>
+    </message>
+    <message>
+        <location line="+87" />
+        <source>%1: %2 (due at %3, reached)</source>
+        <translation>%1 : %2 (à faire à %3, atteint)</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>%1: %2 (estimated from %3)</source>
+        <translation>%1 : %2 (estimé d'après %3)</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Due at %1.</source>
+        <translation>À faire à %1.</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>Due by date on %1.</source>
+        <translation>À faire selon la date le %1.</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarCommand</name>
+    <message>
+        <location filename="../src/cli/calendarcommand.cpp" line="+22" />
+        <location line="+49" />
+        <source>the file could not be written: %1</source>
+        <translation>le fichier n'a pas pu être écrit : %1</translation>
+    </message>
+    <message>
+        <location line="-29" />
+        <source>no vehicle "%1"; the vehicles are:</source>
+        <translation>aucun véhicule « %1 » ; les véhicules sont :</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>"%1" names more than one vehicle; give its year too:</source>
+        <translation>« %1 » désigne plusieurs véhicules ; indiquez aussi son année :</translation>
+    </message>
+</context>
+<context>
     <name>Catalogue</name>
     <message>
-        <location filename="../src/core/store/catalogue.cpp" line="+12" />
+        <location filename="../src/core/store/catalogue.cpp" line="+13" />
         <source>Change oil and replace filter</source>
         <translation>Vidanger l'huile moteur et remplacer le filtre à huile</translation>
     </message>
@@ -747,7 +804,7 @@ Torvane réessaiera à son prochain démarrage ; d'ici là, les fichiers cités 
         <translation>Torvane a été arrêté pendant %1. La modification a été annulée : les fichiers sont revenus à leur état antérieur.</translation>
     </message>
     <message>
-        <location filename="../src/core/transfer/importing.cpp" line="+1412" />
+        <location filename="../src/core/transfer/importing.cpp" line="+1413" />
         <source>the import into the %1 of %2</source>
         <translation>l'importation dans le %1 de %2</translation>
     </message>
@@ -767,7 +824,7 @@ Torvane réessaiera à son prochain démarrage ; d'ici là, les fichiers cités 
         <translation>Annulation de l'importation</translation>
     </message>
     <message>
-        <location filename="../src/core/status/vehicle.cpp" line="+158" />
+        <location filename="../src/core/status/vehicle.cpp" line="+179" />
         <source>the maintenance log entry of %1</source>
         <translation>l'entrée du carnet d'entretien de %1</translation>
     </message>
@@ -785,24 +842,24 @@ Torvane réessaiera à son prochain démarrage ; d'ici là, les fichiers cités 
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="+42" />
+        <location filename="../src/cli/commandline.cpp" line="+44" />
         <source>With --due: print JSON.</source>
         <translation>Avec --due : affiche du JSON.</translation>
     </message>
     <message>
-        <location line="+2" />
-        <source>With --export: the vehicle, by its description or its year and description.</source>
-        <translation>Avec --export : le véhicule, désigné par sa description ou par son année et sa description.</translation>
-    </message>
-    <message>
-        <location line="+2" />
+        <location line="+5" />
         <source>NAME</source>
         <translation>NOM</translation>
     </message>
     <message>
-        <location line="+2" />
-        <source>With --export: write the CSV to FILE instead of standard output. A file is replaced whole or not at all; a pipe or a device is written into. A file in the data folder is refused.</source>
-        <translation>Avec --export : écrit le CSV dans FICHIER au lieu de la sortie standard. Un fichier est remplacé entièrement ou pas du tout ; un tube ou un périphérique est écrit directement. Un fichier du dossier de données est refusé.</translation>
+        <location line="-3" />
+        <source>With --export or --calendar: the vehicle, by its description or its year and description.</source>
+        <translation>Avec --export ou --calendar : le véhicule, désigné par sa description ou par son année et sa description.</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>With --export or --calendar: write to FILE instead of standard output. A file is replaced whole or not at all; a pipe or a device is written into. A file in the data folder is refused.</source>
+        <translation>Avec --export ou --calendar : écrit dans FICHIER au lieu de la sortie standard. Un fichier est remplacé entièrement ou pas du tout ; un tube ou un périphérique est écrit directement. Un fichier du dossier de données est refusé.</translation>
     </message>
     <message>
         <location line="+4" />
@@ -836,6 +893,11 @@ Torvane réessaiera à son prochain démarrage ; d'ici là, les fichiers cités 
     </message>
     <message>
         <location line="+13" />
+        <source>Write the due dates of every vehicle, or of the one --vehicle names, as an iCalendar file for your calendar and exit: status 0 when written, 2 when a vehicle cannot be read or is unknown, 3 when the output cannot be written.</source>
+        <translation>Écrit les échéances de chaque véhicule, ou de celui que nomme --vehicle, dans un fichier iCalendar pour votre agenda et quitte : état 0 une fois écrit, 2 si un véhicule est illisible ou inconnu, 3 si la sortie ne peut pas être écrite.</translation>
+    </message>
+    <message>
+        <location line="+18" />
         <source>Choose the language Torvane speaks from its next start: en (English), de (German), fr (French), or system (the desktop's language).</source>
         <translation>Choisit la langue de Torvane à partir de son prochain démarrage : en (anglais), de (allemand), fr (français) ou system (la langue du bureau).</translation>
     </message>
@@ -1095,7 +1157,7 @@ Les chemins donnés ici partent du dossier où vous vous trouvez.</translation>
         <translation>Entretien</translation>
     </message>
     <message>
-        <location line="+27" />
+        <location line="+30" />
         <source>Cost per Month</source>
         <translation>Coût par mois</translation>
     </message>
@@ -1262,7 +1324,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation>à %1 km</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+6" />
         <source>in %1</source>
         <translation>en %1</translation>
     </message>
@@ -1272,7 +1334,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation>illisible : %1</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+17" />
         <source>1 vehicle: %1 overdue, %2 due, %3 due soon</source>
         <translation>1 véhicule : %1 en retard, %2 à faire, %3 bientôt à faire</translation>
     </message>
@@ -1290,7 +1352,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation>Le dossier de données contient des fichiers qu'un service de synchronisation semble avoir laissés à côté des vrais ; Torvane ne les lit pas :</translation>
     </message>
     <message>
-        <location filename="../src/core/status/dueoverview.cpp" line="+43" />
+        <location filename="../src/core/status/dueoverview.cpp" line="+44" />
         <source>overdue</source>
         <translation>en retard</translation>
     </message>
@@ -1310,12 +1372,12 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation>pas encore à faire</translation>
     </message>
     <message>
-        <location line="+24" />
+        <location line="+32" />
         <source>a due mileage is out of range</source>
         <translation>un kilométrage d'échéance est hors limites</translation>
     </message>
     <message>
-        <location line="+31" />
+        <location line="+34" />
         <source>no data folder %1 in %2; start Torvane once to make one</source>
         <translation>aucun dossier de données %1 dans %2 ; lancez Torvane une fois pour le créer</translation>
     </message>
@@ -1334,7 +1396,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
 <context>
     <name>EntryFacts</name>
     <message>
-        <location filename="../src/core/maintlog/entryfacts.cpp" line="+59" />
+        <location filename="../src/core/maintlog/entryfacts.cpp" line="+58" />
         <source>The costs of this vehicle's maintenance log cannot be read, so its costs leave out maintenance. You may need to restore from backup.</source>
         <translation>Les coûts du carnet d'entretien de ce véhicule sont illisibles ; ses dépenses ne comprennent donc pas l'entretien. Vous devrez peut-être restaurer une sauvegarde.</translation>
     </message>
@@ -1410,29 +1472,29 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
 <context>
     <name>ExportCommand</name>
     <message>
-        <location filename="../src/cli/exportcommand.cpp" line="+25" />
-        <location line="+68" />
+        <location filename="../src/cli/exportcommand.cpp" line="+38" />
+        <location line="+61" />
         <source>the file could not be written: %1</source>
         <translation>le fichier n'a pas pu être écrit : %1</translation>
     </message>
     <message>
-        <location line="-62" />
+        <location line="-55" />
         <source>unknown table "%1"; choose fuel, maintenance or schedule</source>
         <translation>table "%1" inconnue ; choisissez fuel, maintenance ou schedule</translation>
     </message>
     <message>
         <location line="+8" />
-        <location line="+35" />
+        <location line="+28" />
         <source>the vehicle registry could not be read: %1</source>
         <translation>le registre des véhicules n'a pas pu être lu : %1</translation>
     </message>
     <message>
-        <location line="-29" />
+        <location line="-22" />
         <source>a line of the vehicle registry is left out: %1</source>
         <translation>une ligne du registre des véhicules est ignorée : %1</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+4" />
         <source>no vehicle "%1"; the vehicles are:</source>
         <translation>aucun véhicule "%1" ; les véhicules sont :</translation>
     </message>
@@ -1450,12 +1512,12 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
 <context>
     <name>FactFiles</name>
     <message>
-        <location filename="../src/core/store/factfiles.cpp" line="+31" />
+        <location filename="../src/core/store/factfiles.cpp" line="+33" />
         <source>not an amount: %1</source>
         <translation>pas un montant : %1</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+17" />
         <source>not YES or NO: %1</source>
         <translation>ni YES ni NO : %1</translation>
     </message>
@@ -1481,7 +1543,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
 <context>
     <name>FillFacts</name>
     <message>
-        <location filename="../src/core/fuel/fillfacts.cpp" line="+112" />
+        <location filename="../src/core/fuel/fillfacts.cpp" line="+109" />
         <source>The partial fill-ups and prices of this vehicle's gas log cannot be read, so its gas mileage counts every fill-up as a full tank and its costs leave out fuel. You may need to restore from backup.</source>
         <translation>Les pleins partiels et les prix du journal des pleins de ce véhicule sont illisibles ; sa consommation compte donc chaque plein comme un plein complet et ses dépenses ne comprennent pas le carburant. Vous devrez peut-être restaurer une sauvegarde.</translation>
     </message>
@@ -1534,60 +1596,60 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
     </message>
     <message>
         <location line="+6" />
-        <location line="+358" />
+        <location line="+357" />
         <source>DATE</source>
         <translation>DATE</translation>
     </message>
     <message>
-        <location line="-357" />
-        <location line="+358" />
+        <location line="-356" />
+        <location line="+357" />
         <source>MILEAGE</source>
         <translation>KILOMÉTRAGE</translation>
     </message>
     <message>
-        <location line="-357" />
-        <location line="+357" />
+        <location line="-356" />
+        <location line="+356" />
         <source>ODOMETER</source>
         <translation>KILOMÉTRAGE</translation>
     </message>
     <message>
-        <location line="-356" />
+        <location line="-355" />
         <source>GALLONS</source>
         <translation>GALLONS</translation>
     </message>
     <message>
         <location line="+1" />
-        <location line="+356" />
+        <location line="+355" />
         <source>IMP GAL</source>
         <translation>GAL IMP</translation>
     </message>
     <message>
-        <location line="-355" />
+        <location line="-354" />
         <location line="+1" />
-        <location line="+354" />
+        <location line="+353" />
         <source>LITRES</source>
         <translation>LITRES</translation>
     </message>
     <message>
-        <location line="-352" />
-        <location line="+355" />
+        <location line="-351" />
+        <location line="+354" />
         <source>FILL</source>
         <translation>PLEIN</translation>
     </message>
     <message>
-        <location line="-354" />
-        <location line="+355" />
+        <location line="-353" />
+        <location line="+354" />
         <source>PRICE</source>
         <translation>PRIX</translation>
     </message>
     <message>
-        <location line="-354" />
-        <location line="+355" />
+        <location line="-353" />
+        <location line="+354" />
         <source>TOTAL</source>
         <translation>TOTAL</translation>
     </message>
     <message>
-        <location line="-348" />
+        <location line="-347" />
         <source>The chart of miles per gallon needs at least two fuel-ups.</source>
         <translation>Le graphique des miles par gallon nécessite au moins deux pleins.</translation>
     </message>
@@ -1706,7 +1768,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation>Graphique de la consommation</translation>
     </message>
     <message>
-        <location line="+113" />
+        <location line="+112" />
         <source>Gas Mileage</source>
         <translation>Consommation</translation>
     </message>
@@ -1796,7 +1858,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation>GAL</translation>
     </message>
     <message>
-        <location line="+29" />
+        <location line="+28" />
         <source>Average Gas Mileage: %1</source>
         <translation>Consommation moyenne : %1</translation>
     </message>
@@ -1820,7 +1882,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
 <context>
     <name>FuelRules</name>
     <message>
-        <location filename="../src/core/fuel/fuelrules.cpp" line="+56" />
+        <location filename="../src/core/fuel/fuelrules.cpp" line="+55" />
         <source>This fill-up: %1, less than %2.</source>
         <translation>Ce plein : %1, inférieur à %2.</translation>
     </message>
@@ -1872,7 +1934,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation>Le prix %1 pour %2 litres donne %3, et non le total %4.</translation>
     </message>
     <message>
-        <location line="+173" />
+        <location line="+154" />
         <source>gas log</source>
         <translation>journal des pleins</translation>
     </message>
@@ -1909,7 +1971,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
 <context>
     <name>FuelSummary</name>
     <message>
-        <location filename="../src/core/fuel/fuelsummary.cpp" line="+19" />
+        <location filename="../src/core/fuel/fuelsummary.cpp" line="+20" />
         <location line="+22" />
         <source>FALLING </source>
         <translation>EN BAISSE </translation>
@@ -1927,7 +1989,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
     </message>
     <message>
         <location line="+45" />
-        <location line="+46" />
+        <location line="+41" />
         <source>N/A</source>
         <translation>N/D</translation>
     </message>
@@ -2270,7 +2332,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
 <context>
     <name>Import</name>
     <message>
-        <location filename="../src/core/transfer/columns.cpp" line="+269" />
+        <location filename="../src/core/transfer/columns.cpp" line="+305" />
         <source>km</source>
         <translation>km</translation>
     </message>
@@ -2281,7 +2343,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
     </message>
     <message>
         <location line="+6" />
-        <location filename="../src/core/transfer/importing.cpp" line="-1339" />
+        <location filename="../src/core/transfer/importing.cpp" line="-1353" />
         <location line="+1" />
         <source>litres</source>
         <translation>litres</translation>
@@ -2298,7 +2360,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation>gallons US</translation>
     </message>
     <message>
-        <location filename="../src/core/transfer/csv.cpp" line="+250" />
+        <location filename="../src/core/transfer/csv.cpp" line="+251" />
         <source>semicolon</source>
         <translation>point-virgule</translation>
     </message>
@@ -2330,7 +2392,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
     </message>
     <message>
         <location line="+6" />
-        <location filename="../src/core/transfer/importing.cpp" line="+590" />
+        <location filename="../src/core/transfer/importfile.cpp" line="+118" />
         <source>The file holds only blank lines.</source>
         <translation>Le fichier ne contient que des lignes vides.</translation>
     </message>
@@ -2362,7 +2424,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation>, ni oui ni non</translation>
     </message>
     <message>
-        <location filename="../src/core/transfer/importing.cpp" line="-591" />
+        <location filename="../src/core/transfer/importing.cpp" line="-1" />
         <source>gallons</source>
         <translation>gallons</translation>
     </message>
@@ -2382,12 +2444,12 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation>mois en premier</translation>
     </message>
     <message>
-        <location line="+70" />
+        <location line="+83" />
         <source>line %1: %2</source>
         <translation>ligne %1 : %2</translation>
     </message>
     <message>
-        <location line="+60" />
+        <location line="+66" />
         <source>Choose the column that holds: %1.</source>
         <translation>Choisissez la colonne qui contient : %1.</translation>
     </message>
@@ -2397,7 +2459,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation>Le fichier ne contient aucune ligne sous son en-tête.</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+16" />
         <source>The dates of this file are written both day first (line %1: %2) and month first (line %3: %4). Choose the order in which to read them; a date that cannot be read so is refused.</source>
         <translation>Les dates de ce fichier sont écrites tantôt jour en premier (ligne %1 : %2), tantôt mois en premier (ligne %3 : %4). Choisissez l'ordre de lecture ; une date illisible dans cet ordre est refusée.</translation>
     </message>
@@ -2447,12 +2509,12 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation>Seules les lignes de %1 (colonne %2) sont lues : %3 sur %4.</translation>
     </message>
     <message>
-        <location line="+45" />
+        <location line="+56" />
         <source>Odometer readings are in %1, as column %2 shows, and are converted to %3.</source>
         <translation>Les relevés du compteur sont en %1, comme le montre la colonne %2, et sont convertis en %3.</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+9" />
         <source>The column %1 names no unit; its volumes are taken as %2, the vehicle's unit.</source>
         <translation>La colonne %1 n'indique pas d'unité ; ses volumes sont pris en %2, l'unité du véhicule.</translation>
     </message>
@@ -2482,7 +2544,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation>daté du %1, plus d'un an avant l'année du modèle du véhicule %2</translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+47" />
         <source>unreadable odometer %1</source>
         <translation>kilométrage illisible %1</translation>
     </message>
@@ -2517,7 +2579,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation> (un tableur a peut-être lu %1.%2 comme %3)</translation>
     </message>
     <message>
-        <location line="+123" />
+        <location filename="../src/core/transfer/importfile.cpp" line="+5" />
         <source>The file has one column, whose cells hold whole lines (%1): each line was saved as one quoted text. Save it again as CSV with the %2 as separator.</source>
         <translation>Le fichier n'a qu'une colonne, dont les cellules contiennent des lignes entières (%1) : chaque ligne a été enregistrée comme un seul texte entre guillemets. Enregistrez-le à nouveau en CSV avec le %2 comme séparateur.</translation>
     </message>
@@ -2527,7 +2589,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation>Le fichier n'a qu'une colonne : sa première ligne (%1) ne contient ni virgule, ni point-virgule, ni tabulation entre les noms de ses colonnes.</translation>
     </message>
     <message>
-        <location line="+23" />
+        <location filename="../src/core/transfer/importing.cpp" line="+71" />
         <source>Column %1 is not read: column %2 gives the same.</source>
         <translation>La colonne %1 n'est pas lue : la colonne %2 donne la même chose.</translation>
     </message>
@@ -2547,12 +2609,17 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation>La colonne %1 contient %2, comme choisi.</translation>
     </message>
     <message>
-        <location line="-338" />
+        <location line="-297" />
         <source>Amounts are read with a decimal point, as line %1 shows (%2): %3 on line %4 is %5.</source>
         <translation>Les montants sont lus avec un point décimal, comme le montre la ligne %1 (%2) : %3 à la ligne %4 vaut %5.</translation>
     </message>
     <message>
-        <location line="-16" />
+        <location line="-109" />
+        <source>Dates are read %1, as the file names their form (line %2: %3).</source>
+        <translation>Les dates sont lues %1, comme le fichier en nomme la forme (ligne %2 : %3).</translation>
+    </message>
+    <message>
+        <location line="+93" />
         <source>Amounts are written with a decimal point (line %1: %2) and with a decimal comma (line %3: %4); one that reads both ways, as “1,234” does, is refused.</source>
         <translation>Les montants sont écrits avec un point décimal (ligne %1 : %2) et avec une virgule décimale (ligne %3 : %4) ; un montant qui se lit des deux façons, comme “1,234”, est refusé.</translation>
     </message>
@@ -2562,7 +2629,17 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation>Les montants sont lus avec une virgule décimale, comme le montre la ligne %1 (%2) : %3 à la ligne %4 vaut %5.</translation>
     </message>
     <message>
-        <location line="+180" />
+        <location line="+17" />
+        <source>Column %1 names the unit of each row; figures in another unit are converted to %2.</source>
+        <translation>La colonne %1 nomme l'unité de chaque ligne ; les valeurs dans une autre unité sont converties en %2.</translation>
+    </message>
+    <message>
+        <location line="+66" />
+        <source>column %1 names no unit known here: %2</source>
+        <translation>la colonne %1 ne nomme aucune unité connue ici : %2</translation>
+    </message>
+    <message>
+        <location line="+137" />
         <source>economy %1 %2: less than %3 %4</source>
         <translation>consommation %1 %2 : moins de %3 %4</translation>
     </message>
@@ -2582,7 +2659,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation>consommation %1 %2 : %3 % en dessous de la moyenne %4 %5</translation>
     </message>
     <message>
-        <location line="+153" />
+        <location line="+72" />
         <source>Column %1 holds %2: its figures follow the volumes.</source>
         <translation>La colonne %1 contient %2 : ses valeurs suivent les volumes.</translation>
     </message>
@@ -2627,7 +2704,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation>aucun réservoir ne contient %1 %2</translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+21" />
         <source>its price %1 for %2 %3 makes %4, not its total %5</source>
         <translation>son prix %1 pour %2 %3 donne %4, et non son total %5</translation>
     </message>
@@ -2653,12 +2730,12 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
     </message>
     <message>
         <location line="+11" />
-        <location line="+307" />
+        <location line="+329" />
         <source>repeats line %1; added once</source>
         <translation>répète la ligne %1 ; ajoutée une seule fois</translation>
     </message>
     <message>
-        <location line="-304" />
+        <location line="-326" />
         <source>the same odometer as line %1</source>
         <translation>le même kilométrage que la ligne %1</translation>
     </message>
@@ -2668,7 +2745,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation>pleins</translation>
     </message>
     <message>
-        <location line="+128" />
+        <location line="+146" />
         <source>its %1 %2 bring line %3 to %4%5</source>
         <translation>ses %1 %2 portent la ligne %3 à %4%5</translation>
     </message>
@@ -2688,7 +2765,12 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation>daté du %1, avant le plein du carnet à %2 (%3)</translation>
     </message>
     <message>
-        <location line="+97" />
+        <location line="+5" />
+        <source>dated %1, after the log's reading of %2 (%3), which is higher</source>
+        <translation>daté du %1, après le relevé du carnet à %2 (%3), qui est plus élevé</translation>
+    </message>
+    <message>
+        <location line="+96" />
         <source>double quotes in the description become apostrophes</source>
         <translation>les guillemets doubles de la description deviennent des apostrophes</translation>
     </message>
@@ -2754,7 +2836,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation>Les coûts du carnet d'entretien sont illisibles, rien ne peut donc y être ajouté : %1</translation>
     </message>
     <message>
-        <location line="+66" />
+        <location line="+72" />
         <source>There are no rows to add.</source>
         <translation>Aucune ligne à ajouter.</translation>
     </message>
@@ -3125,7 +3207,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
 <context>
     <name>Money</name>
     <message>
-        <location filename="../src/core/store/money.cpp" line="+53" />
+        <location filename="../src/core/store/money.cpp" line="+131" />
         <source>Error. Please enter an amount of money, such as %1, or leave the box empty.</source>
         <translation>Erreur. Saisissez un montant, par exemple %1, ou laissez le champ vide.</translation>
     </message>
@@ -3324,7 +3406,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
 <context>
     <name>Notification</name>
     <message>
-        <location filename="../src/cli/notify.cpp" line="+26" />
+        <location filename="../src/cli/notify.cpp" line="+27" />
         <source>%1 overdue</source>
         <translation>%1 en retard</translation>
     </message>
@@ -3339,12 +3421,17 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation>%1 : %2</translation>
     </message>
     <message>
-        <location line="+93" />
+        <location line="+109" />
         <source>its folder cannot be made</source>
         <translation>son dossier ne peut pas être créé</translation>
     </message>
+    <message>
+        <location line="+27" />
+        <source>%1: %2 %3</source>
+        <translation>%1 : %2 %3</translation>
+    </message>
     <message numerus="yes">
-        <location line="+34" />
+        <location line="+19" />
         <source>%n vehicles: %1</source>
         <translation>
             <numerusform>%n véhicule : %1</numerusform>
@@ -3357,7 +3444,12 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation>et %1 autres</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+4" />
+        <source>and %1 more likely due, estimated</source>
+        <translation>et %1 autres probablement à faire, estimé</translation>
+    </message>
+    <message>
+        <location line="+3" />
         <source>Some vehicles could not be read (torvane --due says why)</source>
         <translation>Certains véhicules n'ont pas pu être lus (torvane --due indique pourquoi)</translation>
     </message>
@@ -3384,16 +3476,21 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
     </message>
     <message>
         <location line="+7" />
+        <source>Torvane: service likely due soon (estimated)</source>
+        <translation>Torvane : entretien probablement bientôt à faire (estimé)</translation>
+    </message>
+    <message>
+        <location line="+1" />
         <source>Torvane: vehicles could not be read</source>
         <translation>Torvane : des véhicules n'ont pas pu être lus</translation>
     </message>
     <message>
-        <location line="-1" />
+        <location line="-2" />
         <source>Torvane: service due</source>
         <translation>Torvane : entretien à faire</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+3" />
         <source>Torvane: copies left by a sync service</source>
         <translation>Torvane : copies laissées par un service de synchronisation</translation>
     </message>
@@ -3403,7 +3500,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation>Ouvrir Torvane</translation>
     </message>
     <message>
-        <location line="+37" />
+        <location line="+42" />
         <source>no reminder shown: %1</source>
         <translation>aucun rappel affiché : %1</translation>
     </message>
@@ -3429,6 +3526,64 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <location line="+29" />
         <source>the notification service refused it (%1)</source>
         <translation>le service de notification l'a refusée (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>OdometerEstimate</name>
+    <message>
+        <location filename="../src/core/status/odometerestimate.cpp" line="+140" />
+        <source>about %1 mi a day</source>
+        <translation>environ %1 miles par jour</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>about %1 km a day</source>
+        <translation>environ %1 km par jour</translation>
+    </message>
+    <message>
+        <location line="+121" />
+        <source>No estimate of today's reading: fewer than two readings in the last year</source>
+        <translation>Pas d'estimation du kilométrage d'aujourd'hui : moins de deux relevés dans la dernière année</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>No estimate of today's reading: the readings of the last year lie less than %1 days apart</source>
+        <translation>Pas d'estimation du kilométrage d'aujourd'hui : les relevés de la dernière année sont à moins de %1 jours d'écart</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>≈ %1 today, not driven lately</source>
+        <translation>≈ %1 aujourd'hui, pas roulé ces derniers temps</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>≈ %1 today, %2</source>
+        <translation>≈ %1 aujourd'hui, %2</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>%1 has no date</source>
+        <translation>%1 n'a pas de date</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>%1 on %2 is dated after today</source>
+        <translation>%1 du %2 est daté d'après aujourd'hui</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>%1 on %2 is out of step with the readings before and after it</source>
+        <translation>%1 du %2 ne s'accorde pas avec les relevés d'avant et d'après</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>%1 on %2 is further from the readings around it than a car is driven</source>
+        <translation>%1 du %2 est plus loin des relevés voisins qu'une voiture ne roule</translation>
+    </message>
+    <message>
+        <location line="+14" />
+        <source>likely due by %1, estimated</source>
+        <translation>probablement à faire d'ici le %1, estimé</translation>
     </message>
 </context>
 <context>
@@ -3515,7 +3670,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
 <context>
     <name>RecordLine</name>
     <message>
-        <location filename="../src/core/store/recordline.cpp" line="+308" />
+        <location filename="../src/core/store/recordline.cpp" line="+321" />
         <source>line %1: %2</source>
         <translation>ligne %1 : %2</translation>
     </message>
@@ -3536,7 +3691,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation>date erronée #%1#</translation>
     </message>
     <message>
-        <location line="+47" />
+        <location line="+52" />
         <source>not a number: %1</source>
         <translation>pas un nombre : %1</translation>
     </message>
@@ -3550,6 +3705,11 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <location line="+21" />
         <source>not a date: %1</source>
         <translation>pas une date : %1</translation>
+    </message>
+    <message>
+        <location line="+22" />
+        <source>a field is missing</source>
+        <translation>un champ manque</translation>
     </message>
 </context>
 <context>
@@ -3600,12 +3760,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation>ligne %1 : une valeur ne tient pas dans son champ</translation>
     </message>
     <message>
-        <location filename="../src/core/store/estimated.cpp" line="+38" />
-        <source>more than %1 items</source>
-        <translation>plus de %1 opérations d'entretien</translation>
-    </message>
-    <message>
-        <location line="+4" />
+        <location filename="../src/core/store/estimated.cpp" line="+45" />
         <source>%1 is no catalogue item</source>
         <translation>%1 n'est pas une opération du catalogue</translation>
     </message>
@@ -4010,32 +4165,7 @@ Supprimer aussi ces copies ?</translation>
         <translation>&gt;&gt; Continuer la configuration Phase I &gt;&gt;</translation>
     </message>
     <message>
-        <location line="+7" />
-        <source>Change oil and replace filter</source>
-        <translation>Vidanger l'huile moteur et remplacer le filtre à huile</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Replace timing belt </source>
-        <translation>Remplacer la courroie de distribution </translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Replace air cleaner element and/or breather filter</source>
-        <translation>Remplacer le filtre à air et/ou le filtre de reniflard</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Replace spark plugs / check timing (tune-up)</source>
-        <translation>Remplacer les bougies / contrôler l'allumage (réglage moteur)</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Replace fuel filter/inspect fuel system</source>
-        <translation>Remplacer le filtre à carburant / contrôler le circuit de carburant</translation>
-    </message>
-    <message>
-        <location line="+9" />
+        <location line="+20" />
         <source>Phase 1 -- Routine Inspection Setup</source>
         <translation>Phase 1 -- Configuration des contrôles courants</translation>
     </message>
@@ -4055,22 +4185,7 @@ Supprimer aussi ces copies ?</translation>
         <translation>Contrôler ou remplacer les freins avant et arrière ; contrôler tous les organes de freinage</translation>
     </message>
     <message>
-        <location line="+1" />
-        <source>Inspect steering system and suspension components for wear</source>
-        <translation>Contrôler l'usure de la direction et des éléments de suspension</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Inspect entire exhaust system for leaks </source>
-        <translation>Contrôler l'étanchéité de toute la ligne d'échappement </translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Inspect and test air conditioning system </source>
-        <translation>Contrôler et tester la climatisation </translation>
-    </message>
-    <message>
-        <location line="+9" />
+        <location line="+12" />
         <source>Phase II -- Other Maintenance Items Setup</source>
         <translation>Phase II -- Configuration des autres opérations d'entretien</translation>
     </message>
@@ -4080,27 +4195,7 @@ Supprimer aussi ces copies ?</translation>
         <translation>&gt;&gt; Passer à la configuration Phase III &gt;&gt;</translation>
     </message>
     <message>
-        <location line="+3" />
-        <source>Check operation of all lights and horn</source>
-        <translation>Contrôler le fonctionnement de l'éclairage et de l'avertisseur sonore</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Replace windshield wiper blades</source>
-        <translation>Remplacer les balais d'essuie-glace</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Wax/polish exterior, clean interior</source>
-        <translation>Lustrer la carrosserie, nettoyer l'habitacle</translation>
-    </message>
-    <message>
-        <location line="+2" />
-        <source>Rotate tires and check air pressure  </source>
-        <translation>Permuter les pneus et contrôler la pression  </translation>
-    </message>
-    <message>
-        <location line="+8" />
+        <location line="+15" />
         <source>Phase III -- Fluid level checks setup</source>
         <translation>Phase III -- Configuration du contrôle des niveaux</translation>
     </message>
@@ -4190,22 +4285,7 @@ Supprimer aussi ces copies ?</translation>
         <translation>Contrôler/remplacer les courroies d'accessoires et les durites tous les</translation>
     </message>
     <message>
-        <location line="+1" />
-        <source>Flush engine cooling system</source>
-        <translation>Purger et rincer le circuit de refroidissement</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Check C/V boots, steering boots, and all rubber suspension seals</source>
-        <translation>Contrôler les soufflets de cardan, les soufflets de direction et tous les caoutchoucs de suspension</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Flush brake fluid</source>
-        <translation>Remplacer le liquide de frein</translation>
-    </message>
-    <message>
-        <location line="+54" />
+        <location line="+57" />
         <source>TVN - Setup</source>
         <translation>TVN - Configuration</translation>
     </message>
@@ -4256,23 +4336,23 @@ Supprimer aussi ces copies ?</translation>
     </message>
     <message>
         <location line="+1" />
-        <location line="+135" />
+        <location line="+140" />
         <source>Increment (Miles)</source>
         <translation>Intervalle (miles)</translation>
     </message>
     <message>
-        <location line="-133" />
-        <location line="+135" />
+        <location line="-138" />
+        <location line="+140" />
         <source>Last Serviced (Mileage)</source>
         <translation>Dernier entretien (kilométrage)</translation>
     </message>
     <message>
-        <location line="-133" />
+        <location line="-138" />
         <source>Date Last Serviced (mm/yyyy)</source>
         <translation>Date du dernier entretien (mm/aaaa)</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+12" />
         <source>Your own service item</source>
         <translation>Votre propre opération d'entretien</translation>
     </message>
@@ -4342,7 +4422,7 @@ Supprimer aussi ces copies ?</translation>
         <translation>Passer ce véhicule en %1 ? Chaque relevé du compteur, intervalle et plein enregistré pour lui est converti maintenant, et les champs modifiés sur cet écran reprennent les valeurs enregistrées.</translation>
     </message>
     <message>
-        <location filename="../src/gui/setup/setupscreen.h" line="+52" />
+        <location filename="../src/gui/setup/setupscreen.h" line="+56" />
         <source>-OR-</source>
         <translation>-OU-</translation>
     </message>
@@ -4677,7 +4757,7 @@ Ces intervalles d'entretien deviennent des nombres ronds dans les nouvelles unit
 <context>
     <name>VehicleWindow</name>
     <message>
-        <location filename="../src/gui/status/vehiclewindow.cpp" line="+44" />
+        <location filename="../src/gui/status/vehiclewindow.cpp" line="+49" />
         <source>Fatal Error: Needed files are probably missing. You may need to restore from a backup.</source>
         <translation>Erreur fatale : des fichiers nécessaires manquent probablement. Vous devrez peut-être restaurer une sauvegarde.</translation>
     </message>
@@ -4711,12 +4791,12 @@ Ces intervalles d'entretien deviennent des nombres ronds dans les nouvelles unit
     </message>
     <message>
         <location line="+67" />
-        <location line="+103" />
+        <location line="+110" />
         <source>Update</source>
         <translation>Mettre à jour</translation>
     </message>
     <message>
-        <location line="-60" />
+        <location line="-62" />
         <source>Add entry to maintenance log</source>
         <translation>Ajouter une entrée au carnet d'entretien</translation>
     </message>
@@ -4744,6 +4824,16 @@ Ces intervalles d'entretien deviennent des nombres ronds dans les nouvelles unit
         <location line="+1" />
         <source>Export the schedule with its due values as a CSV file</source>
         <translation>Exporter le programme d'entretien avec ses échéances dans un fichier CSV</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Calendar...</source>
+        <translation>Agenda...</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Write the due dates as a file for your calendar</source>
+        <translation>Écrire les échéances dans un fichier pour votre agenda</translation>
     </message>
     <message>
         <location line="+1" />
@@ -4781,12 +4871,19 @@ Ces intervalles d'entretien deviennent des nombres ronds dans les nouvelles unit
         <translation>Informations d'entretien du véhicule</translation>
     </message>
     <message>
-        <location line="+118" />
+        <location line="+119" />
         <source>cannot be read as a picture</source>
         <translation>illisible en tant qu'image</translation>
     </message>
     <message>
-        <location line="+48" />
+        <location line="+51" />
+        <source>Readings left out of the estimate:
+%1</source>
+        <translation>Relevés écartés de l'estimation :
+%1</translation>
+    </message>
+    <message>
+        <location line="+7" />
         <source>Mileage last updated on:</source>
         <translation>Kilométrage mis à jour le :</translation>
     </message>
@@ -4919,16 +5016,43 @@ Ces intervalles d'entretien deviennent des nombres ronds dans les nouvelles unit
         <translation>Mettre à jour l'opération choisie dans %1</translation>
     </message>
     <message>
-        <location line="+75" />
+        <location line="+82" />
         <source>%1 %2, %3 %4, %5 %6</source>
         <comment>counts of the overdue, due and due soon items</comment>
         <translation>%1 %2, %3 %4, %5 %6</translation>
+    </message>
+    <message>
+        <location line="+190" />
+        <source>Write the due dates for your calendar</source>
+        <translation>Écrire les échéances pour votre agenda</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 due dates.ics</source>
+        <translation>%1 échéances.ics</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>iCalendar files (*.ics);;All files (*)</source>
+        <translation>Fichiers iCalendar (*.ics);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Error: The calendar could not be written. Nothing was written.
+%1</source>
+        <translation>Erreur : l'agenda n'a pas pu être écrit. Rien n'a été écrit.
+%1</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>The due dates were written to %1. Import the file into your calendar; importing it again later moves the events instead of adding them twice.</source>
+        <translation>Les échéances ont été écrites dans %1. Importez le fichier dans votre agenda ; l'importer à nouveau plus tard déplace les événements au lieu de les doubler.</translation>
     </message>
 </context>
 <context>
     <name>transfer::ImportPreviewDialog</name>
     <message>
-        <location filename="../src/gui/transfer/importpreviewdialog.cpp" line="+32" />
+        <location filename="../src/gui/transfer/importpreviewdialog.cpp" line="+37" />
         <source>CSV files (*.csv);;All files (*)</source>
         <translation>Fichiers CSV (*.csv);;Tous les fichiers (*)</translation>
     </message>
@@ -5063,12 +5187,12 @@ Ces intervalles d'entretien deviennent des nombres ronds dans les nouvelles unit
     </message>
     <message>
         <location line="+12" />
-        <location line="+145" />
+        <location line="+171" />
         <source>(choose)</source>
         <translation>(choisir)</translation>
     </message>
     <message>
-        <location line="-144" />
+        <location line="-170" />
         <source>Day first (31.12.2026)</source>
         <translation>Jour en premier (31.12.2026)</translation>
     </message>
@@ -5108,7 +5232,7 @@ Ces intervalles d'entretien deviennent des nombres ronds dans les nouvelles unit
         <translation>le montant payé</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+23" />
         <source>&lt;LINE|&lt;DATE        |&lt;MILEAGE  |&lt;GALLONS|&lt;MPG   |&lt;TANK|&lt;PRICE|&lt;TOTAL</source>
         <extracomment>Column headings: keep the "|" and "&lt;" marks.</extracomment>
         <translation>&lt;LIGNE|&lt;DATE        |&lt;KILOMÉTR.|&lt;GALLONS|&lt;MPG   |&lt;PLEIN|&lt;PRIX|&lt;TOTAL</translation>
@@ -5179,7 +5303,7 @@ Ces intervalles d'entretien deviennent des nombres ronds dans les nouvelles unit
         <translation>Annuler</translation>
     </message>
     <message>
-        <location line="+32" />
+        <location line="+50" />
         <source>Column for date:</source>
         <translation>Colonne de la date :</translation>
     </message>
@@ -5219,7 +5343,12 @@ Ces intervalles d'entretien deviennent des nombres ronds dans les nouvelles unit
         <translation> %1 à vérifier.</translation>
     </message>
     <message>
-        <location line="+19" />
+        <location line="+18" />
+        <source>The tank was full at the log's start, %1 on %2</source>
+        <translation>Le réservoir était plein au début du journal des pleins (%1 le %2)</translation>
+    </message>
+    <message>
+        <location line="+12" />
         <source>Column “%1” holds:</source>
         <translation>La colonne “%1” contient :</translation>
     </message>
