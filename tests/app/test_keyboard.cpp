@@ -184,7 +184,7 @@ TEST_F(KeyboardTest, enterAndEscapeDoWhatTheDefaultAndCancelButtonsSay)
         {{"frmSelectCar", Before::Nothing}, "lstCarlist", Qt::Key_Escape, true, nullptr},
         // Enter presses the default button...
         {{"frmAbout", Before::Nothing}, "cmdOK", Qt::Key_Return, false, nullptr},
-        {{"frmSelectCar", Before::Nothing}, "lstCarlist", Qt::Key_Return, true, "Error: No item selected"},
+        {{"frmSelectCar", Before::Nothing}, "lstCarlist", Qt::Key_Return, false, nullptr},
         {{"frmfuelupdate", Before::MainScreen}, "txtnewgas", Qt::Key_Enter, true,
          "Error. Gallons used must be greater than zero"},
         // ... or the button that has the focus ...
@@ -495,7 +495,8 @@ TEST_F(KeyboardTest, dueListsWorkWithArrowsAndEnter)
               m.Schedule[m.Due.DueDtItems[size_t(row)]].trimmedDescription());
 }
 
-TEST_F(KeyboardTest, selectionScreenOpensAVehicleWithDownAndEnter)
+// The registered vehicle is picked when the screen opens: Enter alone opens it.
+TEST_F(KeyboardTest, selectionScreenOpensTheVehicleWithEnter)
 {
     ui::Form *select = ui::Show(new SelectionWindow);
     ASSERT_NE(select, nullptr);
@@ -503,7 +504,6 @@ TEST_F(KeyboardTest, selectionScreenOpensAVehicleWithDownAndEnter)
     ASSERT_EQ(select->focusWidget()->objectName(), QStringLiteral("lstCarlist"));
     press(select, Qt::Key_Escape); // nothing to leave
     ASSERT_TRUE(loaded("frmSelectCar"));
-    press(select, Qt::Key_Down);
     press(select, Qt::Key_Return);
     processEvents();
     EXPECT_FALSE(loaded("frmGetInfo"));
@@ -513,7 +513,7 @@ TEST_F(KeyboardTest, selectionScreenOpensAVehicleWithDownAndEnter)
 
 // A restore fills the list again; the keys then work on the new list as on
 // the first one.
-TEST_F(KeyboardTest, afterARestoreDownAndEnterOpenTheFirstVehicle)
+TEST_F(KeyboardTest, afterARestoreEnterOpensTheFirstVehicle)
 {
     ASSERT_TRUE(QDir().mkdir(QStringLiteral("TVNBACKUP")));
     ASSERT_TRUE(QFile::copy(QStringLiteral("TVNDATA/carinfo.dat"), QStringLiteral("TVNBACKUP/carinfo.dat")));
@@ -527,7 +527,6 @@ TEST_F(KeyboardTest, afterARestoreDownAndEnterOpenTheFirstVehicle)
     select->findChild<QPushButton *>(QStringLiteral("Command6"))->click();
     ASSERT_EQ(boxes.calls.size(), 2) << "the question naming the backup, then the result";
     select->findChild<QListWidget *>(QStringLiteral("lstCarlist"))->setFocus();
-    press(select, Qt::Key_Down);
     press(select, Qt::Key_Return);
     processEvents();
     ASSERT_NE(mainScreen(), nullptr);

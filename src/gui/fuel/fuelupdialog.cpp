@@ -81,7 +81,7 @@ PromptBox promptBox(fuel::FuelUpPrompt prompt, const store::VehicleUnits &units)
                                                 "You entered an odometer reading less than your last update "
                                                 "odometer reading. This will confuse your fuel economy readings. "
                                                 "Do you wish to continue?")),
-                ui::YesNo};
+                ui::YesNo | ui::DefaultButton2};
     case fuel::FuelUpPrompt::FarAboveCurrent:
         return {store::byUnits(units,
                                QCoreApplication::translate(

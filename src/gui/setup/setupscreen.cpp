@@ -287,6 +287,7 @@ SetupScreen::SetupScreen(setup::SetupPhase phase, std::shared_ptr<setup::Wizard>
 
     connect(m_continueButton, &QPushButton::clicked, this, &SetupScreen::proceed);
     connect(adviceButton, &QPushButton::clicked, this, &SetupScreen::showAdvice);
+    ui::setStandardKey(adviceButton, QKeySequence::HelpContents);
     connect(cancelButton, &QPushButton::clicked, this, &SetupScreen::cancel);
 }
 
@@ -307,7 +308,7 @@ bool SetupScreen::confirmLeaving()
         ? tr("Leave Modify Setup? The other changes made on these screens are dropped; the change of units "
              "stays, as it was stored when you confirmed it.")
         : tr("Leave Modify Setup? The changes made on these screens are dropped.");
-    m_leaving = ui::showMessage(question, ui::YesNo) == ui::Yes;
+    m_leaving = ui::showMessage(question, ui::YesNo | ui::DefaultButton2) == ui::Yes;
     return m_leaving;
 }
 
@@ -570,7 +571,7 @@ void SetupScreen::unitsChosen(int row)
              "is converted now, and boxes you changed on this screen show the stored values again.")
                   .arg(store::unitChoiceText(to))
               + setup::intervalChangeText(vehicle.Schedule, from, to);
-    if (ui::showMessage(question, ui::YesNo) != ui::Yes) {
+    if (ui::showMessage(question, ui::YesNo | ui::DefaultButton2) != ui::Yes) {
         showUnits();
         return;
     }

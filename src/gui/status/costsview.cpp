@@ -158,6 +158,7 @@ CostsView::CostsView(std::shared_ptr<status::Vehicle> vehicle)
     // "Return to Main Screen" is both the default and the cancel button.
     ui::setDefaultAndCancel(this, back, back);
     connect(print, &QPushButton::clicked, this, &CostsView::print);
+    ui::setStandardKey(print, QKeySequence::Print);
     connect(exportCosts, &QPushButton::clicked, this, &CostsView::exportCosts);
     connect(back, &QPushButton::clicked, this, &CostsView::returnToVehicle);
     followVehicle(this, *m_vehicle, [this](status::Vehicle::Parts parts) {

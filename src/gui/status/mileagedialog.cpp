@@ -97,7 +97,7 @@ void MileageDialog::save()
     const store::CurrentVehicleState &v = m_vehicle->current();
     const QString typed = txtnewmi->text();
     for (const status::UpdateCheck &check : status::mileageUpdateChecks(typed, v.Mileage, v.Units)) {
-        const int answer = ui::showMessage(check.text, check.style);
+        const int answer = ui::showMessage(ui::withDetail(check.text, check.detail), check.style);
         if (check.kind == status::UpdateCheck::Refuse || answer != ui::Yes) {
             txtnewmi->setFocus();
             return;

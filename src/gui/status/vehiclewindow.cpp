@@ -375,6 +375,7 @@ void VehicleWindow::connectActions()
     connect(m_modifySetupButton, &QPushButton::clicked, this, &VehicleWindow::modifySetup);
     connect(m_exportButton, &QPushButton::clicked, this, &VehicleWindow::exportSchedule);
     connect(m_helpButton, &QPushButton::clicked, this, &VehicleWindow::showHelp);
+    ui::setStandardKey(m_helpButton, QKeySequence::HelpContents);
     connect(m_returnButton, &QPushButton::clicked, this, &VehicleWindow::returnToSelection);
 }
 

@@ -117,7 +117,7 @@ void undoImportWithQuestion(LogKind kind, const QString &stem, std::function<voi
     }
     if (ui::showMessage(QCoreApplication::translate("transfer::ImportPreviewDialog", "Take back the last import: remove the %1 it added to the %2?")
                             .arg(rowsName(kind, last.rows), logName(kind)),
-                        ui::YesNo | ui::Question)
+                        ui::YesNo | ui::Question | ui::DefaultButton2)
         != ui::Yes)
         return;
     QString why;

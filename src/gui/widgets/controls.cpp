@@ -26,6 +26,7 @@
 #include <QRadioButton>
 #include <QTextLayout>
 #include <QScreen>
+#include <QShortcut>
 #include <QSet>
 #include <QStatusBar>
 #include <QStyle>
@@ -97,12 +98,12 @@ private:
     QPointer<QAbstractButton> m_cancel;
 };
 
-// A key that runs an action on a list or grid instead of what the view or
+// A key that runs an action on a control instead of what the view or
 // its form would do with it; a held key acts once.
 class KeyAction : public QObject {
 public:
-    KeyAction(QAbstractItemView *view, bool (*matches)(const QKeyEvent *), std::function<void()> action)
-        : QObject(view), m_matches(matches), m_action(std::move(action))
+    KeyAction(QWidget *control, bool (*matches)(const QKeyEvent *), std::function<void()> action)
+        : QObject(control), m_matches(matches), m_action(std::move(action))
     {
     }
 
@@ -135,15 +136,33 @@ void setDefaultAndCancel(QWidget *form, QAbstractButton *defaultButton, QAbstrac
         defaultButton->installEventFilter(keys);
 }
 
-void setEnterAction(QAbstractItemView *view, std::function<void()> action)
+void setEnterAction(QWidget *control, std::function<void()> action)
 {
-    view->installEventFilter(new KeyAction(view, isEnterKey, std::move(action)));
+    control->installEventFilter(new KeyAction(control, isEnterKey, std::move(action)));
 }
 
 void setDeleteAction(QAbstractItemView *view, std::function<void()> action)
 {
     view->installEventFilter(new KeyAction(
         view, [](const QKeyEvent *key) { return key->key() == Qt::Key_Delete; }, std::move(action)));
+}
+
+void setStandardKey(QAbstractButton *button, QKeySequence::StandardKey key)
+{
+    auto *shortcut = new QShortcut(key, button->window());
+    QObject::connect(shortcut, &QShortcut::activated, button, [button] {
+        if (button->isEnabled() && button->isVisible())
+            button->click();
+    });
+}
+
+void setFindKey(QLineEdit *box)
+{
+    auto *shortcut = new QShortcut(QKeySequence::Find, box->window());
+    QObject::connect(shortcut, &QShortcut::activated, box, [box] {
+        box->setFocus(Qt::ShortcutFocusReason);
+        box->selectAll();
+    });
 }
 
 QString arrayName(const QString &family, int index)

@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QSize>
 #include <QColor>
+#include <QKeySequence>
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -80,10 +81,19 @@ QStatusBar *makeStatusBar(QWidget *parent, const QString &name);
 // such a button (nullptr) the key does nothing. A list or grid given its
 // own Enter action (setEnterAction) keeps it.
 void setDefaultAndCancel(QWidget *form, QAbstractButton *defaultButton, QAbstractButton *cancelButton);
-// Enter on a list or grid runs the action instead of the form's default.
-void setEnterAction(QAbstractItemView *view, std::function<void()> action);
+// Enter on a list, a grid or a search box runs the action instead of the
+// form's default.
+void setEnterAction(QWidget *control, std::function<void()> action);
 // The Delete key on a list or grid runs the action.
 void setDeleteAction(QAbstractItemView *view, std::function<void()> action);
+
+// One of the desktop's standard keys (F1 for help, Ctrl+P to print, Ctrl+Q
+// to quit) on the button's window presses the button, while it is enabled
+// and shown.
+void setStandardKey(QAbstractButton *button, QKeySequence::StandardKey key);
+// The desktop's Find key (Ctrl+F) puts the focus in a search box, its text
+// selected.
+void setFindKey(QLineEdit *box);
 
 // After a form's captions were set anew (for the vehicle's units): the
 // mnemonics given afresh once the window was shown, and, when `grown`, the
