@@ -22,6 +22,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QHash>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -319,6 +320,7 @@ TEST_F(KeyboardTest, everyBoxListGridAndDropDownHasAName)
         {{"frmGetInfo", Before::NewVehicle}, "txtyear", "Enter the YEAR of your vehicle (Example: 1999)"},
         {{"frmServiceUpdate", Before::ServiceUpdate}, "txtdt", "Date:"},
         {{"frmMainScreen", Before::MainScreen}, "lstdt", "Service Due By Date"},
+        {{"frmMainScreen", Before::MainScreen}, "Command1", "Update the current mileage"},
         {{"frmviewgas", Before::MainScreen}, "grdfuel", "Fuel Usage Log"},
     };
     for (const auto &n : names) {
@@ -368,6 +370,34 @@ TEST_F(KeyboardTest, everyControlHasARoleAndANameThatIsNotItsValue)
         }
         const QSet<QString> distinct(buttonNames.begin(), buttonNames.end());
         EXPECT_EQ(distinct.size(), buttonNames.size()) << c.form << ": " << buttonNames.join(u'|').toStdString();
+    });
+}
+
+// A task bar and a screen reader tell the windows apart: a window without a
+// caption of its own is titled by its task and the vehicle it works on.
+TEST_F(KeyboardTest, eachWindowIsTitledByItsCaptionOrItsTaskAndVehicle)
+{
+    const QHash<QString, QString> titles = {
+        {"frmSelectCar", "Torvane 1.1"},
+        {"frmhelp", "Torvane 1.1 Help"},
+        {"frmAbout", "About Torvane"},
+        {"frmGetInfo", "TVN - Setup"},
+        {"frmRoutMaint1", "TVN - Setup"},
+        {"frmMainScreen", "Torvane 1.1"},
+        {"frmServiceUpdate", "Service Update — " + kCar + " — Torvane"},
+        {"frmmiupdate", "Mileage Update — " + kCar + " — Torvane"},
+        {"frmfuelupdate", "Update Fuel Usage — " + kCar + " — Torvane"},
+        {"frmviewgas", "Fuel Usage Log — " + kCar + " — Torvane"},
+        {"frmmaintadd", "Add Entry to Maintenance Log — " + kCar + " — Torvane"},
+        {"frmviewmaint", "Maintenance Log — " + kCar + " — Torvane"},
+        {"frmBackup", "Backup — Torvane"},
+        {"frmCosts", "Vehicle Costs — " + kCar + " — Torvane"},
+    };
+    eachShownForm([&titles](const FormCase &c, ui::Form *form) {
+        const QString name = QString::fromLatin1(c.form);
+        if (titles.contains(name)) {
+            EXPECT_EQ(form->windowTitle(), titles.value(name)) << c.form;
+        }
     });
 }
 

@@ -29,7 +29,7 @@ const char *const kQuoteInDir =
 
 BackupDialog::BackupDialog(bool backupDue) : ui::Form(QStringLiteral("frmBackup")), m_backupDue(backupDue)
 {
-    setWindowTitle(QStringLiteral("Torvane"));
+    setWindowTitle(ui::taskCaption(tr("Backup")));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint);
     resize(ui::twipsSize(6360, 4680));

@@ -172,6 +172,7 @@ FuelLogView::FuelLogView(std::shared_ptr<status::Vehicle> vehicle)
                      fuel::fuelLogWords(vehicle->current().Units)}),
       m_vehicle(std::move(vehicle))
 {
+    setWindowTitle(ui::taskCaption(tr("Fuel Usage Log"), m_vehicle->current().Description));
     // Room for the chart beside the grid.
     resize(ui::twipsSize(12600, 6300));
 

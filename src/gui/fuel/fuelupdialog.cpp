@@ -151,8 +151,8 @@ FuelUpDialog::FuelUpDialog(std::shared_ptr<status::Vehicle> vehicle, FuelUpHandO
     : ui::EntryDialog(QStringLiteral("frmfuelupdate")), m_vehicle(std::move(vehicle)),
       m_handOver(std::move(handOver))
 {
-    setWindowTitle(QStringLiteral("Torvane"));
     const store::VehicleUnits units = m_vehicle->current().Units;
+    setWindowTitle(ui::taskCaption(tr("Update Fuel Usage"), m_vehicle->current().Description));
     resize(ui::twipsSize(3840, 4170));
 
     auto *label1 = ui::makeLabel(this, QStringLiteral("Label1"), tr("Update Fuel Usage"));

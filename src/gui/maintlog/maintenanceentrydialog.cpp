@@ -85,7 +85,7 @@ PromptBox promptBox(maintlog::LogEntryPrompt prompt, const store::VehicleUnits &
 MaintenanceEntryDialog::MaintenanceEntryDialog(std::shared_ptr<status::Vehicle> vehicle)
     : ui::EntryDialog(QStringLiteral("frmmaintadd")), m_vehicle(std::move(vehicle))
 {
-    setWindowTitle(QStringLiteral("Torvane"));
+    setWindowTitle(ui::taskCaption(tr("Add Entry to Maintenance Log"), m_vehicle->current().Description));
     const store::VehicleUnits units = m_vehicle->current().Units;
     resize(ui::twipsSize(7065, 2235));
 

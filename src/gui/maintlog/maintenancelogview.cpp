@@ -57,6 +57,7 @@ MaintenanceLogView::MaintenanceLogView(std::shared_ptr<status::Vehicle> vehicle)
                      maintlog::maintLogWords()}),
       m_vehicle(std::move(vehicle))
 {
+    setWindowTitle(ui::taskCaption(tr("Maintenance Log"), m_vehicle->current().Description));
     resize(ui::twipsSize(8235, 4965));
     followVehicle(this, *m_vehicle, [this](status::Vehicle::Parts parts) {
         if ((parts & status::Vehicle::MaintenanceLog) && !m_deleting)

@@ -88,7 +88,7 @@ void printColumns(ui::Printer &p, const status::CostTable &table, const QList<in
 CostsView::CostsView(std::shared_ptr<status::Vehicle> vehicle)
     : ui::Form(QStringLiteral("frmCosts")), m_vehicle(std::move(vehicle))
 {
-    setWindowTitle(ui::programCaption());
+    setWindowTitle(ui::taskCaption(tr("Vehicle Costs"), m_vehicle->current().Description));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
 
     // As the log viewers: the program's name and the title above the

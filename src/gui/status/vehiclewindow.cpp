@@ -505,6 +505,8 @@ void VehicleWindow::showUnitCaptions(const store::VehicleUnits &units)
     m_dateList->setAccessibleName(byDate);
     m_mileageServiceButton->setAccessibleName(tr("Update the item picked in %1").arg(byMileage));
     m_dateServiceButton->setAccessibleName(tr("Update the item picked in %1").arg(byDate));
+    m_mileageButton->setAccessibleName(
+        store::byUnits(units, tr("Update the current mileage"), tr("Update the odometer reading")));
 }
 
 void VehicleWindow::enableActions()

@@ -295,7 +295,6 @@ ImportPreviewDialog::ImportPreviewDialog(std::unique_ptr<Import> import, QString
     // Escape cancels; Enter imports only when the button has the focus.
     ui::setDefaultAndCancel(this, nullptr, cmdCancel);
     resize(ui::twips(9000), ui::twips(8500));
-    ui::completeForKeyboard(this);
     ui::makeResizable(this);
     fill();
 }
@@ -405,6 +404,9 @@ void ImportPreviewDialog::fillChecks()
     }
     while (lstcheck->count() > p.checks.size())
         delete lstcheck->takeItem(lstcheck->count() - 1);
+    // The rows shown and the price's caption change with the owner's
+    // choices: each shown caption gets its letter, each drop-down its name.
+    ui::completeForKeyboard(this);
 }
 
 void ImportPreviewDialog::importRows()

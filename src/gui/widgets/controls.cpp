@@ -9,6 +9,7 @@
 #include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHash>
@@ -163,6 +164,13 @@ void setFindKey(QLineEdit *box)
         box->setFocus(Qt::ShortcutFocusReason);
         box->selectAll();
     });
+}
+
+QString taskCaption(const QString &task, const QString &vehicle)
+{
+    return vehicle.trimmed().isEmpty()
+        ? QCoreApplication::translate("WindowCaption", "%1 — Torvane").arg(task)
+        : QCoreApplication::translate("WindowCaption", "%1 — %2 — Torvane").arg(task, vehicle.trimmed());
 }
 
 QString arrayName(const QString &family, int index)
@@ -722,11 +730,27 @@ void completeForKeyboard(QWidget *form)
         if (picked.at(who) >= 0)
             setMnemonicCaption(wanting.at(who).w, QString(wanting.at(who).caption).insert(picked.at(who), QLatin1Char('&')));
     }
-    // A field is named by the label that asks for it, never by its value.
+    // A field is named by the label that asks for it, never by its value;
+    // a label whose caption changed names its field anew.
     for (QWidget *w : widgets) {
         auto *label = qobject_cast<QLabel *>(w);
-        if (label && label->buddy() && label->buddy()->accessibleName().isEmpty())
-            label->buddy()->setAccessibleName(withoutMnemonic(label->text()).simplified());
+        if (!label || !label->buddy())
+            continue;
+        QWidget *field = label->buddy();
+        const QString name = withoutMnemonic(label->text()).simplified();
+        const QString given = field->property("torvaneNamedBy").toString();
+        if (name.isEmpty() || (!field->accessibleName().isEmpty() && field->accessibleName() != given))
+            continue;
+        field->setAccessibleName(name);
+        field->setProperty("torvaneNamedBy", name);
+        // A drop-down that a screen reader asked after before it had a name
+        // (filled and set while the window was built) keeps the interface
+        // that names it by its row; it is made again, as a named one.
+        if (auto *box = qobject_cast<QComboBox *>(field)) {
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(box);
+            if (iface && !dynamic_cast<NamedDropDown *>(iface))
+                QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+        }
     }
 }
 

@@ -95,6 +95,11 @@ void setStandardKey(QAbstractButton *button, QKeySequence::StandardKey key);
 // selected.
 void setFindKey(QLineEdit *box);
 
+// A window's title by its task and the vehicle it works on ("Update Fuel
+// Usage — Golf GT — Torvane"), so that a task bar and a screen reader tell
+// the windows apart; without a vehicle, the task and the program.
+QString taskCaption(const QString &task, const QString &vehicle = QString());
+
 // After a form's captions were set anew (for the vehicle's units): the
 // mnemonics given afresh once the window was shown, and, when `grown`, the
 // window made large enough to hold them whole, a fixed one staying fixed.
