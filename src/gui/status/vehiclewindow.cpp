@@ -391,6 +391,7 @@ void VehicleWindow::showEvent(QShowEvent *event)
     const QRect area = ui::rectInTwips(screen->geometry());
     const status::Placement p = status::mainScreenPlacement(area.width(), area.height(), kWidthTwips, kHeightTwips);
     move(ui::twips(p.left), ui::twips(p.top));
+    ui::keepOnScreen(this);
 }
 
 VehicleWindow *VehicleWindow::open(qint16 year, const QString &description, std::function<void()> showSelection)

@@ -510,6 +510,32 @@ void fixSize(QWidget *form)
     form->setFixedSize(neededSize(form));
 }
 
+void keepOnScreen(QWidget *form)
+{
+    const QRect frame = form->frameGeometry();
+    QScreen *screen = QGuiApplication::screenAt(frame.center());
+    if (!screen)
+        screen = form->screen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    // The title bar and borders, which the window's own size leaves out.
+    const QSize decoration = (frame.size() - form->size()).expandedTo(QSize(0, 0));
+    const QSize room = (area.size() - decoration).expandedTo(QSize(1, 1));
+    const bool fixed = form->minimumSize() == form->maximumSize();
+    if (!fixed && (form->width() > room.width() || form->height() > room.height())) {
+        // Remembered at another scale, or grown by longer captions: the
+        // window gives up room it asked for rather than a part of itself.
+        form->setMinimumSize(form->minimumSize().boundedTo(room));
+        form->resize(form->size().boundedTo(room));
+    }
+    QRect outer(frame.topLeft(), form->size() + decoration);
+    outer.moveLeft(std::max(area.left(), std::min(outer.left(), area.right() + 1 - outer.width())));
+    outer.moveTop(std::max(area.top(), std::min(outer.top(), area.bottom() + 1 - outer.height())));
+    if (outer.topLeft() != frame.topLeft())
+        form->move(outer.topLeft());
+}
+
 namespace {
 
 // Brings a window's last geometry back when it is first shown, and keeps it
@@ -528,6 +554,7 @@ protected:
             const QByteArray geometry = windowSetting(m_form, QStringLiteral("geometry")).toByteArray();
             if (!geometry.isEmpty())
                 m_form->restoreGeometry(geometry);
+            keepOnScreen(m_form);
         } else if (event->type() == QEvent::Hide && m_restored) {
             setWindowSetting(m_form, QStringLiteral("geometry"), m_form->saveGeometry());
         }

@@ -122,6 +122,11 @@ void fixSize(QWidget *form);
 // never smaller, and grows as far as the owner likes; the size and place it
 // was last left at come back when a window of that name opens again.
 void makeResizable(QWidget *form);
+// A window kept whole on the screen it opens on: moved onto it, and a
+// window the owner can resize shrunk to it where it is larger (remembered at
+// another scale, or on a larger screen). Every place that puts a window
+// where it was, or where its screen's middle is, ends with it.
+void keepOnScreen(QWidget *form);
 // Where a window keeps what the owner chose in it (its size, a grid's order).
 QVariant windowSetting(const QWidget *form, const QString &key);
 void setWindowSetting(const QWidget *form, const QString &key, const QVariant &value);
