@@ -123,10 +123,10 @@ TEST_F(KeyboardTest, tabFollowsTheVisualOrderOnEveryForm)
                            "cmdExport", "Command9", "Command7", "lstmi", "btnDueByMi", "lstdt", "btnDueByDate"}},
         {"frmServiceUpdate", {"optservice", "txtdt", "txtmi", "txtcost", "optmi", "optdt", "opti", "Command1", "Command2"}},
         {"frmmiupdate", {"txtnewmi", "cmdupdategas", "cmdok", "cmdcancel"}},
-        {"frmfuelupdate", {"txtnewdate", "txtnewmi", "txtnewgas", "chkfull", "chkmissed", "txtprice", "txttotal", "Command1", "Command2"}},
+        {"frmfuelupdate", {"txtnewdate", "dtpdate", "txtnewmi", "txtnewgas", "chkfull", "chkmissed", "txtprice", "txttotal", "Command1", "Command2"}},
         // The chart beside the grid is a picture, no stop of its own.
         {"frmviewgas", {"grdfuel", "txtfilter", "Command1", "Command3", "cmdExport", "cmdImport", "cmdUndoImport", "Command2"}},
-        {"frmmaintadd", {"txtmaintdt", "txtmaintmi", "txtmaintdesc", "txtmaintcost", "cmdok", "cmdcancel"}},
+        {"frmmaintadd", {"txtmaintdt", "dtpdate", "txtmaintmi", "txtmaintdesc", "txtmaintcost", "cmdok", "cmdcancel"}},
         {"frmviewmaint", {"grdmaint", "txtfilter", "Command1", "Command3", "cmdExport", "cmdImport", "cmdUndoImport", "Command2"}},
         {"frmBackup", {"chkbackup", "txtbkdays", "txtdir", "cmdbrowse", "Command3", "Command2", "Command4"}},
         {"frmCosts", {"grdcosts", "Command1", "cmdExport", "Command2"}},

@@ -602,7 +602,9 @@ TEST_F(MaintAddTest, checksInOrder)
         {"a double quote", "12/13/2026", "45000", "16\" wheels",
          {{"Error. The description cannot contain a double quote (\").", 0}}, ""},
         {"not a date", "31/31/26", "45000", "x",
-         {{"Error. You entered the date in an invalid format. Use mm-dd-yy.", 0}}, ""},
+         {{"Error. There is no such day as 31/31/26 in the calendar. Type the date as mm/dd/yyyy.", 0}}, ""},
+        {"not a date at all", "soon", "45000", "x",
+         {{"Error. You entered the date in an invalid format. Use mm/dd/yyyy.", 0}}, ""},
     };
     for (const Case &c : cases) {
         QFile::remove(logFile());
@@ -672,7 +674,8 @@ TEST_F(MaintAddTest, dateBoxIsNormalisedWhenLeft)
     EXPECT_EQ(date->text(), QStringLiteral("12/1/2026"));
     date->setText(QStringLiteral("12-41-26"));
     f->dateBoxLeftFocus();
-    EXPECT_EQ(boxes.texts(), QStringList{"Error. You entered the date in an invalid format. Use mm-dd-yy."});
+    EXPECT_EQ(boxes.texts(),
+              QStringList{"Error. There is no such day as 12-41-26 in the calendar. Type the date as mm/dd/yyyy."});
     EXPECT_EQ(boxes.calls.value(0).style, 48);
 }
 
@@ -721,7 +724,8 @@ TEST_F(MaintAddTest, aDayFirstLocaleReadsTheDateTheWayTheBoxShowsIt)
         ui::setShortDateFormat(QLocale(language).dateFormat(QLocale::ShortFormat));
         MaintenanceEntryDialog *f = openDialog();
         MsgBoxScript boxes;
-        boxes.expect(QStringLiteral("Error. You entered the date in an invalid format. Use dd-mm-yy."));
+        boxes.expect(QStringLiteral("Error. There is no such day as 04-13-26 in the calendar. Type the date as %1.")
+                         .arg(language == QLocale::German ? QStringLiteral("dd.mm.yyyy") : QStringLiteral("dd/mm/yyyy")));
         add(f, "04-13-26", nullptr, "Wipers");
         EXPECT_TRUE(boxes.allConsumed()) << boxes.texts().join(QLatin1Char('|')).toStdString();
         boxes.expect(QString(), ui::Yes); // an old date: yes, it is

@@ -198,11 +198,11 @@ TEST_F(FormsTest, aWindowOpensWholeOnItsScreen)
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     struct Case {
         const char *what;
-        QSize need;       // what its contents ask for
+        QSize designed;   // the size it is made at
         QRect remembered; // where it was left, when it was
     } cases[] = {
-        {"taller than the screen", {200, area.height() + 300}, {}},
-        {"wider than the screen", {area.width() + 300, 200}, {}},
+        {"designed taller than the screen", {200, area.height() + 300}, {}},
+        {"designed wider than the screen", {area.width() + 300, 200}, {}},
         {"left at the bottom right", {200, 200}, {area.right() - 100, area.bottom() - 100, 300, 300}},
         {"left larger than the screen", {200, 200}, {area.left() + 50, area.top() + 200, area.width(), area.height()}},
     };
@@ -216,9 +216,8 @@ TEST_F(FormsTest, aWindowOpensWholeOnItsScreen)
             ui::setWindowSetting(&earlier, QStringLiteral("geometry"), earlier.saveGeometry());
         }
         auto *form = new ProbeForm(name);
-        auto *content = new QLabel(QStringLiteral("x"), form);
-        content->setMinimumSize(c.need);
-        (new QVBoxLayout(form))->addWidget(content);
+        (new QVBoxLayout(form))->addWidget(new QLabel(QStringLiteral("x"), form));
+        form->resize(c.designed);
         ui::makeResizable(form);
         ASSERT_NE(ui::Show(form), nullptr) << c.what;
         EXPECT_TRUE(area.contains(form->frameGeometry())) << c.what;

@@ -209,6 +209,10 @@ FuelUpDialog::FuelUpDialog(std::shared_ptr<status::Vehicle> vehicle, FuelUpHandO
     auto *top = new QHBoxLayout;
     top->addWidget(label1, 1);
     top->addWidget(image1, 0, Qt::AlignTop);
+    // Room for a whole date in the system's short form.
+    txtnewdate->setMinimumWidth(txtnewdate->fontMetrics().horizontalAdvance(
+                                    ui::formatShortDate(QDate(2000, 12, 28)) + QStringLiteral("00")));
+    QLayout *dateRow = watchDateBox(txtnewdate, ui::inDateOrder(invalidDateText()));
     auto *grid = new QGridLayout;
     const std::pair<QLabel *, QWidget *> rows[] = {
         {label2, lbllastupdated}, {label3, lbllastmi}, {label4, lblcurmi}, {label8, lblmitravelled},
@@ -220,7 +224,10 @@ FuelUpDialog::FuelUpDialog(std::shared_ptr<status::Vehicle> vehicle, FuelUpHandO
         if (auto *value = qobject_cast<QLabel *>(r.second))
             value->setWordWrap(false);
         grid->addWidget(r.first, row, 0);
-        grid->addWidget(r.second, row, 1);
+        if (r.second == txtnewdate)
+            grid->addLayout(dateRow, row, 1);
+        else
+            grid->addWidget(r.second, row, 1);
         ++row;
     }
     grid->addWidget(chkfull, row++, 0, 1, 2);
@@ -241,10 +248,6 @@ FuelUpDialog::FuelUpDialog(std::shared_ptr<status::Vehicle> vehicle, FuelUpHandO
     layout->addStretch(1);
     layout->addLayout(buttons);
 
-    // Room for a whole date in the system's short form.
-    txtnewdate->setMinimumWidth(txtnewdate->fontMetrics().horizontalAdvance(
-                                    ui::formatShortDate(QDate(2000, 12, 28)) + QStringLiteral("00")));
-    watchDateBox(txtnewdate, ui::inDateOrder(invalidDateText()));
     // Enter in the date box does not leave it, so OK reads the date as typed.
     ui::setDefaultAndCancel(this, okButton, cancelButton);
     for (QLineEdit *box : {txtnewgas, txtprice, txttotal})
@@ -321,9 +324,11 @@ void FuelUpDialog::save()
     input.log = v.FuelLog;
     input.logFacts = v.FuelFacts;
 
-    const fuel::FuelUpResult result = fuel::checkFuelUp(input, [&v](fuel::FuelUpPrompt prompt, const QString &figures) {
+    const fuel::FuelUpResult result = fuel::checkFuelUp(input, [this, &v](fuel::FuelUpPrompt prompt, const QString &figures) {
         const PromptBox box = promptBox(prompt, v.CurrentVehicle.Units);
-        QString text = box.text.isEmpty() ? store::notAmountMessage() : ui::inDateOrder(box.text);
+        QString text = prompt == fuel::FuelUpPrompt::InvalidDate ? dateRefusal()
+            : box.text.isEmpty()                                  ? store::notAmountMessage()
+                                                                  : ui::inDateOrder(box.text);
         // The figures a question is about: before a question of their own,
         // after the plausibility question's sentence.
         if (prompt == fuel::FuelUpPrompt::CostsDisagree)

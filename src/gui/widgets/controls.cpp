@@ -524,11 +524,15 @@ void keepOnScreen(QWidget *form)
     const QSize room = (area.size() - decoration).expandedTo(QSize(1, 1));
     const bool fixed = form->minimumSize() == form->maximumSize();
     if (!fixed && (form->width() > room.width() || form->height() > room.height())) {
-        // Remembered at another scale, or grown by longer captions: the
-        // window gives up room it asked for rather than a part of itself.
-        form->setMinimumSize(form->minimumSize().boundedTo(room));
-        form->resize(form->size().boundedTo(room));
+        // Remembered at another scale, or opened at its designed size on a
+        // smaller screen: the window gives up room it asked for, never so
+        // much that its controls would overlap.
+        const QSize floor = form->layout() ? form->layout()->totalMinimumSize() : form->minimumSizeHint();
+        form->setMinimumSize(form->minimumSize().boundedTo(room).expandedTo(floor));
+        form->resize(form->size().boundedTo(room).expandedTo(form->minimumSize()));
     }
+    // What cannot be made small enough keeps its title bar and its top
+    // left corner on the screen.
     QRect outer(frame.topLeft(), form->size() + decoration);
     outer.moveLeft(std::max(area.left(), std::min(outer.left(), area.right() + 1 - outer.width())));
     outer.moveTop(std::max(area.top(), std::min(outer.top(), area.bottom() + 1 - outer.height())));
