@@ -329,8 +329,7 @@ TEST_F(FuelUpdateTest, dateBoxIsNormalisedWhenLeft)
     // Three numbers that make no day are told as such, not as a wrong form.
     date->setText(QStringLiteral("13/45/26"));
     f->dateBoxLeftFocus();
-    EXPECT_EQ(boxes.texts(), QStringList{"Error. There is no such day as 13/45/26 in the calendar. Type the date as "
-                                         "mm/dd/yyyy."});
+    EXPECT_EQ(boxes.texts(), QStringList{"Error. That day is not in the calendar. Type the date as mm/dd/yyyy."});
     EXPECT_EQ(boxes.calls.value(0).style, 48);
     EXPECT_EQ(date->text(), QStringLiteral("13/45/26"));
 
@@ -352,8 +351,8 @@ TEST_F(FuelUpdateTest, unreadableDateAtOkSaysTheDateIsInvalid)
         const char *said;
     } cases[] = {
         {"soon", "Error. You entered the date in an invalid format. Use mm/dd/yyyy format."},
-        {"31/31/26", "Error. There is no such day as 31/31/26 in the calendar. Type the date as mm/dd/yyyy."},
-        {"2/31/2026", "Error. There is no such day as 2/31/2026 in the calendar. Type the date as mm/dd/yyyy."},
+        {"31/31/26", "Error. That day is not in the calendar. Type the date as mm/dd/yyyy."},
+        {"2/31/2026", "Error. That day is not in the calendar. Type the date as mm/dd/yyyy."},
     };
     for (const auto &[typed, said] : cases) {
         FuelUpDialog *f = open();
@@ -489,7 +488,7 @@ TEST_F(FuelUpdateTest, aDayFirstLocaleReadsTheDateTheWayTheCaptionNamesIt)
                                                                               : QStringLiteral("13/12/2026"));
         MsgBoxScript boxes;
         box(f, "txtnewdate")->setText(QStringLiteral("12-13-26")); // month first: no date here
-        boxes.expect(QStringLiteral("Error. There is no such day as 12-13-26 in the calendar. Type the date as %1.")
+        boxes.expect(QStringLiteral("Error. That day is not in the calendar. Type the date as %1.")
                          .arg(language == QLocale::German ? QStringLiteral("dd.mm.yyyy") : QStringLiteral("dd/mm/yyyy")));
         enter(f, "45000", "4");
         EXPECT_TRUE(boxes.allConsumed()) << boxes.texts().join(u'|').toStdString();

@@ -602,7 +602,7 @@ TEST_F(MaintAddTest, checksInOrder)
         {"a double quote", "12/13/2026", "45000", "16\" wheels",
          {{"Error. The description cannot contain a double quote (\").", 0}}, ""},
         {"not a date", "31/31/26", "45000", "x",
-         {{"Error. There is no such day as 31/31/26 in the calendar. Type the date as mm/dd/yyyy.", 0}}, ""},
+         {{"Error. That day is not in the calendar. Type the date as mm/dd/yyyy.", 0}}, ""},
         {"not a date at all", "soon", "45000", "x",
          {{"Error. You entered the date in an invalid format. Use mm/dd/yyyy.", 0}}, ""},
     };
@@ -675,7 +675,7 @@ TEST_F(MaintAddTest, dateBoxIsNormalisedWhenLeft)
     date->setText(QStringLiteral("12-41-26"));
     f->dateBoxLeftFocus();
     EXPECT_EQ(boxes.texts(),
-              QStringList{"Error. There is no such day as 12-41-26 in the calendar. Type the date as mm/dd/yyyy."});
+              QStringList{"Error. That day is not in the calendar. Type the date as mm/dd/yyyy."});
     EXPECT_EQ(boxes.calls.value(0).style, 48);
 }
 
@@ -724,7 +724,7 @@ TEST_F(MaintAddTest, aDayFirstLocaleReadsTheDateTheWayTheBoxShowsIt)
         ui::setShortDateFormat(QLocale(language).dateFormat(QLocale::ShortFormat));
         MaintenanceEntryDialog *f = openDialog();
         MsgBoxScript boxes;
-        boxes.expect(QStringLiteral("Error. There is no such day as 04-13-26 in the calendar. Type the date as %1.")
+        boxes.expect(QStringLiteral("Error. That day is not in the calendar. Type the date as %1.")
                          .arg(language == QLocale::German ? QStringLiteral("dd.mm.yyyy") : QStringLiteral("dd/mm/yyyy")));
         add(f, "04-13-26", nullptr, "Wipers");
         EXPECT_TRUE(boxes.allConsumed()) << boxes.texts().join(QLatin1Char('|')).toStdString();

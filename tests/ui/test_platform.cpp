@@ -86,9 +86,9 @@ TEST_F(Platform, monthAndYearLeaveTheDayOut)
         const char *format;
         const char *shown;
     } cases[] = {
-        {"M/d/yyyy", "3/2026"},   {"d/M/yy", "3/2026"},      {"dd.MM.yyyy", "3.2026"},
-        {"yyyy-MM-dd", "2026-3"}, {"dd/MM/yyyy", "3/2026"},  {"d MMM yyyy", "3 2026"},
-        {"yyyy. MM. dd.", "2026. 3."},
+        {"M/d/yyyy", "3/2026"},    {"d/M/yy", "3/2026"},      {"dd.MM.yyyy", "03.2026"},
+        {"yyyy-MM-dd", "2026-03"}, {"dd/MM/yyyy", "03/2026"}, {"d MMM yyyy", "3 2026"},
+        {"yyyy. MM. dd.", "2026. 03."},
     };
     for (const auto &c : cases) {
         ui::setShortDateFormat(QString::fromLatin1(c.format));

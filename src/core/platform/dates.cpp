@@ -70,8 +70,11 @@ QString formatMonthYear(const QDate &date)
                 i = end;
             }
         } else if (c == u'M') {
-            out += u'M';
-            i = runOf(i, [](QChar x) { return x == u'M'; });
+            // Two digits where the dates beside it show two (01.2027 beside
+            // 14.01.2027); a spelled month becomes its plain number.
+            const qsizetype end = runOf(i, [](QChar x) { return x == u'M'; });
+            out += end - i == 2 ? QStringLiteral("MM") : QStringLiteral("M");
+            i = end;
         } else {
             out += c;
             ++i;

@@ -17,7 +17,7 @@ QString formatShortDate(const QDate &date);
 QString formatShortDateTime(const QDateTime &moment);
 
 // A month of a year in the short date's order and separator, the day left
-// out: "1/2027" where the short date is 1/13/2027, "1.2027" for 13.01.2027.
+// out: "1/2027" where the short date is 1/13/2027, "01.2027" for 13.01.2027.
 QString formatMonthYear(const QDate &date);
 
 // True when the short date puts the day before the month (13.12.2026).

@@ -54,8 +54,7 @@ QLayout *EntryDialog::watchDateBox(QLineEdit *box, QString invalidFormat)
 QString EntryDialog::dateRefusal() const
 {
     if (hasDateShape(m_dateBox->text()))
-        return tr("Error. There is no such day as %1 in the calendar. Type the date as %2.")
-            .arg(m_dateBox->text().trimmed(), typedDateForm());
+        return tr("Error. That day is not in the calendar. Type the date as %1.").arg(typedDateForm());
     return m_invalidFormat;
 }
 
