@@ -236,8 +236,10 @@ TEST(Mnemonics, everyControlGetsALetterWhenTheCaptionsAllowIt)
     const QList<QList<Control>> cases = {
         // First come would leave "A" without: "Ab" moves to its b.
         {{false, "Ab", "A&b"}, {false, "A", "&A"}},
-        // A digit is a letter too.
-        {{false, "T2", "T&2"}, {false, "T", "&T"}, {false, "Tyre", "T&yre"}},
+        // A digit is a letter too; a letter that reaches below the line,
+        // where its underline is lost, comes last.
+        {{false, "T2", "T&2"}, {false, "T", "&T"}, {false, "Tyre", "Ty&re"}},
+        {{false, "E", "&E"}, {false, "O", "&O"}, {false, "Enter # of gallons used:", "Enter # of gallons &used:"}},
         // The button, made last, has first choice; word starts are preferred.
         {{false, "Ok box", "Ok &box"}, {true, "OK", "&OK"}},
         // Three controls and one letter: one gets it, none twice.

@@ -399,7 +399,7 @@ void FuelLogView::printReport()
 {
     const status::Vehicle &v = *m_vehicle;
     ui::Printer &p = ui::printer();
-    if (!p.begin(tr("Torvane -- Fuel Usage Report")))
+    if (!p.begin(tr("Torvane -- Fuel Usage Report -- %1").arg(m_vehicle->current().Description.trimmed())))
         return;
     p.setScaleTop(-2);
     p.setScaleLeft(-8);

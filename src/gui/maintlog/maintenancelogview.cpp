@@ -161,7 +161,7 @@ void MaintenanceLogView::printReport()
         return;
     }
     ui::Printer &p = ui::printer();
-    if (!p.begin(tr("Torvane -- Maintenance Log")))
+    if (!p.begin(tr("Torvane -- Maintenance Log -- %1").arg(m_vehicle->current().Description.trimmed())))
         return;
     p.setScaleLeft(-8);
 

@@ -263,6 +263,8 @@ SetupScreen::SetupScreen(setup::SetupPhase phase, std::shared_ptr<setup::Wizard>
     inside->addLayout(grid);
     for (const SetupSection &section : layout.sections)
         addSection(grid, section);
+    // A window made taller keeps its rows together at the top.
+    inside->addStretch(1);
 
     m_continueButton = ui::makeButton(this, QStringLiteral("Command1"), layout.continueCaption);
     auto *adviceButton = ui::makeButton(this, QStringLiteral("Command2"),

@@ -276,7 +276,7 @@ void CostsView::printReport()
 {
     const status::Vehicle &v = *m_vehicle;
     ui::Printer &p = ui::printer();
-    if (!p.begin(tr("Torvane -- Vehicle Costs")))
+    if (!p.begin(tr("Torvane -- Vehicle Costs -- %1").arg(m_vehicle->current().Description.trimmed())))
         return;
     p.setScaleTop(-2);
     p.setScaleLeft(-8);

@@ -706,15 +706,20 @@ void completeForKeyboard(QWidget *form)
             continue;
         Wanting c{w, caption, {}};
         QString offered;
-        for (const bool wordStart : {true, false}) {
-            for (qsizetype i = 0; i < caption.size(); ++i) {
-                const QChar letter = caption.at(i).toLower();
-                const bool starts = i == 0 || !caption.at(i - 1).isLetterOrNumber();
-                if ((wordStart && !starts) || !letter.isLetterOrNumber() || used.contains(letter)
-                    || offered.contains(letter))
-                    continue;
-                offered += letter;
-                c.places << i;
+        // An underline under a letter that reaches below the line (g, j, p,
+        // q, y; J and Q in many faces) is lost in it: such letters come last.
+        const auto descends = [](QChar ch) { return QStringLiteral("gjpqyJQ").contains(ch); };
+        for (const bool clear : {true, false}) {
+            for (const bool wordStart : {true, false}) {
+                for (qsizetype i = 0; i < caption.size(); ++i) {
+                    const QChar letter = caption.at(i).toLower();
+                    const bool starts = i == 0 || !caption.at(i - 1).isLetterOrNumber();
+                    if ((wordStart && !starts) || descends(caption.at(i)) == clear || !letter.isLetterOrNumber()
+                        || used.contains(letter) || offered.contains(letter))
+                        continue;
+                    offered += letter;
+                    c.places << i;
+                }
             }
         }
         wanting << c;
