@@ -198,7 +198,8 @@
         <translation>Fehler: Der Sicherungsordner darf kein doppeltes Anführungszeichen (") enthalten.</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+5" />
+        <location line="+5" />
         <source>Backup</source>
         <translation>Datensicherung</translation>
     </message>
@@ -208,12 +209,12 @@
         <translation>Es ist ratsam, die Datendateien des Programms regelmäßig zu sichern.</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+4" />
         <source>You may accept the backup settings below, or modify them. For no backup reminder, uncheck the check box below. Make sure you save your new settings by pressing the 'Save Settings' button.</source>
         <translation>Sie können die Sicherungseinstellungen unten übernehmen oder ändern. Wenn Sie keine Erinnerung an die Datensicherung wünschen, entfernen Sie das Häkchen im Kontrollkästchen unten. Speichern Sie Ihre neuen Einstellungen unbedingt mit der Schaltfläche 'Einstellungen speichern'.</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+7" />
         <source>Backup Options</source>
         <translation>Sicherungsoptionen</translation>
     </message>
@@ -791,7 +792,7 @@ Torvane versucht es beim nächsten Start erneut; bis dahin passen die in %3 gena
     <message>
         <location line="+9" />
         <source>unknown language "%1"; choose en, de, fr or system</source>
-        <translation>unbekannte Sprache "%1"; wählen Sie en, de, fr oder system</translation>
+        <translation>unbekannte Sprache „%1“; wählen Sie en, de, fr oder system</translation>
     </message>
     <message>
         <location line="+6" />
@@ -996,7 +997,8 @@ Hier angegebene Pfade gelten relativ zum aktuellen Ordner.</translation>
         <translation>Monatliche Ausgaben von %1 bis %2; am meisten, %3, im %4.</translation>
     </message>
     <message>
-        <location line="+56" />
+        <location line="+46" />
+        <location line="+10" />
         <location line="+13" />
         <source>Vehicle Costs</source>
         <translation>Fahrzeugkosten</translation>
@@ -1027,7 +1029,7 @@ Hier angegebene Pfade gelten relativ zum aktuellen Ordner.</translation>
         <translation>Zurück zum Hauptbildschirm</translation>
     </message>
     <message>
-        <location line="+51" />
+        <location line="+52" />
         <source>Fatal Error: Unable to read the logs of this vehicle. You may need to restore from backup.
 %1</source>
         <translation>Schwerer Fehler: Tankbuch und Wartungsheft dieses Fahrzeugs können nicht gelesen werden. Möglicherweise müssen Sie eine Datensicherung wiederherstellen.
@@ -1049,7 +1051,12 @@ Hier angegebene Pfade gelten relativ zum aktuellen Ordner.</translation>
         <translation>Kosten pro Monat</translation>
     </message>
     <message>
-        <location line="-3" />
+        <location line="+18" />
+        <source>Torvane -- Vehicle Costs -- %1</source>
+        <translation>Torvane -- Fahrzeugkosten -- %1</translation>
+    </message>
+    <message>
+        <location line="-21" />
         <source>Cost</source>
         <translation>Kosten</translation>
     </message>
@@ -1064,12 +1071,7 @@ Hier angegebene Pfade gelten relativ zum aktuellen Ordner.</translation>
         <translation>Vergewissern Sie sich, dass der Drucker bereit ist, und klicken Sie dann auf OK</translation>
     </message>
     <message>
-        <location line="+9" />
-        <source>Torvane -- Vehicle Costs</source>
-        <translation>Torvane -- Fahrzeugkosten</translation>
-    </message>
-    <message>
-        <location line="+7" />
+        <location line="+16" />
         <source>Torvane -- Vehicle Costs: %1</source>
         <translation>Torvane -- Fahrzeugkosten: %1</translation>
     </message>
@@ -1154,16 +1156,10 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
 <context>
     <name>Dates</name>
     <message>
-        <location filename="../src/core/platform/dates.cpp" line="+97" />
+        <location filename="../src/core/platform/dates.cpp" line="+105" />
         <source>mm-dd-yy</source>
-        <extracomment>The typed form of a date, month first, as captions and messages name it.</extracomment>
+        <extracomment>The typed form of a date, month first, as captions and messages name it. Its three letters (month, day, year) also spell the form the date boxes show, such as "mm/dd/yyyy".</extracomment>
         <translation>MM-TT-JJ</translation>
-    </message>
-    <message>
-        <location line="+2" />
-        <source>dd-mm-yy</source>
-        <extracomment>The same form with the day first.</extracomment>
-        <translation>TT-MM-JJ</translation>
     </message>
 </context>
 <context>
@@ -1272,7 +1268,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
     <message>
         <location line="-11" />
         <source>mileage "%1" is not a number</source>
-        <translation>Tachostand "%1" ist keine Zahl</translation>
+        <translation>Tachostand „%1“ ist keine Zahl</translation>
     </message>
 </context>
 <context>
@@ -1362,7 +1358,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
     <message>
         <location line="-62" />
         <source>unknown table "%1"; choose fuel, maintenance or schedule</source>
-        <translation>unbekannte Tabelle "%1"; wählen Sie fuel, maintenance oder schedule</translation>
+        <translation>unbekannte Tabelle „%1“; wählen Sie fuel, maintenance oder schedule</translation>
     </message>
     <message>
         <location line="+8" />
@@ -1378,12 +1374,12 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
     <message>
         <location line="+11" />
         <source>no vehicle "%1"; the vehicles are:</source>
-        <translation>kein Fahrzeug "%1"; vorhandene Fahrzeuge:</translation>
+        <translation>kein Fahrzeug „%1“; vorhandene Fahrzeuge:</translation>
     </message>
     <message>
         <location line="+7" />
         <source>"%1" names more than one vehicle; give its year too:</source>
-        <translation>"%1" bezeichnet mehr als ein Fahrzeug; geben Sie auch das Baujahr an:</translation>
+        <translation>„%1“ bezeichnet mehr als ein Fahrzeug; geben Sie auch das Baujahr an:</translation>
     </message>
     <message>
         <location line="+16" />
@@ -1473,60 +1469,60 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
     </message>
     <message>
         <location line="+6" />
-        <location line="+358" />
+        <location line="+359" />
         <source>DATE</source>
         <translation>DATUM</translation>
     </message>
     <message>
-        <location line="-357" />
-        <location line="+358" />
+        <location line="-358" />
+        <location line="+359" />
         <source>MILEAGE</source>
         <translation>TACHOSTAND</translation>
     </message>
     <message>
-        <location line="-357" />
-        <location line="+357" />
+        <location line="-358" />
+        <location line="+358" />
         <source>ODOMETER</source>
         <translation>TACHOSTAND</translation>
     </message>
     <message>
-        <location line="-356" />
+        <location line="-357" />
         <source>GALLONS</source>
         <translation>GALLONEN</translation>
     </message>
     <message>
         <location line="+1" />
-        <location line="+356" />
+        <location line="+357" />
         <source>IMP GAL</source>
         <translation>IMP. GAL</translation>
     </message>
     <message>
-        <location line="-355" />
+        <location line="-356" />
         <location line="+1" />
-        <location line="+354" />
+        <location line="+355" />
         <source>LITRES</source>
         <translation>LITER</translation>
     </message>
     <message>
-        <location line="-352" />
-        <location line="+355" />
+        <location line="-353" />
+        <location line="+356" />
         <source>FILL</source>
         <translation>FÜLLUNG</translation>
     </message>
     <message>
-        <location line="-354" />
-        <location line="+355" />
+        <location line="-355" />
+        <location line="+356" />
         <source>PRICE</source>
         <translation>PREIS</translation>
     </message>
     <message>
-        <location line="-354" />
-        <location line="+355" />
+        <location line="-355" />
+        <location line="+356" />
         <source>TOTAL</source>
         <translation>GESAMT</translation>
     </message>
     <message>
-        <location line="-348" />
+        <location line="-349" />
         <source>The chart of miles per gallon needs at least two fuel-ups.</source>
         <translation>Das Diagramm Meilen pro Gallone braucht mindestens zwei Tankvorgänge.</translation>
     </message>
@@ -1631,16 +1627,17 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
     </message>
     <message>
         <location line="+17" />
+        <location line="+6" />
         <source>Fuel Usage Log</source>
         <translation>Tankbuch</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="-6" />
         <source>Print Fuel Usage Log</source>
         <translation>Tankbuch drucken</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+14" />
         <source>Fuel economy chart</source>
         <translation>Verbrauchsdiagramm</translation>
     </message>
@@ -1721,8 +1718,8 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
     </message>
     <message>
         <location line="+26" />
-        <source>Torvane -- Fuel Usage Report</source>
-        <translation>Torvane -- Tankbuch-Bericht</translation>
+        <source>Torvane -- Fuel Usage Report -- %1</source>
+        <translation>Torvane -- Tankbuch-Bericht -- %1</translation>
     </message>
     <message>
         <location line="+7" />
@@ -2001,7 +1998,8 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>Preis pro Gallone</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+10" />
+        <location line="+3" />
         <source>Update Fuel Usage</source>
         <translation>Tankvorgang eintragen</translation>
     </message>
@@ -2107,12 +2105,12 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+76" />
+        <location line="+79" />
         <source>N/A</source>
         <translation>k. A.</translation>
     </message>
     <message>
-        <location line="+86" />
+        <location line="+88" />
         <source>The fuel-up</source>
         <translation>Der Tankvorgang</translation>
     </message>
@@ -2120,7 +2118,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
 <context>
     <name>HelpViewer</name>
     <message>
-        <location filename="../src/gui/app/helpviewer.cpp" line="+41" />
+        <location filename="../src/gui/app/helpviewer.cpp" line="+45" />
         <source>%1 miles</source>
         <translation>%1 Meilen</translation>
     </message>
@@ -2175,12 +2173,22 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>Weitersuchen</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+11" />
         <source>Exit Help</source>
         <translation>Hilfe schließen</translation>
     </message>
     <message>
-        <location line="+47" />
+        <location line="+33" />
+        <source>Not found</source>
+        <translation>Nicht gefunden</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>“%1” is not in this help.</source>
+        <translation>„%1“ kommt in dieser Hilfe nicht vor.</translation>
+    </message>
+    <message>
+        <location line="+36" />
         <source>Error: could not find or open help file.</source>
         <translation>Fehler: Die Hilfedatei wurde nicht gefunden oder konnte nicht geöffnet werden.</translation>
     </message>
@@ -2830,7 +2838,8 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>Fehler. Die Beschreibung darf kein doppeltes Anführungszeichen (") enthalten.</translation>
     </message>
     <message>
-        <location line="+18" />
+        <location line="+14" />
+        <location line="+4" />
         <source>Add Entry to Maintenance Log</source>
         <translation>Eintrag ins Wartungsheft</translation>
     </message>
@@ -2880,7 +2889,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+80" />
+        <location line="+82" />
         <source>The entry</source>
         <translation>Der Eintrag</translation>
     </message>
@@ -2907,41 +2916,42 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
     </message>
     <message>
         <location line="+6" />
-        <location line="+139" />
+        <location line="+140" />
         <source>DATE</source>
         <translation>DATUM</translation>
     </message>
     <message>
-        <location line="-138" />
-        <location line="+139" />
+        <location line="-139" />
+        <location line="+140" />
         <source>MILEAGE</source>
         <translation>TACHOSTAND</translation>
     </message>
     <message>
-        <location line="-138" />
-        <location line="+138" />
+        <location line="-139" />
+        <location line="+139" />
         <source>ODOMETER</source>
         <translation>TACHOSTAND</translation>
     </message>
     <message>
-        <location line="-137" />
-        <location line="+140" />
+        <location line="-138" />
+        <location line="+141" />
         <source>DESCRIPTION</source>
         <translation>BESCHREIBUNG</translation>
     </message>
     <message>
-        <location line="-139" />
-        <location line="+138" />
+        <location line="-140" />
+        <location line="+139" />
         <source>COST</source>
         <translation>KOSTEN</translation>
     </message>
     <message>
-        <location line="-130" />
+        <location line="-131" />
+        <location line="+7" />
         <source>Maintenance Log</source>
         <translation>Wartungsheft</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="-7" />
         <source>Print Maintenance Log</source>
         <translation>Wartungsheft drucken</translation>
     </message>
@@ -2951,14 +2961,14 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>Fehler: Das Wartungsheft wurde nicht vollständig gelesen, daher kann kein Eintrag gelöscht werden. Möglicherweise müssen Sie eine Datensicherung wiederherstellen.</translation>
     </message>
     <message>
-        <location line="+90" />
+        <location line="+91" />
         <source>The deletion</source>
         <translation>Das Löschen</translation>
     </message>
     <message>
         <location line="+18" />
-        <source>Torvane -- Maintenance Log</source>
-        <translation>Torvane -- Wartungsheft</translation>
+        <source>Torvane -- Maintenance Log -- %1</source>
+        <translation>Torvane -- Wartungsheft -- %1</translation>
     </message>
     <message>
         <location line="+6" />
@@ -2969,12 +2979,14 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
 <context>
     <name>MileageDialog</name>
     <message>
-        <location filename="../src/gui/status/mileagedialog.cpp" line="+31" />
+        <location filename="../src/gui/status/mileagedialog.cpp" line="+25" />
+        <location line="+7" />
         <source>Mileage Update</source>
         <translation>Tachostand aktualisieren</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="-7" />
+        <location line="+7" />
         <source>Odometer Update</source>
         <translation>Tachostand aktualisieren</translation>
     </message>
@@ -3333,19 +3345,34 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
 <context>
     <name>Printer</name>
     <message>
-        <location filename="../src/gui/widgets/printer.cpp" line="+197" />
+        <location filename="../src/gui/widgets/printer.cpp" line="+202" />
         <source>Save as PDF...</source>
         <translation>Als PDF speichern...</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+5" />
         <source>Save as PDF</source>
         <translation>Als PDF speichern</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+3" />
         <source>PDF files (*.pdf)</source>
         <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <location line="+14" />
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>Page</source>
+        <translation>Seite</translation>
     </message>
 </context>
 <context>
@@ -3585,7 +3612,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>Beim Anmelden erinnern</translation>
     </message>
     <message>
-        <location line="+42" />
+        <location line="+44" />
         <source>Error: Could not change the reminder at login. %1</source>
         <translation>Fehler: Die Erinnerung beim Anmelden konnte nicht geändert werden. %1</translation>
     </message>
@@ -3613,12 +3640,32 @@ Torvane folgt diesen Zeilen nie und lässt sie, wie sie sind; die anderen Fahrze
         <translation>(Zeile %1 von carinfo.dat kann nicht verwendet werden)</translation>
     </message>
     <message>
-        <location line="+140" />
+        <location line="+84" />
+        <source>“%1”, with its fuel and maintenance logs</source>
+        <translation>„%1“ mit Tankbuch und Wartungsheft</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>“%1”, with its fuel log</source>
+        <translation>„%1“ mit Tankbuch</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>“%1”, with its maintenance log</source>
+        <translation>„%1“ mit Wartungsheft</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>“%1”, with its service schedule</source>
+        <translation>„%1“ mit Wartungsplan</translation>
+    </message>
+    <message>
+        <location line="+78" />
         <source>Remove this line from carinfo.dat? The files it names are left as they are.</source>
         <translation>Diese Zeile aus carinfo.dat entfernen? Die Dateien, die sie nennt, bleiben unverändert.</translation>
     </message>
     <message>
-        <location line="-121" />
+        <location line="-143" />
         <source>Error: No item selected</source>
         <translation>Fehler: Kein Eintrag ausgewählt</translation>
     </message>
@@ -3633,7 +3680,7 @@ Torvane folgt diesen Zeilen nie und lässt sie, wie sie sind; die anderen Fahrze
         <translation>Diese Zeile von carinfo.dat kann nicht verwendet werden und wird daher nicht geöffnet. „Fahrzeug löschen“ entfernt nur diese Zeile und lässt die Dateien, die sie nennt, unverändert.</translation>
     </message>
     <message>
-        <location line="+27" />
+        <location line="+42" />
         <source>Error: You can't delete that!</source>
         <translation>Fehler: Das können Sie nicht löschen!</translation>
     </message>
@@ -3643,17 +3690,17 @@ Torvane folgt diesen Zeilen nie und lässt sie, wie sie sind; die anderen Fahrze
         <translation>Fehler: Kein Eintrag zum Löschen ausgewählt</translation>
     </message>
     <message>
-        <location line="+21" />
+        <location line="+23" />
         <source>Are you SURE you want to delete the selected vehicle?</source>
         <translation>Sind Sie SICHER, dass Sie das ausgewählte Fahrzeug löschen möchten?</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+6" />
         <source>Are you REALLY SURE you want to delete the selected vehicle in the 'Select Vehicle' section?</source>
         <translation>Möchten Sie das im Bereich 'Fahrzeug auswählen' ausgewählte Fahrzeug WIRKLICH löschen?</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+11" />
         <source>Error: The vehicle was deleted, but not all of its files.</source>
         <translation>Fehler: Das Fahrzeug wurde gelöscht, aber nicht alle seine Dateien.</translation>
     </message>
@@ -3674,7 +3721,8 @@ Torvane folgt diesen Zeilen nie und lässt sie, wie sie sind; die anderen Fahrze
 <context>
     <name>ServiceDialog</name>
     <message>
-        <location filename="../src/gui/status/servicedialog.cpp" line="+53" />
+        <location filename="../src/gui/status/servicedialog.cpp" line="+47" />
+        <location line="+6" />
         <source>Service Update</source>
         <translation>Wartung eintragen</translation>
     </message>
@@ -3791,8 +3839,8 @@ Torvane folgt diesen Zeilen nie und lässt sie, wie sie sind; die anderen Fahrze
         <source>Month(s)</source>
         <comment>after the interval</comment>
         <translation>
-            <numerusform>Monat(e)</numerusform>
-            <numerusform>Monat(e)</numerusform>
+            <numerusform>Monat</numerusform>
+            <numerusform>Monate</numerusform>
         </translation>
     </message>
     <message>
@@ -3854,12 +3902,12 @@ Torvane folgt diesen Zeilen nie und lässt sie, wie sie sind; die anderen Fahrze
     <message>
         <location filename="../src/gui/setup/setupscreen.cpp" line="+64" />
         <source>Example: the default setting for "Change oil and replace filter" is every 6 months or %1 miles; last serviced at %2 miles</source>
-        <translation>Beispiel: Die Voreinstellung für "Ölwechsel mit Ölfilter" ist alle 6 Monate oder %1 Meilen; zuletzt gewartet bei %2 Meilen</translation>
+        <translation>Beispiel: Die Voreinstellung für „Ölwechsel mit Ölfilter“ ist alle 6 Monate oder %1 Meilen; zuletzt gewartet bei %2 Meilen</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Example: the default setting for "Change oil and replace filter" is every 6 months or %1 km; last serviced at %2 km</source>
-        <translation>Beispiel: Die Voreinstellung für "Ölwechsel mit Ölfilter" ist alle 6 Monate oder %1 km; zuletzt gewartet bei %2 km</translation>
+        <translation>Beispiel: Die Voreinstellung für „Ölwechsel mit Ölfilter“ ist alle 6 Monate oder %1 km; zuletzt gewartet bei %2 km</translation>
     </message>
     <message>
         <location line="+4" />
@@ -3874,7 +3922,7 @@ Torvane folgt diesen Zeilen nie und lässt sie, wie sie sind; die anderen Fahrze
     <message>
         <location line="+13" />
         <source>Phase 1 -- Routine Maintenance Setup</source>
-        <translation>Phase 1 -- Einrichtung: regelmäßige Wartung</translation>
+        <translation>Phase I -- Einrichtung: regelmäßige Wartung</translation>
     </message>
     <message>
         <location line="+1" />
@@ -3909,7 +3957,7 @@ Torvane folgt diesen Zeilen nie und lässt sie, wie sie sind; die anderen Fahrze
     <message>
         <location line="+9" />
         <source>Phase 1 -- Routine Inspection Setup</source>
-        <translation>Phase 1 -- Einrichtung: regelmäßige Prüfungen</translation>
+        <translation>Phase I -- Einrichtung: regelmäßige Prüfungen</translation>
     </message>
     <message>
         <location line="+1" />
@@ -3984,7 +4032,7 @@ Torvane folgt diesen Zeilen nie und lässt sie, wie sie sind; die anderen Fahrze
     <message>
         <location line="+3" />
         <source>Check wiper/washer fluid level every</source>
-        <translation>Scheibenwaschwasser prüfen alle</translation>
+        <translation>Füllstand Scheibenwaschwasser prüfen alle</translation>
     </message>
     <message>
         <location line="+1" />
@@ -4092,7 +4140,7 @@ Torvane folgt diesen Zeilen nie und lässt sie, wie sie sind; die anderen Fahrze
         <translation>Einheiten dieses Fahrzeugs</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+19" />
         <source>Get advice on these items...</source>
         <translation>Rat zu diesen Punkten...</translation>
     </message>
@@ -4102,7 +4150,7 @@ Torvane folgt diesen Zeilen nie und lässt sie, wie sie sind; die anderen Fahrze
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+34" />
+        <location line="+35" />
         <source>Leave the setup of this vehicle? It stays on the list with its estimated schedule; Modify Setup changes it later.</source>
         <translation>Die Einrichtung dieses Fahrzeugs verlassen? Es bleibt mit seinem geschätzten Wartungsplan in der Liste; mit 'Einrichtung ändern' können Sie diesen später anpassen.</translation>
     </message>
@@ -4141,7 +4189,7 @@ Torvane folgt diesen Zeilen nie und lässt sie, wie sie sind; die anderen Fahrze
     <message>
         <location line="-133" />
         <source>Date Last Serviced (mm/yyyy)</source>
-        <translation>Zuletzt gewartet (MM/JJJJ)</translation>
+        <translation>Zuletzt gewartet (MM.JJJJ)</translation>
     </message>
     <message>
         <location line="+7" />
@@ -4246,7 +4294,7 @@ Torvane folgt diesen Zeilen nie und lässt sie, wie sie sind; die anderen Fahrze
 If Torvane is not running there now (the mark may have come along with the files), you can take them over. If it is running there, two copies would overwrite each other's entries.
 
 Take over the data files?</source>
-        <translation>Diese Datendateien sind als von Torvane auf dem Computer "%1" belegt markiert (seit: %2).
+        <translation>Diese Datendateien sind als von Torvane auf dem Computer „%1“ belegt markiert (seit: %2).
 
 Wenn Torvane dort gerade nicht läuft (die Markierung kann mit den Dateien mitgekommen sein), können Sie sie übernehmen. Wenn es dort läuft, würden sich zwei Programmkopien gegenseitig die Einträge überschreiben.
 
@@ -4268,7 +4316,7 @@ Datendateien übernehmen?</translation>
 <context>
     <name>StatusBar</name>
     <message>
-        <location filename="../src/gui/widgets/controls.cpp" line="+388" />
+        <location filename="../src/gui/widgets/controls.cpp" line="+415" />
         <source>Status</source>
         <translation>Status</translation>
     </message>
@@ -4343,7 +4391,7 @@ Diese Wartungsintervalle werden in den neuen Einheiten gerundet:
     <message>
         <location line="+53" />
         <source>unknown units "%1", "%2"</source>
-        <translation>unbekannte Einheiten "%1", "%2"</translation>
+        <translation>unbekannte Einheiten „%1“, „%2“</translation>
     </message>
     <message>
         <location line="+89" />
@@ -4379,7 +4427,7 @@ Diese Wartungsintervalle werden in den neuen Einheiten gerundet:
 <context>
     <name>UpdateChecks</name>
     <message>
-        <location filename="../src/core/status/updatechecks.cpp" line="+26" />
+        <location filename="../src/core/status/updatechecks.cpp" line="+28" />
         <source>Invalid Input -- No commas, periods, or non-numeric data permitted.</source>
         <translation>Ungültige Eingabe -- Keine Kommas, Punkte oder anderen Zeichen als Ziffern erlaubt.</translation>
     </message>
@@ -4465,6 +4513,16 @@ Diese Wartungsintervalle werden in den neuen Einheiten gerundet:
     </message>
     <message>
         <location line="+7" />
+        <source>The current mileage %1 is replaced by %2.</source>
+        <translation>Der aktuelle Tachostand %1 wird durch %2 ersetzt.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The current odometer reading %1 is replaced by %2.</source>
+        <translation>Der aktuelle Tachostand %1 wird durch %2 ersetzt.</translation>
+    </message>
+    <message>
+        <location line="+5" />
         <source>You entered a substantially higher mileage. Is this correct?</source>
         <translation>Sie haben einen deutlich höheren Tachostand eingegeben. Ist das richtig?</translation>
     </message>
@@ -4484,32 +4542,32 @@ Diese Wartungsintervalle werden in den neuen Einheiten gerundet:
     <message>
         <location line="+2" />
         <source>"%1" names a folder, not a file</source>
-        <translation>"%1" bezeichnet einen Ordner, keine Datei</translation>
+        <translation>„%1“ bezeichnet einen Ordner, keine Datei</translation>
     </message>
     <message>
         <location line="+2" />
         <source>"%1" is a path, not a plain file name</source>
-        <translation>"%1" ist ein Pfad, kein einfacher Dateiname</translation>
+        <translation>„%1“ ist ein Pfad, kein einfacher Dateiname</translation>
     </message>
     <message>
         <location line="+3" />
         <source>the file name "%1" holds a control character</source>
-        <translation>der Dateiname "%1" enthält ein Steuerzeichen</translation>
+        <translation>der Dateiname „%1“ enthält ein Steuerzeichen</translation>
     </message>
     <message>
         <location line="+4" />
         <source>the file name "%1" is not readable text</source>
-        <translation>der Dateiname "%1" ist kein lesbarer Text</translation>
+        <translation>der Dateiname „%1“ ist kein lesbarer Text</translation>
     </message>
     <message>
         <location line="+14" />
         <source>the file name "%1" is longer than %2 characters</source>
-        <translation>der Dateiname "%1" ist länger als %2 Zeichen</translation>
+        <translation>der Dateiname „%1“ ist länger als %2 Zeichen</translation>
     </message>
     <message>
         <location line="+14" />
         <source>"%1" is the name of one of Torvane's own files</source>
-        <translation>"%1" ist der Name einer der eigenen Dateien von Torvane</translation>
+        <translation>„%1“ ist der Name einer der eigenen Dateien von Torvane</translation>
     </message>
     <message>
         <location line="+6" />
@@ -4532,12 +4590,12 @@ Diese Wartungsintervalle werden in den neuen Einheiten gerundet:
     <message>
         <location filename="../src/core/status/vehiclesession.cpp" line="+35" />
         <source>no vehicle "%1"</source>
-        <translation>kein Fahrzeug "%1"</translation>
+        <translation>kein Fahrzeug „%1“</translation>
     </message>
     <message>
         <location line="+9" />
         <source>mileage "%1" is not a number</source>
-        <translation>Tachostand "%1" ist keine Zahl</translation>
+        <translation>Tachostand „%1“ ist keine Zahl</translation>
     </message>
     <message>
         <location line="+31" />
@@ -4652,7 +4710,7 @@ Diese Wartungsintervalle werden in den neuen Einheiten gerundet:
         <translation>Wartungsinformationen zum Fahrzeug</translation>
     </message>
     <message>
-        <location line="+118" />
+        <location line="+120" />
         <source>cannot be read as a picture</source>
         <translation>kann nicht als Bild gelesen werden</translation>
     </message>
@@ -4790,10 +4848,33 @@ Diese Wartungsintervalle werden in den neuen Einheiten gerundet:
         <translation>Wartung für den ausgewählten Punkt in „%1“ eintragen</translation>
     </message>
     <message>
+        <location line="+2" />
+        <source>Update the current mileage</source>
+        <translation>Aktuellen Tachostand eintragen</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Update the odometer reading</source>
+        <translation>Aktuellen Tachostand eintragen</translation>
+    </message>
+    <message>
         <location line="+75" />
         <source>%1 %2, %3 %4, %5 %6</source>
         <comment>counts of the overdue, due and due soon items</comment>
         <translation>%1 %2, %3 %4, %5 %6</translation>
+    </message>
+</context>
+<context>
+    <name>WindowCaption</name>
+    <message>
+        <location filename="../src/gui/widgets/controls.cpp" line="-243" />
+        <source>%1 — Torvane</source>
+        <translation>%1 — Torvane</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 — %2 — Torvane</source>
+        <translation>%1 — %2 — Torvane</translation>
     </message>
 </context>
 <context>
@@ -4934,12 +5015,12 @@ Diese Wartungsintervalle werden in den neuen Einheiten gerundet:
     </message>
     <message>
         <location line="+12" />
-        <location line="+145" />
+        <location line="+144" />
         <source>(choose)</source>
         <translation>(auswählen)</translation>
     </message>
     <message>
-        <location line="-144" />
+        <location line="-143" />
         <source>Day first (31.12.2026)</source>
         <translation>Tag zuerst (31.12.2026)</translation>
     </message>
@@ -5050,7 +5131,7 @@ Diese Wartungsintervalle werden in den neuen Einheiten gerundet:
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+32" />
+        <location line="+31" />
         <source>Column for date:</source>
         <translation>Spalte für Datum:</translation>
     </message>
@@ -5128,7 +5209,7 @@ Diese Wartungsintervalle werden in den neuen Einheiten gerundet:
         <translation>Zeile %1: %2</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+16" />
         <source>Error: Nothing was imported. %1</source>
         <translation>Fehler: Es wurde nichts importiert. %1</translation>
     </message>
@@ -5136,6 +5217,19 @@ Diese Wartungsintervalle werden in den neuen Einheiten gerundet:
         <location line="+3" />
         <source>%1 added to the %2.</source>
         <translation>%1 zum %2 hinzugefügt.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::EntryDialog</name>
+    <message>
+        <location filename="../src/gui/widgets/entrydialog.cpp" line="+30" />
+        <source>Pick the date from a calendar</source>
+        <translation>Datum im Kalender auswählen</translation>
+    </message>
+    <message>
+        <location line="+27" />
+        <source>Error. That day is not in the calendar. Type the date as %1.</source>
+        <translation>Fehler. Diesen Tag gibt es im Kalender nicht. Geben Sie das Datum als %1 ein.</translation>
     </message>
 </context>
 <context>
@@ -5151,7 +5245,7 @@ Diese Wartungsintervalle werden in den neuen Einheiten gerundet:
         <translation>Ein Wort, eine Zahl oder ein Datum der anzuzeigenden Zeilen</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+12" />
         <source>Delete Entry</source>
         <translation>Eintrag löschen</translation>
     </message>
@@ -5176,17 +5270,22 @@ Diese Wartungsintervalle werden in den neuen Einheiten gerundet:
         <translation>Zurück zum Hauptbildschirm</translation>
     </message>
     <message>
-        <location line="+104" />
+        <location line="+116" />
         <source>Error: No item selected to delete</source>
         <translation>Fehler: Kein Eintrag zum Löschen ausgewählt</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+15" />
+        <source>The entry of %1, odometer reading %2</source>
+        <translation>Der Eintrag vom %1, Tachostand %2</translation>
+    </message>
+    <message>
+        <location line="+2" />
         <source>Are you sure you want to delete the selected entry?</source>
         <translation>Möchten Sie den ausgewählten Eintrag wirklich löschen?</translation>
     </message>
     <message>
-        <location line="+19" />
+        <location line="+20" />
         <source>Make sure printer is ready to print, then press OK</source>
         <translation>Vergewissern Sie sich, dass der Drucker bereit ist, und klicken Sie dann auf OK</translation>
     </message>
