@@ -373,6 +373,44 @@ TEST_F(KeyboardTest, everyControlHasARoleAndANameThatIsNotItsValue)
     });
 }
 
+// The desktop's standard keys act where they apply: F1 opens the help, Ctrl+P
+// starts printing.
+TEST_F(KeyboardTest, standardKeysOpenTheHelpAndPrint)
+{
+    const struct {
+        FormCase form;
+        QKeySequence::StandardKey key;
+        const char *opened; // a window the key opens
+        const char *box;    // or the box it asks first
+    } cases[] = {
+        {{"frmSelectCar", Before::Nothing}, QKeySequence::HelpContents, "frmhelp", nullptr},
+        {{"frmMainScreen", Before::MainScreen}, QKeySequence::HelpContents, "frmhelp", nullptr},
+        {{"frmRoutMaint1", Before::NewVehicle}, QKeySequence::HelpContents, "frmhelp", nullptr},
+        {{"frmviewgas", Before::MainScreen}, QKeySequence::Print, nullptr,
+         "Make sure printer is ready to print, then press OK"},
+        {{"frmCosts", Before::MainScreen}, QKeySequence::Print, nullptr,
+         "Make sure printer is ready to print, then press OK"},
+    };
+    for (const auto &c : cases) {
+        ui::Form *form = open(c.form);
+        ASSERT_NE(form, nullptr) << c.form.form;
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form)) << c.form.form;
+        MsgBoxScript boxes;
+        boxes.expect(QString(), ui::Cancel);
+        const QKeyCombination combination = QKeySequence(c.key)[0];
+        QTest::keyClick(form->focusWidget() ? form->focusWidget() : form, combination.key(),
+                        combination.keyboardModifiers());
+        processEvents();
+        if (c.opened) {
+            EXPECT_TRUE(loaded(c.opened)) << c.form.form;
+        }
+        EXPECT_EQ(boxes.texts().value(0), QString::fromLatin1(c.box)) << c.form.form;
+        ui::End();
+        processEvents();
+        ui::resetProgramEnded();
+    }
+}
+
 // A task bar and a screen reader tell the windows apart: a window without a
 // caption of its own is titled by its task and the vehicle it works on.
 TEST_F(KeyboardTest, eachWindowIsTitledByItsCaptionOrItsTaskAndVehicle)
