@@ -462,12 +462,12 @@ Die ersetzten Datendateien sind unverändert aufbewahrt in:
     <message>
         <location line="-29" />
         <source>no vehicle "%1"; the vehicles are:</source>
-        <translation>kein Fahrzeug "%1"; vorhandene Fahrzeuge:</translation>
+        <translation>kein Fahrzeug „%1“; vorhandene Fahrzeuge:</translation>
     </message>
     <message>
         <location line="+1" />
         <source>"%1" names more than one vehicle; give its year too:</source>
-        <translation>"%1" bezeichnet mehr als ein Fahrzeug; geben Sie auch das Baujahr an:</translation>
+        <translation>„%1“ bezeichnet mehr als ein Fahrzeug; geben Sie auch das Baujahr an:</translation>
     </message>
 </context>
 <context>
@@ -3755,7 +3755,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
     <message>
         <location line="-45" />
         <source>"%1" is a file of the vehicle on line %2</source>
-        <translation>"%1" ist eine Datei des Fahrzeugs in Zeile %2</translation>
+        <translation>„%1“ ist eine Datei des Fahrzeugs in Zeile %2</translation>
     </message>
     <message>
         <location line="+158" />
