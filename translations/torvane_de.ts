@@ -433,7 +433,7 @@ Die ersetzten Datendateien sind unverändert aufbewahrt in:
     <message>
         <location line="+4" />
         <source>%1: %2 (estimated from %3)</source>
-        <translation>%1: %2 (geschätzt aus %3)</translation>
+        <translation>%1: %2 (geschätzt bei %3)</translation>
     </message>
     <message>
         <location line="+3" />
@@ -3586,7 +3586,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
     <message>
         <location line="+2" />
         <source>%1 on %2 is dated after today</source>
-        <translation>%1 am %2 ist nach heute datiert</translation>
+        <translation>%1 am %2 liegt in der Zukunft</translation>
     </message>
     <message>
         <location line="+3" />
@@ -3596,12 +3596,12 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
     <message>
         <location line="+4" />
         <source>%1 on %2 is further from the readings around it than a car is driven</source>
-        <translation>%1 am %2 liegt weiter von den Tachoständen daneben entfernt, als ein Auto fährt</translation>
+        <translation>%1 am %2 liegt weiter von den benachbarten Tachoständen entfernt, als ein Auto fahren kann</translation>
     </message>
     <message>
         <location line="+14" />
         <source>likely due by %1, estimated</source>
-        <translation>wahrscheinlich fällig bis %1, geschätzt</translation>
+        <translation>voraussichtlich fällig bis %1, laut Schätzung</translation>
     </message>
 </context>
 <context>

@@ -448,7 +448,7 @@ Les fichiers de données qu'elle a remplacés sont conservés, dans leur état a
     <message>
         <location line="+9" />
         <source>Due by date on %1.</source>
-        <translation>À faire selon la date le %1.</translation>
+        <translation>Échéance selon la date&#xa0;: le %1.</translation>
     </message>
 </context>
 <context>
@@ -3561,17 +3561,17 @@ Torvane ne les lit pas&#x202f;; des entrées faites sur l'autre ordinateur peuve
     <message>
         <location line="+121" />
         <source>No estimate of today's reading: fewer than two readings in the last year</source>
-        <translation>Pas d'estimation du kilométrage d'aujourd'hui&#xa0;: moins de deux relevés dans la dernière année</translation>
+        <translation>Pas d'estimation du kilométrage d'aujourd'hui&#xa0;: moins de deux relevés au cours de la dernière année</translation>
     </message>
     <message>
         <location line="+3" />
         <source>No estimate of today's reading: the readings of the last year lie less than %1 days apart</source>
-        <translation>Pas d'estimation du kilométrage d'aujourd'hui&#xa0;: les relevés de la dernière année sont à moins de %1 jours d'écart</translation>
+        <translation>Pas d'estimation du kilométrage d'aujourd'hui&#xa0;: les relevés de la dernière année s'étalent sur moins de %1 jours</translation>
     </message>
     <message>
         <location line="+8" />
         <source>≈ %1 today, not driven lately</source>
-        <translation>≈ %1 aujourd'hui, pas roulé ces derniers temps</translation>
+        <translation>≈ %1 aujourd'hui, véhicule immobile ces derniers temps</translation>
     </message>
     <message>
         <location line="+1" />
@@ -3586,7 +3586,7 @@ Torvane ne les lit pas&#x202f;; des entrées faites sur l'autre ordinateur peuve
     <message>
         <location line="+2" />
         <source>%1 on %2 is dated after today</source>
-        <translation>%1 du %2 est daté d'après aujourd'hui</translation>
+        <translation>%1 du %2 porte une date à venir</translation>
     </message>
     <message>
         <location line="+3" />
@@ -3596,12 +3596,12 @@ Torvane ne les lit pas&#x202f;; des entrées faites sur l'autre ordinateur peuve
     <message>
         <location line="+4" />
         <source>%1 on %2 is further from the readings around it than a car is driven</source>
-        <translation>%1 du %2 est plus loin des relevés voisins qu'une voiture ne roule</translation>
+        <translation>%1 du %2 est plus éloigné des relevés voisins qu'une voiture ne peut rouler</translation>
     </message>
     <message>
         <location line="+14" />
         <source>likely due by %1, estimated</source>
-        <translation>probablement à faire d'ici le %1, estimé</translation>
+        <translation>probablement à faire d'ici le %1, selon l'estimation</translation>
     </message>
 </context>
 <context>
