@@ -225,7 +225,8 @@ Das Fahrzeugverzeichnis der Datensicherung kann nicht vollständig gelesen werde
         <translation>Fehler: Der Sicherungsordner darf kein doppeltes Anführungszeichen (") enthalten.</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+5" />
+        <location line="+5" />
         <source>Backup</source>
         <translation>Datensicherung</translation>
     </message>
@@ -235,12 +236,12 @@ Das Fahrzeugverzeichnis der Datensicherung kann nicht vollständig gelesen werde
         <translation>Es ist ratsam, die Datendateien des Programms regelmäßig zu sichern.</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+4" />
         <source>You may accept the backup settings below, or modify them. For no backup reminder, uncheck the check box below. Make sure you save your new settings by pressing the 'Save Settings' button.</source>
         <translation>Sie können die Sicherungseinstellungen unten übernehmen oder ändern. Wenn Sie keine Erinnerung an die Datensicherung wünschen, entfernen Sie das Häkchen im Kontrollkästchen unten. Speichern Sie Ihre neuen Einstellungen unbedingt mit der Schaltfläche 'Einstellungen speichern'.</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+7" />
         <source>Backup Options</source>
         <translation>Sicherungsoptionen</translation>
     </message>
@@ -461,12 +462,12 @@ Die ersetzten Datendateien sind unverändert aufbewahrt in:
     <message>
         <location line="-29" />
         <source>no vehicle "%1"; the vehicles are:</source>
-        <translation>kein Fahrzeug "%1"; vorhandene Fahrzeuge:</translation>
+        <translation>kein Fahrzeug „%1“; vorhandene Fahrzeuge:</translation>
     </message>
     <message>
         <location line="+1" />
         <source>"%1" names more than one vehicle; give its year too:</source>
-        <translation>"%1" bezeichnet mehr als ein Fahrzeug; geben Sie auch das Baujahr an:</translation>
+        <translation>„%1“ bezeichnet mehr als ein Fahrzeug; geben Sie auch das Baujahr an:</translation>
     </message>
 </context>
 <context>
@@ -904,7 +905,7 @@ Torvane versucht es beim nächsten Start erneut; bis dahin passen die in %3 gena
     <message>
         <location line="+9" />
         <source>unknown language "%1"; choose en, de, fr or system</source>
-        <translation>unbekannte Sprache "%1"; wählen Sie en, de, fr oder system</translation>
+        <translation>unbekannte Sprache „%1“; wählen Sie en, de, fr oder system</translation>
     </message>
     <message>
         <location line="+6" />
@@ -1109,7 +1110,8 @@ Hier angegebene Pfade gelten relativ zum aktuellen Ordner.</translation>
         <translation>Monatliche Ausgaben von %1 bis %2; am meisten, %3, im %4.</translation>
     </message>
     <message>
-        <location line="+56" />
+        <location line="+46" />
+        <location line="+10" />
         <location line="+13" />
         <source>Vehicle Costs</source>
         <translation>Fahrzeugkosten</translation>
@@ -1140,7 +1142,7 @@ Hier angegebene Pfade gelten relativ zum aktuellen Ordner.</translation>
         <translation>Zurück zum Hauptbildschirm</translation>
     </message>
     <message>
-        <location line="+51" />
+        <location line="+52" />
         <source>Fatal Error: Unable to read the logs of this vehicle. You may need to restore from backup.
 %1</source>
         <translation>Schwerer Fehler: Tankbuch und Wartungsheft dieses Fahrzeugs können nicht gelesen werden. Möglicherweise müssen Sie eine Datensicherung wiederherstellen.
@@ -1162,7 +1164,12 @@ Hier angegebene Pfade gelten relativ zum aktuellen Ordner.</translation>
         <translation>Kosten pro Monat</translation>
     </message>
     <message>
-        <location line="-3" />
+        <location line="+18" />
+        <source>Torvane -- Vehicle Costs -- %1</source>
+        <translation>Torvane -- Fahrzeugkosten -- %1</translation>
+    </message>
+    <message>
+        <location line="-21" />
         <source>Cost</source>
         <translation>Kosten</translation>
     </message>
@@ -1177,12 +1184,7 @@ Hier angegebene Pfade gelten relativ zum aktuellen Ordner.</translation>
         <translation>Vergewissern Sie sich, dass der Drucker bereit ist, und klicken Sie dann auf OK</translation>
     </message>
     <message>
-        <location line="+9" />
-        <source>Torvane -- Vehicle Costs</source>
-        <translation>Torvane -- Fahrzeugkosten</translation>
-    </message>
-    <message>
-        <location line="+7" />
+        <location line="+16" />
         <source>Torvane -- Vehicle Costs: %1</source>
         <translation>Torvane -- Fahrzeugkosten: %1</translation>
     </message>
@@ -1267,16 +1269,10 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
 <context>
     <name>Dates</name>
     <message>
-        <location filename="../src/core/platform/dates.cpp" line="+97" />
+        <location filename="../src/core/platform/dates.cpp" line="+105" />
         <source>mm-dd-yy</source>
-        <extracomment>The typed form of a date, month first, as captions and messages name it.</extracomment>
+        <extracomment>The typed form of a date, month first, as captions and messages name it. Its three letters (month, day, year) also spell the form the date boxes show, such as "mm/dd/yyyy".</extracomment>
         <translation>MM-TT-JJ</translation>
-    </message>
-    <message>
-        <location line="+2" />
-        <source>dd-mm-yy</source>
-        <extracomment>The same form with the day first.</extracomment>
-        <translation>TT-MM-JJ</translation>
     </message>
 </context>
 <context>
@@ -1390,7 +1386,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
     <message>
         <location line="-11" />
         <source>mileage "%1" is not a number</source>
-        <translation>Tachostand "%1" ist keine Zahl</translation>
+        <translation>Tachostand „%1“ ist keine Zahl</translation>
     </message>
 </context>
 <context>
@@ -1480,7 +1476,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
     <message>
         <location line="-55" />
         <source>unknown table "%1"; choose fuel, maintenance or schedule</source>
-        <translation>unbekannte Tabelle "%1"; wählen Sie fuel, maintenance oder schedule</translation>
+        <translation>unbekannte Tabelle „%1“; wählen Sie fuel, maintenance oder schedule</translation>
     </message>
     <message>
         <location line="+8" />
@@ -1496,12 +1492,12 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
     <message>
         <location line="+4" />
         <source>no vehicle "%1"; the vehicles are:</source>
-        <translation>kein Fahrzeug "%1"; vorhandene Fahrzeuge:</translation>
+        <translation>kein Fahrzeug „%1“; vorhandene Fahrzeuge:</translation>
     </message>
     <message>
         <location line="+7" />
         <source>"%1" names more than one vehicle; give its year too:</source>
-        <translation>"%1" bezeichnet mehr als ein Fahrzeug; geben Sie auch das Baujahr an:</translation>
+        <translation>„%1“ bezeichnet mehr als ein Fahrzeug; geben Sie auch das Baujahr an:</translation>
     </message>
     <message>
         <location line="+16" />
@@ -1596,60 +1592,60 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
     </message>
     <message>
         <location line="+6" />
-        <location line="+357" />
+        <location line="+358" />
         <source>DATE</source>
         <translation>DATUM</translation>
     </message>
     <message>
-        <location line="-356" />
-        <location line="+357" />
+        <location line="-357" />
+        <location line="+358" />
         <source>MILEAGE</source>
         <translation>TACHOSTAND</translation>
     </message>
     <message>
-        <location line="-356" />
-        <location line="+356" />
+        <location line="-357" />
+        <location line="+357" />
         <source>ODOMETER</source>
         <translation>TACHOSTAND</translation>
     </message>
     <message>
-        <location line="-355" />
+        <location line="-356" />
         <source>GALLONS</source>
         <translation>GALLONEN</translation>
     </message>
     <message>
         <location line="+1" />
-        <location line="+355" />
+        <location line="+356" />
         <source>IMP GAL</source>
         <translation>IMP. GAL</translation>
     </message>
     <message>
-        <location line="-354" />
+        <location line="-355" />
         <location line="+1" />
-        <location line="+353" />
+        <location line="+354" />
         <source>LITRES</source>
         <translation>LITER</translation>
     </message>
     <message>
-        <location line="-351" />
-        <location line="+354" />
+        <location line="-352" />
+        <location line="+355" />
         <source>FILL</source>
         <translation>FÜLLUNG</translation>
     </message>
     <message>
-        <location line="-353" />
-        <location line="+354" />
+        <location line="-354" />
+        <location line="+355" />
         <source>PRICE</source>
         <translation>PREIS</translation>
     </message>
     <message>
-        <location line="-353" />
-        <location line="+354" />
+        <location line="-354" />
+        <location line="+355" />
         <source>TOTAL</source>
         <translation>GESAMT</translation>
     </message>
     <message>
-        <location line="-347" />
+        <location line="-348" />
         <source>The chart of miles per gallon needs at least two fuel-ups.</source>
         <translation>Das Diagramm Meilen pro Gallone braucht mindestens zwei Tankvorgänge.</translation>
     </message>
@@ -1754,16 +1750,17 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
     </message>
     <message>
         <location line="+17" />
+        <location line="+6" />
         <source>Fuel Usage Log</source>
         <translation>Tankbuch</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="-6" />
         <source>Print Fuel Usage Log</source>
         <translation>Tankbuch drucken</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+14" />
         <source>Fuel economy chart</source>
         <translation>Verbrauchsdiagramm</translation>
     </message>
@@ -1844,8 +1841,8 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
     </message>
     <message>
         <location line="+26" />
-        <source>Torvane -- Fuel Usage Report</source>
-        <translation>Torvane -- Tankbuch-Bericht</translation>
+        <source>Torvane -- Fuel Usage Report -- %1</source>
+        <translation>Torvane -- Tankbuch-Bericht -- %1</translation>
     </message>
     <message>
         <location line="+7" />
@@ -2145,7 +2142,8 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>Preis pro Gallone</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+10" />
+        <location line="+3" />
         <source>Update Fuel Usage</source>
         <translation>Tankvorgang eintragen</translation>
     </message>
@@ -2251,12 +2249,12 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+76" />
+        <location line="+79" />
         <source>N/A</source>
         <translation>k. A.</translation>
     </message>
     <message>
-        <location line="+86" />
+        <location line="+88" />
         <source>The fuel-up</source>
         <translation>Der Tankvorgang</translation>
     </message>
@@ -2264,7 +2262,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
 <context>
     <name>HelpViewer</name>
     <message>
-        <location filename="../src/gui/app/helpviewer.cpp" line="+41" />
+        <location filename="../src/gui/app/helpviewer.cpp" line="+45" />
         <source>%1 miles</source>
         <translation>%1 Meilen</translation>
     </message>
@@ -2319,12 +2317,22 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>Weitersuchen</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+11" />
         <source>Exit Help</source>
         <translation>Hilfe schließen</translation>
     </message>
     <message>
-        <location line="+47" />
+        <location line="+33" />
+        <source>Not found</source>
+        <translation>Nicht gefunden</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>“%1” is not in this help.</source>
+        <translation>„%1“ kommt in dieser Hilfe nicht vor.</translation>
+    </message>
+    <message>
+        <location line="+36" />
         <source>Error: could not find or open help file.</source>
         <translation>Fehler: Die Hilfedatei wurde nicht gefunden oder konnte nicht geöffnet werden.</translation>
     </message>
@@ -3000,7 +3008,8 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>Fehler. Die Beschreibung darf kein doppeltes Anführungszeichen (") enthalten.</translation>
     </message>
     <message>
-        <location line="+18" />
+        <location line="+14" />
+        <location line="+4" />
         <source>Add Entry to Maintenance Log</source>
         <translation>Eintrag ins Wartungsheft</translation>
     </message>
@@ -3050,7 +3059,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+80" />
+        <location line="+82" />
         <source>The entry</source>
         <translation>Der Eintrag</translation>
     </message>
@@ -3077,41 +3086,42 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
     </message>
     <message>
         <location line="+6" />
-        <location line="+139" />
+        <location line="+140" />
         <source>DATE</source>
         <translation>DATUM</translation>
     </message>
     <message>
-        <location line="-138" />
-        <location line="+139" />
+        <location line="-139" />
+        <location line="+140" />
         <source>MILEAGE</source>
         <translation>TACHOSTAND</translation>
     </message>
     <message>
-        <location line="-138" />
-        <location line="+138" />
+        <location line="-139" />
+        <location line="+139" />
         <source>ODOMETER</source>
         <translation>TACHOSTAND</translation>
     </message>
     <message>
-        <location line="-137" />
-        <location line="+140" />
+        <location line="-138" />
+        <location line="+141" />
         <source>DESCRIPTION</source>
         <translation>BESCHREIBUNG</translation>
     </message>
     <message>
-        <location line="-139" />
-        <location line="+138" />
+        <location line="-140" />
+        <location line="+139" />
         <source>COST</source>
         <translation>KOSTEN</translation>
     </message>
     <message>
-        <location line="-130" />
+        <location line="-131" />
+        <location line="+7" />
         <source>Maintenance Log</source>
         <translation>Wartungsheft</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="-7" />
         <source>Print Maintenance Log</source>
         <translation>Wartungsheft drucken</translation>
     </message>
@@ -3121,14 +3131,14 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>Fehler: Das Wartungsheft wurde nicht vollständig gelesen, daher kann kein Eintrag gelöscht werden. Möglicherweise müssen Sie eine Datensicherung wiederherstellen.</translation>
     </message>
     <message>
-        <location line="+90" />
+        <location line="+91" />
         <source>The deletion</source>
         <translation>Das Löschen</translation>
     </message>
     <message>
         <location line="+18" />
-        <source>Torvane -- Maintenance Log</source>
-        <translation>Torvane -- Wartungsheft</translation>
+        <source>Torvane -- Maintenance Log -- %1</source>
+        <translation>Torvane -- Wartungsheft -- %1</translation>
     </message>
     <message>
         <location line="+6" />
@@ -3139,12 +3149,14 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
 <context>
     <name>MileageDialog</name>
     <message>
-        <location filename="../src/gui/status/mileagedialog.cpp" line="+31" />
+        <location filename="../src/gui/status/mileagedialog.cpp" line="+25" />
+        <location line="+7" />
         <source>Mileage Update</source>
         <translation>Tachostand aktualisieren</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="-7" />
+        <location line="+7" />
         <source>Odometer Update</source>
         <translation>Tachostand aktualisieren</translation>
     </message>
@@ -3589,19 +3601,34 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
 <context>
     <name>Printer</name>
     <message>
-        <location filename="../src/gui/widgets/printer.cpp" line="+197" />
+        <location filename="../src/gui/widgets/printer.cpp" line="+202" />
         <source>Save as PDF...</source>
         <translation>Als PDF speichern...</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+5" />
         <source>Save as PDF</source>
         <translation>Als PDF speichern</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+3" />
         <source>PDF files (*.pdf)</source>
         <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <location line="+14" />
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>Page</source>
+        <translation>Seite</translation>
     </message>
 </context>
 <context>
@@ -3728,7 +3755,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
     <message>
         <location line="-45" />
         <source>"%1" is a file of the vehicle on line %2</source>
-        <translation>"%1" ist eine Datei des Fahrzeugs in Zeile %2</translation>
+        <translation>„%1“ ist eine Datei des Fahrzeugs in Zeile %2</translation>
     </message>
     <message>
         <location line="+158" />
@@ -3855,7 +3882,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>Beim Anmelden erinnern</translation>
     </message>
     <message>
-        <location line="+42" />
+        <location line="+44" />
         <source>Error: Could not change the reminder at login. %1</source>
         <translation>Fehler: Die Erinnerung beim Anmelden konnte nicht geändert werden. %1</translation>
     </message>
@@ -3883,7 +3910,27 @@ Torvane folgt diesen Zeilen nie und lässt sie, wie sie sind; die anderen Fahrze
         <translation>(Zeile %1 von carinfo.dat kann nicht verwendet werden)</translation>
     </message>
     <message>
-        <location line="+120" />
+        <location line="+84" />
+        <source>“%1”, with its fuel and maintenance logs</source>
+        <translation>„%1“ mit Tankbuch und Wartungsheft</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>“%1”, with its fuel log</source>
+        <translation>„%1“ mit Tankbuch</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>“%1”, with its maintenance log</source>
+        <translation>„%1“ mit Wartungsheft</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>“%1”, with its service schedule</source>
+        <translation>„%1“ mit Wartungsplan</translation>
+    </message>
+    <message>
+        <location line="+58" />
         <source>The data folder also holds copies of this vehicle's files that a sync service left beside them:
 
 %1
@@ -3901,7 +3948,7 @@ Diese Kopien ebenfalls löschen?</translation>
         <translation>Diese Zeile aus carinfo.dat entfernen? Die Dateien, die sie nennt, bleiben unverändert.</translation>
     </message>
     <message>
-        <location line="-131" />
+        <location line="-153" />
         <source>Error: No item selected</source>
         <translation>Fehler: Kein Eintrag ausgewählt</translation>
     </message>
@@ -3916,7 +3963,7 @@ Diese Kopien ebenfalls löschen?</translation>
         <translation>Diese Zeile von carinfo.dat kann nicht verwendet werden und wird daher nicht geöffnet. „Fahrzeug löschen“ entfernt nur diese Zeile und lässt die Dateien, die sie nennt, unverändert.</translation>
     </message>
     <message>
-        <location line="+27" />
+        <location line="+42" />
         <source>Error: You can't delete that!</source>
         <translation>Fehler: Das können Sie nicht löschen!</translation>
     </message>
@@ -3926,17 +3973,17 @@ Diese Kopien ebenfalls löschen?</translation>
         <translation>Fehler: Kein Eintrag zum Löschen ausgewählt</translation>
     </message>
     <message>
-        <location line="+21" />
+        <location line="+23" />
         <source>Are you SURE you want to delete the selected vehicle?</source>
         <translation>Sind Sie SICHER, dass Sie das ausgewählte Fahrzeug löschen möchten?</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+6" />
         <source>Are you REALLY SURE you want to delete the selected vehicle in the 'Select Vehicle' section?</source>
         <translation>Möchten Sie das im Bereich 'Fahrzeug auswählen' ausgewählte Fahrzeug WIRKLICH löschen?</translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+21" />
         <source>Error: The vehicle was deleted, but not all of its files.</source>
         <translation>Fehler: Das Fahrzeug wurde gelöscht, aber nicht alle seine Dateien.</translation>
     </message>
@@ -3957,7 +4004,8 @@ Diese Kopien ebenfalls löschen?</translation>
 <context>
     <name>ServiceDialog</name>
     <message>
-        <location filename="../src/gui/status/servicedialog.cpp" line="+53" />
+        <location filename="../src/gui/status/servicedialog.cpp" line="+47" />
+        <location line="+6" />
         <source>Service Update</source>
         <translation>Wartung eintragen</translation>
     </message>
@@ -4074,8 +4122,8 @@ Diese Kopien ebenfalls löschen?</translation>
         <source>Month(s)</source>
         <comment>after the interval</comment>
         <translation>
-            <numerusform>Monat(e)</numerusform>
-            <numerusform>Monat(e)</numerusform>
+            <numerusform>Monat</numerusform>
+            <numerusform>Monate</numerusform>
         </translation>
     </message>
     <message>
@@ -4137,12 +4185,12 @@ Diese Kopien ebenfalls löschen?</translation>
     <message>
         <location filename="../src/gui/setup/setupscreen.cpp" line="+64" />
         <source>Example: the default setting for "Change oil and replace filter" is every 6 months or %1 miles; last serviced at %2 miles</source>
-        <translation>Beispiel: Die Voreinstellung für "Ölwechsel mit Ölfilter" ist alle 6 Monate oder %1 Meilen; zuletzt gewartet bei %2 Meilen</translation>
+        <translation>Beispiel: Die Voreinstellung für „Ölwechsel mit Ölfilter“ ist alle 6 Monate oder %1 Meilen; zuletzt gewartet bei %2 Meilen</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Example: the default setting for "Change oil and replace filter" is every 6 months or %1 km; last serviced at %2 km</source>
-        <translation>Beispiel: Die Voreinstellung für "Ölwechsel mit Ölfilter" ist alle 6 Monate oder %1 km; zuletzt gewartet bei %2 km</translation>
+        <translation>Beispiel: Die Voreinstellung für „Ölwechsel mit Ölfilter“ ist alle 6 Monate oder %1 km; zuletzt gewartet bei %2 km</translation>
     </message>
     <message>
         <location line="+4" />
@@ -4157,7 +4205,7 @@ Diese Kopien ebenfalls löschen?</translation>
     <message>
         <location line="+13" />
         <source>Phase 1 -- Routine Maintenance Setup</source>
-        <translation>Phase 1 -- Einrichtung: regelmäßige Wartung</translation>
+        <translation>Phase I -- Einrichtung: regelmäßige Wartung</translation>
     </message>
     <message>
         <location line="+1" />
@@ -4167,7 +4215,7 @@ Diese Kopien ebenfalls löschen?</translation>
     <message>
         <location line="+20" />
         <source>Phase 1 -- Routine Inspection Setup</source>
-        <translation>Phase 1 -- Einrichtung: regelmäßige Prüfungen</translation>
+        <translation>Phase I -- Einrichtung: regelmäßige Prüfungen</translation>
     </message>
     <message>
         <location line="+1" />
@@ -4207,7 +4255,7 @@ Diese Kopien ebenfalls löschen?</translation>
     <message>
         <location line="+3" />
         <source>Check wiper/washer fluid level every</source>
-        <translation>Scheibenwaschwasser prüfen alle</translation>
+        <translation>Füllstand Scheibenwaschwasser prüfen alle</translation>
     </message>
     <message>
         <location line="+1" />
@@ -4300,7 +4348,7 @@ Diese Kopien ebenfalls löschen?</translation>
         <translation>Einheiten dieses Fahrzeugs</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+19" />
         <source>Get advice on these items...</source>
         <translation>Rat zu diesen Punkten...</translation>
     </message>
@@ -4310,7 +4358,7 @@ Diese Kopien ebenfalls löschen?</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+34" />
+        <location line="+35" />
         <source>Leave the setup of this vehicle? It stays on the list with its estimated schedule; Modify Setup changes it later.</source>
         <translation>Die Einrichtung dieses Fahrzeugs verlassen? Es bleibt mit seinem geschätzten Wartungsplan in der Liste; mit 'Einrichtung ändern' können Sie diesen später anpassen.</translation>
     </message>
@@ -4349,7 +4397,7 @@ Diese Kopien ebenfalls löschen?</translation>
     <message>
         <location line="-138" />
         <source>Date Last Serviced (mm/yyyy)</source>
-        <translation>Zuletzt gewartet (MM/JJJJ)</translation>
+        <translation>Zuletzt gewartet (MM.JJJJ)</translation>
     </message>
     <message>
         <location line="+12" />
@@ -4454,7 +4502,7 @@ Diese Kopien ebenfalls löschen?</translation>
 If Torvane is not running there now (the mark may have come along with the files), you can take them over. If it is running there, two copies would overwrite each other's entries.
 
 Take over the data files?</source>
-        <translation>Diese Datendateien sind als von Torvane auf dem Computer "%1" belegt markiert (seit: %2).
+        <translation>Diese Datendateien sind als von Torvane auf dem Computer „%1“ belegt markiert (seit: %2).
 
 Wenn Torvane dort gerade nicht läuft (die Markierung kann mit den Dateien mitgekommen sein), können Sie sie übernehmen. Wenn es dort läuft, würden sich zwei Programmkopien gegenseitig die Einträge überschreiben.
 
@@ -4476,7 +4524,7 @@ Datendateien übernehmen?</translation>
 <context>
     <name>StatusBar</name>
     <message>
-        <location filename="../src/gui/widgets/controls.cpp" line="+388" />
+        <location filename="../src/gui/widgets/controls.cpp" line="+415" />
         <source>Status</source>
         <translation>Status</translation>
     </message>
@@ -4551,7 +4599,7 @@ Diese Wartungsintervalle werden in den neuen Einheiten gerundet:
     <message>
         <location line="+53" />
         <source>unknown units "%1", "%2"</source>
-        <translation>unbekannte Einheiten "%1", "%2"</translation>
+        <translation>unbekannte Einheiten „%1“, „%2“</translation>
     </message>
     <message>
         <location line="+89" />
@@ -4587,7 +4635,7 @@ Diese Wartungsintervalle werden in den neuen Einheiten gerundet:
 <context>
     <name>UpdateChecks</name>
     <message>
-        <location filename="../src/core/status/updatechecks.cpp" line="+26" />
+        <location filename="../src/core/status/updatechecks.cpp" line="+28" />
         <source>Invalid Input -- No commas, periods, or non-numeric data permitted.</source>
         <translation>Ungültige Eingabe -- Keine Kommas, Punkte oder anderen Zeichen als Ziffern erlaubt.</translation>
     </message>
@@ -4673,6 +4721,16 @@ Diese Wartungsintervalle werden in den neuen Einheiten gerundet:
     </message>
     <message>
         <location line="+7" />
+        <source>The current mileage %1 is replaced by %2.</source>
+        <translation>Der aktuelle Tachostand %1 wird durch %2 ersetzt.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The current odometer reading %1 is replaced by %2.</source>
+        <translation>Der aktuelle Tachostand %1 wird durch %2 ersetzt.</translation>
+    </message>
+    <message>
+        <location line="+5" />
         <source>You entered a substantially higher mileage. Is this correct?</source>
         <translation>Sie haben einen deutlich höheren Tachostand eingegeben. Ist das richtig?</translation>
     </message>
@@ -4692,32 +4750,32 @@ Diese Wartungsintervalle werden in den neuen Einheiten gerundet:
     <message>
         <location line="+2" />
         <source>"%1" names a folder, not a file</source>
-        <translation>"%1" bezeichnet einen Ordner, keine Datei</translation>
+        <translation>„%1“ bezeichnet einen Ordner, keine Datei</translation>
     </message>
     <message>
         <location line="+2" />
         <source>"%1" is a path, not a plain file name</source>
-        <translation>"%1" ist ein Pfad, kein einfacher Dateiname</translation>
+        <translation>„%1“ ist ein Pfad, kein einfacher Dateiname</translation>
     </message>
     <message>
         <location line="+3" />
         <source>the file name "%1" holds a control character</source>
-        <translation>der Dateiname "%1" enthält ein Steuerzeichen</translation>
+        <translation>der Dateiname „%1“ enthält ein Steuerzeichen</translation>
     </message>
     <message>
         <location line="+4" />
         <source>the file name "%1" is not readable text</source>
-        <translation>der Dateiname "%1" ist kein lesbarer Text</translation>
+        <translation>der Dateiname „%1“ ist kein lesbarer Text</translation>
     </message>
     <message>
         <location line="+14" />
         <source>the file name "%1" is longer than %2 characters</source>
-        <translation>der Dateiname "%1" ist länger als %2 Zeichen</translation>
+        <translation>der Dateiname „%1“ ist länger als %2 Zeichen</translation>
     </message>
     <message>
         <location line="+14" />
         <source>"%1" is the name of one of Torvane's own files</source>
-        <translation>"%1" ist der Name einer der eigenen Dateien von Torvane</translation>
+        <translation>„%1“ ist der Name einer der eigenen Dateien von Torvane</translation>
     </message>
     <message>
         <location filename="../src/core/store/registry.cpp" line="-217" />
@@ -4741,12 +4799,12 @@ Diese Wartungsintervalle werden in den neuen Einheiten gerundet:
     <message>
         <location filename="../src/core/status/vehiclesession.cpp" line="+35" />
         <source>no vehicle "%1"</source>
-        <translation>kein Fahrzeug "%1"</translation>
+        <translation>kein Fahrzeug „%1“</translation>
     </message>
     <message>
         <location line="+9" />
         <source>mileage "%1" is not a number</source>
-        <translation>Tachostand "%1" ist keine Zahl</translation>
+        <translation>Tachostand „%1“ ist keine Zahl</translation>
     </message>
     <message>
         <location line="+31" />
@@ -4871,7 +4929,7 @@ Diese Wartungsintervalle werden in den neuen Einheiten gerundet:
         <translation>Wartungsinformationen zum Fahrzeug</translation>
     </message>
     <message>
-        <location line="+119" />
+        <location line="+121" />
         <source>cannot be read as a picture</source>
         <translation>kann nicht als Bild gelesen werden</translation>
     </message>
@@ -5016,6 +5074,16 @@ Diese Wartungsintervalle werden in den neuen Einheiten gerundet:
         <translation>Wartung für den ausgewählten Punkt in „%1“ eintragen</translation>
     </message>
     <message>
+        <location line="+2" />
+        <source>Update the current mileage</source>
+        <translation>Aktuellen Tachostand eintragen</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Update the odometer reading</source>
+        <translation>Aktuellen Tachostand eintragen</translation>
+    </message>
+    <message>
         <location line="+82" />
         <source>%1 %2, %3 %4, %5 %6</source>
         <comment>counts of the overdue, due and due soon items</comment>
@@ -5047,6 +5115,19 @@ Diese Wartungsintervalle werden in den neuen Einheiten gerundet:
         <location line="+3" />
         <source>The due dates were written to %1. Import the file into your calendar; importing it again later moves the events instead of adding them twice.</source>
         <translation>Die Fälligkeiten wurden in %1 geschrieben. Importieren Sie die Datei in Ihren Kalender; ein späterer erneuter Import verschiebt die Termine, statt sie doppelt anzulegen.</translation>
+    </message>
+</context>
+<context>
+    <name>WindowCaption</name>
+    <message>
+        <location filename="../src/gui/widgets/controls.cpp" line="-243" />
+        <source>%1 — Torvane</source>
+        <translation>%1 — Torvane</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 — %2 — Torvane</source>
+        <translation>%1 — %2 — Torvane</translation>
     </message>
 </context>
 <context>
@@ -5187,12 +5268,12 @@ Diese Wartungsintervalle werden in den neuen Einheiten gerundet:
     </message>
     <message>
         <location line="+12" />
-        <location line="+171" />
+        <location line="+170" />
         <source>(choose)</source>
         <translation>(auswählen)</translation>
     </message>
     <message>
-        <location line="-170" />
+        <location line="-169" />
         <source>Day first (31.12.2026)</source>
         <translation>Tag zuerst (31.12.2026)</translation>
     </message>
@@ -5303,7 +5384,7 @@ Diese Wartungsintervalle werden in den neuen Einheiten gerundet:
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+50" />
+        <location line="+49" />
         <source>Column for date:</source>
         <translation>Spalte für Datum:</translation>
     </message>
@@ -5386,7 +5467,7 @@ Diese Wartungsintervalle werden in den neuen Einheiten gerundet:
         <translation>Zeile %1: %2</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+16" />
         <source>Error: Nothing was imported. %1</source>
         <translation>Fehler: Es wurde nichts importiert. %1</translation>
     </message>
@@ -5394,6 +5475,19 @@ Diese Wartungsintervalle werden in den neuen Einheiten gerundet:
         <location line="+3" />
         <source>%1 added to the %2.</source>
         <translation>%1 zum %2 hinzugefügt.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::EntryDialog</name>
+    <message>
+        <location filename="../src/gui/widgets/entrydialog.cpp" line="+30" />
+        <source>Pick the date from a calendar</source>
+        <translation>Datum im Kalender auswählen</translation>
+    </message>
+    <message>
+        <location line="+27" />
+        <source>Error. That day is not in the calendar. Type the date as %1.</source>
+        <translation>Fehler. Diesen Tag gibt es im Kalender nicht. Geben Sie das Datum als %1 ein.</translation>
     </message>
 </context>
 <context>
@@ -5409,7 +5503,7 @@ Diese Wartungsintervalle werden in den neuen Einheiten gerundet:
         <translation>Ein Wort, eine Zahl oder ein Datum der anzuzeigenden Zeilen</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+12" />
         <source>Delete Entry</source>
         <translation>Eintrag löschen</translation>
     </message>
@@ -5434,17 +5528,22 @@ Diese Wartungsintervalle werden in den neuen Einheiten gerundet:
         <translation>Zurück zum Hauptbildschirm</translation>
     </message>
     <message>
-        <location line="+104" />
+        <location line="+116" />
         <source>Error: No item selected to delete</source>
         <translation>Fehler: Kein Eintrag zum Löschen ausgewählt</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+15" />
+        <source>The entry of %1, odometer reading %2</source>
+        <translation>Der Eintrag vom %1, Tachostand %2</translation>
+    </message>
+    <message>
+        <location line="+2" />
         <source>Are you sure you want to delete the selected entry?</source>
         <translation>Möchten Sie den ausgewählten Eintrag wirklich löschen?</translation>
     </message>
     <message>
-        <location line="+19" />
+        <location line="+20" />
         <source>Make sure printer is ready to print, then press OK</source>
         <translation>Vergewissern Sie sich, dass der Drucker bereit ist, und klicken Sie dann auf OK</translation>
     </message>

@@ -21,12 +21,12 @@
     <message>
         <location line="+11" />
         <source>Warning: Not responsible for suitability of this program for its intended application ...</source>
-        <translation>Avertissement : aucune garantie n'est donnée quant à l'adéquation de ce programme à l'usage prévu ...</translation>
+        <translation>Avertissement&#xa0;: aucune garantie n'est donnée quant à l'adéquation de ce programme à l'usage prévu ...</translation>
     </message>
     <message>
         <location line="+4" />
         <source>Language:</source>
-        <translation>Langue :</translation>
+        <translation>Langue&#xa0;:</translation>
     </message>
     <message>
         <location line="+3" />
@@ -94,7 +94,7 @@
     <message>
         <location line="+26" />
         <source>the desktop would not run it: %1</source>
-        <translation>le bureau ne le lancerait pas : %1</translation>
+        <translation>le bureau ne le lancerait pas&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -132,57 +132,57 @@
     <message>
         <location line="+5" />
         <source>Error: Backup directory must be a complete path (for example: /media/usb/TVNBACKUP)</source>
-        <translation>Erreur : le dossier de sauvegarde doit être un chemin complet (par exemple : /media/usb/TVNBACKUP)</translation>
+        <translation>Erreur&#xa0;: le dossier de sauvegarde doit être un chemin complet (par exemple&#xa0;: /media/usb/TVNBACKUP)</translation>
     </message>
     <message>
         <location line="+25" />
         <source>is not the data folder in use; a backup copies only from there</source>
-        <translation>n'est pas le dossier de données utilisé ; une sauvegarde ne copie que depuis celui-ci</translation>
+        <translation>n'est pas le dossier de données utilisé&#xa0;; une sauvegarde ne copie que depuis celui-ci</translation>
     </message>
     <message>
         <location line="+8" />
         <source>the vehicle registry is missing or not an ordinary file; nothing was backed up</source>
-        <translation>le registre des véhicules est absent ou n'est pas un fichier ordinaire ; rien n'a été sauvegardé</translation>
+        <translation>le registre des véhicules est absent ou n'est pas un fichier ordinaire&#xa0;; rien n'a été sauvegardé</translation>
     </message>
     <message>
         <location line="+28" />
         <source>A backup to %1 was stopped after it had been written whole; it has now been put in place.</source>
-        <translation>Une sauvegarde vers %1 a été interrompue après avoir été écrite en entier ; elle est maintenant mise en place.</translation>
+        <translation>Une sauvegarde vers %1 a été interrompue après avoir été écrite en entier&#x202f;; elle est maintenant mise en place.</translation>
     </message>
     <message>
         <location line="+4" />
         <source>A backup to %1 was stopped before it was complete; the unfinished copy was removed and the previous backup there is unchanged.</source>
-        <translation>Une sauvegarde vers %1 a été interrompue avant d'être complète ; la copie inachevée a été supprimée et la sauvegarde précédente y est inchangée.</translation>
+        <translation>Une sauvegarde vers %1 a été interrompue avant d'être complète&#x202f;; la copie inachevée a été supprimée et la sauvegarde précédente y est inchangée.</translation>
     </message>
     <message>
         <location line="+5" />
         <source>A backup to %1 was stopped part way, and could not be finished now: %2</source>
-        <translation>Une sauvegarde vers %1 a été interrompue en cours de route et n'a pas pu être terminée maintenant : %2</translation>
+        <translation>Une sauvegarde vers %1 a été interrompue en cours de route et n'a pas pu être terminée maintenant&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+90" />
         <source>%1: the backup directory is the data folder %2 or lies inside it (links followed); a backup must be kept elsewhere.</source>
-        <translation>%1 : le dossier de sauvegarde est le dossier de données %2 ou se trouve à l'intérieur (liens suivis) ; une sauvegarde doit être conservée ailleurs.</translation>
+        <translation>%1&#xa0;: le dossier de sauvegarde est le dossier de données %2 ou se trouve à l'intérieur (liens suivis)&#x202f;; une sauvegarde doit être conservée ailleurs.</translation>
     </message>
     <message>
         <location line="+4" />
         <source>%1: a restore keeps the files it replaced in this folder, and a backup there would overwrite them; a backup must be kept elsewhere.</source>
-        <translation>%1 : une restauration conserve dans ce dossier les fichiers qu'elle a remplacés, et une sauvegarde à cet endroit les écraserait ; une sauvegarde doit être conservée ailleurs.</translation>
+        <translation>%1&#xa0;: une restauration conserve dans ce dossier les fichiers qu'elle a remplacés, et une sauvegarde à cet endroit les écraserait&#x202f;; une sauvegarde doit être conservée ailleurs.</translation>
     </message>
     <message>
         <location line="+5" />
         <source>%1: this is the home folder or a folder that holds it; a backup there would lie among the owner's own files. Choose a folder of its own, such as %2.</source>
-        <translation>%1 : il s'agit du dossier personnel ou d'un dossier qui le contient ; une sauvegarde s'y trouverait parmi vos propres fichiers. Choisissez un dossier qui lui soit propre, par exemple %2.</translation>
+        <translation>%1&#xa0;: il s'agit du dossier personnel ou d'un dossier qui le contient&#xa0;; une sauvegarde s'y trouverait parmi vos propres fichiers. Choisissez un dossier qui lui soit propre, par exemple %2.</translation>
     </message>
     <message>
         <location line="+13" />
         <source>%1: the folder holds files but no earlier backup (no %2); a backup goes into an empty folder or one that holds an earlier backup.</source>
-        <translation>%1 : le dossier contient des fichiers mais aucune sauvegarde antérieure (pas de %2) ; une sauvegarde va dans un dossier vide ou dans un dossier qui contient une sauvegarde antérieure.</translation>
+        <translation>%1&#xa0;: le dossier contient des fichiers mais aucune sauvegarde antérieure (pas de %2)&#xa0;; une sauvegarde va dans un dossier vide ou dans un dossier qui contient une sauvegarde antérieure.</translation>
     </message>
     <message>
         <location line="+45" />
         <source>is not the data folder in use; a restore writes only there</source>
-        <translation>n'est pas le dossier de données utilisé ; une restauration n'écrit que là</translation>
+        <translation>n'est pas le dossier de données utilisé&#x202f;; une restauration n'écrit que là</translation>
     </message>
     <message>
         <location line="+8" />
@@ -194,12 +194,12 @@
         <source>%1
 The backup's vehicle registry cannot be read whole; nothing was restored.</source>
         <translation>%1
-Le registre des véhicules de la sauvegarde ne peut pas être lu en entier ; rien n'a été restauré.</translation>
+Le registre des véhicules de la sauvegarde ne peut pas être lu en entier&#xa0;; rien n'a été restauré.</translation>
     </message>
     <message>
         <location line="+13" />
         <source>not an ordinary file (a link, a pipe or a device); nothing was restored</source>
-        <translation>pas un fichier ordinaire (un lien, un tube ou un périphérique) ; rien n'a été restauré</translation>
+        <translation>pas un fichier ordinaire (un lien, un tube ou un périphérique)&#x202f;; rien n'a été restauré</translation>
     </message>
     <message>
         <location line="+26" />
@@ -212,7 +212,7 @@ Le registre des véhicules de la sauvegarde ne peut pas être lu en entier ; rie
     <message>
         <location filename="../src/gui/backup/backupdialog.cpp" line="+25" />
         <source>Error: Invalid number of days between backup.</source>
-        <translation>Erreur : nombre de jours entre les sauvegardes non valide.</translation>
+        <translation>Erreur&#xa0;: nombre de jours entre les sauvegardes non valide.</translation>
     </message>
     <message>
         <location line="+2" />
@@ -222,10 +222,11 @@ Le registre des véhicules de la sauvegarde ne peut pas être lu en entier ; rie
     <message>
         <location line="+2" />
         <source>Error: Backup directory cannot contain a double quote (").</source>
-        <translation>Erreur : le dossier de sauvegarde ne peut pas contenir de guillemet double (").</translation>
+        <translation>Erreur&#xa0;: le dossier de sauvegarde ne peut pas contenir de guillemet double (").</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+5" />
+        <location line="+5" />
         <source>Backup</source>
         <translation>Sauvegarde</translation>
     </message>
@@ -235,19 +236,19 @@ Le registre des véhicules de la sauvegarde ne peut pas être lu en entier ; rie
         <translation>Il est conseillé de sauvegarder régulièrement les fichiers de données du programme.</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+4" />
         <source>You may accept the backup settings below, or modify them. For no backup reminder, uncheck the check box below. Make sure you save your new settings by pressing the 'Save Settings' button.</source>
         <translation>Vous pouvez accepter les réglages de sauvegarde ci-dessous ou les modifier. Pour ne plus recevoir de rappel de sauvegarde, décochez la case ci-dessous. Pensez à enregistrer vos nouveaux réglages avec le bouton 'Enregistrer les réglages'.</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+7" />
         <source>Backup Options</source>
         <translation>Options de sauvegarde</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Last backup reminder was on:</source>
-        <translation>Dernier rappel de sauvegarde le :</translation>
+        <translation>Dernier rappel de sauvegarde le&#xa0;:</translation>
     </message>
     <message>
         <location line="+3" />
@@ -262,7 +263,7 @@ Le registre des véhicules de la sauvegarde ne peut pas être lu en entier ; rie
     <message>
         <location line="+1" />
         <source>Backup files to:</source>
-        <translation>Sauvegarder les fichiers dans :</translation>
+        <translation>Sauvegarder les fichiers dans&#xa0;:</translation>
     </message>
     <message>
         <location line="+4" />
@@ -292,7 +293,7 @@ Le registre des véhicules de la sauvegarde ne peut pas être lu en entier ; rie
     <message>
         <location line="+1" />
         <source>BACKUP NOW!</source>
-        <translation>SAUVEGARDER MAINTENANT !</translation>
+        <translation>SAUVEGARDER MAINTENANT&#x202f;!</translation>
     </message>
     <message>
         <location line="+1" />
@@ -307,7 +308,7 @@ Le registre des véhicules de la sauvegarde ne peut pas être lu en entier ; rie
     <message>
         <location line="+66" />
         <source>Last backup reminder was on: %1</source>
-        <translation>Dernier rappel de sauvegarde le : %1</translation>
+        <translation>Dernier rappel de sauvegarde le&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+1" />
@@ -317,12 +318,12 @@ Le registre des véhicules de la sauvegarde ne peut pas être lu en entier ; rie
     <message>
         <location line="+53" />
         <source>Error: Backup settings could not be saved.</source>
-        <translation>Erreur : les réglages de sauvegarde n'ont pas pu être enregistrés.</translation>
+        <translation>Erreur&#xa0;: les réglages de sauvegarde n'ont pas pu être enregistrés.</translation>
     </message>
     <message>
         <location line="+5" />
         <source>Backup Settings Saved. Would you like to backup now?</source>
-        <translation>Réglages de sauvegarde enregistrés. Voulez-vous sauvegarder maintenant ?</translation>
+        <translation>Réglages de sauvegarde enregistrés. Voulez-vous sauvegarder maintenant&#x202f;?</translation>
     </message>
     <message>
         <location line="+12" />
@@ -339,7 +340,7 @@ Le registre des véhicules de la sauvegarde ne peut pas être lu en entier ; rie
         <source>Back up to %1?
 
 This folder is named by the backup settings stored in the data folder and has not been chosen on this computer.</source>
-        <translation>Sauvegarder dans %1 ?
+        <translation>Sauvegarder dans %1&#xa0;?
 
 Ce dossier est indiqué par les réglages de sauvegarde enregistrés dans le dossier de données et n'a pas été choisi sur cet ordinateur.</translation>
     </message>
@@ -349,22 +350,22 @@ Ce dossier est indiqué par les réglages de sauvegarde enregistrés dans le dos
     <message>
         <location filename="../src/gui/backup/backupprompts.cpp" line="+19" />
         <source>Error: Backup info file is corrupt or unreadable. Making new file.</source>
-        <translation>Erreur : le fichier d'informations de sauvegarde est endommagé ou illisible. Création d'un nouveau fichier.</translation>
+        <translation>Erreur&#xa0;: le fichier d'informations de sauvegarde est endommagé ou illisible. Création d'un nouveau fichier.</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Error: Restore failed. Could not copy backup files. Try manually restoring the files from the backup disk to the data folder %1.</source>
-        <translation>Erreur : échec de la restauration. Impossible de copier les fichiers de sauvegarde. Essayez de restaurer manuellement les fichiers du support de sauvegarde vers le dossier de données %1.</translation>
+        <translation>Erreur&#xa0;: échec de la restauration. Impossible de copier les fichiers de sauvegarde. Essayez de restaurer manuellement les fichiers du support de sauvegarde vers le dossier de données %1.</translation>
     </message>
     <message>
         <location line="+10" />
         <source>Error: Backup info file is corrupt or unreadable. It is left as it is: %1</source>
-        <translation>Erreur : le fichier d'informations de sauvegarde est endommagé ou illisible. Il est laissé tel quel : %1</translation>
+        <translation>Erreur&#xa0;: le fichier d'informations de sauvegarde est endommagé ou illisible. Il est laissé tel quel&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+21" />
         <source>Error: The date of this backup reminder could not be saved in the backup info file, which is kept as it was: %1</source>
-        <translation>Erreur : la date de ce rappel de sauvegarde n'a pas pu être enregistrée dans le fichier d'informations de sauvegarde, qui reste inchangé : %1</translation>
+        <translation>Erreur&#xa0;: la date de ce rappel de sauvegarde n'a pas pu être enregistrée dans le fichier d'informations de sauvegarde, qui reste inchangé&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+18" />
@@ -379,7 +380,7 @@ Ce dossier est indiqué par les réglages de sauvegarde enregistrés dans le dos
     <message>
         <location line="+13" />
         <source>Error: Restore failed. Could not access restore disk.</source>
-        <translation>Erreur : échec de la restauration. Impossible d'accéder au support de restauration.</translation>
+        <translation>Erreur&#xa0;: échec de la restauration. Impossible d'accéder au support de restauration.</translation>
     </message>
     <message>
         <location line="+7" />
@@ -391,7 +392,7 @@ Ce dossier est indiqué par les réglages de sauvegarde enregistrés dans le dos
         <source>Restore the backup of %1 from %2?
 
 The data files it replaces are kept, as they are now, in a folder beside the data folder.</source>
-        <translation>Restaurer la sauvegarde (%1) depuis %2 ?
+        <translation>Restaurer la sauvegarde (%1) depuis %2&#x202f;?
 
 Les fichiers de données qu'elle remplace sont conservés, dans leur état actuel, dans un dossier à côté du dossier de données.</translation>
     </message>
@@ -403,7 +404,7 @@ The data files it replaced are kept, as they were before, in:
 %1</source>
         <translation>Restauration terminée
 
-Les fichiers de données qu'elle a remplacés sont conservés, dans leur état antérieur, dans :
+Les fichiers de données qu'elle a remplacés sont conservés, dans leur état antérieur, dans&#xa0;:
 %1</translation>
     </message>
     <message>
@@ -427,12 +428,12 @@ Les fichiers de données qu'elle a remplacés sont conservés, dans leur état a
     <message>
         <location line="+87" />
         <source>%1: %2 (due at %3, reached)</source>
-        <translation>%1 : %2 (à faire à %3, atteint)</translation>
+        <translation>%1&#xa0;: %2 (à faire à %3, atteint)</translation>
     </message>
     <message>
         <location line="+4" />
         <source>%1: %2 (estimated from %3)</source>
-        <translation>%1 : %2 (estimé d'après %3)</translation>
+        <translation>%1&#xa0;: %2 (estimé d'après %3)</translation>
     </message>
     <message>
         <location line="+3" />
@@ -442,7 +443,7 @@ Les fichiers de données qu'elle a remplacés sont conservés, dans leur état a
     <message>
         <location line="+6" />
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+9" />
@@ -456,17 +457,17 @@ Les fichiers de données qu'elle a remplacés sont conservés, dans leur état a
         <location filename="../src/cli/calendarcommand.cpp" line="+22" />
         <location line="+49" />
         <source>the file could not be written: %1</source>
-        <translation>le fichier n'a pas pu être écrit : %1</translation>
+        <translation>le fichier n'a pas pu être écrit&#xa0;: %1</translation>
     </message>
     <message>
         <location line="-29" />
         <source>no vehicle "%1"; the vehicles are:</source>
-        <translation>aucun véhicule « %1 » ; les véhicules sont :</translation>
+        <translation>aucun véhicule «&#xa0;%1&#xa0;»&#xa0;; les véhicules sont&#xa0;:</translation>
     </message>
     <message>
         <location line="+1" />
         <source>"%1" names more than one vehicle; give its year too:</source>
-        <translation>« %1 » désigne plusieurs véhicules ; indiquez aussi son année :</translation>
+        <translation>«&#xa0;%1&#xa0;» désigne plusieurs véhicules&#xa0;; indiquez aussi son année&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -504,7 +505,7 @@ Les fichiers de données qu'elle a remplacés sont conservés, dans leur état a
     <message>
         <location line="+1" />
         <source>Inspect or replace front and rear brakes; inspect all brake components</source>
-        <translation>Contrôler ou remplacer les freins avant et arrière ; contrôler tous les organes de freinage</translation>
+        <translation>Contrôler ou remplacer les freins avant et arrière&#x202f;; contrôler tous les organes de freinage</translation>
     </message>
     <message>
         <location line="+1" />
@@ -594,7 +595,7 @@ Les fichiers de données qu'elle a remplacés sont conservés, dans leur état a
     <message>
         <location line="+1" />
         <source>Inspect emission system; replace PCV valve if necessary</source>
-        <translation>Contrôler le système antipollution ; remplacer la soupape PCV si nécessaire</translation>
+        <translation>Contrôler le système antipollution&#x202f;; remplacer la soupape PCV si nécessaire</translation>
     </message>
     <message>
         <location line="+1" />
@@ -692,7 +693,7 @@ Les fichiers de données qu'elle a remplacés sont conservés, dans leur état a
     <message>
         <location filename="../src/core/store/changes.cpp" line="+139" />
         <source>a folder stands where Torvane writes a work file; please remove it</source>
-        <translation>un dossier se trouve là où Torvane écrit un fichier de travail ; veuillez le supprimer</translation>
+        <translation>un dossier se trouve là où Torvane écrit un fichier de travail&#xa0;; veuillez le supprimer</translation>
     </message>
     <message>
         <location line="+33" />
@@ -707,12 +708,12 @@ Les fichiers de données qu'elle a remplacés sont conservés, dans leur état a
     <message>
         <location line="+19" />
         <source>%1: unknown kind of change</source>
-        <translation>%1 : type de modification inconnu</translation>
+        <translation>%1&#xa0;: type de modification inconnu</translation>
     </message>
     <message>
         <location line="+5" />
         <source>%1: the entry does not say what the file held</source>
-        <translation>%1 : l'entrée n'indique pas ce que contenait le fichier</translation>
+        <translation>%1&#xa0;: l'entrée n'indique pas ce que contenait le fichier</translation>
     </message>
     <message>
         <location line="+33" />
@@ -722,7 +723,7 @@ Les fichiers de données qu'elle a remplacés sont conservés, dans leur état a
     <message>
         <location line="+12" />
         <source>not a file Torvane wrote; it is not put in the place of %1</source>
-        <translation>pas un fichier écrit par Torvane ; il n'est pas mis à la place de %1</translation>
+        <translation>pas un fichier écrit par Torvane&#xa0;; il n'est pas mis à la place de %1</translation>
     </message>
     <message>
         <location line="+131" />
@@ -737,12 +738,12 @@ Les fichiers de données qu'elle a remplacés sont conservés, dans leur état a
     <message>
         <location line="+65" />
         <source>The change is stored, but its journal could not be removed: %1</source>
-        <translation>La modification est enregistrée, mais son journal n'a pas pu être supprimé : %1</translation>
+        <translation>La modification est enregistrée, mais son journal n'a pas pu être supprimé&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+37" />
         <source>; it could not be set aside: %1</source>
-        <translation>; elle n'a pas pu être mise de côté : %1</translation>
+        <translation>; elle n'a pas pu être mise de côté&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+42" />
@@ -753,19 +754,19 @@ Les fichiers de données qu'elle a remplacés sont conservés, dans leur état a
     <message>
         <location line="-39" />
         <source>%1 is unfinished (%2); the Torvane window finishes or undoes it when it starts next. Until then this reports the files as they stand.</source>
-        <translation>%1 : opération inachevée (%2) ; la fenêtre de Torvane la termine ou l'annule à son prochain démarrage. D'ici là, les fichiers sont indiqués tels qu'ils sont.</translation>
+        <translation>%1&#xa0;: opération inachevée (%2)&#x202f;; la fenêtre de Torvane la termine ou l'annule à son prochain démarrage. D'ici là, les fichiers sont indiqués tels qu'ils sont.</translation>
     </message>
     <message>
         <location line="+9" />
         <source>Error. %1 could not be stored: %2</source>
-        <translation>Erreur. %1 – l'enregistrement a échoué : %2</translation>
+        <translation>Erreur. %1 – l'enregistrement a échoué&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+2" />
         <source>
 These files could not be put back yet: %1. Torvane puts them back when it starts next; please end Torvane and start it again once the data folder can be written.</source>
         <translation>
-Ces fichiers n'ont pas encore pu être remis en place : %1. Torvane les remet en place à son prochain démarrage ; quittez Torvane et relancez-le dès que le dossier de données est accessible en écriture.</translation>
+Ces fichiers n'ont pas encore pu être remis en place&#xa0;: %1. Torvane les remet en place à son prochain démarrage&#x202f;; quittez Torvane et relancez-le dès que le dossier de données est accessible en écriture.</translation>
     </message>
     <message>
         <location line="+7" />
@@ -778,20 +779,20 @@ Rien n'a été modifié.</translation>
         <location line="+8" />
         <source>The data folder holds a record of an unfinished change that Torvane cannot trust: %1
 No file was changed because of it.</source>
-        <translation>Le dossier de données contient la trace d'une modification inachevée à laquelle Torvane ne peut pas se fier : %1
+        <translation>Le dossier de données contient la trace d'une modification inachevée à laquelle Torvane ne peut pas se fier&#xa0;: %1
 Aucun fichier n'a été modifié à cause d'elle.</translation>
     </message>
     <message>
         <location line="+6" />
         <source> The record has been moved to %1; it may come from another copy of the data folder. Please check your latest entries, then delete that file.</source>
-        <translation> L'enregistrement a été déplacé vers %1 ; il vient peut-être d'une autre copie du dossier de données. Vérifiez vos dernières saisies, puis supprimez ce fichier.</translation>
+        <translation> L'enregistrement a été déplacé vers %1&#x202f;; il vient peut-être d'une autre copie du dossier de données. Vérifiez vos dernières saisies, puis supprimez ce fichier.</translation>
     </message>
     <message>
         <location line="+10" />
         <source>Torvane was stopped during %1, and the change could not be completed now: %2
 Torvane tries again at its next start; until then the files named in %3 may not agree with each other.</source>
-        <translation>Torvane a été arrêté pendant %1, et la modification n'a pas pu être achevée maintenant : %2
-Torvane réessaiera à son prochain démarrage ; d'ici là, les fichiers cités dans %3 peuvent ne pas concorder entre eux.</translation>
+        <translation>Torvane a été arrêté pendant %1, et la modification n'a pas pu être achevée maintenant&#xa0;: %2
+Torvane réessaiera à son prochain démarrage&#x202f;; d'ici là, les fichiers cités dans %3 peuvent ne pas concorder entre eux.</translation>
     </message>
     <message>
         <location line="+8" />
@@ -801,7 +802,7 @@ Torvane réessaiera à son prochain démarrage ; d'ici là, les fichiers cités 
     <message>
         <location line="+2" />
         <source>Torvane was stopped during %1. The change has been undone: the files are as they were before it.</source>
-        <translation>Torvane a été arrêté pendant %1. La modification a été annulée : les fichiers sont revenus à leur état antérieur.</translation>
+        <translation>Torvane a été arrêté pendant %1. La modification a été annulée&#xa0;: les fichiers sont revenus à leur état antérieur.</translation>
     </message>
     <message>
         <location filename="../src/core/transfer/importing.cpp" line="+1413" />
@@ -844,7 +845,7 @@ Torvane réessaiera à son prochain démarrage ; d'ici là, les fichiers cités 
     <message>
         <location filename="../src/cli/commandline.cpp" line="+44" />
         <source>With --due: print JSON.</source>
-        <translation>Avec --due : affiche du JSON.</translation>
+        <translation>Avec --due&#xa0;: affiche du JSON.</translation>
     </message>
     <message>
         <location line="+5" />
@@ -854,12 +855,12 @@ Torvane réessaiera à son prochain démarrage ; d'ici là, les fichiers cités 
     <message>
         <location line="-3" />
         <source>With --export or --calendar: the vehicle, by its description or its year and description.</source>
-        <translation>Avec --export ou --calendar : le véhicule, désigné par sa description ou par son année et sa description.</translation>
+        <translation>Avec --export ou --calendar&#xa0;: le véhicule, désigné par sa description ou par son année et sa description.</translation>
     </message>
     <message>
         <location line="+5" />
         <source>With --export or --calendar: write to FILE instead of standard output. A file is replaced whole or not at all; a pipe or a device is written into. A file in the data folder is refused.</source>
-        <translation>Avec --export ou --calendar : écrit dans FICHIER au lieu de la sortie standard. Un fichier est remplacé entièrement ou pas du tout ; un tube ou un périphérique est écrit directement. Un fichier du dossier de données est refusé.</translation>
+        <translation>Avec --export ou --calendar&#xa0;: écrit dans FICHIER au lieu de la sortie standard. Un fichier est remplacé entièrement ou pas du tout&#xa0;; un tube ou un périphérique est écrit directement. Un fichier du dossier de données est refusé.</translation>
     </message>
     <message>
         <location line="+4" />
@@ -869,12 +870,12 @@ Torvane réessaiera à son prochain démarrage ; d'ici là, les fichiers cités 
     <message>
         <location line="+17" />
         <source>no data folder %1; start Torvane once to make one</source>
-        <translation>aucun dossier de données %1 ; lancez Torvane une fois pour le créer</translation>
+        <translation>aucun dossier de données %1&#x202f;; lancez Torvane une fois pour le créer</translation>
     </message>
     <message>
         <location line="+17" />
         <source>Print what is overdue, due or due soon on every vehicle and exit: status 0 when nothing is due, 1 when something is, 2 when the data cannot be read, 3 when the output cannot be written.</source>
-        <translation>Affiche ce qui est en retard, à faire ou bientôt à faire sur chaque véhicule, puis quitte : code 0 si rien n'est à faire, 1 si quelque chose l'est, 2 si les données sont illisibles, 3 si la sortie ne peut pas être écrite.</translation>
+        <translation>Affiche ce qui est en retard, à faire ou bientôt à faire sur chaque véhicule, puis quitte&#xa0;: code 0 si rien n'est à faire, 1 si quelque chose l'est, 2 si les données sont illisibles, 3 si la sortie ne peut pas être écrite.</translation>
     </message>
     <message>
         <location line="+10" />
@@ -884,7 +885,7 @@ Torvane réessaiera à son prochain démarrage ; d'ici là, les fichiers cités 
     <message>
         <location line="+11" />
         <source>Write a vehicle's fuel log, maintenance log or schedule as CSV and exit: status 0 when written, 2 when the data cannot be read or the vehicle or table is unknown, 3 when the output cannot be written.</source>
-        <translation>Écrit le journal des pleins, le carnet d'entretien ou le programme d'entretien d'un véhicule en CSV, puis quitte : code 0 si écrit, 2 si les données sont illisibles ou si le véhicule ou la table est inconnu, 3 si la sortie ne peut pas être écrite.</translation>
+        <translation>Écrit le journal des pleins, le carnet d'entretien ou le programme d'entretien d'un véhicule en CSV, puis quitte&#xa0;: code 0 si écrit, 2 si les données sont illisibles ou si le véhicule ou la table est inconnu, 3 si la sortie ne peut pas être écrite.</translation>
     </message>
     <message>
         <location line="+8" />
@@ -894,17 +895,17 @@ Torvane réessaiera à son prochain démarrage ; d'ici là, les fichiers cités 
     <message>
         <location line="+13" />
         <source>Write the due dates of every vehicle, or of the one --vehicle names, as an iCalendar file for your calendar and exit: status 0 when written, 2 when a vehicle cannot be read or is unknown, 3 when the output cannot be written.</source>
-        <translation>Écrit les échéances de chaque véhicule, ou de celui que nomme --vehicle, dans un fichier iCalendar pour votre agenda et quitte : état 0 une fois écrit, 2 si un véhicule est illisible ou inconnu, 3 si la sortie ne peut pas être écrite.</translation>
+        <translation>Écrit les échéances de chaque véhicule, ou de celui que nomme --vehicle, dans un fichier iCalendar pour votre agenda et quitte&#xa0;: état 0 une fois écrit, 2 si un véhicule est illisible ou inconnu, 3 si la sortie ne peut pas être écrite.</translation>
     </message>
     <message>
         <location line="+18" />
         <source>Choose the language Torvane speaks from its next start: en (English), de (German), fr (French), or system (the desktop's language).</source>
-        <translation>Choisit la langue de Torvane à partir de son prochain démarrage : en (anglais), de (allemand), fr (français) ou system (la langue du bureau).</translation>
+        <translation>Choisit la langue de Torvane à partir de son prochain démarrage&#xa0;: en (anglais), de (allemand), fr (français) ou system (la langue du bureau).</translation>
     </message>
     <message>
         <location line="+9" />
         <source>unknown language "%1"; choose en, de, fr or system</source>
-        <translation>langue "%1" inconnue ; choisissez en, de, fr ou system</translation>
+        <translation>langue «&#xa0;%1&#xa0;» inconnue&#x202f;; choisissez en, de, fr ou system</translation>
     </message>
     <message>
         <location line="+6" />
@@ -914,7 +915,7 @@ Torvane réessaiera à son prochain démarrage ; d'ici là, les fichiers cités 
     <message>
         <location line="+2" />
         <source>Torvane speaks %1 from its next start.</source>
-        <translation>Langue de Torvane à partir de son prochain démarrage : %1.</translation>
+        <translation>Langue de Torvane à partir de son prochain démarrage&#xa0;: %1.</translation>
     </message>
     <message>
         <location line="+10" />
@@ -937,7 +938,7 @@ started in. This one reads
 Paths given here are taken from the folder you are in.</source>
         <translation>Torvane assure le suivi de l'entretien de vos véhicules. Sans option, il ouvre sa fenêtre.
 Ses données sont les fichiers du dossier de données TVNDATA. La commande torvane
-installée le place dans $XDG_DATA_HOME/Torvane (par défaut ~/.local/share/Torvane) ;
+installée le place dans $XDG_DATA_HOME/Torvane (par défaut ~/.local/share/Torvane)&#x202f;;
 un programme lancé depuis son dossier de compilation lit TVNDATA sous le dossier
 depuis lequel il est lancé. Celui-ci lit
   %1
@@ -971,7 +972,7 @@ Les chemins donnés ici partent du dossier où vous vous trouvez.</translation>
     <message>
         <location line="+34" />
         <source>the output could not be written: %1</source>
-        <translation>la sortie n'a pas pu être écrite : %1</translation>
+        <translation>la sortie n'a pas pu être écrite&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+1" />
@@ -1106,10 +1107,11 @@ Les chemins donnés ici partent du dossier où vous vous trouvez.</translation>
     <message>
         <location filename="../src/gui/status/costsview.cpp" line="+45" />
         <source>Money spent each month from %1 to %2; the most, %3, in %4.</source>
-        <translation>Dépenses de chaque mois de %1 à %2 ; le maximum, %3, en %4.</translation>
+        <translation>Dépenses de chaque mois de %1 à %2&#x202f;; le maximum, %3, en %4.</translation>
     </message>
     <message>
-        <location line="+56" />
+        <location line="+46" />
+        <location line="+10" />
         <location line="+13" />
         <source>Vehicle Costs</source>
         <translation>Dépenses du véhicule</translation>
@@ -1140,10 +1142,10 @@ Les chemins donnés ici partent du dossier où vous vous trouvez.</translation>
         <translation>Retour à l'écran principal</translation>
     </message>
     <message>
-        <location line="+51" />
+        <location line="+52" />
         <source>Fatal Error: Unable to read the logs of this vehicle. You may need to restore from backup.
 %1</source>
-        <translation>Erreur fatale : impossible de lire les carnets de ce véhicule. Vous devrez peut-être restaurer une sauvegarde.
+        <translation>Erreur fatale&#xa0;: impossible de lire les carnets de ce véhicule. Vous devrez peut-être restaurer une sauvegarde.
 %1</translation>
     </message>
     <message>
@@ -1162,7 +1164,12 @@ Les chemins donnés ici partent du dossier où vous vous trouvez.</translation>
         <translation>Coût par mois</translation>
     </message>
     <message>
-        <location line="-3" />
+        <location line="+18" />
+        <source>Torvane -- Vehicle Costs -- %1</source>
+        <translation>Torvane -- Dépenses du véhicule -- %1</translation>
+    </message>
+    <message>
+        <location line="-21" />
         <source>Cost</source>
         <translation>Coût</translation>
     </message>
@@ -1177,19 +1184,14 @@ Les chemins donnés ici partent du dossier où vous vous trouvez.</translation>
         <translation>Vérifiez que l'imprimante est prête, puis cliquez sur OK</translation>
     </message>
     <message>
-        <location line="+9" />
-        <source>Torvane -- Vehicle Costs</source>
-        <translation>Torvane -- Dépenses du véhicule</translation>
-    </message>
-    <message>
-        <location line="+7" />
+        <location line="+16" />
         <source>Torvane -- Vehicle Costs: %1</source>
-        <translation>Torvane -- Dépenses du véhicule : %1</translation>
+        <translation>Torvane -- Dépenses du véhicule&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+17" />
         <source>Fatal Error: Printer is not ready or not available.</source>
-        <translation>Erreur fatale : l'imprimante n'est pas prête ou pas disponible.</translation>
+        <translation>Erreur fatale&#xa0;: l'imprimante n'est pas prête ou pas disponible.</translation>
     </message>
 </context>
 <context>
@@ -1201,16 +1203,16 @@ Les chemins donnés ici partent du dossier où vous vous trouvez.</translation>
 %2
 
 Torvane does not read them, so entries made on the other computer may be missing here. Please compare them with the real files, copy over what you want to keep, then delete or move them.</source>
-        <translation>Le dossier de données %1 contient des fichiers qu'un service de synchronisation semble avoir laissés à côté des vrais lorsque deux ordinateurs ont modifié le même fichier :
+        <translation>Le dossier de données %1 contient des fichiers qu'un service de synchronisation semble avoir laissés à côté des vrais lorsque deux ordinateurs ont modifié le même fichier&#xa0;:
 
 %2
 
-Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc manquer ici. Comparez-les avec les vrais fichiers, recopiez ce que vous voulez garder, puis supprimez-les ou déplacez-les.</translation>
+Torvane ne les lit pas&#x202f;; des entrées faites sur l'autre ordinateur peuvent donc manquer ici. Comparez-les avec les vrais fichiers, recopiez ce que vous voulez garder, puis supprimez-les ou déplacez-les.</translation>
     </message>
     <message>
         <location line="+44" />
         <source>the file is a link to %1; Torvane does not write data files through links</source>
-        <translation>le fichier est un lien vers %1 ; Torvane n'écrit pas de fichiers de données à travers des liens</translation>
+        <translation>le fichier est un lien vers %1&#x202f;; Torvane n'écrit pas de fichiers de données à travers des liens</translation>
     </message>
     <message>
         <location line="+6" />
@@ -1225,7 +1227,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
     <message>
         <location line="+12" />
         <source>the file is a link to %1; Torvane does not read data files through links</source>
-        <translation>le fichier est un lien vers %1 ; Torvane ne lit pas de fichiers de données à travers des liens</translation>
+        <translation>le fichier est un lien vers %1&#x202f;; Torvane ne lit pas de fichiers de données à travers des liens</translation>
     </message>
     <message>
         <location line="+17" />
@@ -1235,12 +1237,12 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
     <message>
         <location line="+1" />
         <source>a pipe, not a file; it is not read</source>
-        <translation>un tube, pas un fichier ; il n'est pas lu</translation>
+        <translation>un tube, pas un fichier&#x202f;; il n'est pas lu</translation>
     </message>
     <message>
         <location line="+2" />
         <source>a device or other special file, not a regular file; it is not read</source>
-        <translation>un périphérique ou autre fichier spécial, pas un fichier ordinaire ; il n'est pas lu</translation>
+        <translation>un périphérique ou autre fichier spécial, pas un fichier ordinaire&#x202f;; il n'est pas lu</translation>
     </message>
     <message>
         <location line="+6" />
@@ -1256,7 +1258,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <location line="+122" />
         <source>%1: %2</source>
         <comment>a file, then what is wrong with it</comment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+16" />
@@ -1267,16 +1269,10 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
 <context>
     <name>Dates</name>
     <message>
-        <location filename="../src/core/platform/dates.cpp" line="+97" />
+        <location filename="../src/core/platform/dates.cpp" line="+105" />
         <source>mm-dd-yy</source>
-        <extracomment>The typed form of a date, month first, as captions and messages name it.</extracomment>
+        <extracomment>The typed form of a date, month first, as captions and messages name it. Its three letters (month, day, year) also spell the form the date boxes show, such as "mm/dd/yyyy".</extracomment>
         <translation>mm-jj-aa</translation>
-    </message>
-    <message>
-        <location line="+2" />
-        <source>dd-mm-yy</source>
-        <extracomment>The same form with the day first.</extracomment>
-        <translation>jj-mm-aa</translation>
     </message>
 </context>
 <context>
@@ -1285,16 +1281,16 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <location filename="../src/core/status/duelists.cpp" line="+189" />
         <source>%n service item(s) are OVERDUE!</source>
         <translation>
-            <numerusform>%n opération d'entretien en retard !</numerusform>
-            <numerusform>%n opérations d'entretien en retard !</numerusform>
+            <numerusform>%n opération d'entretien en retard&#x202f;!</numerusform>
+            <numerusform>%n opérations d'entretien en retard&#x202f;!</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+3" />
         <source>%n service item(s) are DUE!</source>
         <translation>
-            <numerusform>%n opération d'entretien à faire !</numerusform>
-            <numerusform>%n opérations d'entretien à faire !</numerusform>
+            <numerusform>%n opération d'entretien à faire&#x202f;!</numerusform>
+            <numerusform>%n opérations d'entretien à faire&#x202f;!</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1331,25 +1327,25 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
     <message>
         <location line="+31" />
         <source>cannot be read: %1</source>
-        <translation>illisible : %1</translation>
+        <translation>illisible&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+17" />
         <source>1 vehicle: %1 overdue, %2 due, %3 due soon</source>
-        <translation>1 véhicule : %1 en retard, %2 à faire, %3 bientôt à faire</translation>
+        <translation>1 véhicule&#xa0;: %1 en retard, %2 à faire, %3 bientôt à faire</translation>
     </message>
     <message numerus="yes">
         <location line="+1" />
         <source>%n vehicles: %1 overdue, %2 due, %3 due soon</source>
         <translation>
-            <numerusform>%n véhicule : %1 en retard, %2 à faire, %3 bientôt à faire</numerusform>
-            <numerusform>%n véhicules : %1 en retard, %2 à faire, %3 bientôt à faire</numerusform>
+            <numerusform>%n véhicule&#xa0;: %1 en retard, %2 à faire, %3 bientôt à faire</numerusform>
+            <numerusform>%n véhicules&#xa0;: %1 en retard, %2 à faire, %3 bientôt à faire</numerusform>
         </translation>
     </message>
     <message>
         <location line="+11" />
         <source>The data folder holds files that a sync service seems to have left beside the real ones; Torvane does not read them:</source>
-        <translation>Le dossier de données contient des fichiers qu'un service de synchronisation semble avoir laissés à côté des vrais ; Torvane ne les lit pas :</translation>
+        <translation>Le dossier de données contient des fichiers qu'un service de synchronisation semble avoir laissés à côté des vrais&#xa0;; Torvane ne les lit pas&#xa0;:</translation>
     </message>
     <message>
         <location filename="../src/core/status/dueoverview.cpp" line="+44" />
@@ -1379,7 +1375,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
     <message>
         <location line="+34" />
         <source>no data folder %1 in %2; start Torvane once to make one</source>
-        <translation>aucun dossier de données %1 dans %2 ; lancez Torvane une fois pour le créer</translation>
+        <translation>aucun dossier de données %1 dans %2&#x202f;; lancez Torvane une fois pour le créer</translation>
     </message>
     <message>
         <location line="+7" />
@@ -1390,7 +1386,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
     <message>
         <location line="-11" />
         <source>mileage "%1" is not a number</source>
-        <translation>le kilométrage "%1" n'est pas un nombre</translation>
+        <translation>le kilométrage «&#xa0;%1&#xa0;» n'est pas un nombre</translation>
     </message>
 </context>
 <context>
@@ -1398,7 +1394,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
     <message>
         <location filename="../src/core/maintlog/entryfacts.cpp" line="+58" />
         <source>The costs of this vehicle's maintenance log cannot be read, so its costs leave out maintenance. You may need to restore from backup.</source>
-        <translation>Les coûts du carnet d'entretien de ce véhicule sont illisibles ; ses dépenses ne comprennent donc pas l'entretien. Vous devrez peut-être restaurer une sauvegarde.</translation>
+        <translation>Les coûts du carnet d'entretien de ce véhicule sont illisibles&#x202f;; ses dépenses ne comprennent donc pas l'entretien. Vous devrez peut-être restaurer une sauvegarde.</translation>
     </message>
 </context>
 <context>
@@ -1416,12 +1412,12 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
     <message>
         <location line="+5" />
         <source>The fuel log could not be read: %1</source>
-        <translation>Le journal des pleins n'a pas pu être lu : %1</translation>
+        <translation>Le journal des pleins n'a pas pu être lu&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+5" />
         <source>Its partial fill-ups and prices could not be read: %1</source>
-        <translation>Ses pleins partiels et ses prix n'ont pas pu être lus : %1</translation>
+        <translation>Ses pleins partiels et ses prix n'ont pas pu être lus&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+9" />
@@ -1431,22 +1427,22 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
     <message>
         <location line="+5" />
         <source>The maintenance log could not be read: %1</source>
-        <translation>Le carnet d'entretien n'a pas pu être lu : %1</translation>
+        <translation>Le carnet d'entretien n'a pas pu être lu&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+6" />
         <source>Its costs could not be read: %1</source>
-        <translation>Ses dépenses n'ont pas pu être lues : %1</translation>
+        <translation>Ses dépenses n'ont pas pu être lues&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+10" />
         <source>The schedule could not be read: %1</source>
-        <translation>Le programme d'entretien n'a pas pu être lu : %1</translation>
+        <translation>Le programme d'entretien n'a pas pu être lu&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+9" />
         <source>The logs could not be read: %1</source>
-        <translation>Les carnets n'ont pas pu être lus : %1</translation>
+        <translation>Les carnets n'ont pas pu être lus&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+18" />
@@ -1475,38 +1471,38 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <location filename="../src/cli/exportcommand.cpp" line="+38" />
         <location line="+61" />
         <source>the file could not be written: %1</source>
-        <translation>le fichier n'a pas pu être écrit : %1</translation>
+        <translation>le fichier n'a pas pu être écrit&#xa0;: %1</translation>
     </message>
     <message>
         <location line="-55" />
         <source>unknown table "%1"; choose fuel, maintenance or schedule</source>
-        <translation>table "%1" inconnue ; choisissez fuel, maintenance ou schedule</translation>
+        <translation>table «&#xa0;%1&#xa0;» inconnue&#x202f;; choisissez fuel, maintenance ou schedule</translation>
     </message>
     <message>
         <location line="+8" />
         <location line="+28" />
         <source>the vehicle registry could not be read: %1</source>
-        <translation>le registre des véhicules n'a pas pu être lu : %1</translation>
+        <translation>le registre des véhicules n'a pas pu être lu&#xa0;: %1</translation>
     </message>
     <message>
         <location line="-22" />
         <source>a line of the vehicle registry is left out: %1</source>
-        <translation>une ligne du registre des véhicules est ignorée : %1</translation>
+        <translation>une ligne du registre des véhicules est ignorée&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+4" />
         <source>no vehicle "%1"; the vehicles are:</source>
-        <translation>aucun véhicule "%1" ; les véhicules sont :</translation>
+        <translation>aucun véhicule «&#xa0;%1&#xa0;»&#x202f;; les véhicules sont&#xa0;:</translation>
     </message>
     <message>
         <location line="+7" />
         <source>"%1" names more than one vehicle; give its year too:</source>
-        <translation>"%1" désigne plusieurs véhicules ; indiquez aussi son année :</translation>
+        <translation>«&#xa0;%1&#xa0;» désigne plusieurs véhicules&#x202f;; indiquez aussi son année&#xa0;:</translation>
     </message>
     <message>
         <location line="+16" />
         <source>the vehicle's units could not be read: %1</source>
-        <translation>les unités du véhicule n'ont pas pu être lues : %1</translation>
+        <translation>les unités du véhicule n'ont pas pu être lues&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1514,12 +1510,12 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
     <message>
         <location filename="../src/core/store/factfiles.cpp" line="+33" />
         <source>not an amount: %1</source>
-        <translation>pas un montant : %1</translation>
+        <translation>pas un montant&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+17" />
         <source>not YES or NO: %1</source>
-        <translation>ni YES ni NO : %1</translation>
+        <translation>ni YES ni NO&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1527,7 +1523,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
     <message>
         <location filename="../src/core/platform/filesystem.cpp" line="-120" />
         <source>a link or a folder stands in its place; remove it</source>
-        <translation>un lien ou un dossier se trouve à sa place ; supprimez-le</translation>
+        <translation>un lien ou un dossier se trouve à sa place&#x202f;; supprimez-le</translation>
     </message>
     <message>
         <location line="+54" />
@@ -1537,7 +1533,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
     <message>
         <location line="-61" />
         <source>%1: the lock file %2 cannot be made: %3</source>
-        <translation>%1 : le fichier de verrou %2 ne peut pas être créé : %3</translation>
+        <translation>%1&#xa0;: le fichier de verrou %2 ne peut pas être créé&#xa0;: %3</translation>
     </message>
 </context>
 <context>
@@ -1545,18 +1541,18 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
     <message>
         <location filename="../src/core/fuel/fillfacts.cpp" line="+109" />
         <source>The partial fill-ups and prices of this vehicle's gas log cannot be read, so its gas mileage counts every fill-up as a full tank and its costs leave out fuel. You may need to restore from backup.</source>
-        <translation>Les pleins partiels et les prix du journal des pleins de ce véhicule sont illisibles ; sa consommation compte donc chaque plein comme un plein complet et ses dépenses ne comprennent pas le carburant. Vous devrez peut-être restaurer une sauvegarde.</translation>
+        <translation>Les pleins partiels et les prix du journal des pleins de ce véhicule sont illisibles&#x202f;; sa consommation compte donc chaque plein comme un plein complet et ses dépenses ne comprennent pas le carburant. Vous devrez peut-être restaurer une sauvegarde.</translation>
     </message>
     <message>
         <location line="+4" />
         <location line="+8" />
         <source>The partial fill-ups and prices of this vehicle's fuel log cannot be read, so its fuel economy counts every fill-up as a full tank and its costs leave out fuel. You may need to restore from backup.</source>
-        <translation>Les pleins partiels et les prix du journal des pleins de ce véhicule sont illisibles ; sa consommation compte donc chaque plein comme un plein complet et ses dépenses ne comprennent pas le carburant. Vous devrez peut-être restaurer une sauvegarde.</translation>
+        <translation>Les pleins partiels et les prix du journal des pleins de ce véhicule sont illisibles&#x202f;; sa consommation compte donc chaque plein comme un plein complet et ses dépenses ne comprennent pas le carburant. Vous devrez peut-être restaurer une sauvegarde.</translation>
     </message>
     <message>
         <location line="-4" />
         <source>The partial fill-ups and prices of this vehicle's fuel log cannot be read, so its fuel use counts every fill-up as a full tank and its costs leave out fuel. You may need to restore from backup.</source>
-        <translation>Les pleins partiels et les prix du journal des pleins de ce véhicule sont illisibles ; sa consommation compte donc chaque plein comme un plein complet et ses dépenses ne comprennent pas le carburant. Vous devrez peut-être restaurer une sauvegarde.</translation>
+        <translation>Les pleins partiels et les prix du journal des pleins de ce véhicule sont illisibles&#x202f;; sa consommation compte donc chaque plein comme un plein complet et ses dépenses ne comprennent pas le carburant. Vous devrez peut-être restaurer une sauvegarde.</translation>
     </message>
 </context>
 <context>
@@ -1569,7 +1565,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
     <message>
         <location line="+12" />
         <source>the fuel-up of %1 at %2 holds a figure too large for any fuel-up: %3</source>
-        <translation>le plein du %1 à %2 contient un chiffre trop grand pour un plein : %3</translation>
+        <translation>le plein du %1 à %2 contient un chiffre trop grand pour un plein&#xa0;: %3</translation>
     </message>
 </context>
 <context>
@@ -1577,79 +1573,79 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
     <message>
         <location filename="../src/gui/fuel/fuellogview.cpp" line="+45" />
         <source>Fatal Error: Unable to open gas file. You may need to restore from backup.</source>
-        <translation>Erreur fatale : impossible d'ouvrir le fichier des pleins. Vous devrez peut-être restaurer une sauvegarde.</translation>
+        <translation>Erreur fatale&#xa0;: impossible d'ouvrir le fichier des pleins. Vous devrez peut-être restaurer une sauvegarde.</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Fatal Error: Unable to open fuel log file. You may need to restore from backup.</source>
-        <translation>Erreur fatale : impossible d'ouvrir le journal des pleins. Vous devrez peut-être restaurer une sauvegarde.</translation>
+        <translation>Erreur fatale&#xa0;: impossible d'ouvrir le journal des pleins. Vous devrez peut-être restaurer une sauvegarde.</translation>
     </message>
     <message>
         <location line="+7" />
         <source>Error: The gas log was not read completely, so no entry can be deleted. You may need to restore from backup.</source>
-        <translation>Erreur : le journal des pleins n'a pas été lu entièrement, aucune entrée ne peut donc être supprimée. Vous devrez peut-être restaurer une sauvegarde.</translation>
+        <translation>Erreur&#xa0;: le journal des pleins n'a pas été lu entièrement, aucune entrée ne peut donc être supprimée. Vous devrez peut-être restaurer une sauvegarde.</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Error: The fuel log was not read completely, so no entry can be deleted. You may need to restore from backup.</source>
-        <translation>Erreur : le journal des pleins n'a pas été lu entièrement, aucune entrée ne peut donc être supprimée. Vous devrez peut-être restaurer une sauvegarde.</translation>
+        <translation>Erreur&#xa0;: le journal des pleins n'a pas été lu entièrement, aucune entrée ne peut donc être supprimée. Vous devrez peut-être restaurer une sauvegarde.</translation>
     </message>
     <message>
         <location line="+6" />
-        <location line="+357" />
+        <location line="+358" />
         <source>DATE</source>
         <translation>DATE</translation>
     </message>
     <message>
-        <location line="-356" />
-        <location line="+357" />
+        <location line="-357" />
+        <location line="+358" />
         <source>MILEAGE</source>
         <translation>KILOMÉTRAGE</translation>
     </message>
     <message>
-        <location line="-356" />
-        <location line="+356" />
+        <location line="-357" />
+        <location line="+357" />
         <source>ODOMETER</source>
         <translation>KILOMÉTRAGE</translation>
     </message>
     <message>
-        <location line="-355" />
+        <location line="-356" />
         <source>GALLONS</source>
         <translation>GALLONS</translation>
     </message>
     <message>
         <location line="+1" />
-        <location line="+355" />
+        <location line="+356" />
         <source>IMP GAL</source>
         <translation>GAL IMP</translation>
     </message>
     <message>
-        <location line="-354" />
+        <location line="-355" />
         <location line="+1" />
-        <location line="+353" />
+        <location line="+354" />
         <source>LITRES</source>
         <translation>LITRES</translation>
     </message>
     <message>
-        <location line="-351" />
-        <location line="+354" />
+        <location line="-352" />
+        <location line="+355" />
         <source>FILL</source>
         <translation>PLEIN</translation>
     </message>
     <message>
-        <location line="-353" />
-        <location line="+354" />
+        <location line="-354" />
+        <location line="+355" />
         <source>PRICE</source>
         <translation>PRIX</translation>
     </message>
     <message>
-        <location line="-353" />
-        <location line="+354" />
+        <location line="-354" />
+        <location line="+355" />
         <source>TOTAL</source>
         <translation>TOTAL</translation>
     </message>
     <message>
-        <location line="-347" />
+        <location line="-348" />
         <source>The chart of miles per gallon needs at least two fuel-ups.</source>
         <translation>Le graphique des miles par gallon nécessite au moins deux pleins.</translation>
     </message>
@@ -1754,16 +1750,17 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
     </message>
     <message>
         <location line="+17" />
+        <location line="+6" />
         <source>Fuel Usage Log</source>
         <translation>Journal des pleins</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="-6" />
         <source>Print Fuel Usage Log</source>
         <translation>Imprimer le journal des pleins</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+14" />
         <source>Fuel economy chart</source>
         <translation>Graphique de la consommation</translation>
     </message>
@@ -1790,17 +1787,17 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
     <message>
         <location line="+3" />
         <source>Average: %1</source>
-        <translation>Moyenne : %1</translation>
+        <translation>Moyenne&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Earlier half: %1</source>
-        <translation>Première moitié : %1</translation>
+        <translation>Première moitié&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Later half: %1</source>
-        <translation>Seconde moitié : %1</translation>
+        <translation>Seconde moitié&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+9" />
@@ -1835,7 +1832,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
     <message>
         <location line="+22" />
         <source>Error: You cannot delete the first record</source>
-        <translation>Erreur : impossible de supprimer le premier enregistrement</translation>
+        <translation>Erreur&#xa0;: impossible de supprimer le premier enregistrement</translation>
     </message>
     <message>
         <location line="+29" />
@@ -1844,13 +1841,13 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
     </message>
     <message>
         <location line="+26" />
-        <source>Torvane -- Fuel Usage Report</source>
-        <translation>Torvane -- Rapport de consommation</translation>
+        <source>Torvane -- Fuel Usage Report -- %1</source>
+        <translation>Torvane -- Rapport de consommation -- %1</translation>
     </message>
     <message>
         <location line="+7" />
         <source>Torvane -- Fuel Usage Report: %1</source>
-        <translation>Torvane -- Rapport de consommation : %1</translation>
+        <translation>Torvane -- Rapport de consommation&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+14" />
@@ -1860,23 +1857,23 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
     <message>
         <location line="+28" />
         <source>Average Gas Mileage: %1</source>
-        <translation>Consommation moyenne : %1</translation>
+        <translation>Consommation moyenne&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+0" />
         <location line="+1" />
         <source>Average Economy: %1</source>
-        <translation>Consommation moyenne : %1</translation>
+        <translation>Consommation moyenne&#xa0;: %1</translation>
     </message>
     <message>
         <location line="-1" />
         <source>Average Fuel Use: %1</source>
-        <translation>Consommation moyenne : %1</translation>
+        <translation>Consommation moyenne&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+5" />
         <source>Fatal Error: Unable to open fuel file, or printer is not ready or not available.</source>
-        <translation>Erreur fatale : impossible d'ouvrir le fichier des pleins, ou l'imprimante n'est pas prête ou pas disponible.</translation>
+        <translation>Erreur fatale&#xa0;: impossible d'ouvrir le fichier des pleins, ou l'imprimante n'est pas prête ou pas disponible.</translation>
     </message>
 </context>
 <context>
@@ -1884,38 +1881,38 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
     <message>
         <location filename="../src/core/fuel/fuelrules.cpp" line="+55" />
         <source>This fill-up: %1, less than %2.</source>
-        <translation>Ce plein : %1, inférieur à %2.</translation>
+        <translation>Ce plein&#xa0;: %1, inférieur à %2.</translation>
     </message>
     <message>
         <location line="+1" />
         <source>This fill-up: %1, more than %2.</source>
-        <translation>Ce plein : %1, supérieur à %2.</translation>
+        <translation>Ce plein&#xa0;: %1, supérieur à %2.</translation>
     </message>
     <message>
         <location line="+3" />
         <source>This fill-up: %1; no average yet.</source>
-        <translation>Ce plein : %1 ; pas encore de moyenne.</translation>
+        <translation>Ce plein&#xa0;: %1&#x202f;; pas encore de moyenne.</translation>
     </message>
     <message>
         <location line="+1" />
         <source>This fill-up: %1; the average: %2.</source>
-        <translation>Ce plein : %1 ; la moyenne : %2.</translation>
+        <translation>Ce plein&#xa0;: %1&#x202f;; la moyenne&#xa0;: %2.</translation>
     </message>
     <message>
         <location line="+14" />
         <source>This fill-up: %1 gallons; the most: %2 gallons.</source>
-        <translation>Ce plein : %1 gallons US ; au plus : %2 gallons US.</translation>
+        <translation>Ce plein&#xa0;: %1 gallons US&#xa0;; au plus&#xa0;: %2 gallons US.</translation>
     </message>
     <message>
         <location line="+1" />
         <source>This fill-up: %1 imperial gallons; the most: %2 imperial gallons.</source>
-        <translation>Ce plein : %1 gallons impériaux ; au plus : %2 gallons impériaux.</translation>
+        <translation>Ce plein&#xa0;: %1 gallons impériaux&#xa0;; au plus&#xa0;: %2 gallons impériaux.</translation>
     </message>
     <message>
         <location line="+3" />
         <location line="+1" />
         <source>This fill-up: %1 litres; the most: %2 litres.</source>
-        <translation>Ce plein : %1 litres ; au plus : %2 litres.</translation>
+        <translation>Ce plein&#xa0;: %1 litres&#xa0;; au plus&#xa0;: %2 litres.</translation>
     </message>
     <message>
         <location line="+14" />
@@ -2029,7 +2026,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
     <message>
         <location line="+3" />
         <source>You entered an old date. Are you sure this is correct?</source>
-        <translation>Vous avez saisi une date ancienne. Est-ce bien correct ?</translation>
+        <translation>Vous avez saisi une date ancienne. Est-ce bien correct&#x202f;?</translation>
     </message>
     <message>
         <location line="+3" />
@@ -2049,32 +2046,32 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
     <message>
         <location line="+6" />
         <source>You entered a mileage less than your last update mileage. This will confuse your gas mileage readings. Do you wish to continue?</source>
-        <translation>Vous avez saisi un kilométrage inférieur à celui de la dernière mise à jour. Cela faussera le calcul de la consommation. Voulez-vous continuer ?</translation>
+        <translation>Vous avez saisi un kilométrage inférieur à celui de la dernière mise à jour. Cela faussera le calcul de la consommation. Voulez-vous continuer&#x202f;?</translation>
     </message>
     <message>
         <location line="+3" />
         <source>You entered a mileage less than your last update mileage. This will confuse your fuel economy readings. Do you wish to continue?</source>
-        <translation>Vous avez saisi un kilométrage inférieur à celui de la dernière mise à jour. Cela faussera le calcul de la consommation. Voulez-vous continuer ?</translation>
+        <translation>Vous avez saisi un kilométrage inférieur à celui de la dernière mise à jour. Cela faussera le calcul de la consommation. Voulez-vous continuer&#x202f;?</translation>
     </message>
     <message>
         <location line="+3" />
         <source>You entered an odometer reading less than your last update odometer reading. This will confuse your fuel use readings. Do you wish to continue?</source>
-        <translation>Vous avez saisi un relevé du compteur inférieur à celui de la dernière mise à jour. Cela faussera le calcul de la consommation. Voulez-vous continuer ?</translation>
+        <translation>Vous avez saisi un relevé du compteur inférieur à celui de la dernière mise à jour. Cela faussera le calcul de la consommation. Voulez-vous continuer&#x202f;?</translation>
     </message>
     <message>
         <location line="+4" />
         <source>You entered an odometer reading less than your last update odometer reading. This will confuse your fuel economy readings. Do you wish to continue?</source>
-        <translation>Vous avez saisi un relevé du compteur inférieur à celui de la dernière mise à jour. Cela faussera le calcul de la consommation. Voulez-vous continuer ?</translation>
+        <translation>Vous avez saisi un relevé du compteur inférieur à celui de la dernière mise à jour. Cela faussera le calcul de la consommation. Voulez-vous continuer&#x202f;?</translation>
     </message>
     <message>
         <location line="+7" />
         <source>You entered a substantially higher mileage. Is this correct?</source>
-        <translation>Vous avez saisi un kilométrage nettement plus élevé. Est-ce correct ?</translation>
+        <translation>Vous avez saisi un kilométrage nettement plus élevé. Est-ce correct&#x202f;?</translation>
     </message>
     <message>
         <location line="+2" />
         <source>You entered a substantially higher odometer reading. Is this correct?</source>
-        <translation>Vous avez saisi un relevé du compteur nettement plus élevé. Est-ce correct ?</translation>
+        <translation>Vous avez saisi un relevé du compteur nettement plus élevé. Est-ce correct&#x202f;?</translation>
     </message>
     <message>
         <location line="+7" />
@@ -2100,12 +2097,12 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
     <message>
         <location line="+6" />
         <source>Do you wish to keep the price and the total as you entered them?</source>
-        <translation>Voulez-vous garder le prix et le total tels que vous les avez saisis ?</translation>
+        <translation>Voulez-vous garder le prix et le total tels que vous les avez saisis&#x202f;?</translation>
     </message>
     <message>
         <location line="+4" />
         <source>Are you sure the values you entered are correct?</source>
-        <translation>Les valeurs saisies sont-elles correctes ?</translation>
+        <translation>Les valeurs saisies sont-elles correctes&#x202f;?</translation>
     </message>
     <message>
         <location line="+4" />
@@ -2121,13 +2118,13 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <location line="+14" />
         <source>%1:</source>
         <comment>a caption</comment>
-        <translation>%1 :</translation>
+        <translation>%1&#xa0;:</translation>
     </message>
     <message>
         <location line="+1" />
         <source>%1 (%2):</source>
         <comment>a caption and the currency</comment>
-        <translation>%1 (%2) :</translation>
+        <translation>%1 (%2)&#xa0;:</translation>
     </message>
     <message>
         <location line="+8" />
@@ -2145,7 +2142,8 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation>Prix au gallon</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+10" />
+        <location line="+3" />
         <source>Update Fuel Usage</source>
         <translation>Mettre à jour les pleins</translation>
     </message>
@@ -2157,68 +2155,68 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
     <message>
         <location line="+3" />
         <source>Last updated:</source>
-        <translation>Dernière mise à jour :</translation>
+        <translation>Dernière mise à jour&#xa0;:</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Mileage last updated:</source>
-        <translation>Kilométrage mis à jour le :</translation>
+        <translation>Dernier kilométrage relevé&#xa0;:</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Odometer last updated:</source>
-        <translation>Kilométrage mis à jour le :</translation>
+        <translation>Dernier relevé du compteur&#xa0;:</translation>
     </message>
     <message>
         <location line="+4" />
         <source>Current Mileage:</source>
-        <translation>Kilométrage actuel :</translation>
+        <translation>Kilométrage actuel&#xa0;:</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Current Odometer:</source>
-        <translation>Kilométrage actuel :</translation>
+        <translation>Kilométrage actuel&#xa0;:</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Miles travelled since last update:</source>
-        <translation>Miles parcourus depuis la dernière mise à jour :</translation>
+        <translation>Miles parcourus depuis la dernière mise à jour&#xa0;:</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Kilometres travelled since last update:</source>
-        <translation>Kilomètres parcourus depuis la dernière mise à jour :</translation>
+        <translation>Kilomètres parcourus depuis la dernière mise à jour&#xa0;:</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Enter date (mm-dd-yy):</source>
-        <translation>Date (mm-jj-aa) :</translation>
+        <translation>Date (mm-jj-aa)&#xa0;:</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Enter Mileage:</source>
-        <translation>Kilométrage :</translation>
+        <translation>Kilométrage&#xa0;:</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Enter Odometer:</source>
-        <translation>Kilométrage :</translation>
+        <translation>Kilométrage&#xa0;:</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Enter # of gallons used:</source>
-        <translation>Nombre de gallons utilisés :</translation>
+        <translation>Nombre de gallons ajoutés&#xa0;:</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Enter # of imperial gallons used:</source>
-        <translation>Nombre de gallons impériaux utilisés :</translation>
+        <translation>Nombre de gallons impériaux ajoutés&#xa0;:</translation>
     </message>
     <message>
         <location line="+0" />
         <location line="+1" />
         <source>Enter # of litres used:</source>
-        <translation>Nombre de litres utilisés :</translation>
+        <translation>Nombre de litres ajoutés&#xa0;:</translation>
     </message>
     <message>
         <location line="+4" />
@@ -2238,7 +2236,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
     <message>
         <location line="+2" />
         <source>Optional: the price or the total, and the other is worked out</source>
-        <translation>Facultatif : le prix ou le total, l'autre est calculé</translation>
+        <translation>Facultatif&#xa0;: le prix ou le total, l'autre est calculé</translation>
     </message>
     <message>
         <location line="+2" />
@@ -2251,12 +2249,12 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation>Annuler</translation>
     </message>
     <message>
-        <location line="+76" />
+        <location line="+79" />
         <source>N/A</source>
         <translation>N/D</translation>
     </message>
     <message>
-        <location line="+86" />
+        <location line="+88" />
         <source>The fuel-up</source>
         <translation>Plein</translation>
     </message>
@@ -2264,7 +2262,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
 <context>
     <name>HelpViewer</name>
     <message>
-        <location filename="../src/gui/app/helpviewer.cpp" line="+41" />
+        <location filename="../src/gui/app/helpviewer.cpp" line="+45" />
         <source>%1 miles</source>
         <translation>%1 miles</translation>
     </message>
@@ -2311,7 +2309,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
     <message>
         <location line="+8" />
         <source>Find:</source>
-        <translation>Rechercher :</translation>
+        <translation>Rechercher&#xa0;:</translation>
     </message>
     <message>
         <location line="+5" />
@@ -2319,14 +2317,24 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation>Suivant</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+11" />
         <source>Exit Help</source>
         <translation>Fermer l'aide</translation>
     </message>
     <message>
-        <location line="+47" />
+        <location line="+33" />
+        <source>Not found</source>
+        <translation>Introuvable</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>“%1” is not in this help.</source>
+        <translation>«&#xa0;%1&#xa0;» ne figure pas dans cette aide.</translation>
+    </message>
+    <message>
+        <location line="+36" />
         <source>Error: could not find or open help file.</source>
-        <translation>Erreur : fichier d'aide introuvable ou impossible à ouvrir.</translation>
+        <translation>Erreur&#xa0;: fichier d'aide introuvable ou impossible à ouvrir.</translation>
     </message>
 </context>
 <context>
@@ -2388,7 +2396,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
     <message>
         <location line="+18" />
         <source>The file is not text: it holds binary data, as a picture or a program does. Choose a CSV file.</source>
-        <translation>Le fichier n'est pas du texte : il contient des données binaires, comme une image ou un programme. Choisissez un fichier CSV.</translation>
+        <translation>Le fichier n'est pas du texte&#xa0;: il contient des données binaires, comme une image ou un programme. Choisissez un fichier CSV.</translation>
     </message>
     <message>
         <location line="+6" />
@@ -2399,12 +2407,12 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
     <message>
         <location filename="../src/core/transfer/fillupcolumns.cpp" line="+82" />
         <source>column “%1” says “%2”</source>
-        <translation>la colonne “%1” indique “%2”</translation>
+        <translation>la colonne «&#xa0;%1&#xa0;» indique «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <location line="+119" />
         <source>, which reads as %1 or as %2; the file's other amounts do not show which</source>
-        <translation>, qui se lit %1 ou %2 ; les autres montants du fichier ne permettent pas de trancher</translation>
+        <translation>, qui se lit %1 ou %2&#x202f;; les autres montants du fichier ne permettent pas de trancher</translation>
     </message>
     <message>
         <location line="+12" />
@@ -2431,7 +2439,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
     <message>
         <location line="+8" />
         <source>the log is full: it can hold at most %1 %2</source>
-        <translation>le carnet est plein : il peut contenir au plus %1 %2</translation>
+        <translation>le carnet est plein&#xa0;: il peut contenir au plus %1 %2</translation>
     </message>
     <message>
         <location line="+12" />
@@ -2446,12 +2454,12 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
     <message>
         <location line="+83" />
         <source>line %1: %2</source>
-        <translation>ligne %1 : %2</translation>
+        <translation>ligne %1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+66" />
         <source>Choose the column that holds: %1.</source>
-        <translation>Choisissez la colonne qui contient : %1.</translation>
+        <translation>Choisissez la colonne qui contient&#xa0;: %1.</translation>
     </message>
     <message>
         <location line="+49" />
@@ -2461,12 +2469,12 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
     <message>
         <location line="+16" />
         <source>The dates of this file are written both day first (line %1: %2) and month first (line %3: %4). Choose the order in which to read them; a date that cannot be read so is refused.</source>
-        <translation>Les dates de ce fichier sont écrites tantôt jour en premier (ligne %1 : %2), tantôt mois en premier (ligne %3 : %4). Choisissez l'ordre de lecture ; une date illisible dans cet ordre est refusée.</translation>
+        <translation>Les dates de ce fichier sont écrites tantôt jour en premier (ligne %1&#xa0;: %2), tantôt mois en premier (ligne %3&#xa0;: %4). Choisissez l'ordre de lecture&#x202f;; une date illisible dans cet ordre est refusée.</translation>
     </message>
     <message>
         <location line="+13" />
         <source>The dates of this file can be read day first or month first (line %1: %2 is %3 or %4). Choose the order in which to read them.</source>
-        <translation>Les dates de ce fichier peuvent se lire jour en premier ou mois en premier (ligne %1 : %2 vaut %3 ou %4). Choisissez l'ordre de lecture.</translation>
+        <translation>Les dates de ce fichier peuvent se lire jour en premier ou mois en premier (ligne %1&#xa0;: %2 vaut %3 ou %4). Choisissez l'ordre de lecture.</translation>
     </message>
     <message>
         <location line="+8" />
@@ -2486,7 +2494,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
     <message>
         <location line="+4" />
         <source>The file is %1 separated.</source>
-        <translation>Le séparateur du fichier est : %1.</translation>
+        <translation>Le séparateur du fichier est&#xa0;: %1.</translation>
     </message>
     <message>
         <location line="+4" />
@@ -2496,7 +2504,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
     <message>
         <location line="+2" />
         <source>The file has more than %1 columns; the first %1 are read.</source>
-        <translation>Le fichier a plus de %1 colonnes ; les %1 premières sont lues.</translation>
+        <translation>Le fichier a plus de %1 colonnes&#x202f;; les %1 premières sont lues.</translation>
     </message>
     <message>
         <location line="+21" />
@@ -2506,7 +2514,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
     <message>
         <location line="+10" />
         <source>Only the rows of %1 (column %2) are read: %3 of %4.</source>
-        <translation>Seules les lignes de %1 (colonne %2) sont lues : %3 sur %4.</translation>
+        <translation>Seules les lignes de %1 (colonne %2) sont lues&#xa0;: %3 sur %4.</translation>
     </message>
     <message>
         <location line="+56" />
@@ -2516,7 +2524,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
     <message>
         <location line="+9" />
         <source>The column %1 names no unit; its volumes are taken as %2, the vehicle's unit.</source>
-        <translation>La colonne %1 n'indique pas d'unité ; ses volumes sont pris en %2, l'unité du véhicule.</translation>
+        <translation>La colonne %1 n'indique pas d'unité&#x202f;; ses volumes sont pris en %2, l'unité du véhicule.</translation>
     </message>
     <message>
         <location line="+5" />
@@ -2561,7 +2569,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
     <message>
         <location line="+11" />
         <source>the row has more fields than the header: a number with a decimal comma must stand in quotes in a comma separated file</source>
-        <translation>la ligne a plus de champs que l'en-tête : dans un fichier séparé par des virgules, un nombre à virgule décimale doit être entre guillemets</translation>
+        <translation>la ligne a plus de champs que l'en-tête&#xa0;: dans un fichier séparé par des virgules, un nombre à virgule décimale doit être entre guillemets</translation>
     </message>
     <message>
         <location line="+4" />
@@ -2581,17 +2589,17 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
     <message>
         <location filename="../src/core/transfer/importfile.cpp" line="+5" />
         <source>The file has one column, whose cells hold whole lines (%1): each line was saved as one quoted text. Save it again as CSV with the %2 as separator.</source>
-        <translation>Le fichier n'a qu'une colonne, dont les cellules contiennent des lignes entières (%1) : chaque ligne a été enregistrée comme un seul texte entre guillemets. Enregistrez-le à nouveau en CSV avec le %2 comme séparateur.</translation>
+        <translation>Le fichier n'a qu'une colonne, dont les cellules contiennent des lignes entières (%1)&#xa0;: chaque ligne a été enregistrée comme un seul texte entre guillemets. Enregistrez-le à nouveau en CSV avec le %2 comme séparateur.</translation>
     </message>
     <message>
         <location line="+6" />
         <source>The file has one column: its first line (%1) holds no comma, semicolon or tab between the names of its columns.</source>
-        <translation>Le fichier n'a qu'une colonne : sa première ligne (%1) ne contient ni virgule, ni point-virgule, ni tabulation entre les noms de ses colonnes.</translation>
+        <translation>Le fichier n'a qu'une colonne&#xa0;: sa première ligne (%1) ne contient ni virgule, ni point-virgule, ni tabulation entre les noms de ses colonnes.</translation>
     </message>
     <message>
         <location filename="../src/core/transfer/importing.cpp" line="+71" />
         <source>Column %1 is not read: column %2 gives the same.</source>
-        <translation>La colonne %1 n'est pas lue : la colonne %2 donne la même chose.</translation>
+        <translation>La colonne %1 n'est pas lue&#xa0;: la colonne %2 donne la même chose.</translation>
     </message>
     <message>
         <location line="+19" />
@@ -2611,67 +2619,67 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
     <message>
         <location line="-297" />
         <source>Amounts are read with a decimal point, as line %1 shows (%2): %3 on line %4 is %5.</source>
-        <translation>Les montants sont lus avec un point décimal, comme le montre la ligne %1 (%2) : %3 à la ligne %4 vaut %5.</translation>
+        <translation>Les montants sont lus avec un point décimal, comme le montre la ligne %1 (%2)&#xa0;: %3 à la ligne %4 vaut %5.</translation>
     </message>
     <message>
         <location line="-109" />
         <source>Dates are read %1, as the file names their form (line %2: %3).</source>
-        <translation>Les dates sont lues %1, comme le fichier en nomme la forme (ligne %2 : %3).</translation>
+        <translation>Les dates sont lues %1, comme le fichier en nomme la forme (ligne %2&#xa0;: %3).</translation>
     </message>
     <message>
         <location line="+93" />
         <source>Amounts are written with a decimal point (line %1: %2) and with a decimal comma (line %3: %4); one that reads both ways, as “1,234” does, is refused.</source>
-        <translation>Les montants sont écrits avec un point décimal (ligne %1 : %2) et avec une virgule décimale (ligne %3 : %4) ; un montant qui se lit des deux façons, comme “1,234”, est refusé.</translation>
+        <translation>Les montants sont écrits avec un point décimal (ligne %1&#xa0;: %2) et avec une virgule décimale (ligne %3&#xa0;: %4)&#x202f;; un montant qui se lit des deux façons, comme «&#xa0;1,234&#xa0;», est refusé.</translation>
     </message>
     <message>
         <location line="+18" />
         <source>Amounts are read with a decimal comma, as line %1 shows (%2): %3 on line %4 is %5.</source>
-        <translation>Les montants sont lus avec une virgule décimale, comme le montre la ligne %1 (%2) : %3 à la ligne %4 vaut %5.</translation>
+        <translation>Les montants sont lus avec une virgule décimale, comme le montre la ligne %1 (%2)&#xa0;: %3 à la ligne %4 vaut %5.</translation>
     </message>
     <message>
         <location line="+17" />
         <source>Column %1 names the unit of each row; figures in another unit are converted to %2.</source>
-        <translation>La colonne %1 nomme l'unité de chaque ligne ; les valeurs dans une autre unité sont converties en %2.</translation>
+        <translation>La colonne %1 nomme l'unité de chaque ligne&#xa0;; les valeurs dans une autre unité sont converties en %2.</translation>
     </message>
     <message>
         <location line="+66" />
         <source>column %1 names no unit known here: %2</source>
-        <translation>la colonne %1 ne nomme aucune unité connue ici : %2</translation>
+        <translation>la colonne %1 ne nomme aucune unité connue ici&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+137" />
         <source>economy %1 %2: less than %3 %4</source>
-        <translation>consommation %1 %2 : moins de %3 %4</translation>
+        <translation>consommation %1 %2&#xa0;: moins de %3 %4</translation>
     </message>
     <message>
         <location line="+1" />
         <source>economy %1 %2: more than %3 %4</source>
-        <translation>consommation %1 %2 : plus de %3 %4</translation>
+        <translation>consommation %1 %2&#xa0;: plus de %3 %4</translation>
     </message>
     <message>
         <location line="+4" />
         <source>economy %1 %2: %3% above the average %4 %5</source>
-        <translation>consommation %1 %2 : %3 % au-dessus de la moyenne %4 %5</translation>
+        <translation>consommation %1 %2&#xa0;: %3 % au-dessus de la moyenne %4 %5</translation>
     </message>
     <message>
         <location line="+1" />
         <source>economy %1 %2: %3% below the average %4 %5</source>
-        <translation>consommation %1 %2 : %3 % en dessous de la moyenne %4 %5</translation>
+        <translation>consommation %1 %2&#xa0;: %3 % en dessous de la moyenne %4 %5</translation>
     </message>
     <message>
         <location line="+72" />
         <source>Column %1 holds %2: its figures follow the volumes.</source>
-        <translation>La colonne %1 contient %2 : ses valeurs suivent les volumes.</translation>
+        <translation>La colonne %1 contient %2&#xa0;: ses valeurs suivent les volumes.</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Column %1 holds %2: its figures do not follow the volumes.</source>
-        <translation>La colonne %1 contient %2 : ses valeurs ne suivent pas les volumes.</translation>
+        <translation>La colonne %1 contient %2&#xa0;: ses valeurs ne suivent pas les volumes.</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Column %1 may hold %2 or the total paid; it is read as %2 until you choose.</source>
-        <translation>La colonne %1 peut contenir %2 ou le montant payé ; elle est lue comme %2 tant que vous n'avez pas choisi.</translation>
+        <translation>La colonne %1 peut contenir %2 ou le montant payé&#x202f;; elle est lue comme %2 tant que vous n'avez pas choisi.</translation>
     </message>
     <message>
         <location line="+18" />
@@ -2681,22 +2689,22 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
     <message>
         <location line="+16" />
         <source>unreadable %1 %2</source>
-        <translation>%1 : valeur illisible %2</translation>
+        <translation>%1&#xa0;: valeur illisible %2</translation>
     </message>
     <message>
         <location line="+5" />
         <source>%1 below zero %2</source>
-        <translation>%1 : valeur négative %2</translation>
+        <translation>%1&#xa0;: valeur négative %2</translation>
     </message>
     <message>
         <location line="+6" />
         <source>Volumes are read with a decimal comma (line %1: %2).</source>
-        <translation>Les volumes sont lus avec une virgule décimale (ligne %1 : %2).</translation>
+        <translation>Les volumes sont lus avec une virgule décimale (ligne %1&#xa0;: %2).</translation>
     </message>
     <message>
         <location line="+14" />
         <source>%1 %2: less than %3, too little for a fill-up</source>
-        <translation>%1 %2 : moins de %3, trop peu pour un plein</translation>
+        <translation>%1 %2&#xa0;: moins de %3, trop peu pour un plein</translation>
     </message>
     <message>
         <location line="+5" />
@@ -2732,7 +2740,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <location line="+11" />
         <location line="+329" />
         <source>repeats line %1; added once</source>
-        <translation>répète la ligne %1 ; ajoutée une seule fois</translation>
+        <translation>répète la ligne %1&#x202f;; ajoutée une seule fois</translation>
     </message>
     <message>
         <location line="-326" />
@@ -2792,7 +2800,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
     <message>
         <location line="+15" />
         <source>The file lists the newest entry first; the entries are added oldest first.</source>
-        <translation>Le fichier commence par l'entrée la plus récente ; les entrées sont ajoutées de la plus ancienne à la plus récente.</translation>
+        <translation>Le fichier commence par l'entrée la plus récente&#x202f;; les entrées sont ajoutées de la plus ancienne à la plus récente.</translation>
     </message>
     <message>
         <location line="+13" />
@@ -2808,7 +2816,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <location line="+32" />
         <location line="+10" />
         <source>The file could not be read: %1</source>
-        <translation>Le fichier n'a pas pu être lu : %1</translation>
+        <translation>Le fichier n'a pas pu être lu&#xa0;: %1</translation>
     </message>
     <message>
         <location line="-6" />
@@ -2818,22 +2826,22 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
     <message>
         <location line="+17" />
         <source>The fuel log could not be read whole, so nothing can be added to it: %1</source>
-        <translation>Le journal des pleins n'a pas pu être lu entièrement, rien ne peut donc y être ajouté : %1</translation>
+        <translation>Le journal des pleins n'a pas pu être lu entièrement, rien ne peut donc y être ajouté&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+8" />
         <source>The partial fill-ups and prices of the fuel log cannot be read, so nothing can be added to it: %1</source>
-        <translation>Les pleins partiels et les prix du journal des pleins sont illisibles, rien ne peut donc y être ajouté : %1</translation>
+        <translation>Les pleins partiels et les prix du journal des pleins sont illisibles, rien ne peut donc y être ajouté&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+13" />
         <source>The maintenance log could not be read whole, so nothing can be added to it: %1</source>
-        <translation>Le carnet d'entretien n'a pas pu être lu entièrement, rien ne peut donc y être ajouté : %1</translation>
+        <translation>Le carnet d'entretien n'a pas pu être lu entièrement, rien ne peut donc y être ajouté&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+8" />
         <source>The costs of the maintenance log cannot be read, so nothing can be added to it: %1</source>
-        <translation>Les coûts du carnet d'entretien sont illisibles, rien ne peut donc y être ajouté : %1</translation>
+        <translation>Les coûts du carnet d'entretien sont illisibles, rien ne peut donc y être ajouté&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+72" />
@@ -2843,7 +2851,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
     <message>
         <location line="+3" />
         <source>The log changed while the preview was open. Nothing was added; please import the file again.</source>
-        <translation>Le carnet a changé pendant que l'aperçu était ouvert. Rien n'a été ajouté ; veuillez importer le fichier à nouveau.</translation>
+        <translation>Le carnet a changé pendant que l'aperçu était ouvert. Rien n'a été ajouté&#x202f;; veuillez importer le fichier à nouveau.</translation>
     </message>
     <message>
         <location line="+68" />
@@ -2877,12 +2885,12 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <location line="-4" />
         <location line="+13" />
         <source>The last import cannot be taken back: %1</source>
-        <translation>La dernière importation ne peut pas être annulée : %1</translation>
+        <translation>La dernière importation ne peut pas être annulée&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+5" />
         <source>The last import can no longer be taken back: the %1 changed after it.</source>
-        <translation>La dernière importation ne peut plus être annulée : le %1 a changé depuis.</translation>
+        <translation>La dernière importation ne peut plus être annulée&#xa0;: le %1 a changé depuis.</translation>
     </message>
 </context>
 <context>
@@ -2898,7 +2906,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
     <message>
         <location filename="../src/core/store/loglimit.cpp" line="+14" />
         <source>The %1 is full: it holds %2 %3, the most Torvane keeps, so this %4 cannot be added. Delete old entries in the %1 (%5, then Delete Entry) and enter it again.</source>
-        <translation>Le %1 est complet : il contient %2 %3, le maximum que Torvane conserve ; impossible d'ajouter cet élément (%4). Supprimez d'anciennes entrées du %1 (%5, puis Supprimer l'entrée) et saisissez-le à nouveau.</translation>
+        <translation>Le %1 est complet&#xa0;: il contient %2 %3, le maximum que Torvane conserve&#x202f;; impossible d'ajouter cet élément (%4). Supprimez d'anciennes entrées du %1 (%5, puis Supprimer l'entrée) et saisissez-le à nouveau.</translation>
     </message>
     <message>
         <location line="+11" />
@@ -2908,7 +2916,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
     <message>
         <location line="+13" />
         <source>The %1 has changed since it was shown. It is now shown as it is; please select the entry to delete again.</source>
-        <translation>Le %1 a changé depuis son affichage. Il est maintenant affiché tel qu'il est ; veuillez sélectionner à nouveau l'entrée à supprimer.</translation>
+        <translation>Le %1 a changé depuis son affichage. Il est maintenant affiché tel qu'il est&#x202f;; veuillez sélectionner à nouveau l'entrée à supprimer.</translation>
     </message>
 </context>
 <context>
@@ -2957,7 +2965,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
     <message>
         <location line="+3" />
         <source>You entered an old date. Are you sure this is correct?</source>
-        <translation>Vous avez saisi une date ancienne. Est-ce bien correct ?</translation>
+        <translation>Vous avez saisi une date ancienne. Est-ce bien correct&#x202f;?</translation>
     </message>
     <message>
         <location line="+4" />
@@ -2987,12 +2995,12 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
     <message>
         <location line="+5" />
         <source>You entered a substantially higher or lower mileage. Is this correct?</source>
-        <translation>Vous avez saisi un kilométrage nettement plus élevé ou plus bas. Est-ce correct ?</translation>
+        <translation>Vous avez saisi un kilométrage nettement plus élevé ou plus bas. Est-ce correct&#x202f;?</translation>
     </message>
     <message>
         <location line="+3" />
         <source>You entered a substantially higher or lower odometer reading. Is this correct?</source>
-        <translation>Vous avez saisi un relevé du compteur nettement plus élevé ou plus bas. Est-ce correct ?</translation>
+        <translation>Vous avez saisi un relevé du compteur nettement plus élevé ou plus bas. Est-ce correct&#x202f;?</translation>
     </message>
     <message>
         <location line="+5" />
@@ -3000,7 +3008,8 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation>Erreur. La description ne peut pas contenir de guillemet double (").</translation>
     </message>
     <message>
-        <location line="+18" />
+        <location line="+14" />
+        <location line="+4" />
         <source>Add Entry to Maintenance Log</source>
         <translation>Ajouter une entrée au carnet d'entretien</translation>
     </message>
@@ -3037,7 +3046,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
     <message>
         <location line="+2" />
         <source>Optional: what the work cost</source>
-        <translation>Facultatif : le coût des travaux</translation>
+        <translation>Facultatif&#xa0;: le coût des travaux</translation>
     </message>
     <message>
         <location line="+1" />
@@ -3050,7 +3059,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation>Annuler</translation>
     </message>
     <message>
-        <location line="+80" />
+        <location line="+82" />
         <source>The entry</source>
         <translation>Entrée</translation>
     </message>
@@ -3068,83 +3077,86 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
     <message>
         <location filename="../src/gui/maintlog/maintenancelogview.cpp" line="+29" />
         <source>Fatal Error: could not access log file. You may need to restore from backup.</source>
-        <translation>Erreur fatale : impossible d'accéder au fichier du carnet. Vous devrez peut-être restaurer une sauvegarde.</translation>
+        <translation>Erreur fatale&#xa0;: impossible d'accéder au fichier du carnet. Vous devrez peut-être restaurer une sauvegarde.</translation>
     </message>
     <message>
         <location line="+6" />
         <source>Fatal Error: Cannot access log file, or printer is unavailable or not ready.</source>
-        <translation>Erreur fatale : impossible d'accéder au fichier du carnet, ou l'imprimante n'est pas disponible ou pas prête.</translation>
+        <translation>Erreur fatale&#xa0;: impossible d'accéder au fichier du carnet, ou l'imprimante n'est pas disponible ou pas prête.</translation>
     </message>
     <message>
         <location line="+6" />
-        <location line="+139" />
+        <location line="+140" />
         <source>DATE</source>
         <translation>DATE</translation>
     </message>
     <message>
-        <location line="-138" />
-        <location line="+139" />
+        <location line="-139" />
+        <location line="+140" />
         <source>MILEAGE</source>
         <translation>KILOMÉTRAGE</translation>
     </message>
     <message>
-        <location line="-138" />
-        <location line="+138" />
+        <location line="-139" />
+        <location line="+139" />
         <source>ODOMETER</source>
         <translation>KILOMÉTRAGE</translation>
     </message>
     <message>
-        <location line="-137" />
-        <location line="+140" />
+        <location line="-138" />
+        <location line="+141" />
         <source>DESCRIPTION</source>
         <translation>DESCRIPTION</translation>
     </message>
     <message>
-        <location line="-139" />
-        <location line="+138" />
+        <location line="-140" />
+        <location line="+139" />
         <source>COST</source>
         <translation>COÛT</translation>
     </message>
     <message>
-        <location line="-130" />
+        <location line="-131" />
+        <location line="+7" />
         <source>Maintenance Log</source>
         <translation>Carnet d'entretien</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="-7" />
         <source>Print Maintenance Log</source>
         <translation>Imprimer le carnet d'entretien</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Error: The maintenance log was not read completely, so no entry can be deleted. You may need to restore from backup.</source>
-        <translation>Erreur : le carnet d'entretien n'a pas été lu entièrement, aucune entrée ne peut donc être supprimée. Vous devrez peut-être restaurer une sauvegarde.</translation>
+        <translation>Erreur&#xa0;: le carnet d'entretien n'a pas été lu entièrement, aucune entrée ne peut donc être supprimée. Vous devrez peut-être restaurer une sauvegarde.</translation>
     </message>
     <message>
-        <location line="+90" />
+        <location line="+91" />
         <source>The deletion</source>
         <translation>Suppression</translation>
     </message>
     <message>
         <location line="+18" />
-        <source>Torvane -- Maintenance Log</source>
-        <translation>Torvane -- Carnet d'entretien</translation>
+        <source>Torvane -- Maintenance Log -- %1</source>
+        <translation>Torvane -- Carnet d'entretien -- %1</translation>
     </message>
     <message>
         <location line="+6" />
         <source>Torvane -- Maintenance Log: %1</source>
-        <translation>Torvane -- Carnet d'entretien : %1</translation>
+        <translation>Torvane -- Carnet d'entretien&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>MileageDialog</name>
     <message>
-        <location filename="../src/gui/status/mileagedialog.cpp" line="+31" />
+        <location filename="../src/gui/status/mileagedialog.cpp" line="+25" />
+        <location line="+7" />
         <source>Mileage Update</source>
         <translation>Mise à jour du kilométrage</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="-7" />
+        <location line="+7" />
         <source>Odometer Update</source>
         <translation>Mise à jour du kilométrage</translation>
     </message>
@@ -3161,22 +3173,22 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
     <message>
         <location line="+3" />
         <source>Current Mileage:</source>
-        <translation>Kilométrage actuel :</translation>
+        <translation>Kilométrage actuel&#xa0;:</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Current Odometer:</source>
-        <translation>Kilométrage actuel :</translation>
+        <translation>Kilométrage actuel&#xa0;:</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Enter new mileage:</source>
-        <translation>Nouveau kilométrage :</translation>
+        <translation>Nouveau kilométrage&#xa0;:</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Enter new odometer reading:</source>
-        <translation>Nouveau relevé du compteur :</translation>
+        <translation>Nouveau relevé du compteur&#xa0;:</translation>
     </message>
     <message>
         <location line="+4" />
@@ -3244,7 +3256,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
     <message>
         <location line="+0" />
         <source>of your vehicle (Example: 1999)  --&gt;</source>
-        <translation>de votre véhicule (exemple : 1999)  --&gt;</translation>
+        <translation>de votre véhicule (exemple&#xa0;: 1999)  --&gt;</translation>
     </message>
     <message>
         <location line="+1" />
@@ -3259,7 +3271,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
     <message>
         <location line="+0" />
         <source>of your vehicle (Example: Bob's Bomber LX)  --&gt;</source>
-        <translation>de votre véhicule (exemple : Clio de Bob)  --&gt;</translation>
+        <translation>de votre véhicule (exemple&#xa0;: Clio de Bob)  --&gt;</translation>
     </message>
     <message>
         <location line="+1" />
@@ -3280,42 +3292,42 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <location line="+2" />
         <location line="+61" />
         <source>of your vehicle (Example: 27999)  --&gt;</source>
-        <translation>de votre véhicule (exemple : 27999)  --&gt;</translation>
+        <translation>de votre véhicule (exemple&#xa0;: 27999)  --&gt;</translation>
     </message>
     <message>
         <location line="-52" />
         <source>This program also has a Maintenance Log feature. It will do the following for you:</source>
-        <translation>Ce programme comprend aussi un carnet d'entretien. Il vous permet de :</translation>
+        <translation>Ce programme comprend aussi un carnet d'entretien. Il vous permet de&#xa0;:</translation>
     </message>
     <message>
         <location line="+4" />
         <source>Would you like to keep a maintenance log for this vehicle?  --&gt;</source>
-        <translation>Voulez-vous tenir un carnet d'entretien pour ce véhicule ?  --&gt;</translation>
+        <translation>Voulez-vous tenir un carnet d'entretien pour ce véhicule&#x202f;?  --&gt;</translation>
     </message>
     <message>
         <location line="+2" />
         <source>The following screens set up maintenance intervals. Please have your owner's manual handy; or, you may accept or modify the  default settings. The maintenance phases are as follows:</source>
-        <translation>Les écrans suivants définissent les intervalles d'entretien. Gardez le carnet du constructeur à portée de main ; vous pouvez aussi accepter ou modifier les  réglages par défaut. Les phases d'entretien sont les suivantes :</translation>
+        <translation>Les écrans suivants définissent les intervalles d'entretien. Gardez le carnet du constructeur à portée de main&#x202f;; vous pouvez aussi accepter ou modifier les réglages par défaut. Les phases d'entretien sont les suivantes&#xa0;:</translation>
     </message>
     <message>
         <location line="+4" />
         <source>Phase I Maintenance -- recommended and routine maintenance for your vehicle.</source>
-        <translation>Maintenance Phase I -- entretien courant recommandé pour votre véhicule.</translation>
+        <translation>Phase I de l'entretien -- entretien courant recommandé pour votre véhicule.</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Phase II Maintenance -- miscellaneous other necessary maintenance items</source>
-        <translation>Maintenance Phase II -- autres opérations d'entretien nécessaires</translation>
+        <translation>Phase II de l'entretien -- autres opérations d'entretien nécessaires</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Phase III Maintenance -- schedule fluid level checks. May not be necessary for your vehicle</source>
-        <translation>Maintenance Phase III -- contrôles périodiques des niveaux. Pas forcément utile pour votre véhicule</translation>
+        <translation>Phase III de l'entretien -- contrôles périodiques des niveaux. Pas forcément utile pour votre véhicule</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Phase IV Maintenance -- other maintenance items. May not be applicable to you -- good for mechanics.</source>
-        <translation>Maintenance Phase IV -- autres opérations d'entretien. Pas forcément utile pour vous -- pour les mécaniciens.</translation>
+        <translation>Phase IV de l'entretien -- autres opérations d'entretien. Pas forcément utile pour vous -- pour les mécaniciens.</translation>
     </message>
     <message>
         <location line="+5" />
@@ -3340,12 +3352,12 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
     <message>
         <location line="+4" />
         <source>This program has a Fuel Economy Tracking feature. It will do the following for you:</source>
-        <translation>Ce programme comprend un suivi de la consommation. Il vous permet de :</translation>
+        <translation>Ce programme comprend un suivi de la consommation. Il vous permet de&#xa0;:</translation>
     </message>
     <message>
         <location line="+2" />
         <source>This program has a Gas Mileage Tracking feature. It will do the following for you:</source>
-        <translation>Ce programme comprend un suivi de la consommation. Il vous permet de :</translation>
+        <translation>Ce programme comprend un suivi de la consommation. Il vous permet de&#xa0;:</translation>
     </message>
     <message>
         <location line="+3" />
@@ -3365,17 +3377,17 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
     <message>
         <location line="+4" />
         <source>Would you like to track fuel economy on this vehicle?  --&gt;</source>
-        <translation>Voulez-vous suivre la consommation de ce véhicule ?  --&gt;</translation>
+        <translation>Voulez-vous suivre la consommation de ce véhicule&#x202f;?  --&gt;</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Would you like to track gas mileage on this vehicle?  --&gt;</source>
-        <translation>Voulez-vous suivre la consommation de ce véhicule ?  --&gt;</translation>
+        <translation>Voulez-vous suivre la consommation de ce véhicule&#x202f;?  --&gt;</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Would you like to track fuel use on this vehicle?  --&gt;</source>
-        <translation>Voulez-vous suivre la consommation de ce véhicule ?  --&gt;</translation>
+        <translation>Voulez-vous suivre la consommation de ce véhicule&#x202f;?  --&gt;</translation>
     </message>
     <message>
         <location line="+6" />
@@ -3418,7 +3430,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
     <message>
         <location line="+6" />
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+109" />
@@ -3428,14 +3440,14 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
     <message>
         <location line="+27" />
         <source>%1: %2 %3</source>
-        <translation>%1 : %2 %3</translation>
+        <translation>%1&#xa0;: %2 %3</translation>
     </message>
     <message numerus="yes">
         <location line="+19" />
         <source>%n vehicles: %1</source>
         <translation>
-            <numerusform>%n véhicule : %1</numerusform>
-            <numerusform>%n véhicules : %1</numerusform>
+            <numerusform>%n véhicule&#xa0;: %1</numerusform>
+            <numerusform>%n véhicules&#xa0;: %1</numerusform>
         </translation>
     </message>
     <message>
@@ -3477,22 +3489,22 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
     <message>
         <location line="+7" />
         <source>Torvane: service likely due soon (estimated)</source>
-        <translation>Torvane : entretien probablement bientôt à faire (estimé)</translation>
+        <translation>Torvane&#xa0;: entretien probablement bientôt à faire (estimé)</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Torvane: vehicles could not be read</source>
-        <translation>Torvane : des véhicules n'ont pas pu être lus</translation>
+        <translation>Torvane&#xa0;: des véhicules n'ont pas pu être lus</translation>
     </message>
     <message>
         <location line="-2" />
         <source>Torvane: service due</source>
-        <translation>Torvane : entretien à faire</translation>
+        <translation>Torvane&#xa0;: entretien à faire</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Torvane: copies left by a sync service</source>
-        <translation>Torvane : copies laissées par un service de synchronisation</translation>
+        <translation>Torvane&#xa0;: copies laissées par un service de synchronisation</translation>
     </message>
     <message>
         <location line="+4" />
@@ -3502,12 +3514,12 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
     <message>
         <location line="+42" />
         <source>no reminder shown: %1</source>
-        <translation>aucun rappel affiché : %1</translation>
+        <translation>aucun rappel affiché&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+8" />
         <source>%1 cannot be written: %2</source>
-        <translation>impossible d'écrire %1 : %2</translation>
+        <translation>impossible d'écrire %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -3543,12 +3555,12 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
     <message>
         <location line="+121" />
         <source>No estimate of today's reading: fewer than two readings in the last year</source>
-        <translation>Pas d'estimation du kilométrage d'aujourd'hui : moins de deux relevés dans la dernière année</translation>
+        <translation>Pas d'estimation du kilométrage d'aujourd'hui&#xa0;: moins de deux relevés dans la dernière année</translation>
     </message>
     <message>
         <location line="+3" />
         <source>No estimate of today's reading: the readings of the last year lie less than %1 days apart</source>
-        <translation>Pas d'estimation du kilométrage d'aujourd'hui : les relevés de la dernière année sont à moins de %1 jours d'écart</translation>
+        <translation>Pas d'estimation du kilométrage d'aujourd'hui&#xa0;: les relevés de la dernière année sont à moins de %1 jours d'écart</translation>
     </message>
     <message>
         <location line="+8" />
@@ -3589,19 +3601,34 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
 <context>
     <name>Printer</name>
     <message>
-        <location filename="../src/gui/widgets/printer.cpp" line="+197" />
+        <location filename="../src/gui/widgets/printer.cpp" line="+202" />
         <source>Save as PDF...</source>
         <translation>Enregistrer en PDF...</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+5" />
         <source>Save as PDF</source>
         <translation>Enregistrer en PDF</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+3" />
         <source>PDF files (*.pdf)</source>
         <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <location line="+14" />
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>%1%</source>
+        <translation>%1&#x202f;%</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>Page</source>
+        <translation>Page</translation>
     </message>
 </context>
 <context>
@@ -3614,7 +3641,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
     <message>
         <location line="+156" />
         <source>Are you sure that the current mileage of your car is 0?</source>
-        <translation>Le kilométrage actuel de votre voiture est-il vraiment 0 ?</translation>
+        <translation>Le kilométrage actuel de votre voiture est-il vraiment 0&#x202f;?</translation>
     </message>
     <message>
         <location line="-146" />
@@ -3629,7 +3656,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
     <message>
         <location line="+2" />
         <source>The vehicle description you entered is not valid. It cannot contain a control character or any of the characters " \ / : * ? &lt; &gt; |. Please change vehicle description.</source>
-        <translation>La description du véhicule n'est pas valide. Elle ne peut contenir ni caractère de contrôle ni aucun des caractères " \ / : * ? &lt; &gt; |. Veuillez modifier la description du véhicule.</translation>
+        <translation>La description du véhicule n'est pas valide. Elle ne peut contenir ni caractère de contrôle ni aucun des caractères " \ /&#xa0;: *&#xa0;? &lt; &gt; |. Veuillez modifier la description du véhicule.</translation>
     </message>
     <message>
         <location line="+3" />
@@ -3659,7 +3686,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
     <message>
         <location line="+14" />
         <source>Are you sure that the current odometer reading of your car is 0?</source>
-        <translation>Le relevé du compteur de votre voiture est-il vraiment 0 ?</translation>
+        <translation>Le relevé du compteur de votre voiture est-il vraiment 0&#x202f;?</translation>
     </message>
     <message>
         <location line="+12" />
@@ -3672,7 +3699,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
     <message>
         <location filename="../src/core/store/recordline.cpp" line="+321" />
         <source>line %1: %2</source>
-        <translation>ligne %1 : %2</translation>
+        <translation>ligne %1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+39" />
@@ -3693,18 +3720,18 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
     <message>
         <location line="+52" />
         <source>not a number: %1</source>
-        <translation>pas un nombre : %1</translation>
+        <translation>pas un nombre&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+10" />
         <location line="+10" />
         <source>value out of range: %1</source>
-        <translation>valeur hors limites : %1</translation>
+        <translation>valeur hors limites&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+21" />
         <source>not a date: %1</source>
-        <translation>pas une date : %1</translation>
+        <translation>pas une date&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+22" />
@@ -3723,17 +3750,17 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <location line="-41" />
         <location line="+48" />
         <source>line %1: %2</source>
-        <translation>ligne %1 : %2</translation>
+        <translation>ligne %1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="-45" />
         <source>"%1" is a file of the vehicle on line %2</source>
-        <translation>« %1 » est un fichier du véhicule de la ligne %2</translation>
+        <translation>«&#xa0;%1&#xa0;» est un fichier du véhicule de la ligne %2</translation>
     </message>
     <message>
         <location line="+158" />
         <source>line %1: mileage out of range</source>
-        <translation>ligne %1 : kilométrage hors limites</translation>
+        <translation>ligne %1&#xa0;: kilométrage hors limites</translation>
     </message>
     <message>
         <location line="+22" />
@@ -3757,7 +3784,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
     <message>
         <location filename="../src/core/store/schedule.cpp" line="+179" />
         <source>line %1: a value does not fit its field</source>
-        <translation>ligne %1 : une valeur ne tient pas dans son champ</translation>
+        <translation>ligne %1&#xa0;: une valeur ne tient pas dans son champ</translation>
     </message>
     <message>
         <location filename="../src/core/store/estimated.cpp" line="+45" />
@@ -3796,7 +3823,7 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
     <message>
         <location line="+1" />
         <source>Error: The selected vehicle is no longer in carinfo.dat. The list has been refreshed.</source>
-        <translation>Erreur : le véhicule sélectionné ne figure plus dans carinfo.dat. La liste a été actualisée.</translation>
+        <translation>Erreur&#xa0;: le véhicule sélectionné ne figure plus dans carinfo.dat. La liste a été actualisée.</translation>
     </message>
     <message>
         <location line="+4" />
@@ -3855,14 +3882,14 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
         <translation>Me prévenir à l'ouverture de session</translation>
     </message>
     <message>
-        <location line="+42" />
+        <location line="+44" />
         <source>Error: Could not change the reminder at login. %1</source>
-        <translation>Erreur : impossible de modifier le rappel à l'ouverture de session. %1</translation>
+        <translation>Erreur&#xa0;: impossible de modifier le rappel à l'ouverture de session. %1</translation>
     </message>
     <message>
         <location line="+19" />
         <source>Fatal Error: Could not open or find file carinfo.dat in the TVNDATA directory.</source>
-        <translation>Erreur fatale : fichier carinfo.dat introuvable ou impossible à ouvrir dans le dossier TVNDATA.</translation>
+        <translation>Erreur fatale&#xa0;: fichier carinfo.dat introuvable ou impossible à ouvrir dans le dossier TVNDATA.</translation>
     </message>
     <message>
         <location line="+9" />
@@ -3871,11 +3898,11 @@ Torvane ne les lit pas ; des entrées faites sur l'autre ordinateur peuvent donc
 %1
 
 Torvane never follows these lines and keeps them as they are; the other vehicles can be used. Delete Vehicle removes such a line alone and leaves the files it names as they are.</source>
-        <translation>Certaines lignes de carinfo.dat ne peuvent pas être utilisées :
+        <translation>Certaines lignes de carinfo.dat ne peuvent pas être utilisées&#xa0;:
 
 %1
 
-Torvane ne suit jamais ces lignes et les garde telles quelles ; les autres véhicules restent utilisables. « Supprimer le véhicule » retire une telle ligne seule et laisse intacts les fichiers qu'elle nomme.</translation>
+Torvane ne suit jamais ces lignes et les garde telles quelles&#x202f;; les autres véhicules restent utilisables. «&#xa0;Supprimer le véhicule&#xa0;» retire une telle ligne seule et laisse intacts les fichiers qu'elle nomme.</translation>
     </message>
     <message>
         <location line="+15" />
@@ -3883,62 +3910,82 @@ Torvane ne suit jamais ces lignes et les garde telles quelles ; les autres véhi
         <translation>(la ligne %1 de carinfo.dat ne peut pas être utilisée)</translation>
     </message>
     <message>
-        <location line="+120" />
+        <location line="+84" />
+        <source>“%1”, with its fuel and maintenance logs</source>
+        <translation>«&#xa0;%1&#xa0;», avec son journal des pleins et son carnet d'entretien</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>“%1”, with its fuel log</source>
+        <translation>«&#xa0;%1&#xa0;», avec son journal des pleins</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>“%1”, with its maintenance log</source>
+        <translation>«&#xa0;%1&#xa0;», avec son carnet d'entretien</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>“%1”, with its service schedule</source>
+        <translation>«&#xa0;%1&#xa0;», avec son plan d'entretien</translation>
+    </message>
+    <message>
+        <location line="+58" />
         <source>The data folder also holds copies of this vehicle's files that a sync service left beside them:
 
 %1
 
 Delete these copies too?</source>
-        <translation>Le dossier de données contient aussi des copies des fichiers de ce véhicule qu'un service de synchronisation a laissées à côté :
+        <translation>Le dossier de données contient aussi des copies des fichiers de ce véhicule qu'un service de synchronisation a laissées à côté&#xa0;:
 
 %1
 
-Supprimer aussi ces copies ?</translation>
+Supprimer aussi ces copies&#xa0;?</translation>
     </message>
     <message>
         <location line="+30" />
         <source>Remove this line from carinfo.dat? The files it names are left as they are.</source>
-        <translation>Retirer cette ligne de carinfo.dat ? Les fichiers qu'elle nomme restent intacts.</translation>
+        <translation>Retirer cette ligne de carinfo.dat&#x202f;? Les fichiers qu'elle nomme restent intacts.</translation>
     </message>
     <message>
-        <location line="-131" />
+        <location line="-153" />
         <source>Error: No item selected</source>
-        <translation>Erreur : aucun élément sélectionné</translation>
+        <translation>Erreur&#xa0;: aucun élément sélectionné</translation>
     </message>
     <message>
         <location line="+26" />
         <source>Fatal Error: Could not find or open file srcfile.txt in the TVNDATA directory.</source>
-        <translation>Erreur fatale : fichier srcfile.txt introuvable ou impossible à ouvrir dans le dossier TVNDATA.</translation>
+        <translation>Erreur fatale&#xa0;: fichier srcfile.txt introuvable ou impossible à ouvrir dans le dossier TVNDATA.</translation>
     </message>
     <message>
         <location line="+14" />
         <source>This line of carinfo.dat cannot be used, so it is not opened. Delete Vehicle removes the line alone and leaves the files it names as they are.</source>
-        <translation>Cette ligne de carinfo.dat ne peut pas être utilisée ; elle n'est donc pas ouverte. « Supprimer le véhicule » retire cette ligne seule et laisse intacts les fichiers qu'elle nomme.</translation>
+        <translation>Cette ligne de carinfo.dat ne peut pas être utilisée&#x202f;; elle n'est donc pas ouverte. «&#xa0;Supprimer le véhicule&#xa0;» retire cette ligne seule et laisse intacts les fichiers qu'elle nomme.</translation>
     </message>
     <message>
-        <location line="+27" />
+        <location line="+42" />
         <source>Error: You can't delete that!</source>
-        <translation>Erreur : impossible de supprimer cet élément !</translation>
+        <translation>Erreur&#xa0;: impossible de supprimer cet élément&#x202f;!</translation>
     </message>
     <message>
         <location line="+4" />
         <source>Error: No item selected to delete</source>
-        <translation>Erreur : aucun élément sélectionné à supprimer</translation>
+        <translation>Erreur&#xa0;: aucun élément sélectionné à supprimer</translation>
+    </message>
+    <message>
+        <location line="+23" />
+        <source>Are you SURE you want to delete the selected vehicle?</source>
+        <translation>Voulez-vous VRAIMENT supprimer le véhicule sélectionné&#x202f;?</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>Are you REALLY SURE you want to delete the selected vehicle in the 'Select Vehicle' section?</source>
+        <translation>Voulez-vous VRAIMENT supprimer le véhicule sélectionné dans la partie 'Choisir un véhicule'&#x202f;?</translation>
     </message>
     <message>
         <location line="+21" />
-        <source>Are you SURE you want to delete the selected vehicle?</source>
-        <translation>Voulez-vous VRAIMENT supprimer le véhicule sélectionné ?</translation>
-    </message>
-    <message>
-        <location line="+2" />
-        <source>Are you REALLY SURE you want to delete the selected vehicle in the 'Select Vehicle' section?</source>
-        <translation>Voulez-vous VRAIMENT supprimer le véhicule sélectionné dans la partie 'Choisir un véhicule' ?</translation>
-    </message>
-    <message>
-        <location line="+20" />
         <source>Error: The vehicle was deleted, but not all of its files.</source>
-        <translation>Erreur : le véhicule a été supprimé, mais pas tous ses fichiers.</translation>
+        <translation>Erreur&#xa0;: le véhicule a été supprimé, mais pas tous ses fichiers.</translation>
     </message>
 </context>
 <context>
@@ -3957,64 +4004,65 @@ Supprimer aussi ces copies ?</translation>
 <context>
     <name>ServiceDialog</name>
     <message>
-        <location filename="../src/gui/status/servicedialog.cpp" line="+53" />
+        <location filename="../src/gui/status/servicedialog.cpp" line="+47" />
+        <location line="+6" />
         <source>Service Update</source>
         <translation>Mise à jour de l'entretien</translation>
     </message>
     <message>
         <location line="+4" />
         <source>Service :</source>
-        <translation>Opération :</translation>
+        <translation>Opération&#xa0;:</translation>
     </message>
     <message>
         <location line="+7" />
         <source>Every:</source>
-        <translation>Tous les :</translation>
+        <translation>Tous les&#xa0;:</translation>
     </message>
     <message>
         <location line="+4" />
         <source>Date/Mileage due:</source>
-        <translation>Échéance date/kilométrage :</translation>
+        <translation>Échéance date/kilométrage&#xa0;:</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Date/Odometer due:</source>
-        <translation>Échéance date/kilométrage :</translation>
+        <translation>Échéance date/kilométrage&#xa0;:</translation>
     </message>
     <message>
         <location line="+5" />
         <source>Service performed at:</source>
-        <translation>Entretien effectué à :</translation>
+        <translation>Entretien effectué à&#xa0;:</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Date:</source>
-        <translation>Date :</translation>
+        <translation>Date&#xa0;:</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Mileage:</source>
-        <translation>Kilométrage :</translation>
+        <translation>Kilométrage&#xa0;:</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Odometer:</source>
-        <translation>Kilométrage :</translation>
+        <translation>Kilométrage&#xa0;:</translation>
     </message>
     <message>
         <location line="+4" />
         <source>Cost:</source>
-        <translation>Coût :</translation>
+        <translation>Coût&#xa0;:</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Cost (%1):</source>
-        <translation>Coût (%1) :</translation>
+        <translation>Coût (%1)&#xa0;:</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Optional: what the service cost</source>
-        <translation>Facultatif : le coût de l'entretien</translation>
+        <translation>Facultatif&#xa0;: le coût de l'entretien</translation>
     </message>
     <message>
         <location line="+2" />
@@ -4137,12 +4185,12 @@ Supprimer aussi ces copies ?</translation>
     <message>
         <location filename="../src/gui/setup/setupscreen.cpp" line="+64" />
         <source>Example: the default setting for "Change oil and replace filter" is every 6 months or %1 miles; last serviced at %2 miles</source>
-        <translation>Exemple : le réglage par défaut pour "Vidanger l'huile moteur et remplacer le filtre à huile" est tous les 6 mois ou %1 miles ; dernier entretien à %2 miles</translation>
+        <translation>Exemple&#xa0;: le réglage par défaut pour «&#xa0;Vidanger l'huile moteur et remplacer le filtre à huile&#xa0;» est tous les 6 mois ou %1 miles&#x202f;; dernier entretien à %2 miles</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Example: the default setting for "Change oil and replace filter" is every 6 months or %1 km; last serviced at %2 km</source>
-        <translation>Exemple : le réglage par défaut pour "Vidanger l'huile moteur et remplacer le filtre à huile" est tous les 6 mois ou %1 km ; dernier entretien à %2 km</translation>
+        <translation>Exemple&#xa0;: le réglage par défaut pour «&#xa0;Vidanger l'huile moteur et remplacer le filtre à huile&#xa0;» est tous les 6 mois ou %1 km&#x202f;; dernier entretien à %2 km</translation>
     </message>
     <message>
         <location line="+4" />
@@ -4157,7 +4205,7 @@ Supprimer aussi ces copies ?</translation>
     <message>
         <location line="+13" />
         <source>Phase 1 -- Routine Maintenance Setup</source>
-        <translation>Phase 1 -- Configuration de l'entretien courant</translation>
+        <translation>Phase I -- Configuration de l'entretien courant</translation>
     </message>
     <message>
         <location line="+1" />
@@ -4167,7 +4215,7 @@ Supprimer aussi ces copies ?</translation>
     <message>
         <location line="+20" />
         <source>Phase 1 -- Routine Inspection Setup</source>
-        <translation>Phase 1 -- Configuration des contrôles courants</translation>
+        <translation>Phase I -- Configuration des contrôles courants</translation>
     </message>
     <message>
         <location line="+1" />
@@ -4182,7 +4230,7 @@ Supprimer aussi ces copies ?</translation>
     <message>
         <location line="+2" />
         <source>Inspect or replace front and rear brakes; Inspect all braking components</source>
-        <translation>Contrôler ou remplacer les freins avant et arrière ; contrôler tous les organes de freinage</translation>
+        <translation>Contrôler ou remplacer les freins avant et arrière&#x202f;; contrôler tous les organes de freinage</translation>
     </message>
     <message>
         <location line="+12" />
@@ -4257,7 +4305,7 @@ Supprimer aussi ces copies ?</translation>
     <message>
         <location line="+1" />
         <source>Inspect emission system; replace PCV valve if necessary every</source>
-        <translation>Contrôler le système antipollution ; remplacer la soupape PCV si nécessaire tous les</translation>
+        <translation>Contrôler le système antipollution&#x202f;; remplacer la soupape PCV si nécessaire tous les</translation>
     </message>
     <message>
         <location line="+1" />
@@ -4292,7 +4340,7 @@ Supprimer aussi ces copies ?</translation>
     <message>
         <location line="+16" />
         <source>Units of this vehicle:</source>
-        <translation>Unités de ce véhicule :</translation>
+        <translation>Unités de ce véhicule&#xa0;:</translation>
     </message>
     <message>
         <location line="+6" />
@@ -4300,7 +4348,7 @@ Supprimer aussi ces copies ?</translation>
         <translation>Unités de ce véhicule</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+19" />
         <source>Get advice on these items...</source>
         <translation>Conseils sur ces opérations...</translation>
     </message>
@@ -4310,19 +4358,19 @@ Supprimer aussi ces copies ?</translation>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location line="+34" />
+        <location line="+35" />
         <source>Leave the setup of this vehicle? It stays on the list with its estimated schedule; Modify Setup changes it later.</source>
-        <translation>Quitter la configuration de ce véhicule ? Il reste dans la liste avec son programme d'entretien estimé ; « Modifier la configuration » permet de le changer plus tard.</translation>
+        <translation>Quitter la configuration de ce véhicule&#x202f;? Il reste dans la liste avec son programme d'entretien estimé&#x202f;; «&#xa0;Modifier la configuration&#xa0;» permet de le changer plus tard.</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Leave Modify Setup? The other changes made on these screens are dropped; the change of units stays, as it was stored when you confirmed it.</source>
-        <translation>Quitter la modification de la configuration ? Les autres changements faits sur ces écrans sont abandonnés ; le changement d'unités reste, car il a été enregistré lorsque vous l'avez confirmé.</translation>
+        <translation>Quitter la modification de la configuration&#x202f;? Les autres changements faits sur ces écrans sont abandonnés&#x202f;; le changement d'unités reste, car il a été enregistré lorsque vous l'avez confirmé.</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Leave Modify Setup? The changes made on these screens are dropped.</source>
-        <translation>Quitter la modification de la configuration ? Les changements faits sur ces écrans sont abandonnés.</translation>
+        <translation>Quitter la modification de la configuration&#x202f;? Les changements faits sur ces écrans sont abandonnés.</translation>
     </message>
     <message>
         <location line="+70" />
@@ -4414,12 +4462,12 @@ Supprimer aussi ces copies ?</translation>
     <message>
         <location line="+31" />
         <source>Show the fuel economy of this vehicle as %1 from now on?</source>
-        <translation>Afficher désormais la consommation de ce véhicule en %1 ?</translation>
+        <translation>Afficher désormais la consommation de ce véhicule en %1&#x202f;?</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Change this vehicle to %1? Every odometer reading, interval and fuel-up stored for it is converted now, and boxes you changed on this screen show the stored values again.</source>
-        <translation>Passer ce véhicule en %1 ? Chaque relevé du compteur, intervalle et plein enregistré pour lui est converti maintenant, et les champs modifiés sur cet écran reprennent les valeurs enregistrées.</translation>
+        <translation>Passer ce véhicule en %1&#x202f;? Chaque relevé du compteur, intervalle et plein enregistré pour lui est converti maintenant, et les champs modifiés sur cet écran reprennent les valeurs enregistrées.</translation>
     </message>
     <message>
         <location filename="../src/gui/setup/setupscreen.h" line="+56" />
@@ -4437,7 +4485,7 @@ Supprimer aussi ces copies ?</translation>
     <message>
         <location line="+8" />
         <source>Keep your car running forever! (almost)</source>
-        <translation>Faites durer votre voiture éternellement ! (ou presque)</translation>
+        <translation>Faites durer votre voiture éternellement&#x202f;! (ou presque)</translation>
     </message>
 </context>
 <context>
@@ -4454,11 +4502,11 @@ Supprimer aussi ces copies ?</translation>
 If Torvane is not running there now (the mark may have come along with the files), you can take them over. If it is running there, two copies would overwrite each other's entries.
 
 Take over the data files?</source>
-        <translation>Ces fichiers de données sont marqués comme utilisés par Torvane sur l'ordinateur "%1" depuis %2.
+        <translation>Ces fichiers de données sont marqués comme utilisés par Torvane sur l'ordinateur «&#xa0;%1&#xa0;» depuis %2.
 
 Si Torvane ne tourne pas actuellement sur cet ordinateur (la marque a pu accompagner les fichiers), vous pouvez les reprendre. S'il y tourne, les deux copies écraseraient mutuellement leurs entrées.
 
-Reprendre les fichiers de données ?</translation>
+Reprendre les fichiers de données&#x202f;?</translation>
     </message>
     <message>
         <location line="+14" />
@@ -4469,14 +4517,14 @@ Reprendre les fichiers de données ?</translation>
         <location line="+6" />
         <source>Torvane cannot start: it cannot keep a second copy of itself from using these data files at the same time.
 %1</source>
-        <translation>Torvane ne peut pas démarrer : il ne peut pas empêcher une seconde copie de lui-même d'utiliser ces fichiers de données en même temps.
+        <translation>Torvane ne peut pas démarrer&#xa0;: il ne peut pas empêcher une seconde copie de lui-même d'utiliser ces fichiers de données en même temps.
 %1</translation>
     </message>
 </context>
 <context>
     <name>StatusBar</name>
     <message>
-        <location filename="../src/gui/widgets/controls.cpp" line="+388" />
+        <location filename="../src/gui/widgets/controls.cpp" line="+415" />
         <source>Status</source>
         <translation>État</translation>
     </message>
@@ -4486,12 +4534,12 @@ Reprendre les fichiers de données ?</translation>
     <message>
         <location filename="../src/core/setup/unitchange.cpp" line="-225" />
         <source>%1 (the prices and partial fill-ups it holds would not follow the new units; restore it from a backup first)</source>
-        <translation>%1 (les prix et les pleins partiels qu'il contient ne suivraient pas les nouvelles unités ; restaurez-le d'abord depuis une sauvegarde)</translation>
+        <translation>%1 (les prix et les pleins partiels qu'il contient ne suivraient pas les nouvelles unités&#x202f;; restaurez-le d'abord depuis une sauvegarde)</translation>
     </message>
     <message>
         <location line="+41" />
         <source>%1: %2 %3 -&gt; %4 %5</source>
-        <translation>%1 : %2 %3 -&gt; %4 %5</translation>
+        <translation>%1&#xa0;: %2 %3 -&gt; %4 %5</translation>
     </message>
     <message>
         <location line="+10" />
@@ -4501,7 +4549,7 @@ These service intervals become round numbers in the new units:
 </source>
         <translation>
 
-Ces intervalles d'entretien deviennent des nombres ronds dans les nouvelles unités :
+Ces intervalles d'entretien deviennent des nombres ronds dans les nouvelles unités&#xa0;:
 </translation>
     </message>
     <message>
@@ -4523,7 +4571,7 @@ Ces intervalles d'entretien deviennent des nombres ronds dans les nouvelles unit
     <message>
         <location line="+146" />
         <source>Error. The units could not be changed, and nothing was changed: %1</source>
-        <translation>Erreur. Les unités n'ont pas pu être changées, rien n'a été modifié : %1</translation>
+        <translation>Erreur. Les unités n'ont pas pu être changées, rien n'a été modifié&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -4551,7 +4599,7 @@ Ces intervalles d'entretien deviennent des nombres ronds dans les nouvelles unit
     <message>
         <location line="+53" />
         <source>unknown units "%1", "%2"</source>
-        <translation>unités inconnues "%1", "%2"</translation>
+        <translation>unités inconnues «&#xa0;%1&#xa0;», «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <location line="+89" />
@@ -4587,7 +4635,7 @@ Ces intervalles d'entretien deviennent des nombres ronds dans les nouvelles unit
 <context>
     <name>UpdateChecks</name>
     <message>
-        <location filename="../src/core/status/updatechecks.cpp" line="+26" />
+        <location filename="../src/core/status/updatechecks.cpp" line="+28" />
         <source>Invalid Input -- No commas, periods, or non-numeric data permitted.</source>
         <translation>Saisie non valide -- Virgules, points et caractères non numériques interdits.</translation>
     </message>
@@ -4619,32 +4667,32 @@ Ces intervalles d'entretien deviennent des nombres ronds dans les nouvelles unit
     <message>
         <location line="+8" />
         <source>You entered a mileage greater than your current mileage. Is this correct?</source>
-        <translation>Vous avez saisi un kilométrage supérieur au kilométrage actuel. Est-ce correct ?</translation>
+        <translation>Vous avez saisi un kilométrage supérieur au kilométrage actuel. Est-ce correct&#x202f;?</translation>
     </message>
     <message>
         <location line="+3" />
         <source>You entered an odometer reading greater than your current odometer reading. Is this correct?</source>
-        <translation>Vous avez saisi un relevé du compteur supérieur au relevé actuel. Est-ce correct ?</translation>
+        <translation>Vous avez saisi un relevé du compteur supérieur au relevé actuel. Est-ce correct&#x202f;?</translation>
     </message>
     <message>
         <location line="+6" />
         <source>You entered a mileage significantly less than the current mileage. Is this correct?</source>
-        <translation>Vous avez saisi un kilométrage nettement inférieur au kilométrage actuel. Est-ce correct ?</translation>
+        <translation>Vous avez saisi un kilométrage nettement inférieur au kilométrage actuel. Est-ce correct&#x202f;?</translation>
     </message>
     <message>
         <location line="+3" />
         <source>You entered an odometer reading significantly less than the current odometer reading. Is this correct?</source>
-        <translation>Vous avez saisi un relevé du compteur nettement inférieur au relevé actuel. Est-ce correct ?</translation>
+        <translation>Vous avez saisi un relevé du compteur nettement inférieur au relevé actuel. Est-ce correct&#x202f;?</translation>
     </message>
     <message>
         <location line="+6" />
         <source>You entered a date ahead of the current date. Is this correct?</source>
-        <translation>Vous avez saisi une date postérieure à aujourd'hui. Est-ce correct ?</translation>
+        <translation>Vous avez saisi une date postérieure à aujourd'hui. Est-ce correct&#x202f;?</translation>
     </message>
     <message>
         <location line="+5" />
         <source>You are entering a date that is over two months old. Is this correct?</source>
-        <translation>Vous saisissez une date de plus de deux mois. Est-ce correct ?</translation>
+        <translation>Vous saisissez une date de plus de deux mois. Est-ce correct&#x202f;?</translation>
     </message>
     <message>
         <location line="+13" />
@@ -4664,22 +4712,32 @@ Ces intervalles d'entretien deviennent des nombres ronds dans les nouvelles unit
     <message>
         <location line="+8" />
         <source>You entered an update mileage less than your current mileage. This could confuse your maintenance settings.  Do you still want to continue?</source>
-        <translation>Vous avez saisi un kilométrage inférieur au kilométrage actuel. Cela pourrait fausser vos réglages d'entretien.  Voulez-vous vraiment continuer ?</translation>
+        <translation>Vous avez saisi un kilométrage inférieur au kilométrage actuel. Cela pourrait fausser vos réglages d'entretien.  Voulez-vous vraiment continuer&#x202f;?</translation>
     </message>
     <message>
         <location line="+4" />
         <source>You entered an update odometer reading less than your current odometer reading. This could confuse your maintenance settings.  Do you still want to continue?</source>
-        <translation>Vous avez saisi un relevé du compteur inférieur au relevé actuel. Cela pourrait fausser vos réglages d'entretien.  Voulez-vous vraiment continuer ?</translation>
+        <translation>Vous avez saisi un relevé du compteur inférieur au relevé actuel. Cela pourrait fausser vos réglages d'entretien.  Voulez-vous vraiment continuer&#x202f;?</translation>
     </message>
     <message>
         <location line="+7" />
+        <source>The current mileage %1 is replaced by %2.</source>
+        <translation>Le kilométrage actuel %1 est remplacé par %2.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The current odometer reading %1 is replaced by %2.</source>
+        <translation>Le relevé actuel du compteur %1 est remplacé par %2.</translation>
+    </message>
+    <message>
+        <location line="+5" />
         <source>You entered a substantially higher mileage. Is this correct?</source>
-        <translation>Vous avez saisi un kilométrage nettement plus élevé. Est-ce correct ?</translation>
+        <translation>Vous avez saisi un kilométrage nettement plus élevé. Est-ce correct&#x202f;?</translation>
     </message>
     <message>
         <location line="+2" />
         <source>You entered a substantially higher odometer reading. Is this correct?</source>
-        <translation>Vous avez saisi un relevé du compteur nettement plus élevé. Est-ce correct ?</translation>
+        <translation>Vous avez saisi un relevé du compteur nettement plus élevé. Est-ce correct&#x202f;?</translation>
     </message>
 </context>
 <context>
@@ -4692,38 +4750,38 @@ Ces intervalles d'entretien deviennent des nombres ronds dans les nouvelles unit
     <message>
         <location line="+2" />
         <source>"%1" names a folder, not a file</source>
-        <translation>"%1" désigne un dossier, pas un fichier</translation>
+        <translation>«&#xa0;%1&#xa0;» désigne un dossier, pas un fichier</translation>
     </message>
     <message>
         <location line="+2" />
         <source>"%1" is a path, not a plain file name</source>
-        <translation>"%1" est un chemin, pas un simple nom de fichier</translation>
+        <translation>«&#xa0;%1&#xa0;» est un chemin, pas un simple nom de fichier</translation>
     </message>
     <message>
         <location line="+3" />
         <source>the file name "%1" holds a control character</source>
-        <translation>le nom de fichier "%1" contient un caractère de contrôle</translation>
+        <translation>le nom de fichier «&#xa0;%1&#xa0;» contient un caractère de contrôle</translation>
     </message>
     <message>
         <location line="+4" />
         <source>the file name "%1" is not readable text</source>
-        <translation>le nom de fichier "%1" n'est pas un texte lisible</translation>
+        <translation>le nom de fichier «&#xa0;%1&#xa0;» n'est pas un texte lisible</translation>
     </message>
     <message>
         <location line="+14" />
         <source>the file name "%1" is longer than %2 characters</source>
-        <translation>le nom de fichier "%1" dépasse %2 caractères</translation>
+        <translation>le nom de fichier «&#xa0;%1&#xa0;» dépasse %2 caractères</translation>
     </message>
     <message>
         <location line="+14" />
         <source>"%1" is the name of one of Torvane's own files</source>
-        <translation>"%1" est le nom de l'un des fichiers de Torvane</translation>
+        <translation>«&#xa0;%1&#xa0;» est le nom de l'un des fichiers de Torvane</translation>
     </message>
     <message>
         <location filename="../src/core/store/registry.cpp" line="-217" />
         <location filename="../src/core/store/vehiclefiles.cpp" line="+6" />
         <source>the vehicle's file name is refused: %1</source>
-        <translation>le nom de fichier du véhicule est refusé : %1</translation>
+        <translation>le nom de fichier du véhicule est refusé&#xa0;: %1</translation>
     </message>
     <message>
         <location filename="../src/gui/widgets/procedures.cpp" line="+12" />
@@ -4741,12 +4799,12 @@ Ces intervalles d'entretien deviennent des nombres ronds dans les nouvelles unit
     <message>
         <location filename="../src/core/status/vehiclesession.cpp" line="+35" />
         <source>no vehicle "%1"</source>
-        <translation>aucun véhicule "%1"</translation>
+        <translation>aucun véhicule «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <location line="+9" />
         <source>mileage "%1" is not a number</source>
-        <translation>le kilométrage "%1" n'est pas un nombre</translation>
+        <translation>le kilométrage «&#xa0;%1&#xa0;» n'est pas un nombre</translation>
     </message>
     <message>
         <location line="+31" />
@@ -4759,7 +4817,7 @@ Ces intervalles d'entretien deviennent des nombres ronds dans les nouvelles unit
     <message>
         <location filename="../src/gui/status/vehiclewindow.cpp" line="+49" />
         <source>Fatal Error: Needed files are probably missing. You may need to restore from a backup.</source>
-        <translation>Erreur fatale : des fichiers nécessaires manquent probablement. Vous devrez peut-être restaurer une sauvegarde.</translation>
+        <translation>Erreur fatale&#xa0;: des fichiers nécessaires manquent probablement. Vous devrez peut-être restaurer une sauvegarde.</translation>
     </message>
     <message>
         <location line="+16" />
@@ -4781,7 +4839,7 @@ Ces intervalles d'entretien deviennent des nombres ronds dans les nouvelles unit
         <location line="+4" />
         <source>%1: %2</source>
         <comment>a due row's class, then the row</comment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+3" />
@@ -4838,7 +4896,7 @@ Ces intervalles d'entretien deviennent des nombres ronds dans les nouvelles unit
     <message>
         <location line="+1" />
         <source>HELP!</source>
-        <translation>AIDE !</translation>
+        <translation>AIDE&#x202f;!</translation>
     </message>
     <message>
         <location line="+1" />
@@ -4858,12 +4916,12 @@ Ces intervalles d'entretien deviennent des nombres ronds dans les nouvelles unit
     <message>
         <location line="+6" />
         <source>Due by Date:</source>
-        <translation>À faire selon la date :</translation>
+        <translation>À faire selon la date&#xa0;:</translation>
     </message>
     <message>
         <location line="+30" />
         <source>To update: double-click item, or select item and press:</source>
-        <translation>Pour mettre à jour : double-cliquez sur l'opération, ou sélectionnez-la et cliquez sur :</translation>
+        <translation>Pour mettre à jour&#xa0;: double-cliquez sur l'opération, ou sélectionnez-la et cliquez sur&#xa0;:</translation>
     </message>
     <message>
         <location line="+15" />
@@ -4871,7 +4929,7 @@ Ces intervalles d'entretien deviennent des nombres ronds dans les nouvelles unit
         <translation>Informations d'entretien du véhicule</translation>
     </message>
     <message>
-        <location line="+119" />
+        <location line="+121" />
         <source>cannot be read as a picture</source>
         <translation>illisible en tant qu'image</translation>
     </message>
@@ -4879,18 +4937,18 @@ Ces intervalles d'entretien deviennent des nombres ronds dans les nouvelles unit
         <location line="+51" />
         <source>Readings left out of the estimate:
 %1</source>
-        <translation>Relevés écartés de l'estimation :
+        <translation>Relevés écartés de l'estimation&#xa0;:
 %1</translation>
     </message>
     <message>
         <location line="+7" />
         <source>Mileage last updated on:</source>
-        <translation>Kilométrage mis à jour le :</translation>
+        <translation>Kilométrage mis à jour le&#xa0;:</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Odometer last updated on:</source>
-        <translation>Kilométrage mis à jour le :</translation>
+        <translation>Kilométrage mis à jour le&#xa0;:</translation>
     </message>
     <message>
         <location line="+1" />
@@ -4920,49 +4978,49 @@ Ces intervalles d'entretien deviennent des nombres ronds dans les nouvelles unit
     <message>
         <location line="+1" />
         <source>Current Gas Mileage:</source>
-        <translation>Consommation actuelle :</translation>
+        <translation>Consommation actuelle&#xa0;:</translation>
     </message>
     <message>
         <location line="+0" />
         <location line="+1" />
         <source>Current Economy:</source>
-        <translation>Consommation actuelle :</translation>
+        <translation>Consommation actuelle&#xa0;:</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Current Fuel Use:</source>
-        <translation>Consommation actuelle :</translation>
+        <translation>Consommation actuelle&#xa0;:</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Average Gas Mileage:</source>
-        <translation>Consommation moyenne :</translation>
+        <translation>Consommation moyenne&#xa0;:</translation>
     </message>
     <message>
         <location line="+0" />
         <location line="+1" />
         <source>Average Economy:</source>
-        <translation>Consommation moyenne :</translation>
+        <translation>Consommation moyenne&#xa0;:</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Average Fuel Use:</source>
-        <translation>Consommation moyenne :</translation>
+        <translation>Consommation moyenne&#xa0;:</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Gas Mileage is:</source>
-        <translation>Consommation :</translation>
+        <translation>Consommation&#xa0;:</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Economy is:</source>
-        <translation>Consommation :</translation>
+        <translation>Consommation&#xa0;:</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Fuel Use is:</source>
-        <translation>Consommation :</translation>
+        <translation>Consommation&#xa0;:</translation>
     </message>
     <message>
         <location line="+2" />
@@ -4987,12 +5045,12 @@ Ces intervalles d'entretien deviennent des nombres ronds dans les nouvelles unit
     <message>
         <location line="+1" />
         <source>Due by Mileage:</source>
-        <translation>À faire selon le kilométrage :</translation>
+        <translation>À faire selon le kilométrage&#xa0;:</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Due by Odometer:</source>
-        <translation>À faire selon le kilométrage :</translation>
+        <translation>À faire selon le kilométrage&#xa0;:</translation>
     </message>
     <message>
         <location line="+1" />
@@ -5014,6 +5072,16 @@ Ces intervalles d'entretien deviennent des nombres ronds dans les nouvelles unit
         <location line="+1" />
         <source>Update the item picked in %1</source>
         <translation>Mettre à jour l'opération choisie dans %1</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Update the current mileage</source>
+        <translation>Mettre à jour le kilométrage actuel</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Update the odometer reading</source>
+        <translation>Mettre à jour le relevé du compteur</translation>
     </message>
     <message>
         <location line="+82" />
@@ -5040,13 +5108,26 @@ Ces intervalles d'entretien deviennent des nombres ronds dans les nouvelles unit
         <location line="+7" />
         <source>Error: The calendar could not be written. Nothing was written.
 %1</source>
-        <translation>Erreur : l'agenda n'a pas pu être écrit. Rien n'a été écrit.
+        <translation>Erreur&#xa0;: l'agenda n'a pas pu être écrit. Rien n'a été écrit.
 %1</translation>
     </message>
     <message>
         <location line="+3" />
         <source>The due dates were written to %1. Import the file into your calendar; importing it again later moves the events instead of adding them twice.</source>
-        <translation>Les échéances ont été écrites dans %1. Importez le fichier dans votre agenda ; l'importer à nouveau plus tard déplace les événements au lieu de les doubler.</translation>
+        <translation>Les échéances ont été écrites dans %1. Importez le fichier dans votre agenda&#xa0;; l'importer à nouveau plus tard déplace les événements au lieu de les doubler.</translation>
+    </message>
+</context>
+<context>
+    <name>WindowCaption</name>
+    <message>
+        <location filename="../src/gui/widgets/controls.cpp" line="-243" />
+        <source>%1 — Torvane</source>
+        <translation>%1 — Torvane</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 — %2 — Torvane</source>
+        <translation>%1 — %2 — Torvane</translation>
     </message>
 </context>
 <context>
@@ -5120,7 +5201,7 @@ Ces intervalles d'entretien deviennent des nombres ronds dans les nouvelles unit
     <message>
         <location line="+27" />
         <source>Error: The %1 could not be exported. %2</source>
-        <translation>Erreur : le %1 n'a pas pu être exporté. %2</translation>
+        <translation>Erreur&#xa0;: le %1 n'a pas pu être exporté. %2</translation>
     </message>
     <message>
         <location line="+3" />
@@ -5131,7 +5212,7 @@ Ces intervalles d'entretien deviennent des nombres ronds dans les nouvelles unit
         <location line="+6" />
         <source>Error: The %1 could not be exported. Nothing was written.
 %2</source>
-        <translation>Erreur : le %1 n'a pas pu être exporté. Rien n'a été écrit.
+        <translation>Erreur&#xa0;: le %1 n'a pas pu être exporté. Rien n'a été écrit.
 %2</translation>
     </message>
     <message>
@@ -5142,17 +5223,17 @@ Ces intervalles d'entretien deviennent des nombres ronds dans les nouvelles unit
     <message>
         <location line="+11" />
         <source>Take back the last import: remove the %1 it added to the %2?</source>
-        <translation>Annuler la dernière importation : retirer du %2 ce qu'elle y a ajouté (%1) ?</translation>
+        <translation>Annuler la dernière importation&#xa0;: retirer du %2 ce qu'elle y a ajouté (%1)&#x202f;?</translation>
     </message>
     <message>
         <location line="+10" />
         <source>Error: The import was not taken back. %1</source>
-        <translation>Erreur : l'importation n'a pas été annulée. %1</translation>
+        <translation>Erreur&#xa0;: l'importation n'a pas été annulée. %1</translation>
     </message>
     <message>
         <location line="+4" />
         <source>The last import was taken back: the %1 is as it was before it.</source>
-        <translation>La dernière importation a été annulée : le %1 est revenu à son état antérieur.</translation>
+        <translation>La dernière importation a été annulée&#xa0;: le %1 est revenu à son état antérieur.</translation>
     </message>
     <message>
         <location line="+8" />
@@ -5162,7 +5243,7 @@ Ces intervalles d'entretien deviennent des nombres ronds dans les nouvelles unit
     <message>
         <location line="+5" />
         <source>Error: Nothing can be imported. %1</source>
-        <translation>Erreur : rien ne peut être importé. %1</translation>
+        <translation>Erreur&#xa0;: rien ne peut être importé. %1</translation>
     </message>
     <message>
         <location line="+20" />
@@ -5172,7 +5253,7 @@ Ces intervalles d'entretien deviennent des nombres ronds dans les nouvelles unit
     <message>
         <location line="+3" />
         <source>Import “%1” into the %2</source>
-        <translation>Importer “%1” dans le %2</translation>
+        <translation>Importer «&#xa0;%1&#xa0;» dans le %2</translation>
     </message>
     <message>
         <location line="+11" />
@@ -5183,16 +5264,16 @@ Ces intervalles d'entretien deviennent des nombres ronds dans les nouvelles unit
         <location line="+2" />
         <source>%1: %2</source>
         <comment>a column's number, then its heading</comment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+12" />
-        <location line="+171" />
+        <location line="+170" />
         <source>(choose)</source>
         <translation>(choisir)</translation>
     </message>
     <message>
-        <location line="-170" />
+        <location line="-169" />
         <source>Day first (31.12.2026)</source>
         <translation>Jour en premier (31.12.2026)</translation>
     </message>
@@ -5204,12 +5285,12 @@ Ces intervalles d'entretien deviennent des nombres ronds dans les nouvelles unit
     <message>
         <location line="+5" />
         <source>Dates:</source>
-        <translation>Dates :</translation>
+        <translation>Dates&#xa0;:</translation>
     </message>
     <message>
         <location line="+8" />
         <source>Rows of:</source>
-        <translation>Lignes de :</translation>
+        <translation>Lignes de&#xa0;:</translation>
     </message>
     <message>
         <location line="+6" />
@@ -5275,22 +5356,22 @@ Ces intervalles d'entretien deviennent des nombres ronds dans les nouvelles unit
     <message>
         <location line="+9" />
         <source>Rows to add:</source>
-        <translation>Lignes à ajouter :</translation>
+        <translation>Lignes à ajouter&#xa0;:</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Rows to check, which the fuel-up dialog would ask about (added while ticked):</source>
-        <translation>Lignes à vérifier, sur lesquelles la saisie d'un plein poserait une question (ajoutées si cochées) :</translation>
+        <translation>Lignes à vérifier, sur lesquelles la saisie d'un plein poserait une question (ajoutées si cochées)&#xa0;:</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Rows refused:</source>
-        <translation>Lignes refusées :</translation>
+        <translation>Lignes refusées&#xa0;:</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Notes:</source>
-        <translation>Remarques :</translation>
+        <translation>Remarques&#xa0;:</translation>
     </message>
     <message>
         <location line="+3" />
@@ -5303,39 +5384,39 @@ Ces intervalles d'entretien deviennent des nombres ronds dans les nouvelles unit
         <translation>Annuler</translation>
     </message>
     <message>
-        <location line="+50" />
+        <location line="+49" />
         <source>Column for date:</source>
-        <translation>Colonne de la date :</translation>
+        <translation>Colonne de la date&#xa0;:</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Column for odometer:</source>
-        <translation>Colonne du kilométrage :</translation>
+        <translation>Colonne du kilométrage&#xa0;:</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Column for gallons:</source>
-        <translation>Colonne des gallons :</translation>
+        <translation>Colonne des gallons&#xa0;:</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Column for imperial gallons:</source>
-        <translation>Colonne des gallons impériaux :</translation>
+        <translation>Colonne des gallons impériaux&#xa0;:</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Column for litres:</source>
-        <translation>Colonne des litres :</translation>
+        <translation>Colonne des litres&#xa0;:</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Column for description:</source>
-        <translation>Colonne de la description :</translation>
+        <translation>Colonne de la description&#xa0;:</translation>
     </message>
     <message>
         <location line="+11" />
         <source>%1 to add, %2 refused.</source>
-        <translation>%1 à ajouter ; refusées : %2.</translation>
+        <translation>%1 à ajouter&#x202f;; refusées&#xa0;: %2.</translation>
     </message>
     <message>
         <location line="+2" />
@@ -5350,7 +5431,7 @@ Ces intervalles d'entretien deviennent des nombres ronds dans les nouvelles unit
     <message>
         <location line="+12" />
         <source>Column “%1” holds:</source>
-        <translation>La colonne “%1” contient :</translation>
+        <translation>La colonne «&#xa0;%1&#xa0;» contient&#xa0;:</translation>
     </message>
     <message>
         <location line="+15" />
@@ -5383,17 +5464,30 @@ Ces intervalles d'entretien deviennent des nombres ronds dans les nouvelles unit
     <message>
         <location line="+23" />
         <source>line %1: %2</source>
-        <translation>ligne %1 : %2</translation>
+        <translation>ligne %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+16" />
         <source>Error: Nothing was imported. %1</source>
-        <translation>Erreur : rien n'a été importé. %1</translation>
+        <translation>Erreur&#xa0;: rien n'a été importé. %1</translation>
     </message>
     <message>
         <location line="+3" />
         <source>%1 added to the %2.</source>
-        <translation>Ajouté(s) au %2 : %1.</translation>
+        <translation>Ajouté(s) au %2&#xa0;: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::EntryDialog</name>
+    <message>
+        <location filename="../src/gui/widgets/entrydialog.cpp" line="+30" />
+        <source>Pick the date from a calendar</source>
+        <translation>Choisir la date dans un calendrier</translation>
+    </message>
+    <message>
+        <location line="+27" />
+        <source>Error. That day is not in the calendar. Type the date as %1.</source>
+        <translation>Erreur. Ce jour n'existe pas dans le calendrier. Saisissez la date sous la forme %1.</translation>
     </message>
 </context>
 <context>
@@ -5401,7 +5495,7 @@ Ces intervalles d'entretien deviennent des nombres ronds dans les nouvelles unit
     <message>
         <location filename="../src/gui/widgets/logviewer.cpp" line="+69" />
         <source>Show only rows with:</source>
-        <translation>N'afficher que les lignes contenant :</translation>
+        <translation>N'afficher que les lignes contenant&#xa0;:</translation>
     </message>
     <message>
         <location line="+4" />
@@ -5409,7 +5503,7 @@ Ces intervalles d'entretien deviennent des nombres ronds dans les nouvelles unit
         <translation>Un mot, un nombre ou une date des lignes à afficher</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+12" />
         <source>Delete Entry</source>
         <translation>Supprimer l'entrée</translation>
     </message>
@@ -5434,17 +5528,22 @@ Ces intervalles d'entretien deviennent des nombres ronds dans les nouvelles unit
         <translation>Retour à l'écran principal</translation>
     </message>
     <message>
-        <location line="+104" />
+        <location line="+116" />
         <source>Error: No item selected to delete</source>
-        <translation>Erreur : aucun élément sélectionné à supprimer</translation>
+        <translation>Erreur&#xa0;: aucun élément sélectionné à supprimer</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+15" />
+        <source>The entry of %1, odometer reading %2</source>
+        <translation>L'entrée du %1, compteur à %2</translation>
+    </message>
+    <message>
+        <location line="+2" />
         <source>Are you sure you want to delete the selected entry?</source>
-        <translation>Voulez-vous vraiment supprimer l'entrée sélectionnée ?</translation>
+        <translation>Voulez-vous vraiment supprimer l'entrée sélectionnée&#x202f;?</translation>
     </message>
     <message>
-        <location line="+19" />
+        <location line="+20" />
         <source>Make sure printer is ready to print, then press OK</source>
         <translation>Vérifiez que l'imprimante est prête, puis cliquez sur OK</translation>
     </message>

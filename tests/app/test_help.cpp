@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QLocale>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
@@ -83,6 +84,33 @@ TEST_F(HelpTest, anOpenViewerKeepsItsTextUntilItIsClosed)
     processEvents();
     openHelp("rout2.txt");
     EXPECT_EQ(shownRows(), QStringList{QStringLiteral("Brakes")});
+}
+
+// A help file's own lines are not broken again when the viewer opens, and a
+// word that is not there is said to be missing, beside the box and to a
+// screen reader.
+TEST_F(HelpTest, linesStayWholeAndAWordNotThereIsSaid)
+{
+    const QByteArray line(90, 'x');
+    writeFile(QStringLiteral("rout1.txt"), "\"" + line + "\"\r\n\"Oil change\"\r\n");
+    openHelp("rout1.txt");
+    auto *viewer = qobject_cast<HelpViewer *>(ui::Find(QStringLiteral("frmhelp")));
+    ASSERT_NE(viewer, nullptr);
+    auto *text = viewer->findChild<QPlainTextEdit *>(QStringLiteral("lsthelp"));
+    EXPECT_GE(text->viewport()->width(), text->fontMetrics().horizontalAdvance(QString::fromLatin1(line)))
+        << "the longest line fits the opened window";
+
+    auto *find = viewer->findChild<QLineEdit *>(QStringLiteral("txtfind"));
+    auto *notFound = viewer->findChild<QLabel *>(QStringLiteral("lblnotfound"));
+    ASSERT_TRUE(find && notFound);
+    find->setText(QStringLiteral("brakes"));
+    EXPECT_FALSE(viewer->findNext());
+    EXPECT_EQ(notFound->text(), QStringLiteral("Not found"));
+    EXPECT_EQ(find->accessibleDescription(), QStringLiteral("“brakes” is not in this help."));
+    find->setText(QStringLiteral("oil"));
+    EXPECT_TRUE(viewer->findNext());
+    EXPECT_TRUE(notFound->text().isEmpty());
+    EXPECT_TRUE(find->accessibleDescription().isEmpty());
 }
 
 // The program's own help texts speak the vehicle's units as its screens do,

@@ -22,6 +22,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QHash>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -122,10 +123,10 @@ TEST_F(KeyboardTest, tabFollowsTheVisualOrderOnEveryForm)
                            "cmdExport", "cmdCalendar", "Command9", "Command7", "lstmi", "btnDueByMi", "lstdt", "btnDueByDate"}},
         {"frmServiceUpdate", {"optservice", "txtdt", "txtmi", "txtcost", "optmi", "optdt", "opti", "Command1", "Command2"}},
         {"frmmiupdate", {"txtnewmi", "cmdupdategas", "cmdok", "cmdcancel"}},
-        {"frmfuelupdate", {"txtnewdate", "txtnewmi", "txtnewgas", "chkfull", "chkmissed", "txtprice", "txttotal", "Command1", "Command2"}},
+        {"frmfuelupdate", {"txtnewdate", "dtpdate", "txtnewmi", "txtnewgas", "chkfull", "chkmissed", "txtprice", "txttotal", "Command1", "Command2"}},
         // The chart beside the grid is a picture, no stop of its own.
         {"frmviewgas", {"grdfuel", "txtfilter", "Command1", "Command3", "cmdExport", "cmdImport", "cmdUndoImport", "Command2"}},
-        {"frmmaintadd", {"txtmaintdt", "txtmaintmi", "txtmaintdesc", "txtmaintcost", "cmdok", "cmdcancel"}},
+        {"frmmaintadd", {"txtmaintdt", "dtpdate", "txtmaintmi", "txtmaintdesc", "txtmaintcost", "cmdok", "cmdcancel"}},
         {"frmviewmaint", {"grdmaint", "txtfilter", "Command1", "Command3", "cmdExport", "cmdImport", "cmdUndoImport", "Command2"}},
         {"frmBackup", {"chkbackup", "txtbkdays", "txtdir", "cmdbrowse", "Command3", "Command2", "Command4"}},
         {"frmCosts", {"grdcosts", "Command1", "cmdExport", "Command2"}},
@@ -184,7 +185,7 @@ TEST_F(KeyboardTest, enterAndEscapeDoWhatTheDefaultAndCancelButtonsSay)
         {{"frmSelectCar", Before::Nothing}, "lstCarlist", Qt::Key_Escape, true, nullptr},
         // Enter presses the default button...
         {{"frmAbout", Before::Nothing}, "cmdOK", Qt::Key_Return, false, nullptr},
-        {{"frmSelectCar", Before::Nothing}, "lstCarlist", Qt::Key_Return, true, "Error: No item selected"},
+        {{"frmSelectCar", Before::Nothing}, "lstCarlist", Qt::Key_Return, false, nullptr},
         {{"frmfuelupdate", Before::MainScreen}, "txtnewgas", Qt::Key_Enter, true,
          "Error. Gallons used must be greater than zero"},
         // ... or the button that has the focus ...
@@ -319,6 +320,7 @@ TEST_F(KeyboardTest, everyBoxListGridAndDropDownHasAName)
         {{"frmGetInfo", Before::NewVehicle}, "txtyear", "Enter the YEAR of your vehicle (Example: 1999)"},
         {{"frmServiceUpdate", Before::ServiceUpdate}, "txtdt", "Date:"},
         {{"frmMainScreen", Before::MainScreen}, "lstdt", "Service Due By Date"},
+        {{"frmMainScreen", Before::MainScreen}, "Command1", "Update the current mileage"},
         {{"frmviewgas", Before::MainScreen}, "grdfuel", "Fuel Usage Log"},
     };
     for (const auto &n : names) {
@@ -368,6 +370,72 @@ TEST_F(KeyboardTest, everyControlHasARoleAndANameThatIsNotItsValue)
         }
         const QSet<QString> distinct(buttonNames.begin(), buttonNames.end());
         EXPECT_EQ(distinct.size(), buttonNames.size()) << c.form << ": " << buttonNames.join(u'|').toStdString();
+    });
+}
+
+// The desktop's standard keys act where they apply: F1 opens the help, Ctrl+P
+// starts printing.
+TEST_F(KeyboardTest, standardKeysOpenTheHelpAndPrint)
+{
+    const struct {
+        FormCase form;
+        QKeySequence::StandardKey key;
+        const char *opened; // a window the key opens
+        const char *box;    // or the box it asks first
+    } cases[] = {
+        {{"frmSelectCar", Before::Nothing}, QKeySequence::HelpContents, "frmhelp", nullptr},
+        {{"frmMainScreen", Before::MainScreen}, QKeySequence::HelpContents, "frmhelp", nullptr},
+        {{"frmRoutMaint1", Before::NewVehicle}, QKeySequence::HelpContents, "frmhelp", nullptr},
+        {{"frmviewgas", Before::MainScreen}, QKeySequence::Print, nullptr,
+         "Make sure printer is ready to print, then press OK"},
+        {{"frmCosts", Before::MainScreen}, QKeySequence::Print, nullptr,
+         "Make sure printer is ready to print, then press OK"},
+    };
+    for (const auto &c : cases) {
+        ui::Form *form = open(c.form);
+        ASSERT_NE(form, nullptr) << c.form.form;
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form)) << c.form.form;
+        MsgBoxScript boxes;
+        boxes.expect(QString(), ui::Cancel);
+        const QKeyCombination combination = QKeySequence(c.key)[0];
+        QTest::keyClick(form->focusWidget() ? form->focusWidget() : form, combination.key(),
+                        combination.keyboardModifiers());
+        processEvents();
+        if (c.opened) {
+            EXPECT_TRUE(loaded(c.opened)) << c.form.form;
+        }
+        EXPECT_EQ(boxes.texts().value(0), QString::fromLatin1(c.box)) << c.form.form;
+        ui::End();
+        processEvents();
+        ui::resetProgramEnded();
+    }
+}
+
+// A task bar and a screen reader tell the windows apart: a window without a
+// caption of its own is titled by its task and the vehicle it works on.
+TEST_F(KeyboardTest, eachWindowIsTitledByItsCaptionOrItsTaskAndVehicle)
+{
+    const QHash<QString, QString> titles = {
+        {"frmSelectCar", "Torvane 1.1"},
+        {"frmhelp", "Torvane 1.1 Help"},
+        {"frmAbout", "About Torvane"},
+        {"frmGetInfo", "TVN - Setup"},
+        {"frmRoutMaint1", "TVN - Setup"},
+        {"frmMainScreen", "Torvane 1.1"},
+        {"frmServiceUpdate", "Service Update — " + kCar + " — Torvane"},
+        {"frmmiupdate", "Mileage Update — " + kCar + " — Torvane"},
+        {"frmfuelupdate", "Update Fuel Usage — " + kCar + " — Torvane"},
+        {"frmviewgas", "Fuel Usage Log — " + kCar + " — Torvane"},
+        {"frmmaintadd", "Add Entry to Maintenance Log — " + kCar + " — Torvane"},
+        {"frmviewmaint", "Maintenance Log — " + kCar + " — Torvane"},
+        {"frmBackup", "Backup — Torvane"},
+        {"frmCosts", "Vehicle Costs — " + kCar + " — Torvane"},
+    };
+    eachShownForm([&titles](const FormCase &c, ui::Form *form) {
+        const QString name = QString::fromLatin1(c.form);
+        if (titles.contains(name)) {
+            EXPECT_EQ(form->windowTitle(), titles.value(name)) << c.form;
+        }
     });
 }
 
@@ -495,7 +563,8 @@ TEST_F(KeyboardTest, dueListsWorkWithArrowsAndEnter)
               m.Schedule[m.Due.DueDtItems[size_t(row)]].trimmedDescription());
 }
 
-TEST_F(KeyboardTest, selectionScreenOpensAVehicleWithDownAndEnter)
+// The registered vehicle is picked when the screen opens: Enter alone opens it.
+TEST_F(KeyboardTest, selectionScreenOpensTheVehicleWithEnter)
 {
     ui::Form *select = ui::Show(new SelectionWindow);
     ASSERT_NE(select, nullptr);
@@ -503,7 +572,6 @@ TEST_F(KeyboardTest, selectionScreenOpensAVehicleWithDownAndEnter)
     ASSERT_EQ(select->focusWidget()->objectName(), QStringLiteral("lstCarlist"));
     press(select, Qt::Key_Escape); // nothing to leave
     ASSERT_TRUE(loaded("frmSelectCar"));
-    press(select, Qt::Key_Down);
     press(select, Qt::Key_Return);
     processEvents();
     EXPECT_FALSE(loaded("frmGetInfo"));
@@ -513,7 +581,7 @@ TEST_F(KeyboardTest, selectionScreenOpensAVehicleWithDownAndEnter)
 
 // A restore fills the list again; the keys then work on the new list as on
 // the first one.
-TEST_F(KeyboardTest, afterARestoreDownAndEnterOpenTheFirstVehicle)
+TEST_F(KeyboardTest, afterARestoreEnterOpensTheFirstVehicle)
 {
     ASSERT_TRUE(QDir().mkdir(QStringLiteral("TVNBACKUP")));
     ASSERT_TRUE(QFile::copy(QStringLiteral("TVNDATA/carinfo.dat"), QStringLiteral("TVNBACKUP/carinfo.dat")));
@@ -527,7 +595,6 @@ TEST_F(KeyboardTest, afterARestoreDownAndEnterOpenTheFirstVehicle)
     select->findChild<QPushButton *>(QStringLiteral("Command6"))->click();
     ASSERT_EQ(boxes.calls.size(), 2) << "the question naming the backup, then the result";
     select->findChild<QListWidget *>(QStringLiteral("lstCarlist"))->setFocus();
-    press(select, Qt::Key_Down);
     press(select, Qt::Key_Return);
     processEvents();
     ASSERT_NE(mainScreen(), nullptr);

@@ -50,8 +50,8 @@ protected:
     }
     static void answerYesToBoth(MsgBoxScript &boxes)
     {
-        boxes.expect(QStringLiteral("Are you SURE you want to delete the selected vehicle?"), ui::Yes)
-            .expect(QStringLiteral(
+        boxes.expectWithReason(QStringLiteral("Are you SURE you want to delete the selected vehicle?"), ui::Yes)
+            .expectWithReason(QStringLiteral(
                         "Are you REALLY SURE you want to delete the selected vehicle in the 'Select Vehicle' section?"),
                     ui::Yes);
     }
@@ -91,14 +91,33 @@ TEST_F(SelectCarTest, emptyRegistry_listsOnlySetupNewCarSelected)
     EXPECT_EQ(profile->wizard().vehicle->Schedule[35].trimmedDescription(), QStringLiteral("Item 35"));
 }
 
-TEST_F(SelectCarTest, listsVehiclesInFileOrderWithNothingSelected)
+TEST_F(SelectCarTest, listsVehiclesInFileOrderWithTheFirstOrTheLastOpenedSelected)
 {
     writeFile(QStringLiteral("TVNDATA/carinfo.dat"), kThreeVehicles);
+    ASSERT_TRUE(store::writeScheduleFile(QStringLiteral("My Truck"), store::Schedule()));
     SelectionWindow *f = open();
     EXPECT_EQ(rows(f), (QStringList{QStringLiteral("1999 Bob's Bomber LX"), QStringLiteral("2004 My Truck"),
                                     QStringLiteral("2010 Golf GT"), QStringLiteral("<Setup New Car>")}));
-    EXPECT_TRUE(list(f)->selectedItems().isEmpty());
+    EXPECT_EQ(list(f)->currentRow(), 0);
+    EXPECT_TRUE(list(f)->currentItem()->isSelected());
 
+    // The vehicle opened last is the one picked when the screen comes back.
+    select(f, 1);
+    {
+        MsgBoxScript any; // the vehicle's fuel log and pictures are missing
+        any.expect(QString());
+        f->openSelectedEntry();
+        processEvents();
+        ASSERT_NE(ui::FindAs<VehicleWindow>(), nullptr);
+        ui::Unload(ui::FindAs<VehicleWindow>());
+        processEvents();
+    }
+    f = ui::FindAs<SelectionWindow>();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(list(f)->currentItem()->text(), QStringLiteral("2004 My Truck"));
+    EXPECT_TRUE(list(f)->currentItem()->isSelected());
+
+    list(f)->setCurrentRow(-1);
     MsgBoxScript boxes;
     boxes.expect(QStringLiteral("Error: No item selected"))
         .expect(QStringLiteral("Error: No item selected to delete"))
@@ -147,7 +166,11 @@ TEST_F(SelectCarTest, deletingTheSecondOfThree_keepsOrderAndRemovesItsFiles)
     MsgBoxScript boxes;
     answerYesToBoth(boxes);
     f->deleteVehicle();
-    EXPECT_EQ(boxes.calls.value(0).style, 4);
+    // Each question names what goes under its words, and Enter answers No.
+    EXPECT_EQ(boxes.calls.value(0).text, QStringLiteral("Are you SURE you want to delete the selected vehicle?\n\n"
+                                                        "“My Truck”, with its fuel log"));
+    EXPECT_EQ(boxes.calls.value(0).style, ui::YesNo | ui::DefaultButton2);
+    EXPECT_EQ(boxes.calls.value(1).style, ui::YesNo | ui::DefaultButton2);
     // The units go with the vehicle, so that no later one of its stem inherits them.
     EXPECT_FALSE(exists(QStringLiteral("TVNDATA/My Truck.uni")));
     EXPECT_TRUE(exists(QStringLiteral("TVNDATA/Bob'r LX.uni")));
@@ -265,7 +288,7 @@ TEST_F(SelectCarTest, deleteAndRestoreWaitUntilTheOpenVehicleIsClosed)
     MsgBoxScript asked;
     asked.expect(QString(), ui::No);
     f->deleteVehicle();
-    EXPECT_EQ(asked.texts(), QStringList{QStringLiteral("Are you SURE you want to delete the selected vehicle?")})
+    EXPECT_EQ(asked.firstLines(), QStringList{QStringLiteral("Are you SURE you want to delete the selected vehicle?")})
         << "the backup screen is not a vehicle's";
 }
 
@@ -280,6 +303,9 @@ TEST_F(SelectCarTest, answeringNoToEitherQuestion_changesNothing)
         if (noAt == 1)
             boxes.expect(QString(), ui::No);
         f->deleteVehicle();
+        EXPECT_TRUE(boxes.calls.value(noAt).text.endsWith(
+            QStringLiteral("\n\n“Bob's Bomber LX”, with its fuel and maintenance logs")))
+            << boxes.calls.value(noAt).text.toStdString();
         EXPECT_EQ(rows(f).size(), 4) << noAt;
         EXPECT_EQ(readFile(QStringLiteral("TVNDATA/carinfo.dat")), kThreeVehicles);
         EXPECT_TRUE(exists(QStringLiteral("TVNDATA/Bob'r LX")));

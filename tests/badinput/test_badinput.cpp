@@ -36,6 +36,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QAbstractSpinBox>
 #include <QLineEdit>
 #include <QMap>
 #include <QPushButton>
@@ -111,7 +112,7 @@ enum class Kind { Mileage, Miles, Months, Month, Year, Days, Description, Date, 
 
 enum class Reason {
     NotDigits, Empty, TooLarge, AboveCurrent, TooSmall, Zero, OutOfRange, TooShort, BadCharacter,
-    BadEnding, Quote, InvalidDate, FutureDate, NoGallons, NotANumber, Incomplete, BackupFailed, NotAmount,
+    BadEnding, Quote, InvalidDate, NoSuchDay, FutureDate, NoGallons, NotANumber, Incomplete, BackupFailed, NotAmount,
 };
 
 struct Verdict {
@@ -211,9 +212,9 @@ const Table kDateTable = {
     {In::Letters, R(Reason::InvalidDate)},  {In::Quote, R(Reason::InvalidDate)},    {In::QuoteInText, R(Reason::InvalidDate)},
     {In::Slash, R(Reason::InvalidDate)},    {In::Umlaut, R(Reason::InvalidDate)},   {In::Cjk, R(Reason::InvalidDate)},
     {In::Longest, R(Reason::InvalidDate)},  {In::Longer, R(Reason::InvalidDate)},   {In::Past32Bits, R(Reason::InvalidDate)},
-    {In::Feb31, R(Reason::InvalidDate)},    {In::Month13, R(Reason::InvalidDate)},  {In::Valid, A(kToday)},
+    {In::Feb31, R(Reason::NoSuchDay)},      {In::Month13, R(Reason::NoSuchDay)},  {In::Valid, A(kToday)},
     {In::ShortYear, A(kToday)},             {In::Tomorrow, BOX},                    {In::OldDate, A(QDate(2026, 1, 1))},
-    {In::Feb29, R(Reason::InvalidDate)},
+    {In::Feb29, R(Reason::NoSuchDay)},
 };
 
 // Descriptions and directories: each input decided by the box's own rules.
@@ -850,7 +851,8 @@ public:
         Rules date;
         date.futureAsked = true;
         date.messages[Reason::InvalidDate] =
-            QStringLiteral("Invalid Input -- The service date is not a valid date. Use mm-dd-yy format.");
+            QStringLiteral("Invalid Input -- The service date is not a valid date. Use mm/dd/yyyy format.");
+        date.messages[Reason::NoSuchDay] = date.messages[Reason::InvalidDate];
         Rules mileage;
         mileage.emptyRefused = true;
         mileage.int32Checked = true;
@@ -956,9 +958,11 @@ public:
             QStringLiteral("Critical error. You entered an invalid data type. Please check the format of your input.");
         Rules date;
         date.messages[Reason::InvalidDate] =
-            QStringLiteral("Error. You entered the date in an invalid format. Use mm-dd-yy format.");
+            QStringLiteral("Error. You entered the date in an invalid format. Use mm/dd/yyyy format.");
+        date.messages[Reason::NoSuchDay] =
+            QStringLiteral("Error. That day is not in the calendar. Type the date as mm/dd/yyyy.");
         date.messages[Reason::FutureDate] = QStringLiteral("Error. Date can't be greater than current date");
-        date.leaveMessage = QStringLiteral("Error. You entered the date in an invalid format. Use mm-dd-yy format.");
+        date.leaveMessage = QStringLiteral("Error. You entered the date in an invalid format. Use mm/dd/yyyy format.");
         Rules mileage;
         mileage.messages[Reason::NotDigits] = QStringLiteral("Error. No periods, commas, or non-numeric input allowed");
         mileage.emptyRefused = true;
@@ -1029,9 +1033,11 @@ public:
     {
         Rules date;
         date.messages[Reason::InvalidDate] =
-            QStringLiteral("Error. You entered the date in an invalid format. Use mm-dd-yy.");
+            QStringLiteral("Error. You entered the date in an invalid format. Use mm/dd/yyyy.");
+        date.messages[Reason::NoSuchDay] =
+            QStringLiteral("Error. That day is not in the calendar. Type the date as mm/dd/yyyy.");
         date.messages[Reason::FutureDate] = QStringLiteral("Error. Date can't be greater than current date");
-        date.leaveMessage = QStringLiteral("Error. You entered the date in an invalid format. Use mm-dd-yy.");
+        date.leaveMessage = QStringLiteral("Error. You entered the date in an invalid format. Use mm/dd/yyyy.");
         Rules mileage;
         mileage.messages[Reason::NotDigits] = QStringLiteral("Error. No periods, commas, or non-numeric input allowed");
         mileage.emptyRefused = true;
@@ -1355,8 +1361,11 @@ protected:
             ui::Form *form = openForm(*h);
             ASSERT_NE(form, nullptr);
             QStringList onForm, walked;
-            for (const QLineEdit *e : form->findChildren<QLineEdit *>())
-                onForm << e->objectName();
+            for (const QLineEdit *e : form->findChildren<QLineEdit *>()) {
+                // A calendar's own field is no box of the form's.
+                if (!qobject_cast<const QAbstractSpinBox *>(e->parentWidget()))
+                    onForm << e->objectName();
+            }
             for (const BoxDef &b : boxes)
                 walked << b.name;
             onForm.sort();

@@ -149,14 +149,16 @@ TEST_F(CommandLineTest, DuePrintsEveryVehicleAndSaysSomethingIsDue)
 }
 
 // The month a row falls due in, written as the main screen writes it: a
-// German system's day-first form with its points, not a month-first slash.
+// German system's day-first form with its points and two-digit months, not
+// a month-first slash.
 TEST_F(CommandLineTest, DueWritesTheMonthAsTheMainScreenDoes)
 {
     Setting german;
     german.environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("de_DE.UTF-8"));
     const Ran r = torvane({QStringLiteral("--due")}, german);
     EXPECT_EQ(r.status, 1) << r.err.toStdString();
-    const QString overdue = QStringLiteral("%1.%2").arg(m_overdueMonth.month()).arg(m_overdueMonth.year());
+    const QString overdue =
+        QStringLiteral("%1.%2").arg(m_overdueMonth.month(), 2, 10, QLatin1Char('0')).arg(m_overdueMonth.year());
     EXPECT_TRUE(r.out.contains(QStringLiteral(" %1 ").arg(overdue))) << r.out.toStdString();
     EXPECT_FALSE(r.out.contains(month(m_overdueMonth))) << r.out.toStdString();
 }

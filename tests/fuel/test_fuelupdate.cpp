@@ -7,6 +7,7 @@
 #include "gui/widgets/msgbox.h"
 
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QFile>
 
 #include <QLabel>
@@ -325,21 +326,39 @@ TEST_F(FuelUpdateTest, dateBoxIsNormalisedWhenLeft)
     EXPECT_EQ(date->text(), QStringLiteral("12/1/2026"));
     EXPECT_TRUE(boxes.calls.isEmpty());
 
+    // Three numbers that make no day are told as such, not as a wrong form.
     date->setText(QStringLiteral("13/45/26"));
     f->dateBoxLeftFocus();
-    EXPECT_EQ(boxes.texts(),
-              QStringList{"Error. You entered the date in an invalid format. Use mm-dd-yy format."});
+    EXPECT_EQ(boxes.texts(), QStringList{"Error. That day is not in the calendar. Type the date as mm/dd/yyyy."});
     EXPECT_EQ(boxes.calls.value(0).style, 48);
     EXPECT_EQ(date->text(), QStringLiteral("13/45/26"));
+
+    // The calendar beside the box writes the day picked into it, and shows
+    // the day typed.
+    auto *picker = f->findChild<QDateEdit *>(QStringLiteral("dtpdate"));
+    ASSERT_NE(picker, nullptr);
+    EXPECT_TRUE(picker->calendarPopup());
+    picker->setDate(QDate(2026, 11, 30));
+    EXPECT_EQ(date->text(), QStringLiteral("11/30/2026"));
+    date->setText(QStringLiteral("12-2-26"));
+    EXPECT_EQ(picker->date(), QDate(2026, 12, 2));
 }
 
 TEST_F(FuelUpdateTest, unreadableDateAtOkSaysTheDateIsInvalid)
 {
-    for (const char *typed : {"soon", "31/31/26"}) {
+    const struct {
+        const char *typed;
+        const char *said;
+    } cases[] = {
+        {"soon", "Error. You entered the date in an invalid format. Use mm/dd/yyyy format."},
+        {"31/31/26", "Error. That day is not in the calendar. Type the date as mm/dd/yyyy."},
+        {"2/31/2026", "Error. That day is not in the calendar. Type the date as mm/dd/yyyy."},
+    };
+    for (const auto &[typed, said] : cases) {
         FuelUpDialog *f = open();
         box(f, "txtnewdate")->setText(QString::fromLatin1(typed));
         MsgBoxScript boxes;
-        boxes.expect(QStringLiteral("Error. You entered the date in an invalid format. Use mm-dd-yy format."));
+        boxes.expect(QString::fromLatin1(said));
         enter(f, "45000", "4");
         EXPECT_TRUE(boxes.allConsumed()) << typed;
         EXPECT_EQ(boxes.calls.size(), 1) << typed;
@@ -463,12 +482,14 @@ TEST_F(FuelUpdateTest, aDayFirstLocaleReadsTheDateTheWayTheCaptionNamesIt)
         ui::setShortDateFormat(QLocale(language).dateFormat(QLocale::ShortFormat));
         writeFile(gasFile(), "#2026-10-01#,44500,0,0\r\n#2026-11-02#,44895,14,28.2\r\n");
         FuelUpDialog *f = open();
-        EXPECT_EQ(label(f, "Label5"), QStringLiteral("Enter date (dd-mm-yy):"));
+        EXPECT_EQ(label(f, "Label5"), language == QLocale::German ? QStringLiteral("Enter date (dd.mm.yyyy):")
+                                                                    : QStringLiteral("Enter date (dd/mm/yyyy):"));
         EXPECT_EQ(box(f, "txtnewdate")->text(), language == QLocale::German ? QStringLiteral("13.12.2026")
                                                                               : QStringLiteral("13/12/2026"));
         MsgBoxScript boxes;
         box(f, "txtnewdate")->setText(QStringLiteral("12-13-26")); // month first: no date here
-        boxes.expect(QStringLiteral("Error. You entered the date in an invalid format. Use dd-mm-yy format."));
+        boxes.expect(QStringLiteral("Error. That day is not in the calendar. Type the date as %1.")
+                         .arg(language == QLocale::German ? QStringLiteral("dd.mm.yyyy") : QStringLiteral("dd/mm/yyyy")));
         enter(f, "45000", "4");
         EXPECT_TRUE(boxes.allConsumed()) << boxes.texts().join(u'|').toStdString();
         box(f, "txtnewdate")->setText(QStringLiteral("01-12-26"));

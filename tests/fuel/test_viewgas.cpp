@@ -166,11 +166,11 @@ TEST_F(ViewGasTest, deletionsThatAreRefused)
 {
     struct Case {
         const char *what;
-        int clickedRow; // 0: no click since the viewer opened
+        int clickedRow; // 0: a current row, but none picked
         int answer;
         QStringList boxes;
     } cases[] = {
-        {"no click", 0, 0, {kNoItem}},
+        {"nothing picked", 0, 0, {kNoItem}},
         {"an empty row", 5, 0, {kNoItem}},
         {"the first row", 1, 0, {kFirst}},
         {"answered No", 2, ui::No, {kSure}},
@@ -181,12 +181,12 @@ TEST_F(ViewGasTest, deletionsThatAreRefused)
         if (c.clickedRow > 0)
             clickRow(grid(f), c.clickedRow);
         else
-            grid(f)->setCurrentIndex(grid(f)->model()->index(1, 0));
+            grid(f)->selectionModel()->setCurrentIndex(grid(f)->model()->index(1, 0), QItemSelectionModel::Clear);
         MsgBoxScript boxes;
         if (c.answer)
-            boxes.expect(kSure, c.answer);
+            boxes.expectWithReason(kSure, c.answer);
         f->findChild<QPushButton *>(QStringLiteral("Command3"))->click();
-        EXPECT_EQ(boxes.texts(), c.boxes) << c.what;
+        EXPECT_EQ(boxes.firstLines(), c.boxes) << c.what;
         EXPECT_EQ(readFile(gasFile()), kThreeRecords) << c.what;
         EXPECT_EQ(f->FuelGridRow(), 3) << c.what;
         EXPECT_EQ(rowTexts(grid(f), 2).value(1), QStringLiteral("45300")) << c.what;
@@ -202,9 +202,10 @@ TEST_F(ViewGasTest, deletingRowTwoOfThreeRewritesTheFileSorted)
     clickRow(grid(f), 2);
     MsgBoxScript boxes;
     f->deleteSelectedEntry();
-    // Asked, and nothing more: every open screen shows the new figures.
-    EXPECT_EQ(boxes.texts(), (QStringList{kSure}));
-    EXPECT_EQ(boxes.calls.value(0).style, 4);
+    // Asked, naming the entry, with No for Enter; nothing more: every open
+    // screen shows the new figures.
+    EXPECT_EQ(boxes.texts(), (QStringList{kSure + QStringLiteral("\n\nThe entry of 11/1/2026, odometer reading 45300")}));
+    EXPECT_EQ(boxes.calls.value(0).style, ui::YesNo | ui::DefaultButton2);
     // Odometer order, the numbers in single precision; 45615 now closes
     // 615 miles on its 11.5 gallons.
     EXPECT_EQ(readFile(gasFile()), QByteArray("#2026-10-01#,45000,0,0\r\n"
@@ -219,12 +220,10 @@ TEST_F(ViewGasTest, deletingRowTwoOfThreeRewritesTheFileSorted)
     ASSERT_EQ(selected.size(), 1);
     EXPECT_EQ(selected[0].row(), 1);
 
-    // A second deletion needs a new click.
+    // The next deletion takes that row, as the owner sees it picked.
     boxes.calls.clear();
     f->deleteSelectedEntry();
-    EXPECT_EQ(boxes.texts(), QStringList{kNoItem});
-    clickRow(grid(f), 2);
-    f->deleteSelectedEntry();
+    EXPECT_EQ(boxes.firstLines(), QStringList{kSure});
     EXPECT_EQ(readFile(gasFile()), QByteArray("#2026-10-01#,45000,0,0\r\n"));
 }
 
@@ -241,7 +240,7 @@ TEST_F(ViewGasTest, failedRewriteNamesTheFileAndKeepsIt)
     }
     // A deletion that was not stored is not announced as one.
     ASSERT_EQ(boxes.texts().size(), 2);
-    EXPECT_EQ(boxes.texts().at(0), kSure);
+    EXPECT_EQ(boxes.firstLines().at(0), kSure);
     const QString failure = boxes.texts().at(1);
     EXPECT_TRUE(failure.startsWith(QStringLiteral("Error. The deletion could not be stored: ") + gasFile()))
         << failure.toStdString();
@@ -287,7 +286,7 @@ TEST_F(ViewGasTest, logsAtAndPastTheLimitCanBePruned)
         boxes.calls.clear();
         clickRow(grid(f), 2);
         if (c.prunable) {
-            boxes.expect(kSure, ui::Yes);
+            boxes.expectWithReason(kSure, ui::Yes);
         }
         f->deleteSelectedEntry();
         if (c.prunable) {
@@ -331,7 +330,7 @@ TEST_F(ViewGasTest, aDeletionNeverWritesBackRowsLoadedBeforeTheFileChanged)
     // Picked again, the row goes and the new fuel-up stays.
     boxes.calls.clear();
     clickRow(grid(f), 2);
-    boxes.expect(kSure, ui::Yes);
+    boxes.expectWithReason(kSure, ui::Yes);
     f->deleteSelectedEntry();
     EXPECT_TRUE(boxes.allConsumed()) << boxes.texts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(readFile(gasFile()), QByteArray("#2026-10-01#,45000,0,0\r\n"
@@ -496,7 +495,7 @@ TEST_F(ViewGasTest, chartFollowsEachDeletion)
     clickRow(grid(f), 5);
     MsgBoxScript boxes;
     f->deleteSelectedEntry();
-    ASSERT_EQ(boxes.texts(), (QStringList{kSure}));
+    ASSERT_EQ(boxes.firstLines(), (QStringList{kSure}));
     EXPECT_EQ(odometers(chartLine(f, fuelUps)),
               (QList<double>{10300, 10600, 10900, 11500, 11800, 12100, 12400, 12700}));
     EXPECT_EQ(chartLine(f, QStringLiteral("Average")),
@@ -554,12 +553,14 @@ TEST_F(ViewGasTest, keyboardPicksARowDeletesItAndLeaves)
     QTableView *g = grid(f);
     // Keys go where the focus is.
     auto press = [f](Qt::Key key) { QTest::keyClick(f->focusWidget() ? f->focusWidget() : f, key); };
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    // The arrow keys pick the row they move to, as a click does; Enter
+    // keeps it picked and leaves the viewer open.
     g->setFocus();
-    // The arrow keys move the current row; Enter picks it as a click does
-    // and leaves the viewer open.
+    EXPECT_FALSE(f->FuelGridClicked()) << "nothing is picked when the viewer opens";
     press(Qt::Key_Down);
     EXPECT_EQ(g->currentIndex().row(), 1);
-    EXPECT_FALSE(f->FuelGridClicked());
+    EXPECT_TRUE(f->FuelGridClicked());
     press(Qt::Key_Return);
     EXPECT_TRUE(f->FuelGridClicked());
     EXPECT_EQ(ui::Find(QStringLiteral("frmviewgas")), f);
@@ -572,10 +573,24 @@ TEST_F(ViewGasTest, keyboardPicksARowDeletesItAndLeaves)
     ASSERT_EQ(f->focusWidget()->objectName(), QStringLiteral("Command3"));
     MsgBoxScript boxes;
     press(Qt::Key_Return);
-    EXPECT_EQ(boxes.texts(), (QStringList{kSure}));
+    EXPECT_EQ(boxes.firstLines(), (QStringList{kSure}));
     EXPECT_EQ(f->FuelGridRow(), 2);
     EXPECT_EQ(readFile(gasFile()), QByteArray("#2026-10-01#,45000,0,0\r\n"
                                               "#2026-11-20#,45615,11.5,53.47826\r\n"));
+
+    // Ctrl+F goes to the filter; Enter there filters and leaves the viewer
+    // open.
+    g->setFocus();
+    QTest::keyClick(g, Qt::Key_F, Qt::ControlModifier);
+    auto *filter = f->findChild<QLineEdit *>(QStringLiteral("txtfilter"));
+    ASSERT_EQ(f->focusWidget(), filter);
+    QTest::keyClicks(filter, QStringLiteral("45615"));
+    press(Qt::Key_Return);
+    press(Qt::Key_Enter);
+    EXPECT_EQ(ui::Find(QStringLiteral("frmviewgas")), f);
+    EXPECT_EQ(g->model()->rowCount(), 1);
+    filter->clear();
+    EXPECT_EQ(g->model()->rowCount(), 2);
 
     // Escape returns to the main screen as "Return to Main Screen" does.
     press(Qt::Key_Escape);
@@ -629,7 +644,7 @@ TEST_F(ViewGasTest, aWeekWithATopUpAndAMissedFillUp)
     // The top-up goes: the full tank after it now counts its own 8 gallons
     // alone, and every other fill-up keeps its facts.
     clickRow(g, 3);
-    boxes.expect(kSure, ui::Yes);
+    boxes.expectWithReason(kSure, ui::Yes);
     f->deleteSelectedEntry();
     EXPECT_TRUE(boxes.allConsumed()) << boxes.texts().join(u'|').toStdString();
     EXPECT_EQ(column(3).mid(0, 5), (QStringList{"", "30.00", "37.50", "", "25.00"}));
@@ -682,7 +697,7 @@ TEST_F(ViewGasTest, aRowThatSortsBeforeTheBaselineByMistakeCanBeDeleted)
     boxes.expect(QStringLiteral("Error: You cannot delete the first record"));
     f->deleteSelectedEntry();
     clickRow(grid(f), 1);
-    boxes.expect(kSure, ui::Yes);
+    boxes.expectWithReason(kSure, ui::Yes);
     f->deleteSelectedEntry();
     EXPECT_TRUE(boxes.allConsumed()) << boxes.texts().join(u'|').toStdString();
     EXPECT_EQ(readFile(gasFile()), QByteArray("#2026-10-01#,45000,0,0\r\n#2026-11-01#,45300,10,30\r\n"));
@@ -823,7 +838,7 @@ TEST_F(ViewGasTest, deletingTopUpsLeavesEveryFigureRight)
     MsgBoxScript boxes;
     for (const auto &s : steps) {
         clickRow(g, s.row);
-        boxes.expect(kSure, ui::Yes);
+        boxes.expectWithReason(kSure, ui::Yes);
         f->deleteSelectedEntry();
         ASSERT_TRUE(boxes.allConsumed()) << boxes.texts().join(u'|').toStdString();
         EXPECT_EQ(figures(), s.figures) << s.average.toStdString();

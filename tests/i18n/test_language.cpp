@@ -94,7 +94,7 @@ TEST_F(LanguageSetting, translatorsFollowTheChoice)
 }
 
 // Where the day comes first, every text that names the typed date form
-// names it day first, as the date is read, in the translation's letters.
+// names the form the date boxes show and read, in the translation's letters.
 TEST_F(LanguageSetting, theTypedDateFormIsNamedInTheOrderItIsRead)
 {
     const struct {
@@ -109,7 +109,7 @@ TEST_F(LanguageSetting, theTypedDateFormIsNamedInTheOrderItIsRead)
     const struct {
         LanguageChoice choice;
         const char *dayFirst;
-    } languages[] = {{LanguageChoice::German, "TT-MM-JJ"}, {LanguageChoice::French, "jj-mm-aa"}};
+    } languages[] = {{LanguageChoice::German, "TT.MM.JJJJ"}, {LanguageChoice::French, "jj/mm/aaaa"}};
     for (const auto &l : languages) {
         app::storeLanguageChoice(l.choice);
         const QString language = app::loadTranslations(*QCoreApplication::instance());

@@ -154,7 +154,7 @@ TEST_F(MaintLogTest, theGridSortsFiltersAndDeletesByKey)
         grid(f)->setFocus();
         grid(f)->setCurrentIndex(grid(f)->model()->index(1, 0));
         MsgBoxScript boxes;
-        boxes.expect(kSure, answer);
+        boxes.expectWithReason(kSure, answer);
         QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
         QCoreApplication::sendEvent(grid(f), &del);
         EXPECT_TRUE(boxes.allConsumed()) << answer;
@@ -192,7 +192,7 @@ TEST_F(MaintLogTest, columnsSortByTheirValuesAndAFilteredRowIsTheOneDeleted)
     EXPECT_EQ(column(grid(f), 1), (QStringList{"10300", "9800"}));
     clickRow(grid(f), 1);
     MsgBoxScript boxes;
-    boxes.expect(kSure, ui::Yes);
+    boxes.expectWithReason(kSure, ui::Yes);
     f->deleteSelectedEntry();
     EXPECT_TRUE(boxes.allConsumed());
     EXPECT_EQ(readFile(logFile()), QByteArray(log).replace("#2026-10-04#,\"Oil filter\",10300\r\n", ""));
@@ -237,7 +237,7 @@ TEST_F(MaintLogTest, costsAreShownPrintedAndDeletedWithTheirEntries)
     })) << printed.join(u'\n').toStdString();
 
     clickRow(grid(f), 2);
-    boxes.expect(kSure, ui::Yes);
+    boxes.expectWithReason(kSure, ui::Yes);
     f->deleteSelectedEntry();
     EXPECT_TRUE(boxes.allConsumed());
     EXPECT_EQ(rowTexts(grid(f), 2).value(3), store::formatMoney(12));
@@ -253,7 +253,7 @@ TEST_F(MaintLogTest, deletionsThatAreRefused)
         int answer;
         QStringList boxes;
     } cases[] = {
-        {"no click", 0, 0, {kNoItem}},
+        {"nothing picked", 0, 0, {kNoItem}},
         {"an empty row", 5, 0, {kNoItem}},
         {"answered No", 2, ui::No, {kSure}},
     };
@@ -264,9 +264,9 @@ TEST_F(MaintLogTest, deletionsThatAreRefused)
             clickRow(grid(f), c.clickedRow);
         MsgBoxScript boxes;
         if (c.answer)
-            boxes.expect(kSure, c.answer);
+            boxes.expectWithReason(kSure, c.answer);
         f->findChild<QPushButton *>(QStringLiteral("Command3"))->click();
-        EXPECT_EQ(boxes.texts(), c.boxes) << c.what;
+        EXPECT_EQ(boxes.firstLines(), c.boxes) << c.what;
         EXPECT_EQ(readFile(logFile()), kThreeEntries) << c.what;
         EXPECT_EQ(f->MaintGridRow(), 3) << c.what;
         closeAll(f);
@@ -280,19 +280,19 @@ TEST_F(MaintLogTest, deletingEntryTwoOfThreeKeepsTheOthersInOrder)
     clickRow(grid(f), 2);
     MsgBoxScript boxes;
     f->deleteSelectedEntry();
-    EXPECT_EQ(boxes.texts(), QStringList{kSure});
+    EXPECT_EQ(boxes.firstLines(), QStringList{kSure});
     EXPECT_EQ(readFile(logFile()), QByteArray("#2026-10-01#,\"Maintenance log started\",45000\r\n"
                                               "#2026-12-01#,\"Wipers, front and rear\",45800\r\n"));
     EXPECT_EQ(rowTexts(grid(f), 2).value(1), QStringLiteral("45800"));
     EXPECT_EQ(rowTexts(grid(f), 3).value(1), QString());
     EXPECT_EQ(f->MaintGridRow(), 2);
 
-    // A second deletion needs a new click; the first entry may go too.
+    // The row that took its place is picked and goes next; the first entry
+    // may go too.
     boxes.calls.clear();
     f->deleteSelectedEntry();
-    EXPECT_EQ(boxes.texts(), QStringList{kNoItem});
-    clickRow(grid(f), 1);
-    f->deleteSelectedEntry();
+    EXPECT_EQ(boxes.texts(), QStringList{kSure + QStringLiteral("\n\nThe entry of 12/1/2026, odometer reading 45800")});
+    EXPECT_EQ(boxes.calls.value(0).style, ui::YesNo | ui::DefaultButton2);
     clickRow(grid(f), 1);
     f->deleteSelectedEntry();
     EXPECT_EQ(readFile(logFile()), QByteArray());
@@ -317,8 +317,10 @@ TEST_F(MaintLogTest, failedRewriteNamesTheFileAndKeepsIt)
         ASSERT_TRUE(limit.ok());
         f->deleteSelectedEntry();
     }
-    EXPECT_EQ(boxes.texts(), (QStringList{kSure, QStringLiteral("Error. The deletion could not be stored: ") + logFile()
-                                                     + QStringLiteral(": File too large\nNothing was changed.")}));
+    ASSERT_EQ(boxes.calls.size(), 2);
+    EXPECT_EQ(boxes.firstLines().value(0), kSure);
+    EXPECT_EQ(boxes.texts().value(1), (QStringLiteral("Error. The deletion could not be stored: ") + logFile()
+                                                     + QStringLiteral(": File too large\nNothing was changed.")));
     EXPECT_EQ(boxes.calls.value(1).style, 16);
     EXPECT_EQ(readFile(logFile()), kThreeEntries);
     EXPECT_EQ(f->MaintGridRow(), 3);
@@ -354,7 +356,7 @@ TEST_F(MaintLogTest, logsAtAndPastTheLimitCanBePruned)
         boxes.calls.clear();
         clickRow(grid(f), 1);
         if (c.prunable)
-            boxes.expect(kSure, ui::Yes);
+            boxes.expectWithReason(kSure, ui::Yes);
         f->deleteSelectedEntry();
         if (c.prunable) {
             EXPECT_TRUE(boxes.allConsumed()) << c.what;
@@ -389,7 +391,7 @@ TEST_F(MaintLogTest, aDeletionNeverWritesBackRowsLoadedBeforeTheFileChanged)
     // Picked again, entry 2 goes and the new one stays.
     boxes.calls.clear();
     clickRow(grid(f), 2);
-    boxes.expect(kSure, ui::Yes);
+    boxes.expectWithReason(kSure, ui::Yes);
     f->deleteSelectedEntry();
     EXPECT_TRUE(boxes.allConsumed()) << boxes.texts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(readFile(logFile()), QByteArray("#2026-10-01#,\"Maintenance log started\",45000\r\n"
@@ -600,7 +602,9 @@ TEST_F(MaintAddTest, checksInOrder)
         {"a double quote", "12/13/2026", "45000", "16\" wheels",
          {{"Error. The description cannot contain a double quote (\").", 0}}, ""},
         {"not a date", "31/31/26", "45000", "x",
-         {{"Error. You entered the date in an invalid format. Use mm-dd-yy.", 0}}, ""},
+         {{"Error. That day is not in the calendar. Type the date as mm/dd/yyyy.", 0}}, ""},
+        {"not a date at all", "soon", "45000", "x",
+         {{"Error. You entered the date in an invalid format. Use mm/dd/yyyy.", 0}}, ""},
     };
     for (const Case &c : cases) {
         QFile::remove(logFile());
@@ -670,7 +674,8 @@ TEST_F(MaintAddTest, dateBoxIsNormalisedWhenLeft)
     EXPECT_EQ(date->text(), QStringLiteral("12/1/2026"));
     date->setText(QStringLiteral("12-41-26"));
     f->dateBoxLeftFocus();
-    EXPECT_EQ(boxes.texts(), QStringList{"Error. You entered the date in an invalid format. Use mm-dd-yy."});
+    EXPECT_EQ(boxes.texts(),
+              QStringList{"Error. That day is not in the calendar. Type the date as mm/dd/yyyy."});
     EXPECT_EQ(boxes.calls.value(0).style, 48);
 }
 
@@ -719,7 +724,8 @@ TEST_F(MaintAddTest, aDayFirstLocaleReadsTheDateTheWayTheBoxShowsIt)
         ui::setShortDateFormat(QLocale(language).dateFormat(QLocale::ShortFormat));
         MaintenanceEntryDialog *f = openDialog();
         MsgBoxScript boxes;
-        boxes.expect(QStringLiteral("Error. You entered the date in an invalid format. Use dd-mm-yy."));
+        boxes.expect(QStringLiteral("Error. That day is not in the calendar. Type the date as %1.")
+                         .arg(language == QLocale::German ? QStringLiteral("dd.mm.yyyy") : QStringLiteral("dd/mm/yyyy")));
         add(f, "04-13-26", nullptr, "Wipers");
         EXPECT_TRUE(boxes.allConsumed()) << boxes.texts().join(QLatin1Char('|')).toStdString();
         boxes.expect(QString(), ui::Yes); // an old date: yes, it is

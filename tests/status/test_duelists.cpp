@@ -261,7 +261,7 @@ TEST(DueRows, TextsCarryTheSignPlace)
     // In the order and with the separator of the dates beside them.
     const struct {
         const char *shortDate, *row;
-    } orders[] = {{"dd.MM.yyyy", " 1.2027 "}, {"dd/MM/yyyy", " 1/2027 "}, {"yyyy-MM-dd", " 2027-1 "}};
+    } orders[] = {{"dd.MM.yyyy", " 01.2027 "}, {"dd/MM/yyyy", " 01/2027 "}, {"yyyy-MM-dd", " 2027-01 "}};
     for (const auto &o : orders) {
         ui::setShortDateFormat(QString::fromLatin1(o.shortDate));
         EXPECT_EQ(dateRowText(QDate(2027, 1, 13), d), QString::fromLatin1(o.row) + d) << o.shortDate;

@@ -131,7 +131,7 @@ TEST_F(MileageUpdateTest, QuestionsAndRefusals)
         bool written;
     } cases[] = {
         {"30000", {kNotHigher}, ui::No, false},
-        {"29999", {kNotHigher}, ui::No, false},
+        {"29999", {kNotHigher + QStringLiteral("\n\nThe current mileage 30000 is replaced by 29999.")}, ui::No, false},
         {"31001", {kMuchHigher}, ui::No, false},
         {"31,000", {QStringLiteral("Error. No periods, commas, or other non-numeric input allowed")}, 0, false},
         {"", {QStringLiteral("Error. Please enter the new mileage.")}, 0, false},
@@ -149,6 +149,10 @@ TEST_F(MileageUpdateTest, QuestionsAndRefusals)
         d->save();
         processEvents();
         EXPECT_EQ(boxes.texts(), c.questions);
+        // A lower reading would replace the stored one: No is what Enter says.
+        if (c.questions.value(0).startsWith(kNotHigher)) {
+            EXPECT_EQ(boxes.calls.value(0).style, ui::YesNo | ui::DefaultButton2);
+        }
         EXPECT_EQ(readFile(QStringLiteral("TVNDATA/carinfo.dat")) != registryBefore, c.written);
         if (!c.written) {
             EXPECT_EQ(ui::Find(QStringLiteral("frmmiupdate")), d);
@@ -206,7 +210,7 @@ TEST_F(MileageUpdateTest, CancelChangesNoFileAndKeepsThePendingHandOver)
     MileageDialog *d = open();
     ASSERT_NE(d, nullptr);
     testsupport::MsgBoxScript boxes;
-    boxes.expect(kNotHigher, ui::No);
+    boxes.expectWithReason(kNotHigher, ui::No);
     type(d, QStringLiteral("29000"));
     d->saveAndRecordFuelUp();
     d->cancel();

@@ -72,9 +72,9 @@ TEST(ServiceChecks, RefusalsStoreNothing)
         {"2147483648", "12/13/2026", 48, UpdateCheck::MileageBox,
          "Invalid Input -- The service mileage is too large."},
         {"30000", "13/45/2026", 48, UpdateCheck::DateBox,
-         "Invalid Input -- The service date is not a valid date. Use mm-dd-yy format."},
+         "Invalid Input -- The service date is not a valid date. Use mm/dd/yyyy format."},
         {"30000", "", 48, UpdateCheck::DateBox,
-         "Invalid Input -- The service date is not a valid date. Use mm-dd-yy format."},
+         "Invalid Input -- The service date is not a valid date. Use mm/dd/yyyy format."},
     };
     for (const auto &c : cases) {
         const QList<UpdateCheck> checks =

@@ -269,7 +269,7 @@ TEST_F(VehicleTest, ADeletionInTheViewerReachesEveryOpenScreen)
     auto remove = [&](int row) {
         grid->setCurrentIndex(grid->model()->index(row - 1, 0));
         emit grid->clicked(grid->model()->index(row - 1, 0));
-        boxes.expect(QStringLiteral("Are you sure you want to delete the selected entry?"), ui::Yes);
+        boxes.expectWithReason(QStringLiteral("Are you sure you want to delete the selected entry?"), ui::Yes);
         viewer->deleteSelectedEntry();
         processEvents();
     };

@@ -12,6 +12,7 @@
 #include "gui/widgets/forms.h"
 #include "gui/widgets/msgbox.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QScreen>
@@ -430,4 +431,45 @@ TEST_F(TransferFormTest, aPlainPriceIsChosenAndTheImportTakenBackFromTheViewer)
     click(viewer, "cmdUndoImport");
     EXPECT_TRUE(boxes.allConsumed()) << boxes.texts().join(u'|').toStdString();
     EXPECT_EQ(readFile(QStringLiteral("TVNDATA/My Truck.gas")), before);
+}
+
+// The preview's drop-downs, as a screen reader meets them: each named by the
+// caption that asks for it, with the current choice as its value, and each
+// caption with a letter of its own, also when a screen reader asked after
+// the drop-downs while the window was being filled.
+TEST_F(TransferFormTest, thePreviewsDropDownsAreNamedByTheirCaptionsAndHaveLettersOfTheirOwn)
+{
+    chooseVehicle(kTruck);
+    writeFile(QStringLiteral("TVNDATA/My Truck.gas"), "#2026-01-05#,44000,0,0\r\n");
+    ui::Form *viewer = openFuelViewer();
+    ASSERT_NE(viewer, nullptr);
+    FileDialogScript files;
+    MsgBoxScript boxes;
+    files.answer(csvIn("Date,Odometer,Gallons,Price\r\n2026-01-20,44300,10,35\r\n2026-02-01,44600,10,35\r\n"));
+    QAccessible::setActive(true);
+    click(viewer, "cmdImport");
+    QWidget *dialog = preview();
+    ASSERT_NE(dialog, nullptr);
+    int shown = 0;
+    for (auto *box : dialog->findChildren<QComboBox *>()) {
+        if (!box->isVisibleTo(dialog))
+            continue;
+        ++shown;
+        QLabel *caption = nullptr;
+        for (auto *label : dialog->findChildren<QLabel *>())
+            if (label->buddy() == box)
+                caption = label;
+        ASSERT_NE(caption, nullptr) << box->objectName().toStdString();
+        EXPECT_TRUE(caption->text().contains(u'&')) << caption->text().toStdString();
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(box);
+        ASSERT_NE(iface, nullptr);
+        EXPECT_EQ(iface->text(QAccessible::Name), ui::withoutMnemonic(caption->text()).simplified());
+        EXPECT_EQ(iface->text(QAccessible::Value), box->currentText());
+    }
+    EXPECT_EQ(shown, 4) << "date, odometer, gallons and the price";
+    EXPECT_TRUE(dialog->findChild<QComboBox *>(QStringLiteral("cboprice"))->isVisibleTo(dialog));
+    const QString letters = ui::mnemonicLetters(dialog);
+    EXPECT_EQ(QSet<QChar>(letters.begin(), letters.end()).size(), letters.size()) << letters.toStdString();
+    QAccessible::setActive(false);
+    dialog->close();
 }

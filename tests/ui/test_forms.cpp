@@ -5,6 +5,9 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QVBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 
@@ -187,6 +190,42 @@ TEST_F(FormsTest, messageBoxesGoThroughTheReplaceableHandler)
 // Letters go where they reach every control the captions allow: a control
 // that took a letter another needs moves to one of its own others (digits
 // count), buttons choose first, and a second run changes nothing.
+// A window that would reach past the screen it opens on, because it was
+// remembered larger (at another scale) or needs more than the screen has,
+// opens whole on that screen.
+TEST_F(FormsTest, aWindowOpensWholeOnItsScreen)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    struct Case {
+        const char *what;
+        QSize designed;   // the size it is made at
+        QRect remembered; // where it was left, when it was
+    } cases[] = {
+        {"designed taller than the screen", {200, area.height() + 300}, {}},
+        {"designed wider than the screen", {area.width() + 300, 200}, {}},
+        {"left at the bottom right", {200, 200}, {area.right() - 100, area.bottom() - 100, 300, 300}},
+        {"left larger than the screen", {200, 200}, {area.left() + 50, area.top() + 200, area.width(), area.height()}},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        const QString name = QStringLiteral("frmBig%1").arg(++n);
+        if (c.remembered.isValid()) {
+            QWidget earlier;
+            earlier.setObjectName(name);
+            earlier.setGeometry(c.remembered);
+            ui::setWindowSetting(&earlier, QStringLiteral("geometry"), earlier.saveGeometry());
+        }
+        auto *form = new ProbeForm(name);
+        (new QVBoxLayout(form))->addWidget(new QLabel(QStringLiteral("x"), form));
+        form->resize(c.designed);
+        ui::makeResizable(form);
+        ASSERT_NE(ui::Show(form), nullptr) << c.what;
+        EXPECT_TRUE(area.contains(form->frameGeometry())) << c.what;
+        ui::Unload(form);
+        processEvents();
+    }
+}
+
 TEST(Mnemonics, everyControlGetsALetterWhenTheCaptionsAllowIt)
 {
     struct Control {
@@ -197,8 +236,10 @@ TEST(Mnemonics, everyControlGetsALetterWhenTheCaptionsAllowIt)
     const QList<QList<Control>> cases = {
         // First come would leave "A" without: "Ab" moves to its b.
         {{false, "Ab", "A&b"}, {false, "A", "&A"}},
-        // A digit is a letter too.
-        {{false, "T2", "T&2"}, {false, "T", "&T"}, {false, "Tyre", "T&yre"}},
+        // A digit is a letter too; a letter that reaches below the line,
+        // where its underline is lost, comes last.
+        {{false, "T2", "T&2"}, {false, "T", "&T"}, {false, "Tyre", "Ty&re"}},
+        {{false, "E", "&E"}, {false, "O", "&O"}, {false, "Enter # of gallons used:", "Enter # of gallons &used:"}},
         // The button, made last, has first choice; word starts are preferred.
         {{false, "Ok box", "Ok &box"}, {true, "OK", "&OK"}},
         // Three controls and one letter: one gets it, none twice.

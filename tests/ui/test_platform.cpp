@@ -52,14 +52,16 @@ TEST_F(Platform, datesAreReadInEveryFormOwnersType)
 // and a date typed either way is read only the way the caption names.
 TEST_F(Platform, dayFirstSystemsReadTheirOwnOrderOnly)
 {
+    // The caption names the form the box shows.
     const QString caption = QStringLiteral("Enter date (mm-dd-yy):");
-    EXPECT_EQ(ui::inDateOrder(caption), caption);
+    EXPECT_EQ(ui::inDateOrder(caption), QStringLiteral("Enter date (mm/dd/yyyy):"));
     EXPECT_EQ(ui::parseDate(QStringLiteral("03-04-26")), QDate(2026, 3, 4));
     for (const QLocale::Language language : {QLocale::German, QLocale::French}) {
         ui::setShortDateFormat(QLocale(language).dateFormat(QLocale::ShortFormat));
         EXPECT_TRUE(ui::dayFirst()) << language;
-        EXPECT_EQ(ui::inDateOrder(caption), QStringLiteral("Enter date (dd-mm-yy):"));
-        EXPECT_EQ(ui::inDateOrder(QStringLiteral("Use mm-dd-yy format.")), QStringLiteral("Use dd-mm-yy format."));
+        const QString form = language == QLocale::German ? QStringLiteral("dd.mm.yyyy") : QStringLiteral("dd/mm/yyyy");
+        EXPECT_EQ(ui::inDateOrder(caption), QStringLiteral("Enter date (%1):").arg(form));
+        EXPECT_EQ(ui::inDateOrder(QStringLiteral("Use mm-dd-yy format.")), QStringLiteral("Use %1 format.").arg(form));
         const struct {
             const char *text;
             QDate date;
@@ -84,9 +86,9 @@ TEST_F(Platform, monthAndYearLeaveTheDayOut)
         const char *format;
         const char *shown;
     } cases[] = {
-        {"M/d/yyyy", "3/2026"},   {"d/M/yy", "3/2026"},      {"dd.MM.yyyy", "3.2026"},
-        {"yyyy-MM-dd", "2026-3"}, {"dd/MM/yyyy", "3/2026"},  {"d MMM yyyy", "3 2026"},
-        {"yyyy. MM. dd.", "2026. 3."},
+        {"M/d/yyyy", "3/2026"},    {"d/M/yy", "3/2026"},      {"dd.MM.yyyy", "03.2026"},
+        {"yyyy-MM-dd", "2026-03"}, {"dd/MM/yyyy", "03/2026"}, {"d MMM yyyy", "3 2026"},
+        {"yyyy. MM. dd.", "2026. 03."},
     };
     for (const auto &c : cases) {
         ui::setShortDateFormat(QString::fromLatin1(c.format));

@@ -70,8 +70,11 @@ QString formatMonthYear(const QDate &date)
                 i = end;
             }
         } else if (c == u'M') {
-            out += u'M';
-            i = runOf(i, [](QChar x) { return x == u'M'; });
+            // Two digits where the dates beside it show two (01.2027 beside
+            // 14.01.2027); a spelled month becomes its plain number.
+            const qsizetype end = runOf(i, [](QChar x) { return x == u'M'; });
+            out += end - i == 2 ? QStringLiteral("MM") : QStringLiteral("M");
+            i = end;
         } else {
             out += c;
             ++i;
@@ -87,18 +90,58 @@ bool dayFirst()
     return day >= 0 && day < f.indexOf(QLatin1Char('M'));
 }
 
+namespace {
+const QRegularExpression &dateShape()
+{
+    static const QRegularExpression numeric(
+        QStringLiteral("^(\\d{1,4})\\s*[/.-]\\s*(\\d{1,2})\\s*[/.-]\\s*(\\d{1,4})$"));
+    return numeric;
+}
+
+// The translated form "mm-dd-yy" in its month, day and year letters.
+QString monthFirstForm()
+{
+    //: The typed form of a date, month first, as captions and messages name it. Its three letters (month, day, year) also spell the form the date boxes show, such as "mm/dd/yyyy".
+    return QCoreApplication::translate("Dates", "mm-dd-yy");
+}
+} // namespace
+
+QString typedDateForm()
+{
+    // The letters of the translation's month, day and year, in that order.
+    const QStringList parts = monthFirstForm().split(QRegularExpression(QStringLiteral("[^\\w]+")), Qt::SkipEmptyParts);
+    const QChar month = parts.size() == 3 ? parts.at(0).at(0) : QLatin1Char('m');
+    const QChar day = parts.size() == 3 ? parts.at(1).at(0) : QLatin1Char('d');
+    const QChar year = parts.size() == 3 ? parts.at(2).at(0) : QLatin1Char('y');
+    const QString f = shortDateFormat();
+    QString out;
+    for (qsizetype i = 0; i < f.size();) {
+        const QChar c = f.at(i);
+        qsizetype end = i;
+        while (end < f.size() && f.at(end) == c)
+            ++end;
+        if (c == u'd')
+            out += QString(2, day);
+        else if (c == u'M')
+            out += QString(2, month);
+        else if (c == u'y')
+            out += QString(4, year);
+        else
+            out += QStringView(f).mid(i, end - i);
+        i = end;
+    }
+    return out;
+}
+
 QString inDateOrder(const QString &text)
 {
-    if (!dayFirst())
-        return text;
-    // A translation names the form in its own letters ("mm-jj-aa"), and
-    // turns it round in those letters.
-    //: The typed form of a date, month first, as captions and messages name it.
-    const QString monthFirstForm = QCoreApplication::translate("Dates", "mm-dd-yy");
-    //: The same form with the day first.
-    const QString dayFirstForm = QCoreApplication::translate("Dates", "dd-mm-yy");
     QString out = text;
-    return out.replace(monthFirstForm, dayFirstForm);
+    return out.replace(monthFirstForm(), typedDateForm());
+}
+
+bool hasDateShape(const QString &text)
+{
+    return dateShape().match(text.trimmed()).hasMatch();
 }
 
 QDate parseDate(const QString &text)
@@ -115,9 +158,7 @@ QDate parseDate(const QString &text)
     // sorting asks of every column.
     if (!t.contains(u'/') && !t.contains(u'.') && !t.contains(u'-'))
         return {};
-    static const QRegularExpression numeric(
-        QStringLiteral("^(\\d{1,4})\\s*[/.-]\\s*(\\d{1,2})\\s*[/.-]\\s*(\\d{1,4})$"));
-    const auto m = numeric.match(t);
+    const auto m = dateShape().match(t);
     if (!m.hasMatch())
         return {};
     const QString a = m.captured(1), b = m.captured(2), c = m.captured(3);

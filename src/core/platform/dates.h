@@ -17,15 +17,20 @@ QString formatShortDate(const QDate &date);
 QString formatShortDateTime(const QDateTime &moment);
 
 // A month of a year in the short date's order and separator, the day left
-// out: "1/2027" where the short date is 1/13/2027, "1.2027" for 13.01.2027.
+// out: "1/2027" where the short date is 1/13/2027, "01.2027" for 13.01.2027.
 QString formatMonthYear(const QDate &date);
 
 // True when the short date puts the day before the month (13.12.2026).
 bool dayFirst();
+// The short date's form as the owner types it, in the letters of the
+// translation that is installed: "mm/dd/yyyy", "TT.MM.JJJJ", "jj/mm/aaaa".
+QString typedDateForm();
 // A text that names the typed form "mm-dd-yy" (a caption, a message), with
-// that form in the short date's order: "dd-mm-yy" where the day comes first,
-// in the letters of the translation that is installed ("jj-mm-aa").
+// the form a date box shows and reads in its place (typedDateForm).
 QString inDateOrder(const QString &text);
+// True when the text is three numbers joined as a typed date is, whether or
+// not they make a day of the calendar (31/02/2026 does not).
+bool hasDateShape(const QString &text);
 
 // Reads a typed date: the system's short form, the typed form of
 // inDateOrder with "-", "/" or "." between its numbers (day and month only

@@ -11,6 +11,8 @@ namespace status {
 namespace {
 constexpr int kStyleCritical = 16;
 constexpr int kStyleYesNo = 4;
+// Yes/No with No the default: Enter alone never replaces what is stored.
+constexpr int kStyleYesNoDefaultNo = 4 | 256;
 constexpr int kStyleWarning = 48;
 
 } // namespace
@@ -115,7 +117,14 @@ QList<UpdateCheck> mileageUpdateChecks(const QString &newMileage, qint32 current
                                                                   "your current odometer reading. This could confuse "
                                                                   "your maintenance settings.  Do you still want to "
                                                                   "continue?")),
-                       kStyleYesNo, UpdateCheck::MileageBox});
+                       kStyleYesNoDefaultNo, UpdateCheck::MileageBox,
+                       mileage == currentMileage ? QString() : store::byUnits(units,
+                                      QCoreApplication::translate("UpdateChecks",
+                                                                  "The current mileage %1 is replaced by %2."),
+                                      QCoreApplication::translate("UpdateChecks",
+                                                                  "The current odometer reading %1 is replaced by %2."))
+                           .arg(currentMileage)
+                           .arg(newMileage)});
     if (mileage > double(currentMileage) + double(band))
         checks.append({UpdateCheck::Ask, store::byUnits(units, QCoreApplication::translate("UpdateChecks",
             "You entered a substantially higher mileage. Is this correct?"),

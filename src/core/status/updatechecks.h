@@ -18,6 +18,9 @@ struct UpdateCheck {
     QString text;
     int style;
     Box box;
+    // For a question whose Yes replaces what is stored: what goes, named
+    // under it.
+    QString detail = {};
 };
 
 // "Service performed at:": the boxes' texts, the current mileage and today.

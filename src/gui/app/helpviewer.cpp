@@ -15,9 +15,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextDocument>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 QString HelpViewer::helpLanguage()
 {
@@ -75,9 +79,12 @@ HelpViewer::HelpViewer(QString helpFile, const store::VehicleUnits &units)
     m_find->setClearButtonEnabled(true);
     findLabel->setBuddy(m_find);
     auto *findNextButton = ui::makeButton(frame, QStringLiteral("btnfindnext"), tr("Find Next"));
+    m_notFound = ui::makeLabel(frame, QStringLiteral("lblnotfound"), QString());
+    m_notFound->setWordWrap(false);
     auto *findRow = new QHBoxLayout;
     findRow->addWidget(findLabel);
     findRow->addWidget(m_find, 1);
+    findRow->addWidget(m_notFound);
     findRow->addWidget(findNextButton);
     auto *inner = new QVBoxLayout(frame);
     inner->addWidget(lsthelp, 1);
@@ -89,6 +96,7 @@ HelpViewer::HelpViewer(QString helpFile, const store::VehicleUnits &units)
     lsthelp->setAccessibleName(frame->title());
     connect(close, &QPushButton::clicked, this, [this] { ui::Unload(this); });
     connect(findNextButton, &QPushButton::clicked, this, &HelpViewer::findNext);
+    ui::setFindKey(m_find);
     // Typing finds as it goes, from the top; Enter in the box finds the next.
     connect(m_find, &QLineEdit::textEdited, this, [this] {
         lsthelp->moveCursor(QTextCursor::Start);
@@ -103,12 +111,20 @@ HelpViewer::HelpViewer(QString helpFile, const store::VehicleUnits &units)
 bool HelpViewer::findNext()
 {
     const QString text = m_find->text();
+    m_notFound->clear();
+    m_find->setAccessibleDescription(QString());
     if (text.isEmpty())
         return false;
     if (lsthelp->find(text))
         return true;
     lsthelp->moveCursor(QTextCursor::Start);
-    return lsthelp->find(text);
+    if (lsthelp->find(text))
+        return true;
+    // Beside the box, and in its description, which a screen reader reads
+    // with it.
+    m_notFound->setText(tr("Not found"));
+    m_find->setAccessibleDescription(tr("“%1” is not in this help.").arg(text));
+    return false;
 }
 
 void HelpViewer::load()
@@ -128,6 +144,20 @@ void HelpViewer::load()
     }
     lsthelp->setPlainText(rows.join(QLatin1Char('\n')));
     lsthelp->moveCursor(QTextCursor::Start);
+    // The files break their own lines: the window opens wide enough that
+    // none is broken again, as far as the screen allows.
+    int widest = 0;
+    for (const QString &row : std::as_const(rows))
+        widest = std::max(widest, lsthelp->fontMetrics().horizontalAdvance(row));
+    const int textWidth = widest + 2 * int(lsthelp->document()->documentMargin()) + 2 * lsthelp->frameWidth()
+        + lsthelp->verticalScrollBar()->sizeHint().width() + 4;
+    if (textWidth > lsthelp->minimumWidth()) {
+        lsthelp->setMinimumWidth(textWidth);
+        ui::makeResizable(this);
+        // The owner may still make it narrower.
+        lsthelp->setMinimumWidth(0);
+        setMinimumSize(minimumSizeHint());
+    }
     if (!ok)
         ui::showMessage(tr("Error: could not find or open help file."), ui::Critical);
 }

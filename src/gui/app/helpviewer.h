@@ -3,6 +3,7 @@
 #include "core/store/units.h"
 #include "gui/widgets/forms.h"
 
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 
@@ -37,4 +38,5 @@ private:
     const store::VehicleUnits m_units;
     QPlainTextEdit *lsthelp;
     QLineEdit *m_find;
+    QLabel *m_notFound; // says so when the find box's text stands nowhere
 };

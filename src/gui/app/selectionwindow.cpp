@@ -104,6 +104,8 @@ SelectionWindow::SelectionWindow(std::shared_ptr<app::ProgramState> program)
     outer->addWidget(ui::makeStatusBar(this, QStringLiteral("sbStatusBar")));
     outer->setContentsMargins(8, 8, 8, 0);
 
+    ui::setStandardKey(helpButton, QKeySequence::HelpContents);
+    ui::setStandardKey(exitButton, QKeySequence::Quit);
     // Escape does nothing here: there is no dialog to leave.
     ui::setDefaultAndCancel(this, m_selectButton, nullptr);
 
@@ -176,10 +178,15 @@ void SelectionWindow::fillVehicleList()
         item->setData(Qt::UserRole, line.bytes);
     }
     lstCarlist->addItem(app::setupNewCarEntry());
-    if (records.isEmpty())
-        lstCarlist->setCurrentRow(0);
-    else
-        lstCarlist->setCurrentRow(-1);
+    // Enter opens at once what the owner most likely wants: the vehicle
+    // opened last, else the first one, else "<Setup New Car>".
+    int row = 0;
+    const QString last = ui::windowSetting(this, QStringLiteral("lastVehicle")).toString();
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        if (app::vehicleEntry(records.at(i)) == last)
+            row = int(i);
+    }
+    lstCarlist->setCurrentRow(row);
     // Every entry whole, in any language: the window widens for a longer one.
     lstCarlist->setMinimumWidth(lstCarlist->sizeHintForColumn(0) + 2 * lstCarlist->frameWidth()
                                 + lstCarlist->verticalScrollBar()->sizeHint().width());
@@ -236,12 +243,27 @@ void SelectionWindow::openSelectedEntry()
                         ui::Warning);
         return;
     }
+    ui::setWindowSetting(this, QStringLiteral("lastVehicle"), entry);
     qint16 year = 0;
     QString description;
     app::parseVehicleEntry(entry, year, description);
     const std::function<void()> back = returnHere();
     ui::Unload(this);
     VehicleWindow::open(year, description, back);
+}
+
+QString SelectionWindow::whatDeletingTakes(const store::VehicleRecord &record)
+{
+    const bool fuel = record.GasLog.trimmed().compare(QLatin1String("YES"), Qt::CaseInsensitive) == 0;
+    const bool maint = record.MaintLog.trimmed().compare(QLatin1String("YES"), Qt::CaseInsensitive) == 0;
+    const QString name = record.Description;
+    if (fuel && maint)
+        return tr("“%1”, with its fuel and maintenance logs").arg(name);
+    if (fuel)
+        return tr("“%1”, with its fuel log").arg(name);
+    if (maint)
+        return tr("“%1”, with its maintenance log").arg(name);
+    return tr("“%1”, with its service schedule").arg(name);
 }
 
 void SelectionWindow::deleteVehicle()
@@ -276,17 +298,24 @@ void SelectionWindow::deleteVehicle()
     }
     // The vehicle is found by its entry, not by its row: the list may be
     // older than the file.
-    const bool listed = std::any_of(records.cbegin(), records.cend(),
-                                    [&](const store::VehicleRecord &r) { return app::vehicleEntry(r) == entry; });
-    if (!listed) {
+    const auto listed = std::find_if(records.cbegin(), records.cend(),
+                                     [&](const store::VehicleRecord &r) { return app::vehicleEntry(r) == entry; });
+    if (listed == records.cend()) {
         fillVehicleList();
         ui::showMessage(tr(kStaleEntry), ui::Warning);
         return;
     }
-    if (ui::showMessage(tr("Are you SURE you want to delete the selected vehicle?"), ui::YesNo) != ui::Yes)
+    // Both questions name what goes, and No is the answer Enter gives.
+    const QString goes = whatDeletingTakes(*listed);
+    if (ui::showMessage(ui::withDetail(tr("Are you SURE you want to delete the selected vehicle?"), goes),
+                        ui::YesNo | ui::DefaultButton2)
+        != ui::Yes)
         return;
-    if (ui::showMessage(tr("Are you REALLY SURE you want to delete the selected vehicle in the 'Select Vehicle' section?"),
-                   ui::YesNo) != ui::Yes)
+    if (ui::showMessage(
+            ui::withDetail(
+                tr("Are you REALLY SURE you want to delete the selected vehicle in the 'Select Vehicle' section?"), goes),
+            ui::YesNo | ui::DefaultButton2)
+        != ui::Yes)
         return;
     // Copies a sync service left of its files would outlive it, named to
     // nobody.
@@ -323,7 +352,7 @@ void SelectionWindow::deleteVehicle()
 void SelectionWindow::deleteRefusedLine(const QByteArray &line)
 {
     if (ui::showMessage(tr("Remove this line from carinfo.dat? The files it names are left as they are."),
-                        ui::YesNo)
+                        ui::YesNo | ui::DefaultButton2)
         != ui::Yes)
         return;
     QString why;

@@ -3,6 +3,7 @@
 // The vehicle selection screen: the program's home. It opens a vehicle's
 // main screen, starts a new vehicle's setup, deletes a vehicle, and leads to
 // backup, restore, help and About; every screen it opens returns here.
+#include "core/store/registry.h"
 #include "gui/widgets/forms.h"
 
 #include <QStringList>
@@ -57,6 +58,8 @@ protected:
 
 private:
     void fillVehicleList();
+    // What deleting the vehicle removes, named under the question.
+    static QString whatDeletingTakes(const store::VehicleRecord &record);
     void deleteRefusedLine(const QByteArray &line);
     void showBackup();
     // Brings the selection screen back, for the screens opened from here.

@@ -31,7 +31,7 @@ const char *const kQuoteInDir =
 
 BackupDialog::BackupDialog(bool backupDue) : ui::Form(QStringLiteral("frmBackup")), m_backupDue(backupDue)
 {
-    setWindowTitle(QStringLiteral("Torvane"));
+    setWindowTitle(ui::taskCaption(tr("Backup")));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint);
     resize(ui::twipsSize(6360, 4680));
@@ -40,13 +40,11 @@ BackupDialog::BackupDialog(bool backupDue) : ui::Form(QStringLiteral("frmBackup"
     const QString firstSentence = tr("It's a good idea to periodically back up the program's data files.");
     auto *label4 = ui::makeLabel(
         frame2, QStringLiteral("Label4"),
-        firstSentence
-            + QStringLiteral("                        ")
+        firstSentence + u'\n'
             + tr("You may accept the backup settings below, or modify them. For no backup reminder, "
                  "uncheck the check box below. Make sure you save your new settings by pressing the "
                  "'Save Settings' button."));
-    // The blanks after the first sentence hang at the end of its line only
-    // when the whole sentence fits on it.
+    // The first sentence on a line of its own, whole.
     label4->setMinimumWidth(label4->fontMetrics().horizontalAdvance(firstSentence) + 8);
     (new QVBoxLayout(frame2))->addWidget(label4);
 

@@ -172,6 +172,7 @@ FuelLogView::FuelLogView(std::shared_ptr<status::Vehicle> vehicle)
                      fuel::fuelLogWords(vehicle->current().Units)}),
       m_vehicle(std::move(vehicle))
 {
+    setWindowTitle(ui::taskCaption(tr("Fuel Usage Log"), m_vehicle->current().Description));
     // Room for the chart beside the grid.
     resize(ui::twipsSize(12600, 6300));
 
@@ -397,7 +398,7 @@ void FuelLogView::printReport()
 {
     const status::Vehicle &v = *m_vehicle;
     ui::Printer &p = ui::printer();
-    if (!p.begin(tr("Torvane -- Fuel Usage Report")))
+    if (!p.begin(tr("Torvane -- Fuel Usage Report -- %1").arg(m_vehicle->current().Description.trimmed())))
         return;
     p.setScaleTop(-2);
     p.setScaleLeft(-8);

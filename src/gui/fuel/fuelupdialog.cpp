@@ -81,7 +81,7 @@ PromptBox promptBox(fuel::FuelUpPrompt prompt, const store::VehicleUnits &units)
                                                 "You entered an odometer reading less than your last update "
                                                 "odometer reading. This will confuse your fuel economy readings. "
                                                 "Do you wish to continue?")),
-                ui::YesNo};
+                ui::YesNo | ui::DefaultButton2};
     case fuel::FuelUpPrompt::FarAboveCurrent:
         return {store::byUnits(units,
                                QCoreApplication::translate(
@@ -155,8 +155,8 @@ FuelUpDialog::FuelUpDialog(std::shared_ptr<status::Vehicle> vehicle, FuelUpHandO
     : ui::EntryDialog(QStringLiteral("frmfuelupdate")), m_vehicle(std::move(vehicle)),
       m_handOver(std::move(handOver))
 {
-    setWindowTitle(QStringLiteral("Torvane"));
     const store::VehicleUnits units = m_vehicle->current().Units;
+    setWindowTitle(ui::taskCaption(tr("Update Fuel Usage"), m_vehicle->current().Description));
     resize(ui::twipsSize(3840, 4170));
 
     auto *label1 = ui::makeLabel(this, QStringLiteral("Label1"), tr("Update Fuel Usage"));
@@ -213,6 +213,10 @@ FuelUpDialog::FuelUpDialog(std::shared_ptr<status::Vehicle> vehicle, FuelUpHandO
     auto *top = new QHBoxLayout;
     top->addWidget(label1, 1);
     top->addWidget(image1, 0, Qt::AlignTop);
+    // Room for a whole date in the system's short form.
+    txtnewdate->setMinimumWidth(txtnewdate->fontMetrics().horizontalAdvance(
+                                    ui::formatShortDate(QDate(2000, 12, 28)) + QStringLiteral("00")));
+    QLayout *dateRow = watchDateBox(txtnewdate, ui::inDateOrder(invalidDateText()));
     auto *grid = new QGridLayout;
     const std::pair<QLabel *, QWidget *> rows[] = {
         {label2, lbllastupdated}, {label3, lbllastmi}, {label4, lblcurmi}, {label8, lblmitravelled},
@@ -224,7 +228,10 @@ FuelUpDialog::FuelUpDialog(std::shared_ptr<status::Vehicle> vehicle, FuelUpHandO
         if (auto *value = qobject_cast<QLabel *>(r.second))
             value->setWordWrap(false);
         grid->addWidget(r.first, row, 0);
-        grid->addWidget(r.second, row, 1);
+        if (r.second == txtnewdate)
+            grid->addLayout(dateRow, row, 1);
+        else
+            grid->addWidget(r.second, row, 1);
         ++row;
     }
     grid->addWidget(chkfull, row++, 0, 1, 2);
@@ -245,10 +252,6 @@ FuelUpDialog::FuelUpDialog(std::shared_ptr<status::Vehicle> vehicle, FuelUpHandO
     layout->addStretch(1);
     layout->addLayout(buttons);
 
-    // Room for a whole date in the system's short form.
-    txtnewdate->setMinimumWidth(txtnewdate->fontMetrics().horizontalAdvance(
-                                    ui::formatShortDate(QDate(2000, 12, 28)) + QStringLiteral("00")));
-    watchDateBox(txtnewdate, ui::inDateOrder(invalidDateText()));
     // Enter in the date box does not leave it, so OK reads the date as typed.
     ui::setDefaultAndCancel(this, okButton, cancelButton);
     for (QLineEdit *box : {txtnewgas, txtprice, txttotal})
@@ -325,9 +328,11 @@ void FuelUpDialog::save()
     input.log = v.FuelLog;
     input.logFacts = v.FuelFacts;
 
-    const fuel::FuelUpResult result = fuel::checkFuelUp(input, [&v](fuel::FuelUpPrompt prompt, const QString &figures) {
+    const fuel::FuelUpResult result = fuel::checkFuelUp(input, [this, &v](fuel::FuelUpPrompt prompt, const QString &figures) {
         const PromptBox box = promptBox(prompt, v.CurrentVehicle.Units);
-        QString text = box.text.isEmpty() ? store::notAmountMessage() : ui::inDateOrder(box.text);
+        QString text = prompt == fuel::FuelUpPrompt::InvalidDate ? dateRefusal()
+            : box.text.isEmpty()                                  ? store::notAmountMessage()
+                                                                  : ui::inDateOrder(box.text);
         // The figures a question is about: before a question of their own,
         // after the plausibility question's sentence.
         if (prompt == fuel::FuelUpPrompt::CostsDisagree)

@@ -85,7 +85,7 @@ PromptBox promptBox(maintlog::LogEntryPrompt prompt, const store::VehicleUnits &
 MaintenanceEntryDialog::MaintenanceEntryDialog(std::shared_ptr<status::Vehicle> vehicle)
     : ui::EntryDialog(QStringLiteral("frmmaintadd")), m_vehicle(std::move(vehicle))
 {
-    setWindowTitle(QStringLiteral("Torvane"));
+    setWindowTitle(ui::taskCaption(tr("Add Entry to Maintenance Log"), m_vehicle->current().Description));
     const store::VehicleUnits units = m_vehicle->current().Units;
     resize(ui::twipsSize(7065, 2235));
 
@@ -113,12 +113,13 @@ MaintenanceEntryDialog::MaintenanceEntryDialog(std::shared_ptr<status::Vehicle> 
     label3->setBuddy(txtmaintdesc);
     label5->setBuddy(txtmaintcost);
 
+    QLayout *dateRow = watchDateBox(txtmaintdt, ui::inDateOrder(invalidDateText()));
     auto *boxes = new QGridLayout;
     boxes->addWidget(label2, 0, 0);
     boxes->addWidget(label4, 0, 1);
     boxes->addWidget(label3, 0, 2);
     boxes->addWidget(label5, 0, 3);
-    boxes->addWidget(txtmaintdt, 1, 0);
+    boxes->addLayout(dateRow, 1, 0);
     boxes->addWidget(txtmaintmi, 1, 1);
     boxes->addWidget(txtmaintdesc, 1, 2);
     boxes->addWidget(txtmaintcost, 1, 3);
@@ -136,7 +137,6 @@ MaintenanceEntryDialog::MaintenanceEntryDialog(std::shared_ptr<status::Vehicle> 
     layout->addStretch(1);
     layout->addLayout(buttons);
 
-    watchDateBox(txtmaintdt, ui::inDateOrder(invalidDateText()));
     // Enter in the date box does not leave it, so OK reads the date as typed.
     ui::setDefaultAndCancel(this, cmdok, cmdcancel);
     connect(cmdok, &QPushButton::clicked, this, &MaintenanceEntryDialog::save);
@@ -168,8 +168,10 @@ void MaintenanceEntryDialog::save()
     input.costText = txtmaintcost->text();
     input.locale = QLocale();
 
-    const maintlog::LogEntryResult result = maintlog::checkLogEntry(input, [&v](maintlog::LogEntryPrompt prompt) {
+    const maintlog::LogEntryResult result = maintlog::checkLogEntry(input, [this, &v](maintlog::LogEntryPrompt prompt) {
         const PromptBox box = promptBox(prompt, v.CurrentVehicle.Units);
+        if (prompt == maintlog::LogEntryPrompt::InvalidDate)
+            return ask(dateRefusal(), box.style);
         return ask(box.text.isEmpty() ? store::notAmountMessage() : ui::inDateOrder(box.text), box.style);
     });
     if (result.kind == maintlog::LogEntryResult::Stopped) {

@@ -57,6 +57,7 @@ MaintenanceLogView::MaintenanceLogView(std::shared_ptr<status::Vehicle> vehicle)
                      maintlog::maintLogWords()}),
       m_vehicle(std::move(vehicle))
 {
+    setWindowTitle(ui::taskCaption(tr("Maintenance Log"), m_vehicle->current().Description));
     resize(ui::twipsSize(8235, 4965));
     followVehicle(this, *m_vehicle, [this](status::Vehicle::Parts parts) {
         if ((parts & status::Vehicle::MaintenanceLog) && !m_deleting)
@@ -160,7 +161,7 @@ void MaintenanceLogView::printReport()
         return;
     }
     ui::Printer &p = ui::printer();
-    if (!p.begin(tr("Torvane -- Maintenance Log")))
+    if (!p.begin(tr("Torvane -- Maintenance Log -- %1").arg(m_vehicle->current().Description.trimmed())))
         return;
     p.setScaleLeft(-8);
 

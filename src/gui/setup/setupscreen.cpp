@@ -263,6 +263,8 @@ SetupScreen::SetupScreen(setup::SetupPhase phase, std::shared_ptr<setup::Wizard>
     inside->addLayout(grid);
     for (const SetupSection &section : layout.sections)
         addSection(grid, section);
+    // A window made taller keeps its rows together at the top.
+    inside->addStretch(1);
 
     m_continueButton = ui::makeButton(this, QStringLiteral("Command1"), layout.continueCaption);
     auto *adviceButton = ui::makeButton(this, QStringLiteral("Command2"),
@@ -287,6 +289,7 @@ SetupScreen::SetupScreen(setup::SetupPhase phase, std::shared_ptr<setup::Wizard>
 
     connect(m_continueButton, &QPushButton::clicked, this, &SetupScreen::proceed);
     connect(adviceButton, &QPushButton::clicked, this, &SetupScreen::showAdvice);
+    ui::setStandardKey(adviceButton, QKeySequence::HelpContents);
     connect(cancelButton, &QPushButton::clicked, this, &SetupScreen::cancel);
 }
 
@@ -307,7 +310,7 @@ bool SetupScreen::confirmLeaving()
         ? tr("Leave Modify Setup? The other changes made on these screens are dropped; the change of units "
              "stays, as it was stored when you confirmed it.")
         : tr("Leave Modify Setup? The changes made on these screens are dropped.");
-    m_leaving = ui::showMessage(question, ui::YesNo) == ui::Yes;
+    m_leaving = ui::showMessage(question, ui::YesNo | ui::DefaultButton2) == ui::Yes;
     return m_leaving;
 }
 
@@ -575,7 +578,7 @@ void SetupScreen::unitsChosen(int row)
              "is converted now, and boxes you changed on this screen show the stored values again.")
                   .arg(store::unitChoiceText(to))
               + setup::intervalChangeText(vehicle.Schedule, from, to);
-    if (ui::showMessage(question, ui::YesNo) != ui::Yes) {
+    if (ui::showMessage(question, ui::YesNo | ui::DefaultButton2) != ui::Yes) {
         showUnits();
         return;
     }

@@ -88,7 +88,7 @@ void printColumns(ui::Printer &p, const status::CostTable &table, const QList<in
 CostsView::CostsView(std::shared_ptr<status::Vehicle> vehicle)
     : ui::Form(QStringLiteral("frmCosts")), m_vehicle(std::move(vehicle))
 {
-    setWindowTitle(ui::programCaption());
+    setWindowTitle(ui::taskCaption(tr("Vehicle Costs"), m_vehicle->current().Description));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
 
     // As the log viewers: the program's name and the title above the
@@ -158,6 +158,7 @@ CostsView::CostsView(std::shared_ptr<status::Vehicle> vehicle)
     // "Return to Main Screen" is both the default and the cancel button.
     ui::setDefaultAndCancel(this, back, back);
     connect(print, &QPushButton::clicked, this, &CostsView::print);
+    ui::setStandardKey(print, QKeySequence::Print);
     connect(exportCosts, &QPushButton::clicked, this, &CostsView::exportCosts);
     connect(back, &QPushButton::clicked, this, &CostsView::returnToVehicle);
     followVehicle(this, *m_vehicle, [this](status::Vehicle::Parts parts) {
@@ -278,7 +279,7 @@ void CostsView::printReport()
 {
     const status::Vehicle &v = *m_vehicle;
     ui::Printer &p = ui::printer();
-    if (!p.begin(tr("Torvane -- Vehicle Costs")))
+    if (!p.begin(tr("Torvane -- Vehicle Costs -- %1").arg(m_vehicle->current().Description.trimmed())))
         return;
     p.setScaleTop(-2);
     p.setScaleLeft(-8);

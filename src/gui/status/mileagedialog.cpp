@@ -21,8 +21,9 @@
 MileageDialog::MileageDialog(std::shared_ptr<status::Vehicle> vehicle, bool fuelUpdatePending)
     : ui::Form(QStringLiteral("frmmiupdate")), m_vehicle(std::move(vehicle)), m_fuelUpdatePending(fuelUpdatePending)
 {
-    setWindowTitle(QStringLiteral("Torvane"));
     const store::VehicleUnits units = m_vehicle->current().Units;
+    setWindowTitle(ui::taskCaption(store::byUnits(units, tr("Mileage Update"), tr("Odometer Update")),
+                                   m_vehicle->current().Description));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     ui::setFont(this, 8.25, false);
     resize(ui::twipsSize(3015, 3195));
@@ -97,7 +98,7 @@ void MileageDialog::save()
     const store::CurrentVehicleState &v = m_vehicle->current();
     const QString typed = txtnewmi->text();
     for (const status::UpdateCheck &check : status::mileageUpdateChecks(typed, v.Mileage, v.Units)) {
-        const int answer = ui::showMessage(check.text, check.style);
+        const int answer = ui::showMessage(ui::withDetail(check.text, check.detail), check.style);
         if (check.kind == status::UpdateCheck::Refuse || answer != ui::Yes) {
             txtnewmi->setFocus();
             return;

@@ -44,7 +44,7 @@ ServiceDialog::ServiceDialog(std::shared_ptr<status::Vehicle> vehicle, bool from
     : ui::Form(QStringLiteral("frmServiceUpdate")), m_vehicle(std::move(vehicle)), m_fromMileList(fromMileList),
       m_selectedDueIndex(selectedDueIndex)
 {
-    setWindowTitle(ui::programCaption());
+    setWindowTitle(ui::taskCaption(tr("Service Update"), m_vehicle->current().Description));
     const store::VehicleUnits units = m_vehicle->current().Units;
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     ui::setFont(this, 8.25, false);

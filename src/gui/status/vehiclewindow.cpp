@@ -388,6 +388,7 @@ void VehicleWindow::connectActions()
     connect(m_exportButton, &QPushButton::clicked, this, &VehicleWindow::exportSchedule);
     connect(m_calendarButton, &QPushButton::clicked, this, &VehicleWindow::writeCalendar);
     connect(m_helpButton, &QPushButton::clicked, this, &VehicleWindow::showHelp);
+    ui::setStandardKey(m_helpButton, QKeySequence::HelpContents);
     connect(m_returnButton, &QPushButton::clicked, this, &VehicleWindow::returnToSelection);
 }
 
@@ -403,6 +404,7 @@ void VehicleWindow::showEvent(QShowEvent *event)
     const QRect area = ui::rectInTwips(screen->geometry());
     const status::Placement p = status::mainScreenPlacement(area.width(), area.height(), kWidthTwips, kHeightTwips);
     move(ui::twips(p.left), ui::twips(p.top));
+    ui::keepOnScreen(this);
 }
 
 VehicleWindow *VehicleWindow::open(qint16 year, const QString &description, std::function<void()> showSelection)
@@ -527,6 +529,8 @@ void VehicleWindow::showUnitCaptions(const store::VehicleUnits &units)
     m_dateList->setAccessibleName(byDate);
     m_mileageServiceButton->setAccessibleName(tr("Update the item picked in %1").arg(byMileage));
     m_dateServiceButton->setAccessibleName(tr("Update the item picked in %1").arg(byDate));
+    m_mileageButton->setAccessibleName(
+        store::byUnits(units, tr("Update the current mileage"), tr("Update the odometer reading")));
 }
 
 void VehicleWindow::enableActions()

@@ -122,7 +122,7 @@ void undoImportWithQuestion(LogKind kind, const QString &stem, std::function<voi
     }
     if (ui::showMessage(QCoreApplication::translate("transfer::ImportPreviewDialog", "Take back the last import: remove the %1 it added to the %2?")
                             .arg(rowsName(kind, last.rows), logName(kind)),
-                        ui::YesNo | ui::Question)
+                        ui::YesNo | ui::Question | ui::DefaultButton2)
         != ui::Yes)
         return;
     QString why;
@@ -319,7 +319,6 @@ ImportPreviewDialog::ImportPreviewDialog(std::unique_ptr<Import> import, QString
     outer->addLayout(buttons);
     // Escape cancels; Enter imports only when the button has the focus.
     ui::setDefaultAndCancel(this, nullptr, cmdCancel);
-    ui::completeForKeyboard(this);
     ui::makeResizable(this);
     fill();
     // As tall as its contents, within the screen's room (its title bar too).
@@ -447,6 +446,9 @@ void ImportPreviewDialog::fillChecks()
     }
     while (lstcheck->count() > p.checks.size())
         delete lstcheck->takeItem(lstcheck->count() - 1);
+    // The rows shown and the price's caption change with the owner's
+    // choices: each shown caption gets its letter, each drop-down its name.
+    ui::completeForKeyboard(this);
 }
 
 void ImportPreviewDialog::importRows()

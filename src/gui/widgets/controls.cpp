@@ -9,6 +9,7 @@
 #include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHash>
@@ -26,6 +27,7 @@
 #include <QRadioButton>
 #include <QTextLayout>
 #include <QScreen>
+#include <QShortcut>
 #include <QSet>
 #include <QStatusBar>
 #include <QStyle>
@@ -97,12 +99,12 @@ private:
     QPointer<QAbstractButton> m_cancel;
 };
 
-// A key that runs an action on a list or grid instead of what the view or
+// A key that runs an action on a control instead of what the view or
 // its form would do with it; a held key acts once.
 class KeyAction : public QObject {
 public:
-    KeyAction(QAbstractItemView *view, bool (*matches)(const QKeyEvent *), std::function<void()> action)
-        : QObject(view), m_matches(matches), m_action(std::move(action))
+    KeyAction(QWidget *control, bool (*matches)(const QKeyEvent *), std::function<void()> action)
+        : QObject(control), m_matches(matches), m_action(std::move(action))
     {
     }
 
@@ -135,15 +137,40 @@ void setDefaultAndCancel(QWidget *form, QAbstractButton *defaultButton, QAbstrac
         defaultButton->installEventFilter(keys);
 }
 
-void setEnterAction(QAbstractItemView *view, std::function<void()> action)
+void setEnterAction(QWidget *control, std::function<void()> action)
 {
-    view->installEventFilter(new KeyAction(view, isEnterKey, std::move(action)));
+    control->installEventFilter(new KeyAction(control, isEnterKey, std::move(action)));
 }
 
 void setDeleteAction(QAbstractItemView *view, std::function<void()> action)
 {
     view->installEventFilter(new KeyAction(
         view, [](const QKeyEvent *key) { return key->key() == Qt::Key_Delete; }, std::move(action)));
+}
+
+void setStandardKey(QAbstractButton *button, QKeySequence::StandardKey key)
+{
+    auto *shortcut = new QShortcut(key, button->window());
+    QObject::connect(shortcut, &QShortcut::activated, button, [button] {
+        if (button->isEnabled() && button->isVisible())
+            button->click();
+    });
+}
+
+void setFindKey(QLineEdit *box)
+{
+    auto *shortcut = new QShortcut(QKeySequence::Find, box->window());
+    QObject::connect(shortcut, &QShortcut::activated, box, [box] {
+        box->setFocus(Qt::ShortcutFocusReason);
+        box->selectAll();
+    });
+}
+
+QString taskCaption(const QString &task, const QString &vehicle)
+{
+    return vehicle.trimmed().isEmpty()
+        ? QCoreApplication::translate("WindowCaption", "%1 — Torvane").arg(task)
+        : QCoreApplication::translate("WindowCaption", "%1 — %2 — Torvane").arg(task, vehicle.trimmed());
 }
 
 QString arrayName(const QString &family, int index)
@@ -483,6 +510,36 @@ void fixSize(QWidget *form)
     form->setFixedSize(neededSize(form));
 }
 
+void keepOnScreen(QWidget *form)
+{
+    const QRect frame = form->frameGeometry();
+    QScreen *screen = QGuiApplication::screenAt(frame.center());
+    if (!screen)
+        screen = form->screen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    // The title bar and borders, which the window's own size leaves out.
+    const QSize decoration = (frame.size() - form->size()).expandedTo(QSize(0, 0));
+    const QSize room = (area.size() - decoration).expandedTo(QSize(1, 1));
+    const bool fixed = form->minimumSize() == form->maximumSize();
+    if (!fixed && (form->width() > room.width() || form->height() > room.height())) {
+        // Remembered at another scale, or opened at its designed size on a
+        // smaller screen: the window gives up room it asked for, never so
+        // much that its controls would overlap.
+        const QSize floor = form->layout() ? form->layout()->totalMinimumSize() : form->minimumSizeHint();
+        form->setMinimumSize(form->minimumSize().boundedTo(room).expandedTo(floor));
+        form->resize(form->size().boundedTo(room).expandedTo(form->minimumSize()));
+    }
+    // What cannot be made small enough keeps its title bar and its top
+    // left corner on the screen.
+    QRect outer(frame.topLeft(), form->size() + decoration);
+    outer.moveLeft(std::max(area.left(), std::min(outer.left(), area.right() + 1 - outer.width())));
+    outer.moveTop(std::max(area.top(), std::min(outer.top(), area.bottom() + 1 - outer.height())));
+    if (outer.topLeft() != frame.topLeft())
+        form->move(outer.topLeft());
+}
+
 namespace {
 
 // Brings a window's last geometry back when it is first shown, and keeps it
@@ -501,6 +558,7 @@ protected:
             const QByteArray geometry = windowSetting(m_form, QStringLiteral("geometry")).toByteArray();
             if (!geometry.isEmpty())
                 m_form->restoreGeometry(geometry);
+            keepOnScreen(m_form);
         } else if (event->type() == QEvent::Hide && m_restored) {
             setWindowSetting(m_form, QStringLiteral("geometry"), m_form->saveGeometry());
         }
@@ -648,15 +706,20 @@ void completeForKeyboard(QWidget *form)
             continue;
         Wanting c{w, caption, {}};
         QString offered;
-        for (const bool wordStart : {true, false}) {
-            for (qsizetype i = 0; i < caption.size(); ++i) {
-                const QChar letter = caption.at(i).toLower();
-                const bool starts = i == 0 || !caption.at(i - 1).isLetterOrNumber();
-                if ((wordStart && !starts) || !letter.isLetterOrNumber() || used.contains(letter)
-                    || offered.contains(letter))
-                    continue;
-                offered += letter;
-                c.places << i;
+        // An underline under a letter that reaches below the line (g, j, p,
+        // q, y; J and Q in many faces) is lost in it: such letters come last.
+        const auto descends = [](QChar ch) { return QStringLiteral("gjpqyJQ").contains(ch); };
+        for (const bool clear : {true, false}) {
+            for (const bool wordStart : {true, false}) {
+                for (qsizetype i = 0; i < caption.size(); ++i) {
+                    const QChar letter = caption.at(i).toLower();
+                    const bool starts = i == 0 || !caption.at(i - 1).isLetterOrNumber();
+                    if ((wordStart && !starts) || descends(caption.at(i)) == clear || !letter.isLetterOrNumber()
+                        || used.contains(letter) || offered.contains(letter))
+                        continue;
+                    offered += letter;
+                    c.places << i;
+                }
             }
         }
         wanting << c;
@@ -703,11 +766,27 @@ void completeForKeyboard(QWidget *form)
         if (picked.at(who) >= 0)
             setMnemonicCaption(wanting.at(who).w, QString(wanting.at(who).caption).insert(picked.at(who), QLatin1Char('&')));
     }
-    // A field is named by the label that asks for it, never by its value.
+    // A field is named by the label that asks for it, never by its value;
+    // a label whose caption changed names its field anew.
     for (QWidget *w : widgets) {
         auto *label = qobject_cast<QLabel *>(w);
-        if (label && label->buddy() && label->buddy()->accessibleName().isEmpty())
-            label->buddy()->setAccessibleName(withoutMnemonic(label->text()).simplified());
+        if (!label || !label->buddy())
+            continue;
+        QWidget *field = label->buddy();
+        const QString name = withoutMnemonic(label->text()).simplified();
+        const QString given = field->property("torvaneNamedBy").toString();
+        if (name.isEmpty() || (!field->accessibleName().isEmpty() && field->accessibleName() != given))
+            continue;
+        field->setAccessibleName(name);
+        field->setProperty("torvaneNamedBy", name);
+        // A drop-down that a screen reader asked after before it had a name
+        // (filled and set while the window was built) keeps the interface
+        // that names it by its row; it is made again, as a named one.
+        if (auto *box = qobject_cast<QComboBox *>(field)) {
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(box);
+            if (iface && !dynamic_cast<NamedDropDown *>(iface))
+                QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+        }
     }
 }
 

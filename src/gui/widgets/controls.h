@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QSize>
 #include <QColor>
+#include <QKeySequence>
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -80,10 +81,24 @@ QStatusBar *makeStatusBar(QWidget *parent, const QString &name);
 // such a button (nullptr) the key does nothing. A list or grid given its
 // own Enter action (setEnterAction) keeps it.
 void setDefaultAndCancel(QWidget *form, QAbstractButton *defaultButton, QAbstractButton *cancelButton);
-// Enter on a list or grid runs the action instead of the form's default.
-void setEnterAction(QAbstractItemView *view, std::function<void()> action);
+// Enter on a list, a grid or a search box runs the action instead of the
+// form's default.
+void setEnterAction(QWidget *control, std::function<void()> action);
 // The Delete key on a list or grid runs the action.
 void setDeleteAction(QAbstractItemView *view, std::function<void()> action);
+
+// One of the desktop's standard keys (F1 for help, Ctrl+P to print, Ctrl+Q
+// to quit) on the button's window presses the button, while it is enabled
+// and shown.
+void setStandardKey(QAbstractButton *button, QKeySequence::StandardKey key);
+// The desktop's Find key (Ctrl+F) puts the focus in a search box, its text
+// selected.
+void setFindKey(QLineEdit *box);
+
+// A window's title by its task and the vehicle it works on ("Update Fuel
+// Usage — Golf GT — Torvane"), so that a task bar and a screen reader tell
+// the windows apart; without a vehicle, the task and the program.
+QString taskCaption(const QString &task, const QString &vehicle = QString());
 
 // After a form's captions were set anew (for the vehicle's units): the
 // mnemonics given afresh once the window was shown, and, when `grown`, the
@@ -107,6 +122,11 @@ void fixSize(QWidget *form);
 // never smaller, and grows as far as the owner likes; the size and place it
 // was last left at come back when a window of that name opens again.
 void makeResizable(QWidget *form);
+// A window kept whole on the screen it opens on: moved onto it, and a
+// window the owner can resize shrunk to it where it is larger (remembered at
+// another scale, or on a larger screen). Every place that puts a window
+// where it was, or where its screen's middle is, ends with it.
+void keepOnScreen(QWidget *form);
 // Where a window keeps what the owner chose in it (its size, a grid's order).
 QVariant windowSetting(const QWidget *form, const QString &key);
 void setWindowSetting(const QWidget *form, const QString &key, const QVariant &value);

@@ -3,8 +3,11 @@
 #include "core/platform/dates.h"
 #include "gui/widgets/msgbox.h"
 
+#include <QDateEdit>
 #include <QFocusEvent>
+#include <QHBoxLayout>
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 namespace ui {
 
@@ -13,11 +16,46 @@ EntryDialog::EntryDialog(const QString &name) : Form(name)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 }
 
-void EntryDialog::watchDateBox(QLineEdit *box, QString invalidFormat)
+QLayout *EntryDialog::watchDateBox(QLineEdit *box, QString invalidFormat)
 {
     m_dateBox = box;
     m_invalidFormat = std::move(invalidFormat);
     box->installEventFilter(this);
+
+    // The typed form stays what is read; the calendar only writes into it.
+    m_datePicker = new QDateEdit(this);
+    m_datePicker->setObjectName(QStringLiteral("dtpdate"));
+    m_datePicker->setCalendarPopup(true);
+    m_datePicker->setDisplayFormat(shortDateFormat());
+    m_datePicker->setAccessibleName(tr("Pick the date from a calendar"));
+    m_datePicker->setToolTip(m_datePicker->accessibleName());
+    if (auto *text = m_datePicker->findChild<QLineEdit *>())
+        text->setAccessibleName(m_datePicker->accessibleName());
+    const auto showTyped = [this] {
+        const QDate typed = parseDate(m_dateBox->text());
+        if (!typed.isValid() || typed == m_datePicker->date())
+            return;
+        const QSignalBlocker quiet(m_datePicker);
+        m_datePicker->setDate(typed);
+    };
+    connect(box, &QLineEdit::textChanged, this, showTyped);
+    connect(m_datePicker, &QDateEdit::dateChanged, this, [this](const QDate &picked) {
+        if (parseDate(m_dateBox->text()) != picked)
+            m_dateBox->setText(formatShortDate(picked));
+    });
+    auto *row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(box, 1);
+    row->addWidget(m_datePicker);
+    setTabOrder(box, m_datePicker);
+    return row;
+}
+
+QString EntryDialog::dateRefusal() const
+{
+    if (hasDateShape(m_dateBox->text()))
+        return tr("Error. That day is not in the calendar. Type the date as %1.").arg(typedDateForm());
+    return m_invalidFormat;
 }
 
 bool EntryDialog::eventFilter(QObject *watched, QEvent *event)
@@ -39,7 +77,7 @@ void EntryDialog::dateBoxLeft()
         m_dateBox->setText(formatShortDate(date));
         return;
     }
-    showMessage(m_invalidFormat, Warning);
+    showMessage(dateRefusal(), Warning);
     m_dateBox->setFocus();
 }
 

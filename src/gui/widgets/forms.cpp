@@ -117,6 +117,7 @@ Form *Show(Form *form)
             r.moveCenter(screen->availableGeometry().center());
             form->move(r.topLeft());
         }
+        keepOnScreen(form);
     }
     form->show();
     form->raise();

@@ -73,6 +73,8 @@ LogViewer::LogViewer(const QString &name, LogViewerTexts texts) : Form(name), m_
     m_filter->setToolTip(tr("A word, a figure or a date of the rows to show"));
     filterLabel->setBuddy(m_filter);
     connect(m_filter, &QLineEdit::textChanged, this, &LogViewer::filterRows);
+    // Enter in the filter box filters: it never leaves the viewer.
+    setEnterAction(m_filter, [this] { filterRows(m_filter->text()); });
     auto *filterRow = new QHBoxLayout;
     filterRow->addWidget(filterLabel);
     filterRow->addWidget(m_filter, 1);
@@ -101,7 +103,7 @@ LogViewer::LogViewer(const QString &name, LogViewerTexts texts) : Form(name), m_
     layout->addLayout(filterRow);
     layout->addLayout(buttons);
 
-    // Enter on a row picks it as a click does, so that Delete can act on it.
+    // Enter on a row picks it as a click does.
     setEnterAction(m_grid, [this] {
         if (m_grid->currentIndex().isValid())
             rowClicked();
@@ -114,9 +116,12 @@ LogViewer::LogViewer(const QString &name, LogViewerTexts texts) : Form(name), m_
         rowClicked();
         deleteSelectedEntry();
     });
-    // "Return to Main Screen" is both the default and the cancel button.
+    // "Return to Main Screen" is both the default and the cancel button;
+    // the filter box and the grid keep Enter for themselves.
     setDefaultAndCancel(this, back, back);
     connect(print, &QPushButton::clicked, this, &LogViewer::print);
+    setStandardKey(print, QKeySequence::Print);
+    setFindKey(m_filter);
     connect(back, &QPushButton::clicked, this, &LogViewer::returnToVehicle);
     connect(remove, &QPushButton::clicked, this, &LogViewer::deleteSelectedEntry);
     connect(exportButton, &QPushButton::clicked, this, &LogViewer::exportLog);
@@ -126,11 +131,12 @@ LogViewer::LogViewer(const QString &name, LogViewerTexts texts) : Form(name), m_
 
 void LogViewer::load()
 {
-    m_gridClicked = false;
     showWholeLog();
     // The grid (and a chart beside it) take what the owner adds.
     makeResizable(this);
-    m_grid->setCurrentIndex(m_rows->index(0, 0));
+    // The arrow keys start at the top; nothing is picked until the owner
+    // picks it.
+    m_grid->selectionModel()->setCurrentIndex(m_rows->index(0, 0), QItemSelectionModel::NoUpdate);
     if (!m_logComplete)
         showMessage(m_texts.loadError, Critical);
     else if (m_gridRow > m_texts.words.limit)
@@ -174,9 +180,17 @@ void LogViewer::entryDeleted()
 {
 }
 
+bool LogViewer::GridClicked() const
+{
+    const QModelIndex current = m_grid->currentIndex();
+    return current.isValid() && m_grid->selectionModel()->isRowSelected(current.row(), current.parent());
+}
+
 void LogViewer::rowClicked()
 {
-    m_gridClicked = true;
+    const QModelIndex current = m_grid->currentIndex();
+    if (current.isValid())
+        m_grid->selectionModel()->select(current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 void LogViewer::deleteSelectedEntry()
@@ -187,7 +201,7 @@ void LogViewer::deleteSelectedEntry()
     }
     const int gridRow = m_grid->currentIndex().row();
     const int r = entryOfRow(gridRow);
-    if (r < 1 || r > m_gridRow || !m_gridClicked) {
+    if (r < 1 || r > m_gridRow || !GridClicked()) {
         showMessage(tr("Error: No item selected to delete"), Warning);
         return;
     }
@@ -196,12 +210,18 @@ void LogViewer::deleteSelectedEntry()
     // The deletion starts from the file as it is now: an entry added since
     // the viewer loaded must not be written away with the rows shown.
     if (!logUnchanged()) {
-        m_gridClicked = false;
+        m_grid->clearSelection();
         showMessage(m_logComplete ? store::changedLogMessage(m_texts.words) : m_texts.loadError,
                m_logComplete ? Warning : Critical);
         return;
     }
-    if (showMessage(tr("Are you sure you want to delete the selected entry?"), YesNo) != Yes)
+    // The entry named by its date and reading, as the grid shows them; No
+    // is the answer Enter gives.
+    const QString entry = tr("The entry of %1, odometer reading %2")
+                              .arg(cellText(r - 1, 0).trimmed(), cellText(r - 1, m_texts.odometerColumn).trimmed());
+    if (showMessage(withDetail(tr("Are you sure you want to delete the selected entry?"), entry),
+                    YesNo | DefaultButton2)
+        != Yes)
         return;
     QString failure;
     if (!deleteEntry(r, failure)) {
@@ -211,7 +231,6 @@ void LogViewer::deleteSelectedEntry()
     // The entries after the one deleted move up by one.
     m_log->removeEntry(r - 1);
     m_gridRow -= 1;
-    m_gridClicked = false;
     entryDeleted();
     // The row that took the deleted one's place is where the owner goes on.
     if (m_rows->rowCount() > 0)

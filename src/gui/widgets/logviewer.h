@@ -36,10 +36,10 @@ struct LogViewerTexts {
 class LogViewer : public Form {
     Q_OBJECT
 public:
-    // How many grid rows hold an entry, and whether a row was picked (a
-    // click, or Enter on it) since the log was last shown.
+    // How many grid rows hold an entry, and whether the current row is
+    // picked, however it was reached (a click, the arrow keys, Enter).
     int GridRow() const { return m_gridRow; }
-    bool GridClicked() const { return m_gridClicked; }
+    bool GridClicked() const;
 
     // The entry (from 1, in the order the viewer gave its rows) shown in
     // grid row `row` (from 0, of the rows the filter shows), whatever the
@@ -108,7 +108,6 @@ private:
     QHBoxLayout *m_body = nullptr;
     int m_gridRow = 0;
     int m_columnsWidth = 0;
-    bool m_gridClicked = false;
     // Deleting rewrites the file, so a log that could not be read whole
     // must not be rewritten.
     bool m_logComplete = false;

@@ -75,6 +75,11 @@ QString withReason(const QString &text, const QString &reason)
     return reason.isEmpty() ? text : text + u'\n' + reason;
 }
 
+QString withDetail(const QString &question, const QString &detail)
+{
+    return detail.isEmpty() ? question : question + QStringLiteral("\n\n") + detail;
+}
+
 MessageHandler setMessageHandler(MessageHandler handler)
 {
     MessageHandler old = std::move(g_handler);

@@ -34,6 +34,10 @@ int showMessage(const QString &text, int style = OkOnly);
 // is no reason.
 QString withReason(const QString &text, const QString &reason);
 
+// A question followed, after a blank line, by what the answer Yes removes
+// or replaces ("“Golf GT”, with its fuel and maintenance logs").
+QString withDetail(const QString &question, const QString &detail);
+
 using MessageHandler = std::function<int(const QString &text, int style)>;
 // Replaces the handler (an empty one restores real boxes); returns the old one.
 MessageHandler setMessageHandler(MessageHandler handler);

@@ -9,8 +9,13 @@
 #include <QFontMetricsF>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QLocale>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QToolBar>
+#include <QRegularExpression>
+#include <QLineEdit>
+#include <QComboBox>
 #include <QPrinter>
 
 #include <algorithm>
@@ -196,8 +201,12 @@ public:
         if (auto *toolbar = preview.findChild<QToolBar *>()) {
             QAction *pdf = toolbar->addAction(QCoreApplication::translate("Printer", "Save as PDF..."));
             QObject::connect(pdf, &QAction::triggered, &preview, [this, &preview, &ok] {
+                // The document's name (the vehicle's among it) without what
+                // cannot stand in a file name.
+                static const QRegularExpression unsafe(QStringLiteral("[\\\\/:*?\"<>|\\x00-\\x1f]"));
                 const QString file = getSaveFileName(QCoreApplication::translate("Printer", "Save as PDF"),
-                                                      m_documentName + QStringLiteral(".pdf"),
+                                                      QString(m_documentName).replace(unsafe, QStringLiteral("-"))
+                                                          + QStringLiteral(".pdf"),
                                                       QCoreApplication::translate("Printer", "PDF files (*.pdf)"));
                 // Refused, the preview stays for another choice.
                 if (file.isEmpty() || refusedTarget(file))
@@ -205,6 +214,27 @@ public:
                 ok = writePdf(file) && ok;
                 preview.accept();
             });
+        }
+        // Qt leaves the preview's zoom box and page field without a name: a
+        // screen reader would read only their figures.
+        if (auto *toolbar = preview.findChild<QToolBar *>()) {
+            auto *zoom = toolbar->findChild<QComboBox *>();
+            auto *pages = preview.findChild<QPrintPreviewWidget *>();
+            if (zoom && pages) {
+                zoom->setAccessibleName(QCoreApplication::translate("Printer", "Zoom"));
+                // Qt writes the zoom as "78.8%" in every language; the
+                // owner's own form after it has written it.
+                QObject::connect(pages, &QPrintPreviewWidget::previewChanged, zoom, [zoom, pages] {
+                    if (zoom->lineEdit() && !zoom->lineEdit()->hasFocus())
+                        //: A zoom factor in per cent, %1 its figure in the owner's form.
+                        zoom->lineEdit()->setText(QCoreApplication::translate("Printer", "%1%").arg(
+                            QLocale().toString(pages->zoomFactor() * 100, 'f', 1)));
+                });
+            }
+            for (auto *field : toolbar->findChildren<QLineEdit *>()) {
+                if (!qobject_cast<QComboBox *>(field->parentWidget()))
+                    field->setAccessibleName(QCoreApplication::translate("Printer", "Page"));
+            }
         }
         preview.exec();
         m_lines.clear();
