@@ -680,7 +680,7 @@ TEST_F(ViewGasTest, factsOfANewerBuildAreShownAndKeptThroughADeletion)
 
     clickRow(g, 2);
     MsgBoxScript boxes;
-    boxes.expect(kSure, ui::Yes);
+    boxes.expectWithReason(kSure, ui::Yes);
     f->deleteSelectedEntry();
     EXPECT_TRUE(boxes.allConsumed()) << boxes.texts().join(u'|').toStdString();
     EXPECT_EQ(column(4), (QStringList{"", "Partial", "Full"}));
