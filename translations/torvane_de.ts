@@ -805,7 +805,7 @@ Torvane versucht es beim nächsten Start erneut; bis dahin passen die in %3 gena
         <translation>Torvane wurde während des Vorgangs „%1“ beendet. Die Änderung wurde rückgängig gemacht: Die Dateien sind wieder wie vorher.</translation>
     </message>
     <message>
-        <location filename="../src/core/transfer/importing.cpp" line="+1413" />
+        <location filename="../src/core/transfer/importing.cpp" line="+1416" />
         <source>the import into the %1 of %2</source>
         <translation>Import von %2 in das %1</translation>
     </message>
@@ -1269,7 +1269,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
 <context>
     <name>Dates</name>
     <message>
-        <location filename="../src/core/platform/dates.cpp" line="+105" />
+        <location filename="../src/core/platform/dates.cpp" line="+115" />
         <source>mm-dd-yy</source>
         <extracomment>The typed form of a date, month first, as captions and messages name it. Its three letters (month, day, year) also spell the form the date boxes show, such as "mm/dd/yyyy".</extracomment>
         <translation>MM-TT-JJ</translation>
@@ -2622,7 +2622,13 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>Beträge werden mit Dezimalpunkt gelesen, wie Zeile %1 zeigt (%2): %3 in Zeile %4 ist %5.</translation>
     </message>
     <message>
-        <location line="-109" />
+        <location line="-363" />
+        <source>"%1"</source>
+        <comment>a name or a cell from the file, quoted</comment>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <location line="+254" />
         <source>Dates are read %1, as the file names their form (line %2: %3).</source>
         <translation>Datumsangaben werden %1 gelesen, wie die Datei ihre Form angibt (Zeile %2: %3).</translation>
     </message>
@@ -3086,36 +3092,36 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
     </message>
     <message>
         <location line="+6" />
-        <location line="+140" />
+        <location line="+141" />
         <source>DATE</source>
         <translation>DATUM</translation>
     </message>
     <message>
-        <location line="-139" />
-        <location line="+140" />
+        <location line="-140" />
+        <location line="+141" />
         <source>MILEAGE</source>
         <translation>TACHOSTAND</translation>
     </message>
     <message>
-        <location line="-139" />
-        <location line="+139" />
+        <location line="-140" />
+        <location line="+140" />
         <source>ODOMETER</source>
         <translation>TACHOSTAND</translation>
     </message>
     <message>
-        <location line="-138" />
-        <location line="+141" />
+        <location line="-139" />
+        <location line="+142" />
         <source>DESCRIPTION</source>
         <translation>BESCHREIBUNG</translation>
     </message>
     <message>
-        <location line="-140" />
-        <location line="+139" />
+        <location line="-141" />
+        <location line="+140" />
         <source>COST</source>
         <translation>KOSTEN</translation>
     </message>
     <message>
-        <location line="-131" />
+        <location line="-132" />
         <location line="+7" />
         <source>Maintenance Log</source>
         <translation>Wartungsheft</translation>
@@ -3131,7 +3137,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
         <translation>Fehler: Das Wartungsheft wurde nicht vollständig gelesen, daher kann kein Eintrag gelöscht werden. Möglicherweise müssen Sie eine Datensicherung wiederherstellen.</translation>
     </message>
     <message>
-        <location line="+91" />
+        <location line="+92" />
         <source>The deletion</source>
         <translation>Das Löschen</translation>
     </message>
@@ -3543,7 +3549,7 @@ Torvane liest sie nicht; Einträge vom anderen Computer fehlen hier daher mögli
 <context>
     <name>OdometerEstimate</name>
     <message>
-        <location filename="../src/core/status/odometerestimate.cpp" line="+140" />
+        <location filename="../src/core/status/odometerestimate.cpp" line="+141" />
         <source>about %1 mi a day</source>
         <translation>etwa %1 Meilen am Tag</translation>
     </message>
@@ -5236,22 +5242,18 @@ Diese Wartungsintervalle werden in den neuen Einheiten gerundet:
         <translation>Der letzte Import wurde rückgängig gemacht: Das %1 ist wieder wie vorher.</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+9" />
+        <location line="+26" />
         <source>Import into the %1</source>
         <translation>In das %1 importieren</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="-21" />
         <source>Error: Nothing can be imported. %1</source>
         <translation>Fehler: Es kann nichts importiert werden. %1</translation>
     </message>
     <message>
-        <location line="+20" />
-        <source>Torvane - Import into the %1</source>
-        <translation>Torvane - Import in das %1</translation>
-    </message>
-    <message>
-        <location line="+3" />
+        <location line="+24" />
         <source>Import “%1” into the %2</source>
         <translation>„%1“ in das %2 importieren</translation>
     </message>

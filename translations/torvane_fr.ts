@@ -805,7 +805,7 @@ Torvane réessaiera à son prochain démarrage&#x202f;; d'ici là, les fichiers 
         <translation>Torvane a été arrêté pendant %1. La modification a été annulée&#xa0;: les fichiers sont revenus à leur état antérieur.</translation>
     </message>
     <message>
-        <location filename="../src/core/transfer/importing.cpp" line="+1413" />
+        <location filename="../src/core/transfer/importing.cpp" line="+1416" />
         <source>the import into the %1 of %2</source>
         <translation>l'importation dans le %1 de %2</translation>
     </message>
@@ -1269,7 +1269,7 @@ Torvane ne les lit pas&#x202f;; des entrées faites sur l'autre ordinateur peuve
 <context>
     <name>Dates</name>
     <message>
-        <location filename="../src/core/platform/dates.cpp" line="+105" />
+        <location filename="../src/core/platform/dates.cpp" line="+115" />
         <source>mm-dd-yy</source>
         <extracomment>The typed form of a date, month first, as captions and messages name it. Its three letters (month, day, year) also spell the form the date boxes show, such as "mm/dd/yyyy".</extracomment>
         <translation>mm-jj-aa</translation>
@@ -2622,7 +2622,13 @@ Torvane ne les lit pas&#x202f;; des entrées faites sur l'autre ordinateur peuve
         <translation>Les montants sont lus avec un point décimal, comme le montre la ligne %1 (%2)&#xa0;: %3 à la ligne %4 vaut %5.</translation>
     </message>
     <message>
-        <location line="-109" />
+        <location line="-363" />
+        <source>"%1"</source>
+        <comment>a name or a cell from the file, quoted</comment>
+        <translation>«&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <location line="+254" />
         <source>Dates are read %1, as the file names their form (line %2: %3).</source>
         <translation>Les dates sont lues %1, comme le fichier en nomme la forme (ligne %2&#xa0;: %3).</translation>
     </message>
@@ -3086,36 +3092,36 @@ Torvane ne les lit pas&#x202f;; des entrées faites sur l'autre ordinateur peuve
     </message>
     <message>
         <location line="+6" />
-        <location line="+140" />
+        <location line="+141" />
         <source>DATE</source>
         <translation>DATE</translation>
     </message>
     <message>
-        <location line="-139" />
-        <location line="+140" />
+        <location line="-140" />
+        <location line="+141" />
         <source>MILEAGE</source>
         <translation>KILOMÉTRAGE</translation>
     </message>
     <message>
-        <location line="-139" />
-        <location line="+139" />
+        <location line="-140" />
+        <location line="+140" />
         <source>ODOMETER</source>
         <translation>KILOMÉTRAGE</translation>
     </message>
     <message>
-        <location line="-138" />
-        <location line="+141" />
+        <location line="-139" />
+        <location line="+142" />
         <source>DESCRIPTION</source>
         <translation>DESCRIPTION</translation>
     </message>
     <message>
-        <location line="-140" />
-        <location line="+139" />
+        <location line="-141" />
+        <location line="+140" />
         <source>COST</source>
         <translation>COÛT</translation>
     </message>
     <message>
-        <location line="-131" />
+        <location line="-132" />
         <location line="+7" />
         <source>Maintenance Log</source>
         <translation>Carnet d'entretien</translation>
@@ -3131,7 +3137,7 @@ Torvane ne les lit pas&#x202f;; des entrées faites sur l'autre ordinateur peuve
         <translation>Erreur&#xa0;: le carnet d'entretien n'a pas été lu entièrement, aucune entrée ne peut donc être supprimée. Vous devrez peut-être restaurer une sauvegarde.</translation>
     </message>
     <message>
-        <location line="+91" />
+        <location line="+92" />
         <source>The deletion</source>
         <translation>Suppression</translation>
     </message>
@@ -3543,7 +3549,7 @@ Torvane ne les lit pas&#x202f;; des entrées faites sur l'autre ordinateur peuve
 <context>
     <name>OdometerEstimate</name>
     <message>
-        <location filename="../src/core/status/odometerestimate.cpp" line="+140" />
+        <location filename="../src/core/status/odometerestimate.cpp" line="+141" />
         <source>about %1 mi a day</source>
         <translation>environ %1 miles par jour</translation>
     </message>
@@ -5236,22 +5242,18 @@ Ces intervalles d'entretien deviennent des nombres ronds dans les nouvelles unit
         <translation>La dernière importation a été annulée&#xa0;: le %1 est revenu à son état antérieur.</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+9" />
+        <location line="+26" />
         <source>Import into the %1</source>
         <translation>Importer dans le %1</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="-21" />
         <source>Error: Nothing can be imported. %1</source>
         <translation>Erreur&#xa0;: rien ne peut être importé. %1</translation>
     </message>
     <message>
-        <location line="+20" />
-        <source>Torvane - Import into the %1</source>
-        <translation>Torvane - Importer dans le %1</translation>
-    </message>
-    <message>
-        <location line="+3" />
+        <location line="+24" />
         <source>Import “%1” into the %2</source>
         <translation>Importer «&#xa0;%1&#xa0;» dans le %2</translation>
     </message>

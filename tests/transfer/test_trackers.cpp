@@ -14,6 +14,10 @@
 #include "core/transfer/importing.h"
 #include "core/transfer/importundo.h"
 
+#include <QCoreApplication>
+#include <QScopeGuard>
+#include <QTranslator>
+
 #include <optional>
 
 using namespace transfertest;
@@ -326,6 +330,39 @@ TEST_F(TransferTest, aCarsEventsGoToTheMaintenanceLog)
     ASSERT_EQ(p.entriesAdded.size(), 1);
     EXPECT_EQ(p.entriesAdded.at(0).EntryDate, QDate(2026, 11, 25));
     EXPECT_EQ(p.entriesAdded.at(0).Mileage, 21300);
+}
+
+// The notes quote the file's names with the translation's quotation marks.
+TEST_F(TransferTest, theNotesQuoteTheFilesNamesInTheOwnersLanguage)
+{
+    class Quotes : public QTranslator {
+    public:
+        bool isEmpty() const override { return false; }
+        QString translate(const char *context, const char *text, const char *, int) const override
+        {
+            return qstrcmp(context, "Import") == 0 && qstrcmp(text, "\"%1\"") == 0
+                ? QStringLiteral("\u00ab\u00a0%1\u00a0\u00bb")
+                : QString();
+        }
+    } french;
+    // This suite runs without an application; a translator needs one.
+    int argc = 1;
+    char name[] = "test_transfer_core";
+    char *argv[] = {name, nullptr};
+    std::optional<QCoreApplication> app;
+    if (!QCoreApplication::instance())
+        app.emplace(argc, argv);
+    QCoreApplication::installTranslator(&french);
+    const auto removed = qScopeGuard([&french] { QCoreApplication::removeTranslator(&french); });
+    ASSERT_TRUE(store::writeVehicleUnits(kTruck, {store::UnitSystem::KilometresLitres, true}));
+    const QString path = at(QStringLiteral("acar.csv"));
+    write(path, fixture("acar/fill-ups.csv"));
+    Import import(LogKind::Fuel, kTruck);
+    ASSERT_TRUE(import.open(path)) << import.problem().toStdString();
+    const QString notes = import.preview().notes.join(u'\n');
+    EXPECT_TRUE(notes.contains(QStringLiteral("\u00ab\u00a0Fill-Up Records\u00a0\u00bb"))) << notes.toStdString();
+    EXPECT_TRUE(notes.contains(QStringLiteral("\u00ab\u00a0M/d/yyyy\u00a0\u00bb"))) << notes.toStdString();
+    EXPECT_FALSE(notes.contains(u'"')) << notes.toStdString();
 }
 
 // A lone plain "Price" whose figures cannot tell: read as the price per

@@ -184,6 +184,8 @@ TEST_F(TransferFormTest, fuelImportIsWrittenOnlyAfterTheOwnerConfirms)
     click(viewer, "cmdImport");
     QWidget *dialog = preview();
     ASSERT_NE(dialog, nullptr);
+    // Titled by its task and vehicle, as the viewer under it.
+    EXPECT_EQ(dialog->windowTitle(), "Import into the fuel log — " + m_vehicle->current().Description + " — Torvane");
     auto *accepted = dialog->findChild<QTableWidget *>(QStringLiteral("grdaccepted"));
     auto *refused = dialog->findChild<QTableWidget *>(QStringLiteral("grdrefused"));
     ASSERT_TRUE(accepted && refused);

@@ -97,6 +97,29 @@ TEST_F(Platform, monthAndYearLeaveTheDayOut)
     ui::setShortDateFormat(QString());
 }
 
+// An estimated day in the locale's words; German and its neighbours put a
+// dot after the day's number.
+TEST_F(Platform, aDayAndMonthAreWrittenAsTheLocaleWritesThem)
+{
+    const struct {
+        QLocale::Language language;
+        QLocale::Territory territory;
+        const char *withYear, *without;
+    } cases[] = {
+        {QLocale::English, QLocale::UnitedStates, "27 Dec 2026", "27 Dec"},
+        {QLocale::German, QLocale::Germany, "27. Dez. 2026", "27. Dez."},
+        {QLocale::French, QLocale::France, "27 d\u00e9c. 2026", "27 d\u00e9c."},
+        {QLocale::Polish, QLocale::Poland, "27 gru 2026", "27 gru"},
+    };
+    for (const auto &c : cases) {
+        const QLocale locale(c.language, c.territory);
+        EXPECT_EQ(ui::formatDayMonth(QDate(2026, 12, 27), true, locale), QString::fromUtf8(c.withYear))
+            << locale.name().toStdString();
+        EXPECT_EQ(ui::formatDayMonth(QDate(2026, 12, 27), false, locale), QString::fromUtf8(c.without))
+            << locale.name().toStdString();
+    }
+}
+
 TEST_F(Platform, theClockCanBeFixed)
 {
     ui::setToday(QDate(2024, 2, 29));

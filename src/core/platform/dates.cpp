@@ -83,6 +83,16 @@ QString formatMonthYear(const QDate &date)
     return QLocale::system().toString(date, out);
 }
 
+QString formatDayMonth(const QDate &date, bool withYear, const QLocale &locale)
+{
+    static const QRegularExpression dottedDay(QStringLiteral("(^|[^d])d{1,2}\\."));
+    QString f = locale.dateFormat(QLocale::LongFormat).contains(dottedDay) ? QStringLiteral("d. MMM")
+                                                                            : QStringLiteral("d MMM");
+    if (withYear)
+        f += QStringLiteral(" yyyy");
+    return locale.toString(date, f);
+}
+
 bool dayFirst()
 {
     const QString f = shortDateFormat();

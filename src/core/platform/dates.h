@@ -2,6 +2,7 @@
 // Dates as the owner sees and types them.
 #include <QDate>
 #include <QDateTime>
+#include <QLocale>
 #include <QString>
 
 namespace ui {
@@ -19,6 +20,11 @@ QString formatShortDateTime(const QDateTime &moment);
 // A month of a year in the short date's order and separator, the day left
 // out: "1/2027" where the short date is 1/13/2027, "01.2027" for 13.01.2027.
 QString formatMonthYear(const QDate &date);
+
+// A day with its month's short name, and the year when asked: "27 Dec 2026",
+// "27. Dez. 2026", "27 déc.". The day takes a dot where the locale's long
+// date gives it one: German reads "27 Dez." as a typo.
+QString formatDayMonth(const QDate &date, bool withYear, const QLocale &locale);
 
 // True when the short date puts the day before the month (13.12.2026).
 bool dayFirst();

@@ -2,6 +2,7 @@
 
 #include "core/fuel/fuellogfile.h"
 #include "core/maintlog/maintlogfile.h"
+#include "core/platform/dates.h"
 #include "core/status/duelists.h"
 #include "core/store/values.h"
 
@@ -297,13 +298,13 @@ QString ignoredText(const IgnoredReading &r)
 
 QString estimatedDateText(const QDate &date)
 {
-    return QLocale::system().toString(date, QStringLiteral("d MMM yyyy"));
+    return ui::formatDayMonth(date, true, QLocale::system());
 }
 
 QString likelyDueText(const QDate &date)
 {
     return QCoreApplication::translate("OdometerEstimate", "likely due by %1, estimated")
-        .arg(QLocale::system().toString(date, QStringLiteral("d MMM")));
+        .arg(ui::formatDayMonth(date, false, QLocale::system()));
 }
 
 QString estimatedMileageRowText(qint32 dueMileage, const QString &description, const QDate &estimated, bool likely)

@@ -37,9 +37,12 @@ constexpr qint64 kMaxFileBytes = 8 * 1024 * 1024;
 // Values of a vehicle column offered to pick from.
 constexpr int kMaxVehicles = 50;
 
+// A name or a cell from the file, between the quotation marks of the
+// owner's language: German „…“ and French « … » beside straight ones read as
+// a slip.
 QString quoted(const QString &text)
 {
-    return u'"' + text + u'"';
+    return QCoreApplication::translate("Import", "\"%1\"", "a name or a cell from the file, quoted").arg(text);
 }
 
 QString field(const CsvRow &row, int column)

@@ -463,7 +463,8 @@ void FuelLogView::exportLog()
 
 void FuelLogView::importLog()
 {
-    transfer::importWithDialog(this, transfer::LogKind::Fuel, m_vehicle->current().FileStem, refresher());
+    transfer::importWithDialog(this, transfer::LogKind::Fuel, m_vehicle->current().FileStem,
+                               m_vehicle->current().Description, refresher());
 }
 
 void FuelLogView::undoImport()

@@ -107,7 +107,8 @@ void MaintenanceLogView::exportLog()
 
 void MaintenanceLogView::importLog()
 {
-    transfer::importWithDialog(this, transfer::LogKind::Maintenance, m_vehicle->current().FileStem, refresher());
+    transfer::importWithDialog(this, transfer::LogKind::Maintenance, m_vehicle->current().FileStem,
+                               m_vehicle->current().Description, refresher());
 }
 
 void MaintenanceLogView::undoImport()

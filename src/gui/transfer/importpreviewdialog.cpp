@@ -140,7 +140,8 @@ void undoImportWithQuestion(LogKind kind, const QString &stem, std::function<voi
         undone();
 }
 
-void importWithDialog(QWidget *owner, LogKind kind, const QString &stem, std::function<void()> added)
+void importWithDialog(QWidget *owner, LogKind kind, const QString &stem, const QString &vehicle,
+                      std::function<void()> added)
 {
     const QString path = ui::getOpenFileName(QCoreApplication::translate("transfer::ImportPreviewDialog", "Import into the %1").arg(logName(kind)), csvFilter());
     if (path.isEmpty())
@@ -150,7 +151,7 @@ void importWithDialog(QWidget *owner, LogKind kind, const QString &stem, std::fu
         ui::showMessage(QCoreApplication::translate("transfer::ImportPreviewDialog", "Error: Nothing can be imported. %1").arg(import->problem()), ui::Warning);
         return;
     }
-    auto *dialog = new ImportPreviewDialog(std::move(import), QFileInfo(path).fileName(), std::move(added));
+    auto *dialog = new ImportPreviewDialog(std::move(import), QFileInfo(path).fileName(), vehicle, std::move(added));
     // Over the viewer, which stays as it is until the owner decides; the
     // viewer's child, so that it closes with the viewer's vehicle.
     dialog->setWindowModality(Qt::ApplicationModal);
@@ -161,13 +162,14 @@ void importWithDialog(QWidget *owner, LogKind kind, const QString &stem, std::fu
     dialog->show();
 }
 
-ImportPreviewDialog::ImportPreviewDialog(std::unique_ptr<Import> import, QString fileName, std::function<void()> added)
+ImportPreviewDialog::ImportPreviewDialog(std::unique_ptr<Import> import, QString fileName, const QString &vehicle,
+                                         std::function<void()> added)
     : m_import(std::move(import)), m_added(std::move(added))
 {
     setObjectName(QStringLiteral("frmimport"));
     setAttribute(Qt::WA_DeleteOnClose);
     const LogKind kind = m_import->kind();
-    setWindowTitle(tr("Torvane - Import into the %1").arg(logName(kind)));
+    setWindowTitle(ui::taskCaption(tr("Import into the %1").arg(logName(kind)), vehicle));
 
     auto *title = ui::makeLabel(this, QStringLiteral("Label1"),
                                 tr("Import “%1” into the %2").arg(fileName, logName(kind)));

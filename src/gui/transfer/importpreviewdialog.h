@@ -29,7 +29,8 @@ void exportWithDialog(Table table, const store::CurrentVehicleState &vehicle);
 
 // Asks for a CSV file and shows its preview over `owner`; `added` runs after
 // the log has been rewritten with the accepted rows.
-void importWithDialog(QWidget *owner, LogKind kind, const QString &stem, std::function<void()> added);
+void importWithDialog(QWidget *owner, LogKind kind, const QString &stem, const QString &vehicle,
+                      std::function<void()> added);
 
 // Takes back the last import into the log of `kind` after the owner says
 // Yes, or says plainly why it cannot; `undone` runs once the log is as it
@@ -45,7 +46,8 @@ void undoImportWithQuestion(LogKind kind, const QString &stem, std::function<voi
 class ImportPreviewDialog : public QDialog {
     Q_OBJECT
 public:
-    ImportPreviewDialog(std::unique_ptr<Import> import, QString fileName, std::function<void()> added);
+    ImportPreviewDialog(std::unique_ptr<Import> import, QString fileName, const QString &vehicle,
+                        std::function<void()> added);
 
     void importRows();
     void cancel();
