@@ -189,6 +189,38 @@ TEST_F(SelectCarTest, deletingTheSecondOfThree_keepsOrderAndRemovesItsFiles)
     EXPECT_TRUE(exists(QStringLiteral("TVNDATA/Bob'r LX.gfc")));
 }
 
+// The record of the last import into a log goes with the log: left behind,
+// Undo Import of a later vehicle of the stem would take lines out of its log.
+TEST_F(SelectCarTest, importRecordsGoWithTheirLogsAndStayWithALogThatStays)
+{
+    threeVehiclesWithFiles();
+    const QByteArray record = "#2026-01-05#,45000,10\r\n";
+    for (const char *name : {"My Truck.gim", "My Truck.lim", "Bob'r LX.gim", "Golff GT.gim", "Golff GT.lim"})
+        writeFile(QStringLiteral("TVNDATA/") + QString::fromUtf8(name), record);
+    SelectionWindow *f = open();
+    struct Case {
+        int row;
+        const char *gone[2];
+        const char *kept[2];
+    };
+    // My Truck: fuel log its own, maintenance log there but flagged "NO".
+    // Golf GT: neither log flagged and neither there.
+    for (const Case &c : {Case{1, {"My Truck.gim", nullptr}, {"My Truck.lim", "Bob'r LX.gim"}},
+                          Case{1, {"Golff GT.gim", "Golff GT.lim"}, {"Bob'r LX.gim", nullptr}}}) {
+        SCOPED_TRACE(c.gone[0]);
+        select(f, c.row);
+        MsgBoxScript boxes;
+        answerYesToBoth(boxes);
+        f->deleteVehicle();
+        for (const char *name : c.gone)
+            if (name)
+                EXPECT_FALSE(exists(QStringLiteral("TVNDATA/") + QString::fromUtf8(name))) << name;
+        for (const char *name : c.kept)
+            if (name)
+                EXPECT_TRUE(exists(QStringLiteral("TVNDATA/") + QString::fromUtf8(name))) << name;
+    }
+}
+
 // The list shows A and C while carinfo.dat holds A, B and C again (a restore
 // brought B back behind it). Deleting C removes C's line and files, by its
 // record, not the second line.

@@ -307,7 +307,7 @@ TEST_F(FillFactsFile, FiguresBeyondWhatIsKeptAreNamedNotRead)
     for (const char *amount : {"1e300", "99999999999999999999"}) {
         write(fuel::fillFactsPath(kStem), "#2026-01-15#,11150,3.8,\"NO\",\"NO\"," + QByteArray(amount) + ",\"\"\r\n");
         const fuel::FillFactsRead facts = fuel::readFillFacts(kStem);
-        // The line is named and kept as it stands, never read.
+        // The line is named and kept as it stands, never read as a figure.
         EXPECT_TRUE(facts.lines.isEmpty()) << amount;
         EXPECT_EQ(facts.kept.size(), 1) << amount;
         EXPECT_TRUE(facts.error.contains(QString::fromLatin1(amount))) << facts.error.toStdString();

@@ -174,7 +174,7 @@ TEST_F(UnitChangeTest, theFactsFollowTheirRecordsIntoTheNewUnits)
     ASSERT_TRUE(fuel::rewriteFillFacts(stem, gas.records, facts));
     const maintlog::MaintLogRead log = maintlog::readMaintLog(stem, -1);
     ASSERT_TRUE(log.complete);
-    const QList<maintlog::EntryFacts> costs{{}, {80.0}};
+    const QList<maintlog::EntryFacts> costs{{}, {80.0, {}}};
     ASSERT_TRUE(maintlog::rewriteEntryFacts(stem, log.entries, costs));
 
     ASSERT_TRUE(setup::changeVehicleUnits(QStringLiteral("Golf Variant"), kMiles, kKm).done);
@@ -190,7 +190,7 @@ TEST_F(UnitChangeTest, theFactsFollowTheirRecordsIntoTheNewUnits)
     EXPECT_EQ(kmFacts.facts.at(2).total, 40.0);
     EXPECT_FALSE(kmFacts.facts.at(2).price);
     const maintlog::MaintLogRead kmLog = maintlog::readMaintLog(stem, -1);
-    EXPECT_EQ(maintlog::entryFactsOf(stem, kmLog.entries).facts, (QList<maintlog::EntryFacts>{{}, {80.0}}));
+    EXPECT_EQ(maintlog::entryFactsOf(stem, kmLog.entries).facts, (QList<maintlog::EntryFacts>{{}, {80.0, {}}}));
 
     // And back: the same facts on the same records as before.
     ASSERT_TRUE(setup::changeVehicleUnits(QStringLiteral("Golf Variant"), kKm, kMiles).done);

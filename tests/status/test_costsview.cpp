@@ -50,7 +50,7 @@ protected:
             {{QDate(2025, 7, 1), 26700, QStringLiteral("Maintenance log started")},
              {QDate(2025, 10, 20), 27700, QStringLiteral("Oil change")},
              {QDate(2026, 4, 10), 29500, QStringLiteral("Brakes")}},
-            {{}, {45.5}, {320.0}})
+            {{}, {45.5, {}}, {320.0, {}}})
                         .done());
     }
 

@@ -539,7 +539,7 @@ TEST_F(ImportTest, factsTravelThroughExportAndImport)
         ASSERT_TRUE(store::commitChanges(QStringLiteral("a fuel-up"), changes).done());
     }
     const QList<maintlog::LogEntry> entries = maintEntries();
-    const QList<maintlog::EntryFacts> costs{{}, {45.5}, {}};
+    const QList<maintlog::EntryFacts> costs{{}, {45.5, {}}, {}};
     for (qsizetype i = 0; i < entries.size(); ++i)
         ASSERT_TRUE(maintlog::recordLogEntry(QStringLiteral("an entry"), kStem, entries.at(i), costs.at(i)).done());
     QMap<QString, QByteArray> files;

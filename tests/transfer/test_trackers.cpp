@@ -664,7 +664,7 @@ TEST_F(TransferTest, aMaintenanceImportTakenBackLeavesTheLogAsItWas)
     const QString log = QStringLiteral("TVNDATA/") + kStem + QStringLiteral(".log");
     const QString costs = QStringLiteral("TVNDATA/") + kStem + QStringLiteral(".lfc");
     ASSERT_TRUE(maintlog::recordLogEntry(QStringLiteral("an entry"), kStem,
-                                         {QDate(2026, 7, 1), 46100, QStringLiteral("Wipers")}, {12.5})
+                                         {QDate(2026, 7, 1), 46100, QStringLiteral("Wipers")}, {12.5, {}})
                     .done());
     const QByteArray logBefore = read(at(log)), costsBefore = read(at(costs));
     write(at(QStringLiteral("service.csv")), "Date,Odometer,Description,Cost\n2026-11-01,46200,Oil,45.20\n"

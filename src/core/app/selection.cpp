@@ -89,16 +89,18 @@ store::VehicleEdit planDeletion(const QString &entry, Deletion &plan, QString *e
     using store::VehicleFile;
     const store::Stem stem(gone.FileStem);
     QList<VehicleFile> kinds{VehicleFile::Schedule, VehicleFile::Units, VehicleFile::Estimates};
-    // A log whose flag is off is not the vehicle's and stays with its
-    // facts; the facts of a log that is gone go, so that a later vehicle of
-    // the stem does not inherit them.
-    for (const auto &[log, facts, on] : {std::tuple{VehicleFile::FuelLog, VehicleFile::FuelFacts, gone.GasLog},
-                                         std::tuple{VehicleFile::MaintLog, VehicleFile::MaintFacts, gone.MaintLog}}) {
+    // A log whose flag is off is not the vehicle's and stays with its facts
+    // and its import record; those of a log that is gone go, so that a later
+    // vehicle of the stem does not inherit them (nor undo an import into
+    // its own log).
+    for (const auto &[log, facts, undo, on] :
+         {std::tuple{VehicleFile::FuelLog, VehicleFile::FuelFacts, VehicleFile::FuelImport, gone.GasLog},
+          std::tuple{VehicleFile::MaintLog, VehicleFile::MaintFacts, VehicleFile::MaintImport, gone.MaintLog}}) {
         const bool own = on == QLatin1String("YES");
         if (own)
             kinds << log;
         if (own || !QFileInfo::exists(store::vehicleFilePath(stem, log)))
-            kinds << facts;
+            kinds << facts << undo;
     }
     QStringList names;
     for (VehicleFile kind : std::as_const(kinds)) {
