@@ -7,6 +7,7 @@
 #include "fuzzsupport.h"
 
 #include "core/fuel/fuellogfile.h"
+#include "core/fuel/fuelrules.h"
 #include "core/maintlog/maintlogfile.h"
 #include "core/transfer/importing.h"
 
@@ -83,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         for (qsizetype i = 1; i < p.fuelLog.size(); ++i)
             FUZZ_CHECK(p.fuelLog.at(i - 1).Mileage < p.fuelLog.at(i).Mileage);
         for (const fuel::FuelUpRecord &r : std::as_const(p.fuelAdded)) {
-            FUZZ_CHECK(r.Gallons == 0 || (r.Gallons >= kSmallestFillUp && r.Gallons <= largestFillUp(vehicle.units)));
+            FUZZ_CHECK(r.Gallons == 0 || (r.Gallons >= kSmallestFillUp && r.Gallons <= fuel::largestFillUp(vehicle.units)));
             FUZZ_CHECK(std::isfinite(r.Mpg) && r.Mpg >= 0);
         }
         FUZZ_CHECK(fuel::rewriteFuelLogLines(fuzzsupport::stem(), p.fuelLines));
