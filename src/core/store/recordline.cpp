@@ -184,13 +184,7 @@ const char16_t kCp1252High[32] = {
 // long or hold control characters, which no message box or terminal shows.
 QString quotedField(QStringView text)
 {
-    constexpr qsizetype kShown = 40;
-    QString out;
-    for (const QChar c : text.left(kShown))
-        out += (c.unicode() < 0x20 || c.unicode() == 0x7F) ? QChar(QChar::ReplacementCharacter) : c;
-    if (text.size() > kShown)
-        out += u'…';
-    return out;
+    return visibleText(text, 40);
 }
 
 QString decodeCp1252(QByteArrayView bytes)
