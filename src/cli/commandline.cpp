@@ -73,6 +73,13 @@ QString noDataFolder(const Context &c)
         .arg(QDir::toNativeSeparators(c.dataDir));
 }
 
+// --output as the owner typed it, from the folder the command was run in.
+QString outputPath(const QCommandLineParser &p, const Context &c)
+{
+    const QString output = p.value(QStringLiteral("output"));
+    return output.isEmpty() ? output : QDir::cleanPath(QDir(c.ownerDir).absoluteFilePath(output));
+}
+
 status::DueOverview overviewOf(const Context &c)
 {
     if (hasDataFolder(c))
@@ -121,9 +128,7 @@ std::vector<Mode> modes()
                  err << "torvane: " << noDataFolder(c) << '\n';
                  return int(kCannotRead);
              }
-             QString output = p.value(QStringLiteral("output"));
-             if (!output.isEmpty())
-                 output = QDir::cleanPath(QDir(c.ownerDir).absoluteFilePath(output));
+             const QString output = outputPath(p, c);
              return transfer::exportCommand(p.value(QStringLiteral("export")), p.value(QStringLiteral("vehicle")),
                                             output, out, err);
          }},
@@ -138,9 +143,7 @@ std::vector<Mode> modes()
                  err << "torvane: " << noDataFolder(c) << '\n';
                  return int(kCannotRead);
              }
-             QString output = p.value(QStringLiteral("output"));
-             if (!output.isEmpty())
-                 output = QDir::cleanPath(QDir(c.ownerDir).absoluteFilePath(output));
+             const QString output = outputPath(p, c);
              QDateTime stamp = ui::now();
              stamp.setDate(c.today);
              return writeCalendar(overviewOf(c), p.value(QStringLiteral("vehicle")), output, stamp, out, err);

@@ -213,11 +213,13 @@ TEST_F(SelectCarTest, importRecordsGoWithTheirLogsAndStayWithALogThatStays)
         answerYesToBoth(boxes);
         f->deleteVehicle();
         for (const char *name : c.gone)
-            if (name)
+            if (name) {
                 EXPECT_FALSE(exists(QStringLiteral("TVNDATA/") + QString::fromUtf8(name))) << name;
+            }
         for (const char *name : c.kept)
-            if (name)
+            if (name) {
                 EXPECT_TRUE(exists(QStringLiteral("TVNDATA/") + QString::fromUtf8(name))) << name;
+            }
     }
 }
 

@@ -45,24 +45,25 @@ Vehicle::ReadResult Vehicle::read(const QDate &today)
             return ReadResult::Failed;
         result = ReadResult::FuelLogOverfull;
     }
-    readEstimate(today);
+    readEstimate(today, true);
     m_read = true;
     return result;
 }
 
-void Vehicle::readEstimate(const QDate &today)
+void Vehicle::readEstimate(const QDate &today, bool rereadMaintLog)
 {
     // A change of a log alone names no day: the estimate keeps the last one.
     if (today.isValid())
         m_estimatedOn = today;
     const store::CurrentVehicleState &c = m_state.CurrentVehicle;
-    // The maintenance log is read for its dates and readings alone: its
-    // viewer keeps its own rows.
-    const QList<maintlog::LogEntry> entries = c.MaintLogOn ? maintlog::readMaintLog(c.FileStem).entries
-                                                           : QList<maintlog::LogEntry>();
+    if (!c.MaintLogOn)
+        m_maintEntries.reset();
+    else if (rereadMaintLog || !m_maintEntries)
+        m_maintEntries = maintlog::readMaintLog(c.FileStem).entries;
     const QList<fuel::FuelRecord> fuelLog = c.GasLogOn ? m_state.FuelLog : QList<fuel::FuelRecord>();
     m_estimate = estimateOdometer(
-        vehicleReadings(c.Mileage, c.MileageDate, m_state.Schedule, m_state.Estimated, fuelLog, entries),
+        vehicleReadings(c.Mileage, c.MileageDate, m_state.Schedule, m_state.Estimated, fuelLog,
+                        m_maintEntries.value_or(QList<maintlog::LogEntry>())),
         m_estimatedOn, c.Units);
 }
 
@@ -91,7 +92,7 @@ bool Vehicle::readParts(Parts parts, const QDate &today)
         m_fuelSummary = summary;
     }
     if (read)
-        readEstimate(today);
+        readEstimate(today, parts & (MaintenanceLog | Units)); // a change of units converts the log's readings
     m_read = m_read && read;
     return read;
 }

@@ -14,6 +14,8 @@
 #include <QDate>
 #include <QObject>
 
+#include <optional>
+
 namespace status {
 
 class Vehicle : public QObject {
@@ -109,7 +111,8 @@ private:
     // The name of a change for the owner: `what` with this vehicle's description.
     QString changeLabel(const char *what) const;
     bool readDue(const QDate &today);
-    void readEstimate(const QDate &today);
+    // rereadMaintLog: the maintenance log changed since its readings were taken.
+    void readEstimate(const QDate &today, bool rereadMaintLog);
 
     VehicleSession m_state;
     // Nothing listed until a read lists the schedule.
@@ -117,6 +120,9 @@ private:
     DueListing m_dueListing = notListed();
     FuelSummary m_fuelSummary;
     OdometerEstimate m_estimate;
+    // The maintenance log's entries, kept for their dates and readings alone
+    // (its viewer keeps its own rows): read again only when that log changes.
+    std::optional<QList<maintlog::LogEntry>> m_maintEntries;
     QDate m_estimatedOn; // the day the estimate runs to
     QString m_factsTold;
     bool m_read = false;
